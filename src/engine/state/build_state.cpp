@@ -1,0 +1,3 @@
+#include "engine/state/build_state.h"
+
+static_assert(sizeof(BuildState) > 0);

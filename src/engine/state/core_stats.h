@@ -1,0 +1,4 @@
+#pragma once
+// Computed HP, Energy Recharge, DEF, Elemental Mastery and ATK, with each itemised contribution.
+
+struct CoreStats {};

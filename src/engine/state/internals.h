@@ -1,0 +1,4 @@
+#pragma once
+// Values the stat computation keeps between two runs.
+
+struct EngineInternals {};
