@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace lumvarro::testing {
+
+// A small HTTP/1.1 server on 127.0.0.1 (port chosen by the system) for tests: it answers each path
+// with a canned response and records every request it got.
+class LoopbackHttpServer : public QObject {
+  Q_OBJECT
+ public:
+  struct Response {
+    int status = 200;
+    QByteArray body;
+    QMap<QByteArray, QByteArray> headers;
+    bool silent = false;  // accept the request but never answer (for time-outs)
+  };
+  struct Request {
+    QByteArray method;
+    QString pathAndQuery;
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
+    QByteArray body;
+  };
+
+  LoopbackHttpServer();
+  ~LoopbackHttpServer() override;
+
+  // Serves `response` for requests whose path (without the query) equals `path`.
+  void route(const QString& path, Response response);
+  // Base address such as http://127.0.0.1:40123 (no trailing slash).
+  QUrl baseUrl() const;
+  const QList<Request>& requests() const { return requests_; }
+  // Waits (running the event loop) until `count` requests have arrived; false on time-out.
+  bool waitForRequests(int count, int timeoutMs = 5000);
+
+ signals:
+  void requestReceived();
+
+ private:
+  void onNewConnection();
+  void onReadyRead(QTcpSocket* socket);
+
+  QTcpServer server_;
+  QHash<QString, Response> routes_;
+  QHash<QTcpSocket*, QByteArray> buffers_;
+  QList<Request> requests_;
+};
+
+}  // namespace lumvarro::testing

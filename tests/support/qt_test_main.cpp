@@ -1,0 +1,39 @@
+// Test main for Qt tests: runs offscreen, and turns every warning or error that Qt or QML prints
+// while a test runs into a failure of that test.
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include "app/app_entry.h"
+
+Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
+
+namespace {
+
+// Messages the offscreen platform prints on its own, whatever the QML does.
+bool isPlatformNoise(const QString& message) {
+  return message.contains(QStringLiteral("propagateSizeHints")) ||
+         message.contains(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"));
+}
+
+void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || isPlatformNoise(message)) return;
+  ADD_FAILURE() << "Qt message (" << (context.category ? context.category : "default")
+                << "): " << message.toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setOrganizationName(QStringLiteral("LumvarroTests"));
+  QGuiApplication::setApplicationName(QStringLiteral("LumvarroTests"));
+  QStandardPaths::setTestModeEnabled(true);  // never the user's own files
+  lumvarro::prepareQuickStyle();
+  qInstallMessageHandler(failOnWarning);
+  return RUN_ALL_TESTS();
+}
