@@ -10,8 +10,8 @@
 
 namespace lumvarro::testing {
 
-// A small HTTP/1.1 server on 127.0.0.1 (port chosen by the system) for tests: it answers each path
-// with a canned response and records every request it got.
+// A small HTTP/1.1 server on 127.0.0.1 (port chosen by the system) for tests:
+// it answers each path with a canned response and records every request it got.
 class LoopbackHttpServer : public QObject {
   Q_OBJECT
  public:
@@ -31,12 +31,14 @@ class LoopbackHttpServer : public QObject {
   LoopbackHttpServer();
   ~LoopbackHttpServer() override;
 
-  // Serves `response` for requests whose path (without the query) equals `path`.
+  // Serves `response` for requests whose path (without the query) equals
+  // `path`.
   void route(const QString& path, Response response);
   // Base address such as http://127.0.0.1:40123 (no trailing slash).
   QUrl baseUrl() const;
   const QList<Request>& requests() const { return requests_; }
-  // Waits (running the event loop) until `count` requests have arrived; false on time-out.
+  // Waits (running the event loop) until `count` requests have arrived; false
+  // on time-out.
   bool waitForRequests(int count, int timeoutMs = 5000);
 
  signals:

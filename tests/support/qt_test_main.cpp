@@ -1,5 +1,5 @@
-// Test main for Qt tests: runs offscreen, and turns every warning or error that Qt or QML prints
-// while a test runs into a failure of that test.
+// Test main for Qt tests: runs offscreen, and turns every warning or error that
+// Qt or QML prints while a test runs into a failure of that test.
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 

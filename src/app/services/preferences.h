@@ -8,7 +8,8 @@
 
 namespace lumvarro {
 
-// The key-value preferences store: strings, string lists and integers by key, kept in one INI file.
+// The key-value preferences store: strings, string lists and integers by key,
+// kept in one INI file.
 class Preferences {
  public:
   // The user's store under the platform's config folder.

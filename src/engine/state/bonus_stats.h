@@ -1,4 +1,5 @@
 #pragma once
-// Computed CRIT, shield, healing, DMG bonuses and the enemy's resistance and defence.
+// Computed CRIT, shield, healing, DMG bonuses and the enemy's resistance and
+// defence.
 
 struct BonusStats {};

@@ -1,4 +1,5 @@
 #pragma once
-// Computed HP, Energy Recharge, DEF, Elemental Mastery and ATK, with each itemised contribution.
+// Computed HP, Energy Recharge, DEF, Elemental Mastery and ATK, with each
+// itemised contribution.
 
 struct CoreStats {};

@@ -1,4 +1,5 @@
 #pragma once
-// Options outside the build record: reaction toggles and the options of characters, sets and weapons.
+// Options outside the build record: reaction toggles and the options of
+// characters, sets and weapons.
 
 struct BuildOptions {};
