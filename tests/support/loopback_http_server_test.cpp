@@ -18,6 +18,7 @@ TEST(LoopbackHttpServer, AnswersRoutesAndRecordsRequests) {
   QNetworkAccessManager http;
   QNetworkRequest request(server.baseUrl().resolved(QUrl("/api/version?lang=en")));
   request.setRawHeader("user-agent", "lumvarro-test");
+  request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
   QNetworkReply* reply = http.post(request, QByteArray("hello"));
   QSignalSpy finished(reply, &QNetworkReply::finished);
   ASSERT_TRUE(finished.wait(5000));
