@@ -60,6 +60,7 @@ bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs) {
 
 void LoopbackHttpServer::onNewConnection() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    buffers_.insert(socket, {});
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
       buffers_.remove(socket);

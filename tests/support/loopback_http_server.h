@@ -48,10 +48,10 @@ class LoopbackHttpServer : public QObject {
   void onNewConnection();
   void onReadyRead(QTcpSocket* socket);
 
-  QTcpServer server_;
   QHash<QString, Response> routes_;
   QHash<QTcpSocket*, QByteArray> buffers_;
   QList<Request> requests_;
+  QTcpServer server_;  // last, so it goes first and its sockets never see destroyed members
 };
 
 }  // namespace lumvarro::testing
