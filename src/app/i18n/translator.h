@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace lumvarro {
+
+// Texts of the interface by their English wording, in English, Simplified Chinese or Japanese.
+// Tables are assets/langs/<code>.json objects keyed by the English text; a text missing from the
+// current table shows in English.
+class Translator : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+ public:
+  static const QStringList& supportedLanguages();  // "en", "zh", "ja"
+
+  explicit Translator(QObject* parent = nullptr);
+  QString language() const { return language_; }
+  // Switches to one of the supported languages; false (and no change) for any other code.
+  bool setLanguage(const QString& code);
+  Q_INVOKABLE QString translate(const QString& english) const;
+  // The table of one language as loaded from the assets, for checks of completeness.
+  static QHash<QString, QString> loadTable(const QString& code);
+
+ signals:
+  void languageChanged();
+
+ private:
+  QString language_ = QStringLiteral("en");
+  QHash<QString, QString> table_;
+};
+
+}  // namespace lumvarro
