@@ -1,7 +1,6 @@
 #pragma once
-// One build: every input, option and computed value, under the names the game
-// panels use. Each group lives in its own header; code reads members directly
-// (s.weaponlv, s.atktotal).
+// One build: every input, option and computed value, under the names the game panels use.
+// Each group lives in its own header; code reads members directly (s.weaponlv, s.atktotal).
 
 #include "engine/state/bonus_stats.h"
 #include "engine/state/core_stats.h"

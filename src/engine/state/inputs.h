@@ -1,5 +1,233 @@
 #pragma once
-// The 209 keys of the build record, in record order, with their start-up
-// defaults.
+// The 209 keys of the build record, in record order, with their start-up defaults.
 
-struct BuildInputs {};
+#include <string>
+
+struct BuildInputs {
+  // Header
+  std::string character = "ganyu";
+  int level = 80;
+  int normalatklv = 8;
+  int eskilllv = 8;
+  int eburstlv = 8;
+  int Constellation = 0;
+  std::string weapon = "amos";
+  int weaponlv = 80;
+  int weaponref = 1;
+  std::string artifactAselect = "blizzard";
+  std::string artifactBselect = "blizzard";
+
+  // Flower (slot 1)
+  int fstar = 5;
+  int flv = 20;
+  bool stat1atkpercentOn = false;
+  double stat1atkpercent = 0.0;
+  bool stat1hppercentOn = false;
+  double stat1hppercent = 0.0;
+  bool stat1defpercentOn = false;
+  double stat1defpercent = 0.0;
+  bool stat1CDpercentOn = false;
+  double stat1CDpercent = 0.0;
+  bool stat1CRpercentOn = false;
+  double stat1CRpercent = 0.0;
+  bool stat1EMOn = false;
+  int stat1EM = 0;
+  bool stat1ERpercentOn = false;
+  double stat1ERpercent = 0.0;
+  bool stat1atkOn = false;
+  int stat1atk = 0;
+  bool stat1hpOn = false;
+  int stat1hp = 0;
+  bool stat1defOn = false;
+  int stat1def = 0;
+
+  // Plume (slot 2)
+  int pstar = 5;
+  int plv = 20;
+  bool stat2atkpercentOn = false;
+  double stat2atkpercent = 0.0;
+  bool stat2hppercentOn = false;
+  double stat2hppercent = 0.0;
+  bool stat2defpercentOn = false;
+  double stat2defpercent = 0.0;
+  bool stat2CDpercentOn = false;
+  double stat2CDpercent = 0.0;
+  bool stat2CRpercentOn = false;
+  double stat2CRpercent = 0.0;
+  bool stat2EMOn = false;
+  int stat2EM = 0;
+  bool stat2ERpercentOn = false;
+  double stat2ERpercent = 0.0;
+  bool stat2atkOn = false;
+  int stat2atk = 0;
+  bool stat2hpOn = false;
+  int stat2hp = 0;
+  bool stat2defOn = false;
+  int stat2def = 0;
+
+  // Sands (slot 3)
+  int artifact3mainstatcat = 2;
+  int sstar = 5;
+  int slv = 20;
+  bool stat3atkpercentOn = false;
+  double stat3atkpercent = 0.0;
+  bool stat3hppercentOn = false;
+  double stat3hppercent = 0.0;
+  bool stat3defpercentOn = false;
+  double stat3defpercent = 0.0;
+  bool stat3CDpercentOn = false;
+  double stat3CDpercent = 0.0;
+  bool stat3CRpercentOn = false;
+  double stat3CRpercent = 0.0;
+  bool stat3EMOn = false;
+  int stat3EM = 0;
+  bool stat3ERpercentOn = false;
+  double stat3ERpercent = 0.0;
+  bool stat3atkOn = false;
+  int stat3atk = 0;
+  bool stat3hpOn = false;
+  int stat3hp = 0;
+  bool stat3defOn = false;
+  int stat3def = 0;
+
+  // Goblet (slot 4)
+  int artifact4mainstatcat = 8;
+  int gstar = 5;
+  int glv = 20;
+  bool stat4atkpercentOn = false;
+  double stat4atkpercent = 0.0;
+  bool stat4hppercentOn = false;
+  double stat4hppercent = 0.0;
+  bool stat4defpercentOn = false;
+  double stat4defpercent = 0.0;
+  bool stat4CDpercentOn = false;
+  double stat4CDpercent = 0.0;
+  bool stat4CRpercentOn = false;
+  double stat4CRpercent = 0.0;
+  bool stat4EMOn = false;
+  int stat4EM = 0;
+  bool stat4ERpercentOn = false;
+  double stat4ERpercent = 0.0;
+  bool stat4atkOn = false;
+  int stat4atk = 0;
+  bool stat4hpOn = false;
+  int stat4hp = 0;
+  bool stat4defOn = false;
+  int stat4def = 0;
+
+  // Circlet (slot 5)
+  int artifact5mainstatcat = 6;
+  int cstar = 5;
+  int clv = 20;
+  bool stat5atkpercentOn = false;
+  double stat5atkpercent = 0.0;
+  bool stat5hppercentOn = false;
+  double stat5hppercent = 0.0;
+  bool stat5defpercentOn = false;
+  double stat5defpercent = 0.0;
+  bool stat5CDpercentOn = false;
+  double stat5CDpercent = 0.0;
+  bool stat5CRpercentOn = false;
+  double stat5CRpercent = 0.0;
+  bool stat5EMOn = false;
+  int stat5EM = 0;
+  bool stat5ERpercentOn = false;
+  double stat5ERpercent = 0.0;
+  bool stat5atkOn = false;
+  int stat5atk = 0;
+  bool stat5hpOn = false;
+  int stat5hp = 0;
+  bool stat5defOn = false;
+  int stat5def = 0;
+
+  // Enemy
+  int enemylv = 80;
+  int enemydefinput = 0;
+  int enemytype = 1;
+
+  // Team buffs
+  bool vsetOn = false;
+  bool pyro2On = false;
+  bool hydro2On = false;
+  bool tena4pOn = false;
+  bool nob4pOn = false;
+  bool cryo2On = false;
+  bool geo2On = false;
+  bool dendro2On = false;
+  bool dendro2p1On = false;
+  bool dendro2p2On = false;
+  bool deepwood4On = false;
+  bool zhonglieOn = false;
+  bool dragonslayerOn = false;
+  int bennetbasicatk = 500;
+  int kujobasicatk = 869;
+  int bennetqlv = 8;
+  int kujoelv = 8;
+  bool bennetqOn = false;
+  bool bennetc1On = false;
+  bool kujoeOn = false;
+  bool kazuhatOn = false;
+  int kazuhaem = 800;
+  bool superconductOn = false;
+  bool raideneOn = false;
+  int raidenelv = 9;
+  bool goroue1On = false;
+  bool goroue3On = false;
+  bool goroutalentOn = false;
+  int gorouelv = 8;
+  bool shenheepressOn = false;
+  bool shenheeholdOn = false;
+  bool shenheqOn = false;
+  int shenheatk = 2700;
+  int shenheelv = 8;
+  int shenheqlv = 8;
+  bool yunjinqOn = false;
+  int yunjinqlv = 8;
+  int yunjindef = 2000;
+  int yunjinpartynum = 3;
+  bool yunjinc2On = false;
+  int monaqlv = 8;
+  bool monaqOn = false;
+  bool elegyfortheendbuffOn = false;
+  bool freedomswornbuffOn = false;
+  int elegyfortheendref = 1;
+  int freedomswornref = 1;
+  int faruzanqlv = 8;
+  bool faruzanqOn = false;
+  bool faruzantalentOn = false;
+  int faruzanbasicatk = 761;
+  bool faruzanc6On = false;
+  bool gorouc6On = false;
+  bool kujouc6On = false;
+  bool nahidaconstellation2On1 = false;
+  bool nahidaconstellation2On2 = false;
+
+  // Manual extras
+  bool manualatkOn = false;
+  int manualatk = 0;
+  bool manualbasicatkOn = false;
+  int manualbasicatk = 0;
+  bool manualatkpercentOn = false;
+  int manualatkpercent = 0;
+  bool manualCRpercentOn = false;
+  int manualCRpercent = 0;
+  bool manualCDpercentOn = false;
+  int manualCDpercent = 0;
+  bool manualEMOn = false;
+  int manualEM = 0;
+  bool manualDMGpercentOn = false;
+  int manualDMGpercent = 0;
+  bool manualresdebuffOn = false;
+  int manualresdebuff = 0;
+  bool manualhppercentOn = false;
+  int manualhppercent = 0;
+  bool manualdefpercentOn = false;
+  int manualdefpercent = 0;
+  bool manualERpercentOn = false;
+  int manualERpercent = 0;
+  double manualnormalatk = 100.0;
+  double manualchargedatk = 200.0;
+  double manualplungeatk = 200.0;
+  double manualelementalskill = 300.0;
+  double manualelementalburst = 500.0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// Building blocks of the stat sections: itemised contributions summed in a fixed order.
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "engine/state/build_state.h"
+
+namespace buildcalc {
+
+// Integer arithmetic of the stat sections; wide enough that no product of inputs overflows.
+using Whole = std::int64_t;
+
+// An integer product divided by 100 as a real.
+constexpr double hundredths(Whole product) {
+  return static_cast<double>(product) / 100.0;
+}
+
+// The nearest whole number, halves away from zero.
+inline Whole nearest(double x) {
+  return std::llround(x);
+}
+
+// One line of a bonus sum: it adds `amount` when `counts` holds, else nothing.
+template <typename T>
+struct Contribution {
+  bool (*counts)(const BuildState&);
+  T (*amount)(const BuildState&);
+};
+
+// Adds the contributions that count, from the first to the last.
+template <typename T>
+T sumOf(const BuildState& s, std::span<const Contribution<T>> lines) {
+  T sum{};
+  for (const auto& line : lines)
+    if (line.counts(s)) sum += line.amount(s);
+  return sum;
+}
+
+inline bool always(const BuildState&) {
+  return true;
+}
+
+template <auto Toggle>
+bool on(const BuildState& s) {
+  return s.*Toggle;
+}
+
+// A member's value in a real sum (integer members join it as reals).
+template <auto Member>
+double real(const BuildState& s) {
+  return static_cast<double>(s.*Member);
+}
+
+// A member's value in an integer sum.
+template <auto Member>
+Whole whole(const BuildState& s) {
+  return s.*Member;
+}
+
+// A fixed amount (20.0 in a real sum, Whole{80} in an integer sum).
+template <auto Amount>
+decltype(Amount) constant(const BuildState&) {
+  return Amount;
+}
+
+}  // namespace buildcalc

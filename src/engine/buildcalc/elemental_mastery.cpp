@@ -1,0 +1,99 @@
+// Elemental Mastery: step 9 of the stat computation.
+
+#include <algorithm>
+#include <array>
+
+#include "engine/buildcalc/artifact_slots.h"
+#include "engine/buildcalc/contribution.h"
+#include "engine/buildcalc/sections.h"
+#include "engine/tables/ascension.h"
+#include "engine/variables/variables.h"
+
+namespace buildcalc {
+namespace {
+
+using S = BuildState;
+
+struct EMMainStat {
+  ArtifactPiece piece;
+  std::optional<int> (*table)(int rarity, int level);
+  int S::*value;   // e.g. a3EMmain
+  int S::*points;  // e.g. a3mainEM
+};
+
+constexpr std::array<EMMainStat, 3> kEMMainStats{{
+    {kSands, variables::a3EMbyLVL, &S::a3EMmain, &S::a3mainEM},
+    {kGoblet, variables::a4EMbyLVL, &S::a4EMmain, &S::a4mainEM},
+    {kCirclet, variables::a5EMbyLVL, &S::a5EMmain, &S::a5mainEM},
+}};
+
+constexpr int kEMCode = 4;
+constexpr Whole kNahidaShareCap = 250;
+
+Whole refinement(const S& s) {
+  return s.weaponref;
+}
+
+constexpr Contribution<Whole> kEMBonus[] = {
+    {always, [](const S& s) { return Whole{s.a3mainEM} + s.a4mainEM + s.a5mainEM; }},
+    {on<&S::stat1EMOn>, whole<&S::stat1EM>},
+    {on<&S::stat2EMOn>, whole<&S::stat2EM>},
+    {on<&S::stat3EMOn>, whole<&S::stat3EM>},
+    {on<&S::stat4EMOn>, whole<&S::stat4EM>},
+    {on<&S::stat5EMOn>, whole<&S::stat5EM>},
+    {on<&S::troupe2pOn>, constant<Whole{80}>},
+    {[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 3; },
+     [](const S& s) { return 60 * refinement(s) + 180; }},
+    {[](const S& s) { return s.character == "tighnari" && s.tighnarikeensightOn; },
+     constant<Whole{50}>},
+    {on<&S::dendro2On>,
+     [](const S& s) { return Whole{s.dendro2p1On ? 70 : 50} + (s.dendro2p2On ? 30 : 0); }},
+    {on<&S::manualEMOn>, whole<&S::manualEM>},
+    {on<&S::elegyfortheendbuffOn>, [](const S& s) { return 25 * Whole{s.elegyfortheendref} + 75; }},
+    {on<&S::glideddream2pOn>, constant<Whole{80}>},
+    {on<&S::flower2pOn>, constant<Whole{80}>},
+    {on<&S::glideddream4pOn>, [](const S& s) { return 50 * (3 - Whole{s.glideddream4pstack}); }},
+    {on<&S::tighnaric4On1>, constant<Whole{60}>},
+    {on<&S::tighnaric4On2>, constant<Whole{60}>},
+    {[](const S& s) { return s.character == "nilou" && s.niloucourtOn; }, constant<Whole{100}>},
+    {[](const S& s) { return s.weapon == "khaj"; },
+     [](const S& s) {
+       return nearest(s.hptotal * (0.09 + 0.03 * s.weaponref) * s.khajstack / 100);
+     }},
+    {on<&S::khajpassiveOn>,
+     [](const S& s) { return nearest(s.hptotal * (0.15 + 0.05 * s.weaponref) / 100); }},
+    {[](const S& s) { return s.character == "cyno" && s.cynowolfsswiftnessOn; },
+     constant<Whole{100}>},
+    {[](const S& s) { return s.weapon == "atfd"; },
+     [](const S& s) { return (8 * refinement(s) + 24) * (Whole{s.atfdstack} - 1); }},
+    {[](const S& s) { return s.character == "nahida" && s.nahidac4On; },
+     [](const S& s) { return 20 * Whole{s.nahidaskandhacount} + 80; }},
+    {[](const S& s) { return s.character == "alhaitham" && s.alhaithamc2On; },
+     [](const S& s) { return 50 * Whole{s.alhaithamc2stack}; }},
+};
+
+// EM that Nahida's passive adds: a quarter of the source, at most 250.
+Whole nahidaShare(const S& s) {
+  const bool shares = s.character == "nahida" && s.nahidaillusoryheartOn && s.nahidacompassionOn;
+  if (!shares) return 0;
+  return std::min(nearest(s.nahidaEMsource * 0.25), kNahidaShareCap);
+}
+
+}  // namespace
+
+void elementalMastery(BuildState& s) {
+  if (const auto em = curveAt(s.weapontoEM, s.weaponlv)) s.weaponEM = *em;
+  for (const auto& stat : kEMMainStats) {
+    s.*stat.value = mainStatValue(s, stat.piece, stat.table);
+    s.*stat.points = carries(s, stat.piece, kEMCode) ? s.*stat.value : 0;
+  }
+  const Whole ascension = ascensionEMTable.at(s.character, s.level).value_or(0);
+  s.EMbase = static_cast<int>(ascension + s.weaponEM);
+  s.EMbonus = static_cast<int>(sumOf<Whole>(s, kEMBonus));
+  s.nahidaEMsource =
+      s.nahidaownEMOn ? static_cast<int>(Whole{s.EMbase} + s.EMbonus) : s.nahidapartyhighestEM;
+  s.EMshare = static_cast<int>(nahidaShare(s));
+  s.EMtotal = static_cast<int>(Whole{s.EMbase} + s.EMbonus + s.EMshare);
+}
+
+}  // namespace buildcalc

@@ -1,0 +1,183 @@
+// Energy Recharge, HP and DEF: steps 6, 7 and 8 of the stat computation.
+
+#include <array>
+
+#include "engine/buildcalc/artifact_slots.h"
+#include "engine/buildcalc/contribution.h"
+#include "engine/buildcalc/sections.h"
+#include "engine/tables/ascension.h"
+#include "engine/tables/base_stats.h"
+#include "engine/variables/variables.h"
+
+namespace buildcalc {
+namespace {
+
+using S = BuildState;
+
+// --- Energy Recharge -----------------------------------------------------------------------
+
+constexpr Contribution<double> kERBonus[] = {
+    {always, real<&S::weaponERpercent>},
+    {[](const S& s) { return carries(s, kSands, 5); }, real<&S::a3ERpercentmain>},
+    {on<&S::stat1ERpercentOn>, real<&S::stat1ERpercent>},
+    {on<&S::stat2ERpercentOn>, real<&S::stat2ERpercent>},
+    {on<&S::stat3ERpercentOn>, real<&S::stat3ERpercent>},
+    {on<&S::stat4ERpercentOn>, real<&S::stat4ERpercent>},
+    {on<&S::stat5ERpercentOn>, real<&S::stat5ERpercent>},
+    {on<&S::tsuba2pOn>, constant<20.0>},
+    {on<&S::manualERpercentOn>, real<&S::manualERpercent>},
+    {on<&S::engulfinglightningpassive2On>,
+     [](const S& s) { return static_cast<double>(5 * Whole{s.weaponref} + 25); }},
+    {[](const S& s) { return s.character == "keqing" && s.keqingaristocraticOn; }, constant<15.0>},
+};
+
+// --- HP ------------------------------------------------------------------------------------
+
+constexpr std::array<PercentSubStat, 5> kHPPercentSubStats{{
+    {&S::stat1hppercentOn, &S::stat1hppercent, &S::stat1hppercentHP},
+    {&S::stat2hppercentOn, &S::stat2hppercent, &S::stat2hppercentHP},
+    {&S::stat3hppercentOn, &S::stat3hppercent, &S::stat3hppercentHP},
+    {&S::stat4hppercentOn, &S::stat4hppercent, &S::stat4hppercentHP},
+    {&S::stat5hppercentOn, &S::stat5hppercent, &S::stat5hppercentHP},
+}};
+
+constexpr std::array<PercentMainStat, 3> kHPPercentMainStats{{
+    {kSands, variables::a3HPpercentbyLVL, &S::a3HPpercentmain, &S::a3mainHP},
+    {kGoblet, variables::a4HPpercentbyLVL, &S::a4HPpercentmain, &S::a4mainHP},
+    {kCirclet, variables::a5HPpercentbyLVL, &S::a5HPpercentmain, &S::a5mainHP},
+}};
+
+constexpr int kHPPercentCode = 1;
+
+constexpr Contribution<double> kHPBonus[] = {
+    {always, real<&S::weaponHP>},
+    {always, [](const S& s) { return s.clevelHPpercent * s.hpbase / 100; }},
+    {always, real<&S::stat1hppercentHP>},
+    {on<&S::stat1hpOn>, real<&S::stat1hp>},
+    {always, real<&S::a1mainHP>},
+    {always, real<&S::stat2hppercentHP>},
+    {on<&S::stat2hpOn>, real<&S::stat2hp>},
+    {always, real<&S::a3mainHP>},
+    {always, real<&S::stat3hppercentHP>},
+    {on<&S::stat3hpOn>, real<&S::stat3hp>},
+    {always, real<&S::a4mainHP>},
+    {always, real<&S::stat4hppercentHP>},
+    {on<&S::stat4hpOn>, real<&S::stat4hp>},
+    {always, real<&S::a5mainHP>},
+    {always, real<&S::stat5hppercentHP>},
+    {on<&S::stat5hpOn>, real<&S::stat5hp>},
+    {on<&S::jadecutterpassiveOn>,
+     [](const S& s) { return hundredths(5 * Whole{s.weaponref} + 15) * s.hpbase; }},
+    {on<&S::tenacity2pOn>, [](const S& s) { return 0.2 * s.hpbase; }},
+    {[](const S& s) { return s.weapon == "homa"; },
+     [](const S& s) { return hundredths(5 * Whole{s.weaponref} + 15) * s.hpbase; }},
+    {[](const S& s) { return s.character == "ayato" && s.ayatoc2On && s.ayatonamisenstack >= 3; },
+     [](const S& s) { return 0.5 * s.hpbase; }},
+    {[](const S& s) { return s.weapon == "aqua"; },
+     [](const S& s) { return hundredths(Whole{s.hpbase} * (4 * Whole{s.weaponref} + 12)); }},
+    {[](const S& s) { return s.character == "yelan" && s.yelanpartytypes < 4; },
+     [](const S& s) { return hundredths(Whole{s.yelanpartytypes} * 6) * s.hpbase; }},
+    {[](const S& s) { return s.character == "yelan" && s.yelanpartytypes == 4; },
+     [](const S& s) { return 0.3 * s.hpbase; }},
+    {[](const S& s) { return s.character == "yelan" && s.yelanc4On; },
+     [](const S& s) { return hundredths(Whole{s.yelanc4stack} * 10) * s.hpbase; }},
+    {on<&S::hydro2On>, [](const S& s) { return 0.25 * s.hpbase; }},
+    {[](const S& s) { return s.weapon == "khaj"; },
+     [](const S& s) { return hundredths(5 * Whole{s.weaponref} + 15) * s.hpbase; }},
+    {[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive3On; },
+     [](const S& s) { return hundredths(8 * Whole{s.weaponref} + 24) * s.hpbase; }},
+    {[](const S& s) { return s.character == "dehya" && s.dehyac1On; },
+     [](const S& s) { return 0.2 * s.hpbase; }},
+    {on<&S::manualhppercentOn>,
+     [](const S& s) { return hundredths(Whole{s.hpbase} * s.manualhppercent); }},
+};
+
+// --- DEF -----------------------------------------------------------------------------------
+
+constexpr std::array<PercentSubStat, 5> kDEFPercentSubStats{{
+    {&S::stat1defpercentOn, &S::stat1defpercent, &S::stat1defpercentDEF},
+    {&S::stat2defpercentOn, &S::stat2defpercent, &S::stat2defpercentDEF},
+    {&S::stat3defpercentOn, &S::stat3defpercent, &S::stat3defpercentDEF},
+    {&S::stat4defpercentOn, &S::stat4defpercent, &S::stat4defpercentDEF},
+    {&S::stat5defpercentOn, &S::stat5defpercent, &S::stat5defpercentDEF},
+}};
+
+constexpr std::array<PercentMainStat, 3> kDEFPercentMainStats{{
+    {kSands, variables::a3defpercentbyLVL, &S::a3defpercentmain, &S::a3mainDEF},
+    {kGoblet, variables::a4defpercentbyLVL, &S::a4defpercentmain, &S::a4mainDEF},
+    {kCirclet, variables::a5defpercentbyLVL, &S::a5defpercentmain, &S::a5mainDEF},
+}};
+
+constexpr int kDEFPercentCode = 3;
+
+constexpr Contribution<double> kDEFBonus[] = {
+    {always, real<&S::weaponDEF>},
+    {always, real<&S::stat1defpercentDEF>},
+    {on<&S::stat1defOn>, real<&S::stat1def>},
+    {always, real<&S::stat2defpercentDEF>},
+    {on<&S::stat2defOn>, real<&S::stat2def>},
+    {always, real<&S::a3mainDEF>},
+    {always, real<&S::stat3defpercentDEF>},
+    {on<&S::stat3defOn>, real<&S::stat3def>},
+    {always, real<&S::a4mainDEF>},
+    {always, real<&S::stat4defpercentDEF>},
+    {on<&S::stat4defOn>, real<&S::stat4def>},
+    {always, real<&S::a5mainDEF>},
+    {always, real<&S::stat5defpercentDEF>},
+    {on<&S::stat5defOn>, real<&S::stat5def>},
+    {on<&S::deathmatchpassive1On>,
+     [](const S& s) { return hundredths(Whole{s.defbase} * (4 * Whole{s.weaponref} + 12)); }},
+    {[](const S& s) { return s.weapon == "redhorn"; },
+     [](const S& s) { return hundredths(Whole{s.defbase} * (7 * Whole{s.weaponref} + 21)); }},
+    {[](const S& s) { return s.weapon == "whiteblind"; },
+     [](const S& s) { return s.defbase * ((4.5 + 1.5 * s.weaponref) * s.whiteblindstack) / 100; }},
+    {on<&S::husk2pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 30); }},
+    {on<&S::husk4pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 6 * s.husk4pstack); }},
+    {on<&S::eulagrimheart2On>,
+     [](const S& s) { return hundredths(Whole{s.defbase} * 30 * s.eulagrimheartstack); }},
+    {on<&S::goroue1On>,
+     [](const S& s) {
+       return static_cast<double>(variables::gorouelvtodef(s.gorouelv).value_or(0));
+     }},
+    {on<&S::goroutalentOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 25); }},
+    {on<&S::manualdefpercentOn>,
+     [](const S& s) { return hundredths(Whole{s.defbase} * s.manualdefpercent); }},
+};
+
+}  // namespace
+
+void energyRecharge(BuildState& s) {
+  s.ERbase = baseERTable.at(s.character, s.level).value_or(defaultERbase);
+  if (const auto percent = curveAt(s.weapontoERpercent, s.weaponlv)) s.weaponERpercent = *percent;
+  s.a3ERpercentmain = mainStatValue(s, kSands, variables::a3ERpercentbyLVL);
+  s.ERbonus = sumOf<double>(s, kERBonus);
+  s.ERtotal = s.ERbase + s.ERbonus;
+}
+
+void hp(BuildState& s) {
+  s.hpbase = baseHPTable.at(s.character, s.level).value_or(0);
+  if (const auto percent = curveAt(s.weapontoHPpercent, s.weaponlv)) {
+    s.weaponHPpercent = *percent;
+    s.weaponHP = s.hpbase * s.weaponHPpercent / 100;
+  } else {
+    s.weaponHP = 0.0;
+  }
+  s.clevelHPpercent = ascensionHPTable.at(s.character, s.level).value_or(0.0);
+  applyPercentSubStats(s, s.hpbase, kHPPercentSubStats);
+  s.a1mainHP = mainStatValue(s, kFlower, variables::a1hpbyLVL);
+  applyPercentMainStats(s, s.hpbase, kHPPercentCode, kHPPercentMainStats);
+  s.hpbonus = sumOf<double>(s, kHPBonus);
+  s.hptotal = s.hpbase + s.hpbonus;
+}
+
+void def(BuildState& s) {
+  s.defbase = baseDEFTable.at(s.character, s.level).value_or(0);
+  s.weapondefpercent = curveAt(s.weapontodefpercent, s.weaponlv);
+  s.weaponDEF = s.weapondefpercent ? s.defbase * *s.weapondefpercent / 100 : 0.0;
+  applyPercentSubStats(s, s.defbase, kDEFPercentSubStats);
+  applyPercentMainStats(s, s.defbase, kDEFPercentCode, kDEFPercentMainStats);
+  s.defbonus = sumOf<double>(s, kDEFBonus);
+  s.deftotal = s.defbase + s.defbonus;
+}
+
+}  // namespace buildcalc

@@ -1,0 +1,131 @@
+// Reaction step: Elemental Mastery bonuses, reaction multipliers, reaction damages and the
+// aggravate and spread additions.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "engine/buildcalc/sections.h"
+#include "engine/variables/reaction_base.h"
+
+namespace buildcalc {
+namespace {
+
+// Quotient of two integer products, taken as a real.
+double quotient(std::int64_t numerator, std::int64_t denominator) {
+  return static_cast<double>(numerator) / static_cast<double>(denominator);
+}
+
+double amplifyingBonus(std::int64_t em) {
+  return quotient(25 * em, 9 * (em + 1400));
+}
+double transformativeBonus(std::int64_t em) {
+  return quotient(16 * em, em + 2000);
+}
+double catalyzeBonus(std::int64_t em) {
+  return quotient(5 * em, em + 1200);
+}
+
+double when(bool on, double amount) {
+  return on ? amount : 0.0;
+}
+
+// 100 x (1 + EM bonus + set terms), as the reaction panel shows it.
+double percentMultiplier(double emBonus, std::initializer_list<double> setTerms) {
+  double factor = 1 + emBonus;
+  for (double term : setTerms) factor += term;
+  return 100 * factor;
+}
+
+// One hit of a transformative reaction: base x factor x multiplier / 100 x RES factor.
+struct TransformativeHit {
+  double BuildState::*damage;
+  double factor;
+  double BuildState::*multiplier;
+  double BuildState::*resFactor;
+};
+
+constexpr TransformativeHit kTransformativeHits[] = {
+    {&BuildState::superconductDMG, 1, &BuildState::superconductbonus, &BuildState::cryoRESfactor},
+    {&BuildState::overloadedDMG, 4, &BuildState::overloadedbonus, &BuildState::pyroRESfactor},
+    {&BuildState::bloomDMG, 4, &BuildState::bloombonus, &BuildState::dendroRESfactor},
+    {&BuildState::hyperbloomDMG, 6, &BuildState::hyperbloombonus, &BuildState::dendroRESfactor},
+    {&BuildState::burgeonDMG, 6, &BuildState::burgeonbonus, &BuildState::dendroRESfactor},
+    {&BuildState::burningDMG, 0.5, &BuildState::burningbonus, &BuildState::pyroRESfactor},
+    {&BuildState::electrochargedDMG, 2.4, &BuildState::electrochargedbonus,
+     &BuildState::electroRESfactor},
+    {&BuildState::shatteredDMG, 3, &BuildState::shatteredbonus, &BuildState::physicalRESfactor},
+    {&BuildState::swirlhydroDMG, 1.2, &BuildState::swirlbonus, &BuildState::hydroRESfactor},
+    {&BuildState::swirlpyroDMG, 1.2, &BuildState::swirlbonus, &BuildState::pyroRESfactor},
+    {&BuildState::swirlelectroDMG, 1.2, &BuildState::swirlbonus, &BuildState::electroRESfactor},
+    {&BuildState::swirlcryoDMG, 1.2, &BuildState::swirlbonus, &BuildState::cryoRESfactor},
+};
+
+// Nilou's Dreamy Dance term: 0.009 % per HP above 30000, at most 4.
+double nilouTerm(const BuildState& s) {
+  if (!s.niloudreamydanceOn || !(s.hptotal - 30000 > 0)) return 0.0;
+  const double term = (s.hptotal - 30000) * 0.00009;
+  return term >= 4 ? 4.0 : term;
+}
+
+void catalyzeAdditions(BuildState& s, double base, std::int64_t em) {
+  const double thunderbird = when(s.thunderbird4pOn, 0.2);
+  if (s.aggravateOn) {
+    s.aggravateadd = base * 2 * 1.15 * s.aggravatebonus / 100;
+    s.aggravateaddem100 = base * 2 * 1.15 * (1 + catalyzeBonus(em + 100) + thunderbird);
+    s.aggravateaddem23 = base * 2 * 1.15 * (1 + catalyzeBonus(em + 23) + thunderbird);
+  } else {
+    s.aggravateadd = s.aggravateaddem100 = s.aggravateaddem23 = 0.0;
+  }
+  if (s.spreadOn) {
+    s.spreadadd = base * 2 * 1.25 * s.spreadbonus / 100;
+    s.spreadaddem100 = base * 2 * 1.25 * (1 + catalyzeBonus(em + 100));
+    s.spreadaddem23 = base * 2 * 1.25 * (1 + catalyzeBonus(em + 23));
+  } else {
+    s.spreadadd = s.spreadaddem100 = s.spreadaddem23 = 0.0;
+  }
+}
+
+}  // namespace
+
+void reactions(BuildState& s) {
+  const std::int64_t em = s.EMtotal;
+  // A level outside the table has no reaction base: every reaction figure is then 0.
+  const double base = variables::electroReactionBaseBYlv(s.level).value_or(0.0);
+  const double flower = when(s.flower4pOn, 0.4 + 0.1 * s.flower4pstack);
+  const double thunderbird = when(s.thunderbird4pOn, 0.4);
+  const double witch = when(s.witch4pOn, 0.4);
+
+  s.amplifyingEMbonus = amplifyingBonus(em);
+  s.transformativeEMbonus = transformativeBonus(em);
+  s.catalyzeEMbonus = catalyzeBonus(em);
+
+  s.aggravatebonus = percentMultiplier(s.catalyzeEMbonus, {when(s.thunderbird4pOn, 0.2)});
+  s.spreadbonus = percentMultiplier(s.catalyzeEMbonus, {});
+  catalyzeAdditions(s, base, em);
+
+  const double transformative = s.transformativeEMbonus;
+  s.superconductbonus = percentMultiplier(transformative, {thunderbird});
+  s.overloadedbonus = percentMultiplier(transformative, {thunderbird, witch});
+  s.bloombonus = percentMultiplier(transformative, {flower});
+  s.hyperbloombonus = percentMultiplier(transformative, {thunderbird, flower});
+  s.burgeonbonus = percentMultiplier(transformative, {witch, flower});
+  s.burningbonus = percentMultiplier(transformative, {witch});
+  s.electrochargedbonus = percentMultiplier(transformative, {thunderbird});
+  s.shatteredbonus = percentMultiplier(transformative, {});
+  s.vaporizebonus = percentMultiplier(s.amplifyingEMbonus, {when(s.witch4pOn, 0.15)});
+  s.meltbonus = percentMultiplier(s.amplifyingEMbonus, {when(s.witch4pOn, 0.15)});
+  s.swirlbonus = percentMultiplier(transformative, {});
+
+  for (const TransformativeHit& hit : kTransformativeHits) {
+    s.*hit.damage = base * hit.factor * (s.*hit.multiplier) / 100 * (s.*hit.resFactor);
+  }
+
+  // Bountiful Core: a plain factor of its own; neither thunderbird nor witch enters it.
+  s.bountifulcoreDMG =
+      base * 4 * (1 + transformativeBonus(em) + nilouTerm(s) + flower) * s.dendroRESfactor;
+
+  // Ocean-hued 4-piece physical hit; keeps its last value while the set effect is off.
+  if (s.oceanhued4pOn) s.seadyedfoamDMG = 27000 * s.physicalRESfactor;
+}
+
+}  // namespace buildcalc

@@ -1,0 +1,227 @@
+#include "engine/damage/calc_dmg.h"
+
+#include <algorithm>
+
+#include "engine/variables/team_buffs.h"
+
+namespace {
+
+// Elemental Mastery under the probes "em100" and "em23".
+int raisedEM(const BuildState& s, Probe probe) {
+  if (probe == Probe::em100) return s.EMtotal + 100;
+  if (probe == Probe::em23) return s.EMtotal + 23;
+  return s.EMtotal;
+}
+
+double aggravateAddition(const BuildState& s, Probe probe) {
+  if (probe == Probe::em100) return s.aggravateaddem100;
+  if (probe == Probe::em23) return s.aggravateaddem23;
+  return s.aggravateadd;
+}
+
+double spreadAddition(const BuildState& s, Probe probe) {
+  if (probe == Probe::em100) return s.spreadaddem100;
+  if (probe == Probe::em23) return s.spreadaddem23;
+  return s.spreadadd;
+}
+
+double shenheQuillAddition(const BuildState& s) {
+  if (!s.shenheepressOn && !s.shenheeholdOn) return 0.0;
+  const auto ratio = variables::shenheelvtoratio(s.shenheelv);
+  return ratio ? s.shenheatk * *ratio / 100 : 0.0;
+}
+
+double faruzanAddition(const BuildState& s) {
+  return s.faruzantalentOn ? s.faruzanbasicatk * 32 / 100.0 : 0.0;
+}
+
+double yunjinAddition(const BuildState& s) {
+  if (!s.yunjinqOn) return 0.0;
+  const auto burst = variables::yunjinqlvtoratio(s.yunjinqlv);
+  const auto party = variables::yunjinpartynumtoratio(s.yunjinpartynum);
+  return burst && party ? s.yunjindef * (*burst + *party) / 100 : 0.0;
+}
+
+double redhornAddition(const BuildState& s) {
+  return s.weapon == "redhorn" ? s.deftotal * (10 * s.weaponref + 30) / 100 : 0.0;
+}
+
+double moonglowAddition(const BuildState& s) {
+  return s.weapon == "moonglow" ? s.hptotal * (0.5 + 0.5 * s.weaponref) / 100 : 0.0;
+}
+
+double echoAddition(const BuildState& s, CritMode critMode) {
+  if (!s.echo4pOn) return 0.0;
+  if (critMode == CritMode::c) return s.atktotal * 70 / 100;
+  if (critMode == CritMode::exp) return s.atktotal * 35.28 / 100;
+  return 0.0;
+}
+
+double foliarAddition(const BuildState& s, int em) {
+  return s.weapon == "foliar" && s.foliarpassiveOn ? (30 * s.weaponref + 90) / 100.0 * em : 0.0;
+}
+
+double hunterAddition(const BuildState& s, int em) {
+  return s.weapon == "hunter" && s.hunterpassiveOn ? em * (40 * s.weaponref + 120) / 100.0 : 0.0;
+}
+
+struct ElementChoice {
+  double dmgBonus;
+  double resFactor;
+};
+
+ElementChoice chooseElement(const BuildState& s, Element element) {
+  switch (element) {
+    case Element::pyro:
+      return {s.pyroDMGbonus, s.pyroRESfactor};
+    case Element::hydro:
+      return {s.hydroDMGbonus, s.hydroRESfactor};
+    case Element::electro:
+      return {s.electroDMGbonus, s.electroRESfactor};
+    case Element::cryo:
+      return {s.cryoDMGbonus, s.cryoRESfactor};
+    case Element::anemo:
+      return {s.anemoDMGbonus, s.anemoRESfactor};
+    case Element::geo:
+      return {s.geoDMGbonus, s.geoRESfactor};
+    case Element::dendro:
+      return {s.dendroDMGbonus, s.dendroRESfactor};
+    case Element::physical:
+      return {s.physicalDMGbonus, s.physicalRESfactor};
+  }
+  return {0.0, 0.0};
+}
+
+double elementAddition(const BuildState& s, Element element, const DmgOptions& o) {
+  switch (element) {
+    case Element::electro:
+      return o.ignorereaction ? 0.0 : aggravateAddition(s, o.bonusstring);
+    case Element::cryo:
+      return shenheQuillAddition(s);
+    case Element::anemo:
+      return faruzanAddition(s);
+    case Element::dendro:
+      return o.ignorereaction ? 0.0 : spreadAddition(s, o.bonusstring);
+    default:
+      return 0.0;
+  }
+}
+
+double kindDMGbonus(const BuildState& s, AttackKind kind) {
+  switch (kind) {
+    case AttackKind::normal:
+      return s.normalDMGbonus;
+    case AttackKind::charged:
+      return s.chargedDMGbonus;
+    case AttackKind::plunge:
+      return s.plungeDMGbonus;
+    case AttackKind::skill:
+      return s.skillDMGbonus;
+    case AttackKind::burst:
+      return s.burstDMGbonus;
+    case AttackKind::other:
+      return 0.0;
+  }
+  return 0.0;
+}
+
+// Adds the kind's flat additions to the base amount one by one, in their fixed order.
+void addKindAdditions(const BuildState& s, AttackKind kind, CritMode critMode, int em,
+                      double& base) {
+  switch (kind) {
+    case AttackKind::normal:
+      base += yunjinAddition(s);
+      base += redhornAddition(s);
+      base += moonglowAddition(s);
+      base += echoAddition(s, critMode);
+      base += foliarAddition(s, em);
+      break;
+    case AttackKind::charged:
+      base += redhornAddition(s);
+      base += hunterAddition(s, em);
+      break;
+    case AttackKind::skill:
+      base += foliarAddition(s, em);
+      break;
+    case AttackKind::plunge:
+    case AttackKind::burst:
+    case AttackKind::other:
+      break;
+  }
+}
+
+double critFactor(const BuildState& s, CritMode critMode, const DmgOptions& o) {
+  switch (critMode) {
+    case CritMode::nc:
+      return 1.0;
+    case CritMode::c:
+      return 1 + (s.CDtotal + o.alonebonusCD) / 100;
+    case CritMode::exp: {
+      double critDmg = s.CDtotal + o.alonebonusCD;
+      if (o.bonusstring == Probe::cd10) critDmg += 10;
+      if (o.bonusstring == Probe::cd78) critDmg += 7.8;
+      double critRate = s.CRtotal + o.alonebonusCR;
+      if (o.bonusstring == Probe::cr10) critRate += 10;
+      if (o.bonusstring == Probe::cr39) critRate += 3.9;
+      critRate = critRate > 100 ? 100 : critRate < 0 ? 0 : critRate;
+      return 1 + (critDmg / 100 * critRate) / 100;
+    }
+  }
+  return 1.0;
+}
+
+double termValue(const BuildState& s, const BaseSectionItem& term, Probe probe, int em) {
+  switch (term.type()) {
+    case TermType::allatk: {
+      double atk = s.atktotal;
+      if (probe == Probe::atk10) atk = s.atktotal + s.atkbase * 10 / 100.0;
+      if (probe == Probe::atk58) atk = s.atktotal + s.atkbase * 5.8 / 100;
+      return term.ratio() / 100 * atk;
+    }
+    case TermType::alldef:
+      return term.ratio() / 100 * s.deftotal;
+    case TermType::allHP:
+      return term.ratio() / 100 * s.hptotal;
+    case TermType::allEM:
+      return term.ratio() / 100 * em;
+    case TermType::fix:
+      return term.ratio();
+  }
+  return 0.0;
+}
+
+// The reduction has no cap; above 100 it would turn the first product negative and can drive the
+// denominator to zero, so it counts at most 100 here.
+double defFactor(const BuildState& s, double ignoreDef) {
+  const int reduction = std::min(s.defreductiontotal, 100);
+  return (s.level + 100) /
+         ((1 - reduction / 100.0) * (s.enemylv + 100) * (1 - ignoreDef / 100) + 100 + s.level);
+}
+
+}  // namespace
+
+double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
+               std::span<const double> extraBonuses, Element element, AttackKind kind,
+               CritMode critMode, const DmgOptions& options) {
+  const Probe probe = options.bonusstring;
+  const int em = raisedEM(s, probe);
+  double base = 0.0;
+
+  const ElementChoice chosen = chooseElement(s, element);
+  base += elementAddition(s, element, options);
+
+  const double kindBonus = kindDMGbonus(s, kind);
+  addKindAdditions(s, kind, critMode, em, base);
+
+  const double crit = critFactor(s, critMode, options);
+
+  for (const BaseSectionItem& term : terms) base += termValue(s, term, probe, em);
+
+  double bonus = 1 + chosen.dmgBonus / 100 + kindBonus / 100 + s.allDMGbonus / 100;
+  if (probe == Probe::dmg10) bonus += 0.1;
+  for (const double extra : extraBonuses) bonus += extra / 100;
+
+  const double def = defFactor(s, options.ignoreDef);
+
+  return ((base * bonus) * (def * chosen.resFactor)) * crit;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The damage of one hit from its scaling terms and the last computed stat panel.
+
+#include <span>
+
+#include "engine/damage/damage_types.h"
+#include "engine/state/build_state.h"
+
+// One scaling term of a hit: a percentage of a stat, or a flat amount for TermType::fix.
+class BaseSectionItem {
+ public:
+  BaseSectionItem(double ratio, TermType type) : ratio_(ratio), type_(type) {}
+
+  double ratio() const { return ratio_; }
+  TermType type() const { return type_; }
+
+ private:
+  double ratio_;
+  TermType type_;
+};
+
+// The optional arguments of one hit, set by name: {.alonebonusCR = 12, .ignoreDef = 60}.
+struct DmgOptions {
+  double alonebonusCD = 0.0;  // extra CRIT DMG % for this hit, modes c and exp
+  double alonebonusCR = 0.0;  // extra CRIT Rate % for this hit, mode exp only
+  Probe bonusstring = Probe::none;
+  double ignoreDef = 0.0;       // % of the enemy's DEF this hit ignores
+  bool ignorereaction = false;  // no aggravate or spread addition
+};
+
+// Non-critical, critical or expected damage of one hit. extraBonuses are DMG bonus percentages
+// that apply to this hit only. Reads the build state of the last stat computation; writes nothing.
+double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
+               std::span<const double> extraBonuses, Element element, AttackKind kind,
+               CritMode critMode, const DmgOptions& options = {});
