@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "engine/state/build_state.h"
 
@@ -36,6 +37,20 @@ T sumOf(const BuildState& s, std::span<const Contribution<T>> lines) {
   for (const auto& line : lines)
     if (line.counts(s)) sum += line.amount(s);
   return sum;
+}
+
+inline bool isCharacter(const BuildState& s, std::string_view key) {
+  return s.character == key;
+}
+
+inline bool isWeapon(const BuildState& s, std::string_view key) {
+  return s.weapon == key;
+}
+
+// A whole-number bonus a x r + b of the equipped weapon's refinement r.
+template <int A, int B>
+double refined(const BuildState& s) {
+  return static_cast<double>(A * Whole{s.weaponref} + B);
 }
 
 inline bool always(const BuildState&) {

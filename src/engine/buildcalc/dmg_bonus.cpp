@@ -12,19 +12,6 @@ namespace {
 
 using Line = Contribution<double>;
 
-// A whole-number bonus a x r + b of the equipped weapon's refinement r.
-template <int A, int B>
-double refined(const BuildState& s) {
-  return static_cast<double>(A * Whole{s.weaponref} + B);
-}
-
-bool isCharacter(const BuildState& s, std::string_view key) {
-  return s.character == key;
-}
-bool isWeapon(const BuildState& s, std::string_view key) {
-  return s.weapon == key;
-}
-
 double amosPerFlightStep(const BuildState& s) {
   return static_cast<double>((2 * Whole{s.weaponref} + 6) * s.amosstack);
 }

@@ -20,18 +20,6 @@ namespace {
 
 using Line = Contribution<double>;
 
-template <int A, int B>
-double refined(const BuildState& s) {
-  return static_cast<double>(A * Whole{s.weaponref} + B);
-}
-
-bool isCharacter(const BuildState& s, std::string_view key) {
-  return s.character == key;
-}
-bool isWeapon(const BuildState& s, std::string_view key) {
-  return s.weapon == key;
-}
-
 // Lines shared by the seven elemental bonuses.
 bool mistsplitterEdge1(const BuildState& s) {
   return s.mistsplitterreforgedpassive1On;

@@ -19,10 +19,6 @@ namespace {
 // RES decreases are whole percentages.
 using Decrease = Contribution<Whole>;
 
-bool isCharacter(const BuildState& s, std::string_view key) {
-  return s.character == key;
-}
-
 const Decrease kZhongli{on<&BuildState::zhonglieOn>, constant<Whole{20}>};
 const Decrease kManual{on<&BuildState::manualresdebuffOn>, whole<&BuildState::manualresdebuff>};
 const Decrease kSuperconduct{on<&BuildState::superconductOn>, constant<Whole{40}>};
