@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include "app/app_context.h"
 #include "app/app_entry.h"
 
 Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
@@ -13,10 +14,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
   lumvarro::prepareQuickStyle();
 
+  lumvarro::AppContext context;
   QQmlApplicationEngine engine;
-  QObject::connect(
-      &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-  engine.load(lumvarro::kMainQml);
+  QQuickWindow* window = context.loadMainWindow(engine);
+  if (!window) return 1;
+  // Desktop: the window opens maximised.
+  window->showMaximized();
   return app.exec();
 }

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "app/app_entry.h"
-#include "window_harness.h"
+#include "../screen/layout/frame_harness.h"
+#include "temp_preferences.h"
 
 namespace lumvarro {
 namespace {
 
 TEST(MainWindow, LoadsOffscreenWithoutWarnings) {
-  testing::WindowHarness harness(kMainQml);
-  ASSERT_NE(harness.window(), nullptr);
-  EXPECT_EQ(harness.window()->title(), QStringLiteral("Lumvarro"));
+  testing::TempPreferences temp;
+  testing::FrameHarness harness(temp.path());
+  ASSERT_TRUE(harness.show(1280, 800));
+  EXPECT_EQ(harness.window->title(), QStringLiteral("Lumvarro"));
+  EXPECT_EQ(harness.app.home()->state().character, "ganyu");
+  EXPECT_EQ(harness.app.theme()->themeId(), 0);
+  EXPECT_GE(harness.app.home()->redrawCount(), 1);
   harness.screenshot(QStringLiteral("main_window"));
 }
 

@@ -32,8 +32,11 @@ bool Translator::setLanguage(const QString& code) {
 }
 
 QString Translator::translate(const QString& english) const {
-  const auto found = table_.constFind(english);
-  return found == table_.constEnd() || found->isEmpty() ? english : *found;
+  for (const QHash<QString, QString>* table : {&table_, &english_}) {
+    const auto found = table->constFind(english);
+    if (found != table->constEnd() && !found->isEmpty()) return *found;
+  }
+  return english;
 }
 
 }  // namespace lumvarro

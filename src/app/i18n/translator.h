@@ -9,7 +9,7 @@ namespace lumvarro {
 
 // Texts of the interface by their English wording, in English, Simplified Chinese or Japanese.
 // Tables are assets/langs/<code>.json objects keyed by the English text; a text missing from the
-// current table shows in English.
+// current table is taken from the English table, and one missing there too shows as its key.
 class Translator : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
@@ -30,6 +30,7 @@ class Translator : public QObject {
  private:
   QString language_ = QStringLiteral("en");
   QHash<QString, QString> table_;
+  QHash<QString, QString> english_ = loadTable(QStringLiteral("en"));
 };
 
 }  // namespace lumvarro

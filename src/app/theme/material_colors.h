@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
+#include <string_view>
 
 namespace lumvarro::material {
 
@@ -32,5 +34,10 @@ enum class Swatch {
 QColor color(Swatch swatch, int shade = 500);
 // Accent shade (100, 200, 400, 700); the primary 500 for a swatch without accents.
 QColor accent(Swatch swatch, int shade = 200);
+// The theme's light and dark primary colours of a swatch: shades 100 and 700.
+QColor lightPrimary(Swatch swatch);
+QColor darkPrimary(Swatch swatch);
+// A swatch by its lower-case name with spaces ("light green", "blue grey"); nullopt otherwise.
+std::optional<Swatch> swatchByName(std::string_view name);
 
 }  // namespace lumvarro::material

@@ -1,0 +1,45 @@
+#include "app/deep_links.h"
+
+#include <QtDebug>
+#include <algorithm>
+#include <cctype>
+
+namespace lumvarro {
+
+DeepLinkRoute routeDeepLink(std::optional<std::string_view> link) {
+  if (!link || link->empty()) return {};
+  std::string lower(*link);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  DeepLinkTarget target = DeepLinkTarget::unhandled;
+  if (lower == kWidgetLink)
+    target = DeepLinkTarget::widgetSetup;
+  else if (lower.starts_with(kImportLinkPrefix))
+    target = DeepLinkTarget::profileImport;
+  return {target, std::move(lower)};
+}
+
+void DeepLinks::initUniLinks() {
+  // Only iOS hands links to the app; there is no listener to start elsewhere.
+}
+
+void DeepLinks::handleUniLink(const std::optional<QString>& link) {
+  const std::optional<std::string> text =
+      link ? std::optional<std::string>(link->toStdString()) : std::nullopt;
+  const DeepLinkRoute route = routeDeepLink(text);
+  if (route.target == DeepLinkTarget::none) return;
+  const QString lower = QString::fromStdString(route.link);
+  qInfo().noquote() << "handle link:" << lower;
+  switch (route.target) {
+    case DeepLinkTarget::widgetSetup:
+      emit widgetPageRequested();
+      break;
+    case DeepLinkTarget::profileImport:
+      emit profileImportRequested(lower);
+      break;
+    default:
+      qInfo() << "no link handler valid";
+  }
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,18 @@
+#pragma once
+// Every text the app looks up in the language tables, gathered from each module's own list.
+
+#include <QString>
+#include <string_view>
+#include <vector>
+
+namespace lumvarro {
+
+class Translator;
+
+// The English keys of all texts the app shows; each module's list is added in used_texts.cpp.
+std::vector<std::string_view> usedTexts();
+
+// The translation of a text from a module's list.
+QString translated(const Translator& tr, std::string_view english);
+
+}  // namespace lumvarro

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/messages/message_host.h"
+#include "app/text_controllers.h"
+#include "engine/state/build_state.h"
+
+namespace lumvarro {
+
+class StartupJobs;
+class StateViewModel;
+class ThemeController;
+class Translator;
+
+// The main screen's state: owns the one build, the typed texts, the bar scales and the bottom
+// message, and runs the change step. Every store into the build goes through change(); however
+// many stores one event makes, one redraw follows on the next turn of the event loop.
+class MyHomePageState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Created by the app")
+  Q_PROPERTY(QString labelText READ labelText NOTIFY redrawn)
+  Q_PROPERTY(int dmgScale READ dmgScale NOTIFY redrawn)
+  Q_PROPERTY(int statScale READ statScale NOTIFY redrawn)
+  Q_PROPERTY(MessageHost* messages READ messages CONSTANT)
+ public:
+  MyHomePageState(ThemeController& theme, Translator& tr, QObject* parent = nullptr);
+
+  // The change step: runs the stores now and schedules one redraw.
+  void change(const std::function<void()>& stores = {});
+
+  // setLabel: a given text (also "") is stored inside the change step; no text does nothing.
+  void setLabel(const std::optional<QString>& text);
+  void setLabel(const QString& text) { setLabel(std::optional<QString>(text)); }
+  Q_INVOKABLE void setLabel(const QVariant& text);
+
+  // Starts the start-up jobs in order; none is waited for.
+  void initState();
+  // The jobs initState starts; none until set.
+  void setStartupJobs(StartupJobs* jobs) { jobs_ = jobs; }
+
+  // The scale sliders of the action row (slide shape, 1 to 10).
+  Q_INVOKABLE void changeStatScale(double reported);
+  Q_INVOKABLE void changeDmgScale(double reported);
+
+  // View models rebuilt on every redraw, in the order they were added.
+  void addViewModel(StateViewModel* viewModel);
+  void removeViewModel(StateViewModel* viewModel);
+
+  BuildState& state() { return state_; }
+  const BuildState& state() const { return state_; }
+  TextControllers& textControllers() { return textControllers_; }
+  ThemeController& theme() { return theme_; }
+  Translator& translator() { return tr_; }
+  MessageHost* messages() { return &messages_; }
+
+  QString labelText() const { return labelText_; }
+  int dmgScale() const { return dmgScale_; }
+  int statScale() const { return statScale_; }
+  bool redrawPending() const { return redrawPending_; }
+  int redrawCount() const { return redrawCount_; }
+
+ signals:
+  // After each redraw: the build is recomputed and every view model refreshed.
+  void redrawn();
+
+ private:
+  void redraw();
+
+  // Start-up jobs; each is filled in where its feature is built.
+  void fetchserverversion();
+  void initUniLinks();
+  void fetchsavedstate();
+  void counter();
+  void startAutoSave();
+
+  ThemeController& theme_;
+  Translator& tr_;
+  BuildState state_;
+  TextControllers textControllers_;
+  MessageHost messages_;
+  std::vector<StateViewModel*> viewModels_;
+  StartupJobs* jobs_ = nullptr;
+  QString labelText_;
+  int dmgScale_ = 10;
+  int statScale_ = 10;
+  bool redrawPending_ = false;
+  int redrawCount_ = 0;
+};
+
+}  // namespace lumvarro

@@ -1,0 +1,179 @@
+#include "app/record/record_reader.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/record/record_domains.h"
+#include "engine/buildcalc/weapon_selection.h"
+#include "engine/sets/artifact_sets.h"
+
+namespace record {
+namespace {
+
+using nlohmann::json;
+
+// Record positions: "character" first, then the required keys up to the circlet's last sub stat.
+constexpr std::size_t kFirstRequired = 1;
+constexpr std::size_t kFirstOptionalTail = 124;
+
+bool isRequired(std::size_t position) {
+  return position >= kFirstRequired && position < kFirstOptionalTail;
+}
+
+std::string inQuotes(std::string_view key) {
+  return "\"" + std::string(key) + "\"";
+}
+
+std::string_view kindName(RecordKind kind) {
+  switch (kind) {
+    case RecordKind::Int:
+      return "an integer";
+    case RecordKind::Real:
+      return "a number with a fraction";
+    case RecordKind::Text:
+      return "a text";
+    case RecordKind::Bool:
+      return "true or false";
+  }
+  return "a value";
+}
+
+std::string_view jsonKindName(const json& value) {
+  if (value.is_number_integer()) return "an integer";
+  if (value.is_number_float()) return "a number with a fraction";
+  if (value.is_string()) return "a text";
+  if (value.is_boolean()) return "a truth value";
+  if (value.is_null()) return "null";
+  if (value.is_array()) return "a list";
+  return "an object";
+}
+
+struct NestingTooDeep {
+  std::string key;
+};
+
+// A value as an error message shows it, shortened when long.
+std::string shownValue(const RecordValue& value) {
+  constexpr std::size_t kShown = 40;
+  std::string text = valueText(value);
+  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+  return std::holds_alternative<std::string>(value) ? inQuotes(text) : text;
+}
+
+RecordError keyError(std::string_view key, std::string message) {
+  return {std::string(key), inQuotes(key) + ": " + std::move(message)};
+}
+
+// The value of one key converted to its kind, or the error naming the key.
+std::variant<RecordValue, RecordError> convert(const RecordKey& key, const json& value,
+                                               bool integerAsReal) {
+  const auto wrongKind = [&] {
+    return keyError(key.name, "expected " + std::string(kindName(key.kind)) + ", got " +
+                                  std::string(jsonKindName(value)));
+  };
+  switch (key.kind) {
+    case RecordKind::Int: {
+      if (!value.is_number_integer()) return wrongKind();
+      if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+          return keyError(key.name, "the number " + value.dump() + " is too large");
+        return RecordValue(static_cast<int>(u));
+      }
+      const auto i = value.get<std::int64_t>();
+      if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+        return keyError(key.name, "the number " + value.dump() + " is too large");
+      return RecordValue(static_cast<int>(i));
+    }
+    case RecordKind::Real:
+      if (value.is_number_float()) return RecordValue(value.get<double>());
+      if (integerAsReal && value.is_number_integer()) return RecordValue(value.get<double>());
+      return wrongKind();
+    case RecordKind::Text:
+      if (!value.is_string()) return wrongKind();
+      return RecordValue(value.get<std::string>());
+    case RecordKind::Bool:
+      if (!value.is_boolean()) return wrongKind();
+      return RecordValue(value.get<bool>());
+  }
+  return wrongKind();
+}
+
+std::variant<json, RecordError> parseObject(std::string_view text) {
+  if (text.size() > kMaxRecordBytes) return RecordError{"", "the build record is too large"};
+  std::string currentKey;
+  const json::parser_callback_t limitNesting = [&](int depth, json::parse_event_t event,
+                                                   json& parsed) {
+    if (depth == 1 && event == json::parse_event_t::key) currentKey = parsed.get<std::string>();
+    if (depth >= kMaxNesting &&
+        (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start))
+      throw NestingTooDeep{currentKey};
+    return true;
+  };
+  try {
+    json parsed = json::parse(text.begin(), text.end(), limitNesting);
+    if (!parsed.is_object()) return RecordError{"", "the build record is not a JSON object"};
+    return parsed;
+  } catch (const NestingTooDeep& e) {
+    if (e.key.empty()) return RecordError{"", "the build record is nested too deeply"};
+    return keyError(e.key, "the value is nested too deeply");
+  } catch (const json::out_of_range&) {
+    if (!currentKey.empty()) return keyError(currentKey, "the number is too large");
+    return RecordError{"", "the build record holds a number that is too large"};
+  } catch (const json::exception& e) {
+    return RecordError{"", "the build record is not valid JSON: " + std::string(e.what())};
+  }
+}
+
+}  // namespace
+
+const RecordValue* ParsedRecord::find(std::string_view name) const {
+  const auto it = std::find_if(entries.begin(), entries.end(),
+                               [name](const RecordEntry& e) { return e.key->name == name; });
+  return it == entries.end() ? nullptr : &it->value;
+}
+
+std::variant<ParsedRecord, RecordError> readRecord(std::string_view text) {
+  auto parsed = parseObject(text);
+  if (auto* error = std::get_if<RecordError>(&parsed)) return std::move(*error);
+  const json& object = std::get<json>(parsed);
+
+  ParsedRecord record;
+  for (std::size_t position = 0; position < recordKeys.size(); ++position) {
+    const RecordKey& key = recordKeys[position];
+    const auto found = object.find(std::string(key.name));
+    if (found == object.end()) {
+      if (isRequired(position)) return keyError(key.name, "the key is missing");
+      continue;
+    }
+    // Sub-stat values (required reals) take integers too; the diy multipliers must be reals.
+    auto converted = convert(key, *found, isRequired(position));
+    if (auto* error = std::get_if<RecordError>(&converted)) return std::move(*error);
+    RecordValue value = std::get<RecordValue>(std::move(converted));
+    if (const auto domain = domainError(key.name, value))
+      return keyError(key.name, "the value " + shownValue(value) + " is not " + *domain);
+    record.entries.push_back({&key, std::move(value)});
+  }
+  return record;
+}
+
+void applyRecord(const ParsedRecord& record, BuildState& s) {
+  s.keepweapononce = true;
+  BuildInputs& inputs = s;
+  for (const RecordEntry& entry : record.entries) {
+    std::visit(
+        [&](auto member) {
+          using Value = std::remove_reference_t<decltype(inputs.*member)>;
+          inputs.*member = std::get<Value>(entry.value);
+        },
+        entry.key->member);
+    if (entry.key->member == RecordMember(&BuildInputs::weapon))
+      buildcalc::weaponstatcontrol(s, s.weapon);
+    if (entry.key->member == RecordMember(&BuildInputs::artifactBselect))
+      artifactstatcontrol(s, "", "");
+  }
+}
+
+}  // namespace record

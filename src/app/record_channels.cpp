@@ -1,0 +1,280 @@
+#include "app/record_channels.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QUrl>
+#include <QtDebug>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "app/my_home_page_state.h"
+#include "app/record/record_reader.h"
+#include "app/record/record_writer.h"
+#include "app/record_texts.h"
+#include "app/services/clipboard.h"
+#include "app/services/file_dialogs.h"
+#include "app/services/http_client.h"
+#include "app/services/preferences.h"
+#include "app/services/url_opener.h"
+#include "app/theme/character_themes.h"
+#include "app/theme/material_colors.h"
+#include "engine/tables/characters.h"
+
+namespace lumvarro {
+namespace {
+
+// The typed-in fields that show record values.
+struct FieldText {
+  std::string_view key;
+  QString TextControllers::*text;
+};
+
+const std::array<FieldText, 22> kFieldTexts = {{
+    {"bennetbasicatk", &TextControllers::bennetbasicatkController},
+    {"kujobasicatk", &TextControllers::kujobasicatkController},
+    {"kazuhaem", &TextControllers::kazuhaemController},
+    {"shenheatk", &TextControllers::shenheatkController},
+    {"yunjindef", &TextControllers::yunjindefController},
+    {"faruzanbasicatk", &TextControllers::faruzanbasicatkController},
+    {"manualatk", &TextControllers::manualatkController},
+    {"manualbasicatk", &TextControllers::manualbasicatkController},
+    {"manualatkpercent", &TextControllers::manualatkpercentController},
+    {"manualhppercent", &TextControllers::manualhppercentController},
+    {"manualdefpercent", &TextControllers::manualdefpercentController},
+    {"manualERpercent", &TextControllers::manualERpercentController},
+    {"manualCRpercent", &TextControllers::manualCRpercentController},
+    {"manualCDpercent", &TextControllers::manualCDpercentController},
+    {"manualEM", &TextControllers::manualEMController},
+    {"manualDMGpercent", &TextControllers::manualDMGpercentController},
+    {"manualresdebuff", &TextControllers::manualresdebuffController},
+    {"manualnormalatk", &TextControllers::manualnormalatkController},
+    {"manualchargedatk", &TextControllers::manualchargedatkController},
+    {"manualplungeatk", &TextControllers::manualplungeatkController},
+    {"manualelementalskill", &TextControllers::manualelementalskillController},
+    {"manualelementalburst", &TextControllers::manualelementalburstController},
+}};
+
+QString fromStd(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The upload body: {"data":{"character":...,"buildinfo":"<record text>"}}.
+QByteArray uploadBody(const std::string& character, const std::string& recordText) {
+  nlohmann::ordered_json data = nlohmann::ordered_json::object();
+  data["character"] = character;
+  data["buildinfo"] = recordText;
+  nlohmann::ordered_json body = nlohmann::ordered_json::object();
+  body["data"] = std::move(data);
+  return QByteArray::fromStdString(
+      body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+// The id in a 200 answer of the upload, as text; nullopt when the answer has none.
+std::optional<QString> uploadedId(const QByteArray& body) {
+  const auto answer = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+  if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_object())
+    return std::nullopt;
+  const auto& id = answer["data"].value("id", nlohmann::json());
+  if (id.is_string()) return fromStd(id.get<std::string>());
+  if (id.is_number_integer()) return fromStd(id.dump());
+  return std::nullopt;
+}
+
+}  // namespace
+
+RecordChannels::RecordChannels(MyHomePageState& home, Services services, QObject* parent)
+    : QObject(parent), home_(home), services_(std::move(services)) {
+  connect(&autoSaveTimer_, &QTimer::timeout, this, &RecordChannels::autoSave);
+}
+
+QString RecordChannels::text(std::string_view english) const {
+  return translated(home_.translator(), english);
+}
+
+std::optional<QString> RecordChannels::setbuild(const QString& text) {
+  const auto read = record::readRecord(text.toStdString());
+  if (const auto* error = std::get_if<record::RecordError>(&read)) return fromStd(error->message);
+  const auto& parsed = std::get<record::ParsedRecord>(read);
+
+  home_.change([&] {
+    record::applyRecord(parsed, home_.state());
+    for (const FieldText& field : kFieldTexts)
+      if (const auto* value = parsed.find(field.key))
+        home_.textControllers().*field.text = fromStd(record::valueText(*value));
+  });
+  if (const CharacterRow* row = findCharacter(home_.state().character))
+    home_.theme().setThemeId(row->color);
+  return std::nullopt;
+}
+
+QString RecordChannels::exportText() const {
+  return fromStd(record::recordText(home_.state()));
+}
+
+void RecordChannels::fetchsavedstate() {
+  const QString saved =
+      services_.preferences.string(kSavedStateKey).value_or(QStringLiteral("999"));
+  if (saved == u"999") return;
+  if (const auto error = setbuild(saved))
+    qInfo().noquote() << "saved build not restored:" << *error;
+}
+
+void RecordChannels::startAutoSave(AutoSaveTimes times) {
+  autoSaveTimer_.setInterval(times.periodMs);
+  QTimer::singleShot(times.delayMs, this, [this] { autoSaveTimer_.start(); });
+}
+
+bool RecordChannels::autoSave() {
+  services_.preferences.setString(kSavedStateKey, exportText());
+  if (!services_.preferences.sync()) {
+    qInfo() << "auto-save failed: the preferences could not be written";
+    return false;
+  }
+  qInfo() << "saved";
+  return true;
+}
+
+void RecordChannels::saveBuild() {
+  QStringList items = services_.preferences.stringList(kItemsKey).value_or(QStringList());
+  qInfo() << "saved builds:" << items.size();
+  // Beyond the limit the second oldest goes; the oldest stays.
+  if (items.size() > kItemsBeforeTrim) items.removeAt(1);
+  items.append(exportText());
+  services_.preferences.setStringList(kItemsKey, items);
+  if (!services_.preferences.sync()) {
+    home_.messages()->showError(QStringLiteral("the saved builds could not be written"));
+    return;
+  }
+  home_.messages()->show(text(record_texts::saved), home_.theme().primary(), kSavedMessageMs);
+}
+
+void RecordChannels::applyOrReport(const QString& recordText) {
+  if (const auto error = setbuild(recordText)) {
+    qInfo().noquote() << "build not applied:" << *error;
+    home_.change([&] { home_.messages()->showError(*error); });
+  }
+}
+
+void RecordChannels::pasteBuild() {
+  const QString pasted = services_.clipboard.text();
+  qInfo().noquote() << "pasted:" << pasted.left(200) << QLocale::system().name();
+  if (pasted.isEmpty()) return;
+  applyOrReport(pasted);
+}
+
+void RecordChannels::importBuildFile() {
+  services_.files.chooseTextFile([this](std::optional<QString> path) {
+    if (!path) return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      home_.messages()->showError(QStringLiteral("the file could not be read: ") +
+                                  file.errorString());
+      return;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(record::kMaxRecordBytes) + 1);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    if (utf8.hasError()) {
+      home_.messages()->showError(QStringLiteral("the file is not UTF-8 text"));
+      return;
+    }
+    qInfo().noquote() << "imported:" << decoded.left(200);
+    applyOrReport(decoded);
+  });
+}
+
+void RecordChannels::exportBuildFile() {
+  const QByteArray bytes = exportText().toUtf8();
+  const QString suggested = fromStd(home_.state().character) + QStringLiteral(".txt");
+  services_.files.chooseSavePath(suggested, [this, bytes](std::optional<QString> path) {
+    if (!path) return;
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+      qInfo().noquote() << "export failed:" << file.errorString();
+      home_.messages()->showError(QStringLiteral("the file could not be written: ") +
+                                  file.errorString());
+    }
+  });
+}
+
+void RecordChannels::shareBuild() {
+  const auto token = services_.token();
+  if (!token) {
+    home_.messages()->showError(
+        QStringLiteral("no access token for the content back end is set (LUMVARRO_BACKEND_TOKEN)"));
+    return;
+  }
+  const QByteArray body = uploadBody(home_.state().character, record::recordText(home_.state()));
+  const HttpHeaders headers = {{"content-type", "application/json; charset=UTF-8"},
+                               {"Authorization", "Bearer " + token->toUtf8()}};
+  home_.messages()->showProgress();
+  services_.http.post(joined(services_.settings.backendUrl, QStringLiteral("/api/dbuilds/")), body,
+                      headers, [this](const HttpAnswer& answer) { shareAnswered(answer); });
+}
+
+void RecordChannels::shareAnswered(const HttpAnswer& answer) {
+  home_.messages()->dismiss();
+  qInfo().noquote() << "upload answer:" << answer.body.left(500);
+  if (!answer.answered) {
+    home_.change([&] { home_.messages()->showError(answer.failure); });
+    return;
+  }
+  if (answer.status != 200) {
+    home_.change([&] {
+      home_.messages()->show(text(record_texts::failedToPost) + QString::number(answer.status),
+                             material::color(material::Swatch::red), MessageHost::kOneDayMs);
+    });
+    return;
+  }
+  const auto id = uploadedId(answer.body);
+  if (!id) {
+    home_.change([&] {
+      home_.messages()->showError(QStringLiteral("the back end's answer holds no build id"));
+    });
+    return;
+  }
+  showSimpleDialogs(*id);
+}
+
+void RecordChannels::showSimpleDialogs(const QString& id) {
+  QString website = services_.settings.websiteUrl.toString();
+  while (website.endsWith(u'/')) website.chop(1);
+  shareLink_ =
+      website + text(record_texts::buildPath) + QString::fromLatin1(QUrl::toPercentEncoding(id));
+  shareDialogOpen_ = true;
+  emit shareDialogChanged();
+}
+
+void RecordChannels::openShareLink() {
+  services_.urlOpener.open(QUrl(shareLink_));
+}
+
+void RecordChannels::copyShareLink() {
+  services_.clipboard.setText(shareLink_);
+  home_.messages()->show(text(record_texts::copied), QColor(0x32, 0x32, 0x32),
+                         MessageHost::kShortMs);
+}
+
+QString RecordChannels::shareTitle() const {
+  return text(record_texts::shareLinkTitle);
+}
+
+QString RecordChannels::openLinkText() const {
+  return text(record_texts::openLink);
+}
+
+QString RecordChannels::copyLinkText() const {
+  return text(record_texts::copyLink);
+}
+
+void RecordChannels::closeShareDialog() {
+  if (!shareDialogOpen_) return;
+  shareDialogOpen_ = false;
+  emit shareDialogChanged();
+}
+
+}  // namespace lumvarro

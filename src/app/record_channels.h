@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "app/services/app_settings.h"
+
+namespace lumvarro {
+
+class Clipboard;
+class FileDialogs;
+class HttpClient;
+class MyHomePageState;
+class Preferences;
+class UrlOpener;
+
+// When the auto-save starts and how often it saves.
+struct AutoSaveTimes {
+  int delayMs = 10000;
+  int periodMs = 5000;
+};
+
+// The build record's ways in and out: the saved build under "savedstate" with its auto-save, the
+// saved-builds list, the clipboard, text files and the upload that gives a share link.
+class RecordChannels : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Created by the app")
+  Q_PROPERTY(bool shareDialogOpen READ shareDialogOpen NOTIFY shareDialogChanged)
+  Q_PROPERTY(QString shareLink READ shareLink NOTIFY shareDialogChanged)
+  Q_PROPERTY(QString shareTitle READ shareTitle NOTIFY shareDialogChanged)
+  Q_PROPERTY(QString openLinkText READ openLinkText NOTIFY shareDialogChanged)
+  Q_PROPERTY(QString copyLinkText READ copyLinkText NOTIFY shareDialogChanged)
+ public:
+  static inline const QString kSavedStateKey = QStringLiteral("savedstate");
+  static inline const QString kItemsKey = QStringLiteral("items");
+  static constexpr int kItemsBeforeTrim = 100;
+  static constexpr int kSavedMessageMs = 10000;
+
+  struct Services {
+    Preferences& preferences;
+    HttpClient& http;
+    Clipboard& clipboard;
+    FileDialogs& files;
+    UrlOpener& urlOpener;
+    ServiceSettings settings;
+    std::function<std::optional<QString>()> token;
+  };
+
+  RecordChannels(MyHomePageState& home, Services services, QObject* parent = nullptr);
+
+  // setbuild: checks the whole record, then applies it in one change step with the character's
+  // theme and the typed-in fields. A bad record changes nothing; its message is returned.
+  std::optional<QString> setbuild(const QString& text);
+  // The current build's record as compact JSON.
+  QString exportText() const;
+
+  // Start-up jobs.
+  void fetchsavedstate();
+  void startAutoSave(AutoSaveTimes times = {});
+  // One auto-save tick: the record under "savedstate"; false when the write failed.
+  bool autoSave();
+
+  Q_INVOKABLE void saveBuild();
+  Q_INVOKABLE void pasteBuild();
+  Q_INVOKABLE void exportBuildFile();
+  Q_INVOKABLE void importBuildFile();
+  Q_INVOKABLE void shareBuild();
+
+  // The share-link dialog (showSimpleDialogs).
+  void showSimpleDialogs(const QString& id);
+  Q_INVOKABLE void openShareLink();
+  Q_INVOKABLE void copyShareLink();
+  Q_INVOKABLE void closeShareDialog();
+  bool shareDialogOpen() const { return shareDialogOpen_; }
+  QString shareLink() const { return shareLink_; }
+  QString shareTitle() const;
+  QString openLinkText() const;
+  QString copyLinkText() const;
+
+ signals:
+  void shareDialogChanged();
+
+ private:
+  void applyOrReport(const QString& text);
+  void shareAnswered(const struct HttpAnswer& answer);
+  QString text(std::string_view english) const;
+
+  MyHomePageState& home_;
+  Services services_;
+  QTimer autoSaveTimer_;
+  bool shareDialogOpen_ = false;
+  QString shareLink_;
+};
+
+}  // namespace lumvarro

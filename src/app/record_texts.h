@@ -1,0 +1,32 @@
+#pragma once
+// Texts of the build record's channels and the action row, by their English wording.
+
+#include <array>
+#include <string_view>
+
+namespace lumvarro::record_texts {
+
+inline constexpr std::string_view saved =
+    "Your build is saved.Please check your saved builds in Zorur Arez";
+inline constexpr std::string_view failedToPost = "Failed to post ";
+inline constexpr std::string_view copied = "Copied to your clipboard !";
+inline constexpr std::string_view shareLinkTitle = "Share Link:";
+inline constexpr std::string_view openLink = "Open Link";
+inline constexpr std::string_view copyLink = "Copy Link";
+inline constexpr std::string_view buildPath = "/build.html?id=";
+inline constexpr std::string_view importData = "Import Data";
+inline constexpr std::string_view exportData = "Export Data";
+inline constexpr std::string_view shareBuild = "Share Build";
+inline constexpr std::string_view importFromUid = "Import from uid";
+inline constexpr std::string_view pasteBuild = "Paste Build";
+inline constexpr std::string_view saveBuild = "Save Build";
+inline constexpr std::string_view statScale = "Stat scale";
+inline constexpr std::string_view dmgScale = "Dmg scale";
+inline constexpr std::string_view star = "Star";
+
+inline constexpr std::array all{saved,      failedToPost, copied,        shareLinkTitle,
+                                openLink,   copyLink,     buildPath,     importData,
+                                exportData, shareBuild,   importFromUid, pasteBuild,
+                                saveBuild,  statScale,    dmgScale,      star};
+
+}  // namespace lumvarro::record_texts

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Dialogs
+import Lumvarro
+
+// Shows the system's file dialogs that the build record's channels ask for.
+Item {
+    id: host
+
+    required property QmlFileDialogs dialogs
+
+    FileDialog {
+        id: saveDialog
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Text files (*.txt)"]
+        onAccepted: host.dialogs.chosen(selectedFile)
+        onRejected: host.dialogs.cancelled()
+    }
+
+    FileDialog {
+        id: openDialog
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Text files (*.txt)"]
+        onAccepted: host.dialogs.chosen(selectedFile)
+        onRejected: host.dialogs.cancelled()
+    }
+
+    Connections {
+        target: host.dialogs
+        function onSaveRequested(suggestedName) {
+            saveDialog.selectedFile = suggestedName
+            saveDialog.open()
+        }
+        function onOpenRequested() {
+            openDialog.open()
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import Lumvarro
+
+// The back end's notices: the emergency notice in a band when there is one, then the history.
+Dialog {
+    id: dialog
+
+    required property ServerNotices notices
+    required property color primary
+
+    objectName: "notificationsDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 40 : 400, 500)
+    modal: true
+    title: notices.title
+    visible: notices.dialogOpen
+    onClosed: notices.closeDialog()
+
+    Column {
+        width: parent.width
+
+        Rectangle {
+            objectName: "emergencyBand"
+            visible: dialog.notices.emergencyText !== ""
+            width: parent.width
+            height: 50
+            color: dialog.primary
+
+            Text {
+                anchors.centerIn: parent
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: dialog.notices.emergencyText
+                color: "white"
+                font.bold: true
+                lineHeight: 1.1
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 100
+            color: "white"
+            radius: 10
+
+            // Square top corners: only the bottom ones are round.
+            Rectangle {
+                width: parent.width
+                height: parent.radius
+                color: "white"
+            }
+
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 6
+                clip: true
+                contentHeight: history.height
+
+                TextEdit {
+                    readOnly: true
+                    selectByMouse: true
+                    id: history
+                    objectName: "historyText"
+                    width: parent.width
+                    wrapMode: TextEdit.Wrap
+                    text: dialog.notices.historyText
+                }
+            }
+        }
+
+        Item {
+            width: 1
+            height: 10
+        }
+    }
+}

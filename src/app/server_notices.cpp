@@ -1,0 +1,153 @@
+#include "app/server_notices.h"
+
+#include <QtDebug>
+#include <nlohmann/json.hpp>
+
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "app/my_home_page_state.h"
+#include "app/record_texts.h"
+#include "app/services/http_client.h"
+#include "app/version_number.h"
+#include "screen/layout/frame_texts.h"
+
+namespace lumvarro {
+namespace {
+
+using nlohmann::json;
+
+json parsedBody(const HttpAnswer& answer) {
+  return json::parse(answer.body.begin(), answer.body.end(), nullptr, false);
+}
+
+std::string textAt(const json& attributes, const char* key) {
+  if (!attributes.is_object()) return {};
+  const auto it = attributes.find(key);
+  return it != attributes.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The member at a path of object keys, or null.
+json memberAt(const json& value, std::initializer_list<const char*> path) {
+  const json* at = &value;
+  for (const char* key : path) {
+    if (!at->is_object()) return json();
+    const auto it = at->find(key);
+    if (it == at->end()) return json();
+    at = &*it;
+  }
+  return *at;
+}
+
+}  // namespace
+
+ServerNotices::ServerNotices(MyHomePageState& home, HttpClient& http, ServiceSettings settings,
+                             QObject* parent)
+    : QObject(parent), home_(home), http_(http), settings_(std::move(settings)) {
+  connect(&home_, &MyHomePageState::redrawn, this, &ServerNotices::noticesChanged);
+}
+
+void ServerNotices::fetchserverversion() {
+  http_.get(joined(settings_.backendUrl, QStringLiteral("/api/version")), {},
+            [this](const HttpAnswer& version) {
+              http_.get(joined(settings_.backendUrl, QStringLiteral("/api/notificaiton")), {},
+                        [this, version](const HttpAnswer& notification) {
+                          applyAnswers(version, notification);
+                          emit fetchFinished();
+                        });
+            });
+}
+
+void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& notification) {
+  if (!version.answered || !notification.answered) {
+    qInfo().noquote() << "version fetch failed:" << version.failure << notification.failure;
+    return;
+  }
+  const json versionBody = parsedBody(version);
+  const json notificationBody = parsedBody(notification);
+  if (version.status != 200) {
+    qInfo() << "Failed to load";
+    return;
+  }
+  const json latest = memberAt(versionBody, {"data", "attributes", "version"});
+  if (!latest.is_string() || !notificationBody.is_object()) {
+    qInfo() << "version fetch: unexpected answer";
+    return;
+  }
+  const std::string serverversion = latest.get<std::string>();
+  const auto older = isOlderVersion(home_.state().appversion, serverversion);
+  if (!older) {
+    qInfo().noquote() << "version fetch: not a version:" << QString::fromStdString(serverversion);
+    return;
+  }
+  const json attributes = memberAt(notificationBody, {"data", "attributes"});
+  qInfo().noquote() << "version" << QString::fromStdString(serverversion)
+                    << QString::fromStdString(textAt(attributes, "emergencycn"));
+
+  const QString star = translated(home_.translator(), record_texts::star);
+  const char* suffix = star == u"星级"     ? "cn"
+                       : star == u"Star"   ? "en"
+                       : star == u"スター" ? "jp"
+                                           : nullptr;
+  home_.change([&] {
+    BuildState& s = home_.state();
+    s.serverversion = serverversion;
+    s.updateavailable = *older;
+    if (suffix != nullptr) {
+      s.emergencytext = textAt(attributes, (std::string("emergency") + suffix).c_str());
+      s.historytext = textAt(attributes, (std::string("history") + suffix).c_str());
+    }
+  });
+}
+
+QString ServerNotices::platformKey() {
+#if defined(Q_OS_ANDROID)
+  return QStringLiteral("androidcounter");
+#elif defined(Q_OS_IOS)
+  return QStringLiteral("ioscounter");
+#elif defined(Q_OS_LINUX)
+  return QStringLiteral("linuxcounter");
+#elif defined(Q_OS_MACOS)
+  return QStringLiteral("macoscounter");
+#elif defined(Q_OS_WIN)
+  return QStringLiteral("windowscounter");
+#else
+  return {};
+#endif
+}
+
+void ServerNotices::counter() {
+  const QString key = platformKey();
+  if (key.isEmpty()) return;
+  const QString path = QStringLiteral("/hit/") + settings_.counterNamespace + u'/' + key;
+  http_.get(joined(settings_.counterUrl, path), {}, [](const HttpAnswer& answer) {
+    if (answer.answered)
+      qInfo().noquote() << "counter:" << answer.body.left(200);
+    else
+      qInfo().noquote() << "counter failed:" << answer.failure;
+  });
+}
+
+void ServerNotices::showSimpleDialogN() {
+  dialogOpen_ = true;
+  emit dialogChanged();
+}
+
+void ServerNotices::closeDialog() {
+  if (!dialogOpen_) return;
+  dialogOpen_ = false;
+  emit dialogChanged();
+}
+
+QString ServerNotices::emergencyText() const {
+  return QString::fromStdString(home_.state().emergencytext);
+}
+
+QString ServerNotices::historyText() const {
+  return QString::fromStdString(home_.state().historytext);
+}
+
+QString ServerNotices::title() const {
+  return translated(home_.translator(), frame_texts::notifications);
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+
+#include "app/services/app_settings.h"
+
+namespace lumvarro {
+
+class HttpClient;
+class MyHomePageState;
+struct HttpAnswer;
+
+// The version and notification fetch, the launch counter and the notifications dialog.
+class ServerNotices : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Created by the app")
+  Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogChanged)
+  Q_PROPERTY(QString emergencyText READ emergencyText NOTIFY noticesChanged)
+  Q_PROPERTY(QString historyText READ historyText NOTIFY noticesChanged)
+  Q_PROPERTY(QString title READ title NOTIFY noticesChanged)
+ public:
+  ServerNotices(MyHomePageState& home, HttpClient& http, ServiceSettings settings,
+                QObject* parent = nullptr);
+
+  // fetchserverversion: "/api/version" then "/api/notificaiton"; sets the server version, whether
+  // an update is available and the notices in the language of the moment, then redraws. Any
+  // failure leaves them as they were.
+  void fetchserverversion();
+  // counter: one hit per start for the platform; the answer only goes to the console.
+  void counter();
+  // The counter's key for the platform this is built for; "" when it has none.
+  static QString platformKey();
+
+  // showSimpleDialogN: the notifications dialog.
+  void showSimpleDialogN();
+  Q_INVOKABLE void closeDialog();
+  bool dialogOpen() const { return dialogOpen_; }
+  QString emergencyText() const;
+  QString historyText() const;
+  QString title() const;
+
+ signals:
+  void dialogChanged();
+  void noticesChanged();
+  // After each fetch, answered or not.
+  void fetchFinished();
+
+ private:
+  void applyAnswers(const HttpAnswer& version, const HttpAnswer& notification);
+
+  MyHomePageState& home_;
+  HttpClient& http_;
+  ServiceSettings settings_;
+  bool dialogOpen_ = false;
+};
+
+}  // namespace lumvarro

@@ -1,0 +1,57 @@
+#include "app/services/app_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+namespace lumvarro {
+namespace {
+
+void readInto(ServiceSettings& s, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+  const auto text = [&o](const char* key, const QString& fallback) {
+    return o.value(QLatin1String(key)).toString(fallback);
+  };
+  s.appVersion = text("appVersion", s.appVersion);
+  s.websiteUrl = QUrl(text("websiteUrl", s.websiteUrl.toString()));
+  s.backendUrl = QUrl(text("backendUrl", s.backendUrl.toString()));
+  s.counterUrl = QUrl(text("counterUrl", s.counterUrl.toString()));
+  s.counterNamespace = text("counterNamespace", s.counterNamespace);
+}
+
+}  // namespace
+
+ServiceSettings ServiceSettings::load() {
+  ServiceSettings settings;
+  readInto(settings, QStringLiteral(":/assets/settings.json"));
+  const QString overridePath = qEnvironmentVariable("LUMVARRO_SETTINGS");
+  if (!overridePath.isEmpty()) readInto(settings, overridePath);
+  return settings;
+}
+
+QString defaultBackendTokenFile() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+      .filePath(QStringLiteral("backend-token"));
+}
+
+std::optional<QString> backendToken(const QString& tokenFile) {
+  QString token = qEnvironmentVariable(kBackendTokenVariable).trimmed();
+  if (token.isEmpty()) {
+    QFile file(tokenFile);
+    if (file.open(QIODevice::ReadOnly)) token = QString::fromUtf8(file.readLine()).trimmed();
+  }
+  if (token.isEmpty()) return std::nullopt;
+  return token;
+}
+
+QUrl joined(const QUrl& base, const QString& path) {
+  QString text = base.toString();
+  while (text.endsWith(u'/')) text.chop(1);
+  return QUrl(text + path);
+}
+
+}  // namespace lumvarro

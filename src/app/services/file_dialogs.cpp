@@ -1,0 +1,31 @@
+#include "app/services/file_dialogs.h"
+
+namespace lumvarro {
+
+void QmlFileDialogs::chooseSavePath(const QString& suggestedName, Done done) {
+  finish(std::nullopt);  // a dialog still open is answered as cancelled
+  pending_ = std::move(done);
+  emit saveRequested(suggestedName);
+}
+
+void QmlFileDialogs::chooseTextFile(Done done) {
+  finish(std::nullopt);
+  pending_ = std::move(done);
+  emit openRequested();
+}
+
+void QmlFileDialogs::chosen(const QUrl& file) {
+  finish(file.isLocalFile() ? file.toLocalFile() : file.toString());
+}
+
+void QmlFileDialogs::cancelled() {
+  finish(std::nullopt);
+}
+
+void QmlFileDialogs::finish(std::optional<QString> path) {
+  if (!pending_) return;
+  Done done = std::exchange(pending_, nullptr);
+  done(std::move(path));
+}
+
+}  // namespace lumvarro

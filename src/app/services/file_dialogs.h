@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace lumvarro {
+
+// The system's file dialogs: a chosen path, or nullopt when the user cancels.
+class FileDialogs {
+ public:
+  using Done = std::function<void(std::optional<QString> path)>;
+  virtual ~FileDialogs() = default;
+  // Save dialog with a suggested file name.
+  virtual void chooseSavePath(const QString& suggestedName, Done done) = 0;
+  // Open dialog for one ".txt" file.
+  virtual void chooseTextFile(Done done) = 0;
+};
+
+// File dialogs shown by the QML FileDialogHost: it opens a dialog on each request and answers
+// with chosen() or cancelled().
+class QmlFileDialogs : public QObject, public FileDialogs {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Created by the app")
+ public:
+  using QObject::QObject;
+
+  void chooseSavePath(const QString& suggestedName, Done done) override;
+  void chooseTextFile(Done done) override;
+
+  Q_INVOKABLE void chosen(const QUrl& file);
+  Q_INVOKABLE void cancelled();
+
+ signals:
+  void saveRequested(const QString& suggestedName);
+  void openRequested();
+
+ private:
+  void finish(std::optional<QString> path);
+
+  Done pending_;
+};
+
+}  // namespace lumvarro

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumvarro
+
+// The sub-stat dialog of one artifact slot: ten rows of a switch, the stat's text between two
+// arrows, and a slider. Every change is stored at once; a tap outside closes it.
+Dialog {
+    id: dialog
+
+    required property SubStatDialogModel stats
+    required property ThemeController theme
+
+    objectName: "subStatDialog"
+    modal: true
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    background: Rectangle {
+        color: "white"
+        radius: 10
+    }
+    width: Math.min(parent ? parent.width - 32 : 520, 520)
+    height: Math.min(parent ? parent.height - 32 : 900, 900)
+    title: stats.title
+
+    contentItem: ListView {
+        objectName: "rows"
+        clip: true
+        model: dialog.stats.rows
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: Item {
+            id: statRow
+
+            required property int index
+            required property bool on
+            required property string text
+            required property double value
+            required property double max
+            required property string label
+
+            objectName: "row" + index
+            width: ListView.view.width - 12
+            height: 84
+
+            // A press beside the controls only redraws the main screen.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: dialog.stats.pressRow(statRow.index)
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 4
+
+                CheckBox {
+                    objectName: "switch"
+                    checked: statRow.on
+                    nextCheckState: function () { return checkState }
+                    onClicked: dialog.stats.switchRow(statRow.index, !statRow.on)
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        StepButton {
+                            objectName: "stepDown"
+                            glyph: "◀"
+                            theme: dialog.theme
+                            onClicked: dialog.stats.stepDown(statRow.index)
+                        }
+                        Text {
+                            objectName: "text"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: statRow.text
+                            font.pixelSize: 16
+                        }
+                        StepButton {
+                            objectName: "stepUp"
+                            glyph: "▶"
+                            theme: dialog.theme
+                            onClicked: dialog.stats.stepUp(statRow.index)
+                        }
+                    }
+                    ThemedSlider {
+                        objectName: "slider"
+                        Layout.fillWidth: true
+                        theme: dialog.theme
+                        label: statRow.label
+                        from: 0
+                        to: statRow.max
+                        value: statRow.value
+                        onMoved: dialog.stats.slide(statRow.index, value)
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: dialog.stats
+        function onOpenRequested() { dialog.open() }
+    }
+}

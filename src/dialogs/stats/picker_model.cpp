@@ -1,0 +1,67 @@
+#include "dialogs/stats/picker_model.h"
+
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "app/my_home_page_state.h"
+#include "dialogs/stats/set_options.h"
+#include "dialogs/stats/stat_dialog_texts.h"
+#include "dialogs/stats/weapon_options.h"
+#include "engine/tables/characters.h"
+
+namespace lumvarro::stats {
+namespace {
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Picker buildWeaponPicker(const BuildState& s, const Translator& tr) {
+  const CharacterRow* character = findCharacter(s.character);
+  Picker picker{translated(tr, stat_dialog_texts::selectWeapon), {}};
+  for (const WeaponOption& option : weaponPickerOptions(character ? character->wtype : "")) {
+    picker.options.push_back({fromView(option.key), translated(tr, option.name),
+                              layout::assetPicture(weaponImage(option.key))});
+  }
+  return picker;
+}
+
+Picker buildSetPicker(const Translator& tr, std::string_view side) {
+  Picker picker{translated(tr, side == "A" ? stat_dialog_texts::selectSetA
+                                           : stat_dialog_texts::selectSetB),
+                {}};
+  for (const SetOption& option : setOptions()) {
+    picker.options.push_back({fromView(option.key), translated(tr, option.name),
+                              layout::assetPicture(option.image)});
+  }
+  return picker;
+}
+
+results::RoleValues toRoles(const PickerOption& option) {
+  return {option.key, option.name, layout::toVariant(option.picture)};
+}
+
+PickerModel::PickerModel(MyHomePageState& home, Build build, Apply apply, QObject* parent)
+    : QObject(parent), home_(home), build_(std::move(build)), apply_(std::move(apply)) {}
+
+void PickerModel::refresh(const BuildState& state, const Translator& tr) {
+  picker_ = build_(state, tr);
+  options_.replaceRows(results::toRoleRows(picker_.options));
+  emit changed();
+}
+
+void PickerModel::open() {
+  refresh(home_.state(), home_.translator());
+  emit openRequested();
+}
+
+void PickerModel::choose(int index) {
+  if (index < 0 || index >= static_cast<int>(picker_.options.size())) return;
+  const std::string key = picker_.options[static_cast<std::size_t>(index)].key.toStdString();
+  apply_(home_.state(), key);
+  emit closeRequested();
+  home_.setLabel(QStringLiteral("user1"));
+}
+
+}  // namespace lumvarro::stats

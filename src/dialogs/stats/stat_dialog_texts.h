@@ -1,0 +1,17 @@
+#pragma once
+// Titles of the stat-entry dialogs, by their English wording. Option names come from the weapon
+// and set option tables.
+
+#include <array>
+#include <string_view>
+
+namespace lumvarro::stat_dialog_texts {
+
+inline constexpr std::string_view selectWeapon = "Select Weapon:";
+inline constexpr std::string_view selectSetA = "Select Artifact 2-Set A:";
+inline constexpr std::string_view selectSetB = "Select Artifact 2-Set B:";
+inline constexpr std::string_view setArtifactStats = "Set artifact stats:";
+
+inline constexpr std::array all{selectWeapon, selectSetA, selectSetB, setArtifactStats};
+
+}  // namespace lumvarro::stat_dialog_texts

@@ -1,0 +1,97 @@
+#include "dialogs/stats/sub_stat_dialog_model.h"
+
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "app/my_home_page_state.h"
+#include "dialogs/stats/stat_dialog_texts.h"
+
+namespace lumvarro::stats {
+namespace {
+
+bool validRow(int row) {
+  return row >= 0 && row < static_cast<int>(kDialogOrder.size());
+}
+
+SubStat statOfRow(int row) {
+  return kDialogOrder[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot) {
+  std::vector<SubStatRow> rows;
+  for (const SubStat stat : kDialogOrder) {
+    const SubStatSpec& spec = specOf(stat);
+    const QString value = QString::fromStdString(valueText(s, slot, stat));
+    rows.push_back({isOn(s, slot, stat),
+                    translated(tr, spec.name) +
+                        QString::fromUtf8(spec.suffix.data(),
+                                          static_cast<qsizetype>(spec.suffix.size())) +
+                        value,
+                    valueOf(s, slot, stat), spec.max, value});
+  }
+  return rows;
+}
+
+results::RoleValues toRoles(const SubStatRow& row) {
+  return {row.on, row.text, row.value, row.max, row.label};
+}
+
+SubStatDialogModel::SubStatDialogModel(MyHomePageState& home, QObject* parent)
+    : QObject(parent), home_(home) {}
+
+void SubStatDialogModel::refresh(const BuildState& state, const Translator& tr) {
+  title_ = translated(tr, stat_dialog_texts::setArtifactStats);
+  rows_.replaceRows(results::toRoleRows(buildSubStatRows(state, tr, slot_)));
+  emit changed();
+}
+
+void SubStatDialogModel::open(int slot) {
+  if (slot < 1 || slot > kSlotCount) return;
+  slot_ = slot;
+  rebuild();
+  emit openRequested();
+}
+
+void SubStatDialogModel::switchRow(int row, bool on) {
+  if (!validRow(row)) return;
+  if (!switchSubStat(home_.state(), slot_, statOfRow(row), on)) return;  // refused: silent
+  rebuild();
+  redrawMainScreen(statOfRow(row));
+}
+
+void SubStatDialogModel::stepUp(int row) {
+  changeRow(row, &stats::stepUp);
+}
+
+void SubStatDialogModel::stepDown(int row) {
+  changeRow(row, &stats::stepDown);
+}
+
+void SubStatDialogModel::slide(int row, double position) {
+  if (!validRow(row)) return;
+  slideSubStat(home_.state(), slot_, statOfRow(row), position);
+  rebuild();
+  redrawMainScreen(statOfRow(row));
+}
+
+void SubStatDialogModel::pressRow(int row) {
+  if (validRow(row)) redrawMainScreen(statOfRow(row));
+}
+
+void SubStatDialogModel::changeRow(int row, void (*change)(BuildState&, int, SubStat)) {
+  if (!validRow(row)) return;
+  change(home_.state(), slot_, statOfRow(row));
+  rebuild();
+  redrawMainScreen(statOfRow(row));
+}
+
+void SubStatDialogModel::rebuild() {
+  refresh(home_.state(), home_.translator());
+}
+
+void SubStatDialogModel::redrawMainScreen(SubStat stat) {
+  home_.setLabel(QString::fromStdString(valueText(home_.state(), slot_, stat)));
+}
+
+}  // namespace lumvarro::stats

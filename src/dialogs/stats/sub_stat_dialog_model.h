@@ -1,0 +1,78 @@
+#pragma once
+// The sub-stat dialog of one artifact slot: ten rows, each a switch, the stat's text with its
+// value, two arrows and a slider. Every change is stored at once and redraws the main screen.
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+#include "app/view_model.h"
+#include "dialogs/stats/sub_stats.h"
+#include "screen/results/row_list_model.h"
+
+namespace lumvarro {
+class MyHomePageState;
+}
+
+namespace lumvarro::stats {
+
+struct SubStatRow {
+  bool on = false;
+  QString text;  // "ATK%:5.8"
+  double value = 0;
+  double max = 0;
+  QString label;  // the value's text, the slider's label
+};
+
+std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot);
+
+inline const QList<QByteArray> kSubStatRoles{"on", "text", "value", "max", "label"};
+results::RoleValues toRoles(const SubStatRow& row);
+
+class SubStatDialogModel : public QObject, public StateViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the input cards.")
+  Q_PROPERTY(int slot READ slot NOTIFY changed)
+  Q_PROPERTY(QString title READ title NOTIFY changed)
+  Q_PROPERTY(lumvarro::results::RowListModel* rows READ rows CONSTANT)
+ public:
+  explicit SubStatDialogModel(MyHomePageState& home, QObject* parent = nullptr);
+
+  void refresh(const BuildState& state, const Translator& tr) override;
+
+  // Shows the dialog of slot 1 (flower) .. 5 (circlet) with the build as it stands.
+  Q_INVOKABLE void open(int slot);
+
+  // The row's controls; `row` counts the dialog's rows from 0.
+  Q_INVOKABLE void switchRow(int row, bool on);
+  Q_INVOKABLE void stepUp(int row);
+  Q_INVOKABLE void stepDown(int row);
+  Q_INVOKABLE void slide(int row, double position);
+  // A press on the row outside its controls: only the main screen redraws.
+  Q_INVOKABLE void pressRow(int row);
+
+  int slot() const { return slot_; }
+  QString title() const { return title_; }
+  results::RowListModel* rows() { return &rows_; }
+
+ signals:
+  void changed();
+  void openRequested();
+
+ private:
+  // Runs one change of a row in the dialog's own step, then redraws the main screen.
+  void changeRow(int row, void (*change)(BuildState&, int slot, SubStat stat));
+  // The dialog's own redraw.
+  void rebuild();
+  // The main screen's redraw, handed the row's value text.
+  void redrawMainScreen(SubStat stat);
+
+  MyHomePageState& home_;
+  int slot_ = 1;
+  QString title_;
+  results::RowListModel rows_{kSubStatRoles};
+};
+
+}  // namespace lumvarro::stats

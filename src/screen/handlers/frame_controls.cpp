@@ -1,0 +1,195 @@
+#include "screen/handlers/frame_controls.h"
+
+#include <QDebug>
+#include <QEasingCurve>
+#include <QPropertyAnimation>
+#include <QQuickWindow>
+
+#include "app/build_settings.h"
+#include "app/i18n/language_choice.h"
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "app/messages/message_texts.h"
+#include "app/my_home_page_state.h"
+#include "app/page_routes.h"
+#include "app/services/url_opener.h"
+#include "app/theme/character_themes.h"
+#include "app/theme/material_colors.h"
+#include "engine/tables/characters.h"
+
+namespace lumvarro {
+namespace handlers {
+
+const std::array<bool BuildState::*, 48> kResetBuffToggles{
+    &BuildState::vsetOn,
+    &BuildState::pyro2On,
+    &BuildState::hydro2On,
+    &BuildState::tena4pOn,
+    &BuildState::nob4pOn,
+    &BuildState::cryo2On,
+    &BuildState::geo2On,
+    &BuildState::dendro2On,
+    &BuildState::dendro2p1On,
+    &BuildState::dendro2p2On,
+    &BuildState::deepwood4On,
+    &BuildState::zhonglieOn,
+    &BuildState::dragonslayerOn,
+    &BuildState::bennetqOn,
+    &BuildState::bennetc1On,
+    &BuildState::kujoeOn,
+    &BuildState::kazuhatOn,
+    &BuildState::superconductOn,
+    &BuildState::raideneOn,
+    &BuildState::goroue1On,
+    &BuildState::goroue3On,
+    &BuildState::goroutalentOn,
+    &BuildState::shenheepressOn,
+    &BuildState::shenheeholdOn,
+    &BuildState::shenheqOn,
+    &BuildState::yunjinqOn,
+    &BuildState::yunjinc2On,
+    &BuildState::monaqOn,
+    &BuildState::elegyfortheendbuffOn,
+    &BuildState::freedomswornbuffOn,
+    &BuildState::faruzanqOn,
+    &BuildState::faruzantalentOn,
+    &BuildState::faruzanc6On,
+    &BuildState::gorouc6On,
+    &BuildState::kujouc6On,
+    &BuildState::nahidaconstellation2On1,
+    &BuildState::nahidaconstellation2On2,
+    &BuildState::manualatkOn,
+    &BuildState::manualbasicatkOn,
+    &BuildState::manualatkpercentOn,
+    &BuildState::manualhppercentOn,
+    &BuildState::manualdefpercentOn,
+    &BuildState::manualCRpercentOn,
+    &BuildState::manualCDpercentOn,
+    &BuildState::manualERpercentOn,
+    &BuildState::manualEMOn,
+    &BuildState::manualDMGpercentOn,
+    &BuildState::manualresdebuffOn,
+};
+
+void resetBuffs(MyHomePageState& home) {
+  for (bool BuildState::*toggle : kResetBuffToggles) home.state().*toggle = false;
+  home.change();
+}
+
+void activateSpoilerMode(MyHomePageState& home, bool recognised) {
+  if (!recognised) return;
+  home.state().spoilermode = true;
+  qDebug().noquote() << QStringLiteral("spoilermode:true");
+  home.messages()->show(translated(home.translator(), message_texts::unreleasedContent),
+                        material::color(material::Swatch::red), MessageHost::kOneDayMs);
+  home.change();
+}
+
+void selectCharacter(MyHomePageState& home, std::string_view key) {
+  const CharacterRow* row = findCharacter(key);
+  if (!row) return;
+  home.change([&] {
+    home.state().character = std::string(key);
+    home.theme().setThemeId(row->color);
+  });
+}
+
+}  // namespace handlers
+
+FrameController::FrameController(MyHomePageState& home, Preferences& preferences,
+                                 UrlOpener& urlOpener, const PageRoutes& pages,
+                                 const BuildSettings& settings, QObject* parent)
+    : QObject(parent),
+      home_(home),
+      preferences_(preferences),
+      urlOpener_(urlOpener),
+      pages_(pages),
+      settings_(settings) {}
+
+void FrameController::provideAction(const QString& name, std::function<void()> action) {
+  actions_.insert(name, std::move(action));
+}
+
+void FrameController::activate(const QString& action, const QString& argument) {
+  if (action == u"selectCharacter") {
+    handlers::selectCharacter(home_, argument.toStdString());
+  } else if (action == u"selectEnglish") {
+    selectLanguage(QStringLiteral("en"));
+  } else if (action == u"selectSimplifiedChinese") {
+    selectLanguage(QStringLiteral("zh"));
+  } else if (action == u"selectJapanese") {
+    selectLanguage(QStringLiteral("ja"));
+  } else if (action == u"openOfficialWebsiteFromDrawer") {
+    urlOpener_.open(QUrl(home_.translator().translate(settings_.websiteUrl)));
+  } else if (action == u"openNotificationsFromDrawer") {
+    runAction(QStringLiteral("showSimpleDialogN"));
+  } else if (action == u"openPage") {
+    openPage(argument);
+  } else if (action == u"resetBuffs") {
+    handlers::resetBuffs(home_);
+  } else if (action == u"scrollToSection") {
+    scrollToSection(argument);
+  } else {
+    runAction(action);
+  }
+}
+
+void FrameController::selectLanguage(const QString& code) {
+  if (home_.translator().setLanguage(code)) storeLanguage(preferences_, code);
+}
+
+void FrameController::openPage(const QString& name) {
+  if (pages_.has(name)) emit pageRequested(pages_.page(name));
+}
+
+void FrameController::runAction(const QString& name) {
+  const auto found = actions_.constFind(name);
+  if (found != actions_.constEnd() && *found) (*found)();
+}
+
+void FrameController::unfocusOnTap(QQuickItem* scope) {
+  if (!scope || !scope->window()) return;
+  QQuickItem* focused = scope->window()->activeFocusItem();
+  if (focused && focused != scope && scope->isAncestorOf(focused)) scope->forceActiveFocus();
+}
+
+void FrameController::setScrollView(QQuickItem* flickable) {
+  scrollView_ = flickable;
+}
+
+namespace {
+
+QQuickItem* findByObjectName(QQuickItem* root, const QString& name) {
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = findByObjectName(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FrameController::scrollToSection(const QString& key) {
+  if (!scrollView_) return;
+  auto* content = scrollView_->property("contentItem").value<QQuickItem*>();
+  if (!content) return;
+  qreal offset = 0;
+  if (!key.isEmpty()) {
+    QQuickItem* target = findByObjectName(content, key);
+    if (!target) return;
+    offset = target->mapToItem(content, QPointF(0, 0)).y();
+  }
+  const qreal maxOffset =
+      std::max<qreal>(0, scrollView_->property("contentHeight").toReal() - scrollView_->height());
+  offset = std::clamp<qreal>(offset, 0, maxOffset);
+
+  auto* animation = new QPropertyAnimation(scrollView_, "contentY", scrollView_);
+  QEasingCurve easeInOut(QEasingCurve::BezierSpline);
+  easeInOut.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+  animation->setEasingCurve(easeInOut);
+  animation->setDuration(400);
+  animation->setEndValue(offset);
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "screen/handlers/handler_shapes.h"
+
+namespace lumvarro::handlers {
+
+// Handlers of the character column, the weapon card, the artifact cards and the enemy panels.
+std::span<const HandlerSpec> inputCardHandlers();
+
+}  // namespace lumvarro::handlers

@@ -1,0 +1,28 @@
+import QtQuick
+import Lumvarro
+
+// The action row: action buttons and scale sliders. Its contents are added here; the anchor
+// marks the row below them, where "More functions" lands.
+Column {
+    id: actionColumn
+
+    required property AppContext app
+
+    width: parent ? parent.width : 0
+    topPadding: 10
+
+    ActionRow {
+        width: parent.width
+        model: actionColumn.app.record.actionRow
+        primary: actionColumn.app.theme.primary
+    }
+
+    Item {
+        objectName: "actionRowKey"
+        width: parent.width
+    }
+
+    RecordDialogs {
+        app: actionColumn.app
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import Lumvarro
+
+// The character column: the name plate with the element emblem, the portrait behind, and the
+// sliders of level, talents and constellation; as high as the grid's columns.
+Rectangle {
+    id: card
+
+    required property AppContext app
+    readonly property CharacterColumnModel column: app.inputs.character
+
+    objectName: "characterCard"
+    width: parent ? parent.width : 0
+    height: app.frame.columnHeight
+    color: column.background
+    clip: true
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 10
+        width: card.width - 20
+        spacing: 0
+
+        Rectangle {
+            objectName: "namePlate"
+            width: parent.width
+            height: plate.height + 16
+            radius: 10
+            color: "#99000000"
+
+            Row {
+                id: plate
+
+                anchors.centerIn: parent
+                spacing: 10
+
+                Image {
+                    objectName: "emblem"
+                    width: Math.min(100, card.width / 3)
+                    height: width
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: card.column.emblem.source
+                    sourceSize.width: width
+                    sourceSize.height: height
+                }
+                SelectableText {
+                    objectName: "name"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.column.name
+                    color: "white"
+                    font.pixelSize: 30
+                }
+            }
+        }
+
+        // The portrait: the character's monogram on its theme colour, in the gap of 200.
+        Item {
+            width: parent.width
+            height: Math.min(200, Math.max(40, card.height - 620))
+
+            Rectangle {
+                objectName: "portrait"
+                anchors.centerIn: parent
+                width: Math.min(parent.height - 16, parent.width)
+                height: width
+                radius: width / 2
+                color: card.column.portrait.color
+                border.color: "white"
+                border.width: 4
+
+                Text {
+                    anchors.centerIn: parent
+                    text: card.column.portrait.letters
+                    color: "white"
+                    font.pixelSize: parent.width * 0.42
+                    font.bold: true
+                }
+            }
+        }
+
+        CardBox {
+            width: parent.width
+            height: Math.max(implicitHeight, 400)
+
+            Repeater {
+                model: card.column.sliders
+
+                LabelledSlider {
+                    width: parent.width
+                    captionWidth: width * 0.45
+                    theme: card.app.theme
+                    onMoved: (handler, value) => card.app.handlers.invoke(handler, value)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Lumvarro
+
+// The app bar: the menu button and the centred title with the version box.
+ToolBar {
+    id: bar
+
+    required property AppContext app
+    signal menuRequested
+
+    background: Rectangle {
+        implicitHeight: 56
+        color: bar.app.theme.primary
+    }
+
+    ToolButton {
+        id: menuButton
+        objectName: "menuButton"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: "☰"
+        font.pixelSize: 22
+        Material.foreground: "white"
+        onClicked: bar.menuRequested()
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 10
+
+        Label {
+            objectName: "appBarTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: bar.app.frame.title
+            color: "white"
+            font.pixelSize: 20
+        }
+
+        Rectangle {
+            width: 120
+            height: 30
+            radius: 10
+            color: "white"
+            anchors.verticalCenter: parent.verticalCenter
+
+            Label {
+                objectName: "versionBox"
+                anchors.fill: parent
+                anchors.margins: 4
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
+                text: bar.app.frame.versionText
+                color: bar.app.theme.primary
+                font.pixelSize: 15
+            }
+        }
+    }
+}

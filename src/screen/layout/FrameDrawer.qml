@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Lumvarro
+
+// The drawer: account header, then the entries of the view model.
+Drawer {
+    id: drawer
+
+    required property AppContext app
+
+    width: 304
+
+    ListView {
+        id: list
+        objectName: "drawerList"
+        anchors.fill: parent
+        clip: true
+        model: drawer.app.frame.drawerEntries
+        ScrollBar.vertical: ScrollBar {}
+
+        header: Rectangle {
+            width: list.width
+            height: 160
+            color: drawer.app.theme.primary
+
+            FrameAvatar {
+                x: 16
+                y: 24
+                size: 64
+                radius: 32
+                letterSize: 28
+                image: drawer.app.frame.accountIcon
+                initial: drawer.app.frame.accountInitial
+                tint: drawer.app.theme.lightPrimary
+            }
+            Label {
+                objectName: "accountName"
+                x: 16
+                y: 100
+                text: drawer.app.frame.accountName
+                color: "white"
+                font.bold: true
+                font.pixelSize: 16
+            }
+            Label {
+                x: 16
+                y: 126
+                text: drawer.app.frame.accountEnglishName
+                color: "white"
+                font.pixelSize: 14
+            }
+        }
+
+        delegate: FrameDrawerEntry {
+            width: list.width
+            app: drawer.app
+        }
+    }
+}

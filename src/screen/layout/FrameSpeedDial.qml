@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Lumvarro
+
+// The speed dial: a floating button that opens a column of labelled actions upwards.
+Column {
+    id: dial
+
+    required property AppContext app
+    property bool open: false
+
+    objectName: "speedDial"
+    spacing: 12
+
+    Column {
+        id: actions
+        objectName: "speedDialActions"
+        visible: dial.open
+        spacing: 10
+        anchors.right: parent.right
+
+        Repeater {
+            id: repeater
+            objectName: "speedDialRepeater"
+            model: dial.app.frame.speedDialEntries
+
+            delegate: Row {
+                id: entry
+
+                required property var modelData
+
+                objectName: "speedDialEntry"
+                spacing: 10
+                layoutDirection: Qt.RightToLeft
+                anchors.right: parent.right
+
+                RoundButton {
+                    text: entry.modelData.icon
+                    font.pixelSize: 18
+                    Material.background: "white"
+                    onClicked: {
+                        dial.open = false
+                        dial.app.controls.activate(entry.modelData.action, entry.modelData.argument)
+                    }
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entry.modelData.label
+                    padding: 6
+                    background: Rectangle {
+                        color: "white"
+                        radius: 4
+                    }
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "speedDialButton"
+        anchors.right: parent.right
+        width: 56
+        height: 56
+        text: dial.open ? "×" : "+"
+        font.pixelSize: 26
+        Material.background: dial.app.theme.lightPrimary
+        onClicked: dial.open = !dial.open
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Lumvarro
+
+// The panel column: stat panels, enemy panels and the options panel. Its panels are added here;
+// the two anchors mark where the quick-scroll entries land.
+Column {
+    id: panelColumn
+
+    required property AppContext app
+
+    width: parent ? parent.width : 0
+
+    Item {
+        objectName: "basicPanelKey"
+        width: parent.width
+    }
+    EnemyResistancePanel {
+        app: panelColumn.app
+    }
+    EnemyDefencePanel {
+        app: panelColumn.app
+    }
+    Item {
+        objectName: "optionsPanelKey"
+        width: parent.width
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Lumvarro
+
+// The weapon card: the weapon's picture, which opens the weapon picker, its name, and the sliders
+// of weapon level and refinement.
+CardBox {
+    id: card
+
+    required property AppContext app
+    readonly property GearColumnModel gear: app.inputs.gear
+
+    objectName: "weaponCard"
+    width: parent ? parent.width : 0
+    height: Math.max(implicitHeight, 350)
+
+    PictureCard {
+        objectName: "weaponPicture"
+        anchors.horizontalCenter: parent.horizontalCenter
+        picture: card.gear.weaponPicture
+        boxSize: Math.min(200, card.width - 20)
+        onTapped: card.app.inputs.showSimpleDialogw()
+    }
+    Text {
+        objectName: "weaponName"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: card.gear.weaponName
+        font.pixelSize: 16
+        elide: Text.ElideRight
+    }
+    Repeater {
+        model: card.gear.weaponSliders
+
+        LabelledSlider {
+            width: parent.width
+            captionWidth: width * 0.4
+            theme: card.app.theme
+            onMoved: (handler, value) => card.app.handlers.invoke(handler, value)
+        }
+    }
+}

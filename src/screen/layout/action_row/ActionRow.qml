@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Lumvarro
+
+// The action row: the six buttons in one wrapping line, then the two scale sliders.
+Flow {
+    id: row
+
+    required property ActionRowModel model
+    required property color primary
+
+    spacing: 10
+
+    Repeater {
+        model: row.model.buttons
+
+        Button {
+            required property var modelData
+
+            objectName: "action_" + modelData.action
+            font.pixelSize: 14
+            contentItem: Row {
+                spacing: 8
+
+                Label {
+                    text: modelData.icon
+                    color: "white"
+                    font.pixelSize: 24
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.label
+                    color: "white"
+                    font.pixelSize: 14
+                }
+            }
+            Material.background: row.primary
+            Material.foreground: "white"
+            onClicked: row.model.activate(modelData.action)
+        }
+    }
+
+    ScaleSlider {
+        objectName: "statScaleSlider"
+        label: row.model.statScaleLabel
+        value: row.model.statScale
+        onMoved: value => row.model.changeStatScale(value)
+    }
+
+    ScaleSlider {
+        objectName: "dmgScaleSlider"
+        label: row.model.dmgScaleLabel
+        value: row.model.dmgScale
+        onMoved: value => row.model.changeDmgScale(value)
+    }
+}

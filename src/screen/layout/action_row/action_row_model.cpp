@@ -1,0 +1,84 @@
+#include "screen/layout/action_row/action_row_model.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/i18n/used_texts.h"
+#include "app/my_home_page_state.h"
+#include "app/record_channels.h"
+#include "app/record_texts.h"
+#include "screen/handlers/frame_controls.h"
+
+namespace lumvarro {
+namespace {
+
+struct ActionButton {
+  std::string_view label;
+  std::string_view icon;
+  std::string_view action;
+};
+
+constexpr std::array<ActionButton, 6> kButtons = {{
+    {record_texts::importData, "⤒", "importBuildFile"},
+    {record_texts::exportData, "⤓", "exportBuildFile"},
+    {record_texts::shareBuild, "⇪", "shareBuild"},
+    {record_texts::importFromUid, "☰", "openProfileImport"},
+    {record_texts::pasteBuild, "⎘", "pasteBuild"},
+    {record_texts::saveBuild, "💾", "saveBuild"},
+}};
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ActionRowModel::ActionRowModel(MyHomePageState& home, RecordChannels& channels,
+                               FrameController& controls, QObject* parent)
+    : QObject(parent), home_(home), channels_(channels), controls_(controls) {
+  refresh(home.state(), home.translator());
+}
+
+void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
+  buttons_.clear();
+  for (const ActionButton& b : kButtons)
+    buttons_.append(QVariantMap{{QStringLiteral("label"), translated(tr, b.label)},
+                                {QStringLiteral("icon"), fromView(b.icon)},
+                                {QStringLiteral("action"), fromView(b.action)}});
+  statScaleLabel_ = translated(tr, record_texts::statScale);
+  dmgScaleLabel_ = translated(tr, record_texts::dmgScale);
+  emit changed();
+}
+
+void ActionRowModel::activate(const QString& action) {
+  if (action == u"importBuildFile")
+    channels_.importBuildFile();
+  else if (action == u"exportBuildFile")
+    channels_.exportBuildFile();
+  else if (action == u"shareBuild")
+    channels_.shareBuild();
+  else if (action == u"openProfileImport")
+    controls_.activate(QStringLiteral("showSimpleDialogu"));
+  else if (action == u"pasteBuild")
+    channels_.pasteBuild();
+  else if (action == u"saveBuild")
+    channels_.saveBuild();
+}
+
+void ActionRowModel::changeStatScale(double value) {
+  home_.changeStatScale(value);
+}
+
+void ActionRowModel::changeDmgScale(double value) {
+  home_.changeDmgScale(value);
+}
+
+int ActionRowModel::statScale() const {
+  return home_.statScale();
+}
+
+int ActionRowModel::dmgScale() const {
+  return home_.dmgScale();
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,485 @@
+// The ATK block: B is atkbase, R the refinement, S the stack count named in the row.
+
+#include "engine/tables/talents.h"
+#include "engine/variables/team_buffs.h"
+#include "screen/layout/basic_panel_rows.h"
+
+namespace lumvarro::layout::basicpanel {
+namespace {
+
+using S = BuildState;
+using material::Swatch;
+
+constexpr Colour shade(Swatch swatch, int level = 500) {
+  return {swatch, level};
+}
+
+// Timeless Dream: the ATK percent from Energy Recharge above 100, capped at 10 R + 70.
+Amount timelessDream(const S& s) {
+  const int r = s.weaponref;
+  const double u = (s.ERtotal - 100) * (7 * r + 21) / 100;
+  const int cap = 10 * r + 70;
+  if (u >= cap) return cap;
+  return u;
+}
+
+// Paramita Papilio: a share of max HP, at most four times the base ATK.
+Amount paramita(const S& s) {
+  const double increase =
+      tables::talentValue("hutao", "paramita atk increase", s.eskilllv).value_or(0.0);
+  const double product = s.hptotal * increase / 100;
+  if (product > 4 * s.atkbase) return 4 * s.atkbase;
+  return product;
+}
+
+// Polar Star: the ATK percent at the current stack count.
+Amount polarStar(const S& s) {
+  const int r = s.weaponref;
+  const int stacks = s.polarstarstack;
+  if (stacks == 4) return 12 * r + 36;
+  return (7.5 + 2.5 * r) * stacks;
+}
+
+int unforgedShieldFactor(const S& s) {
+  return s.unforgedshieldOn ? 2 : 1;
+}
+int vortexShieldFactor(const S& s) {
+  return s.vortexshieldOn ? 2 : 1;
+}
+
+// The larger refinement of Elegy for the End and Freedom-Sworn.
+int millennialRefinement(const S& s) {
+  return s.freedomswornref < s.elegyfortheendref ? s.elegyfortheendref : s.freedomswornref;
+}
+
+const std::vector<StatRowSpec> kAtkRows{
+    // 1 .. 5: character, weapon, ascension, manual base
+    {always,
+     {word("level")},
+     [](const S& s) -> Amount { return s.charatkbase; },
+     Form::plain,
+     shade(Swatch::red)},
+    {always,
+     {word("weapon")},
+     [](const S& s) -> Amount { return s.weaponatkbase; },
+     Form::plain,
+     shade(Swatch::blue)},
+    {[](const S& s) { return s.clevelatkpercent != 0; },
+     {word("level"), text("%("),
+      number([](const S& s) -> Amount { return s.clevelatkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.clevelatkpercent * s.atkbase / 100; },
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    {[](const S& s) { return s.manualbasicatkOn; },
+     {word("Basic ATK")},
+     [](const S& s) -> Amount { return s.manualbasicatk; },
+     Form::plain,
+     shade(Swatch::pink, 900)},
+    {[](const S& s) { return s.weaponatkpercent != 0; },
+     {word("weapon"), text("%("),
+      number([](const S& s) -> Amount { return s.weaponatkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.weaponATK; },
+     Form::oneDecimal,
+     shade(Swatch::green),
+     always},
+    // 6 .. 18: artifacts
+    {[](const S& s) { return s.stat1atkOn; },
+     {word("a1")},
+     [](const S& s) -> Amount { return s.stat1atk; },
+     Form::oneDecimal,
+     shade(Swatch::yellow)},
+    {[](const S& s) { return s.stat1atkpercentOn; },
+     {word("a1"), text("%("),
+      number([](const S& s) -> Amount { return s.stat1atkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.stat1atkpercentATK; },
+     Form::oneDecimal,
+     shade(Swatch::yellow, 700)},
+    {always,
+     {word("a2")},
+     [](const S& s) -> Amount { return s.a2mainATK; },
+     Form::plain,
+     shade(Swatch::pink)},
+    {[](const S& s) { return s.stat2atkpercentOn; },
+     {word("a2"), text("%("),
+      number([](const S& s) -> Amount { return s.stat2atkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.stat2atkpercentATK; },
+     Form::oneDecimal,
+     shade(Swatch::pink, 700)},
+    {[](const S& s) { return s.artifact3mainstatcat == 2; },
+     {word("a3"), text("%("),
+      number([](const S& s) -> Amount { return s.a3atkpercentmain; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.a3mainATK; },
+     Form::oneDecimal,
+     shade(Swatch::blueGrey)},
+    {[](const S& s) { return s.stat3atkpercentOn; },
+     {word("a3"), text("%("),
+      number([](const S& s) -> Amount { return s.stat3atkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.stat3atkpercentATK; },
+     Form::oneDecimal,
+     shade(Swatch::blueGrey)},
+    {[](const S& s) { return s.stat3atkOn; },
+     {word("a3")},
+     [](const S& s) -> Amount { return s.stat3atk; },
+     Form::oneDecimal,
+     shade(Swatch::blueGrey, 700)},
+    {[](const S& s) { return s.artifact4mainstatcat == 2; },
+     {word("a4"), text("%("),
+      number([](const S& s) -> Amount { return s.a4atkpercentmain; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.a4mainATK; },
+     Form::oneDecimal,
+     shade(Swatch::purple)},
+    {[](const S& s) { return s.stat4atkpercentOn; },
+     {word("a4"), text("%("),
+      number([](const S& s) -> Amount { return s.stat4atkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.stat4atkpercentATK; },
+     Form::oneDecimal,
+     shade(Swatch::purple)},
+    {[](const S& s) { return s.stat4atkOn; },
+     {word("a4")},
+     [](const S& s) -> Amount { return s.stat4atk; },
+     Form::oneDecimal,
+     shade(Swatch::purple, 700)},
+    {[](const S& s) { return s.artifact5mainstatcat == 2; },
+     {word("a5"), text("%("),
+      number([](const S& s) -> Amount { return s.a5atkpercentmain; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.a5mainATK; },
+     Form::oneDecimal,
+     shade(Swatch::teal)},
+    {[](const S& s) { return s.stat5atkpercentOn; },
+     {word("a5"), text("%("),
+      number([](const S& s) -> Amount { return s.stat5atkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.stat5atkpercentATK; },
+     Form::oneDecimal,
+     shade(Swatch::teal)},
+    {[](const S& s) { return s.stat5atkOn; },
+     {word("a5")},
+     [](const S& s) -> Amount { return s.stat5atk; },
+     Form::oneDecimal,
+     shade(Swatch::teal, 700)},
+    // 19 .. 27: sets
+    {[](const S& s) { return s.pyro2On; },
+     {word("2 Pyro"), text("%(25)")},
+     [](const S& s) -> Amount { return s.atkbase * 25 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    {[](const S& s) { return s.tena4pOn; },
+     {word("Tenacity4"), text("%(20)")},
+     [](const S& s) -> Amount { return s.atkbase * 20 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::yellow, 400)},
+    {[](const S& s) { return s.nob4pOn; },
+     {word("Noblesse4"), text("%(20)")},
+     [](const S& s) -> Amount { return s.atkbase * 20 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::blue, 400)},
+    {[](const S& s) { return s.gladiator2pOn; },
+     {word("Gladiator2"), text("%(18)")},
+     [](const S& s) -> Amount { return s.atkbase * 18 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    {[](const S& s) { return s.echo2pOn; },
+     {word("Echoes2"), text("%(18)")},
+     [](const S& s) -> Amount { return s.atkbase * 18 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::lightGreen, 400)},
+    {[](const S& s) { return s.vermillion2pOn; },
+     {word("Vermillion2"), text("%(18)")},
+     [](const S& s) -> Amount { return s.atkbase * 18 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::purple, 400)},
+    {[](const S& s) { return s.vermillion4pOn; },
+     {word("Vermillion4"), text("%("),
+      number([](const S& s) -> Amount { return 10 * s.vermillion4pstack + 8; }, Form::plain),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (10 * s.vermillion4pstack + 8) / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::deepPurple, 400)},
+    {[](const S& s) { return s.reminiscenceofshime2pOn; },
+     {word("Reminiscence2"), text("%(18)")},
+     [](const S& s) -> Amount { return s.atkbase * 18 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    {[](const S& s) { return s.royal4pOn; },
+     {word("Noblesse4"), text("%(20)")},
+     [](const S& s) -> Amount { return s.atkbase * 20 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::blue)},
+    // 28 .. 32: weapon passives, dragon slayers
+    {[](const S& s) { return s.prototypecrescentpassiveOn; },
+     {word("Unreturning"), text("%("),
+      number([](const S& s) -> Amount { return 9 * s.weaponref + 27; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return (9 * s.weaponref + 27) * s.atkbase / 100.0; },
+     Form::oneDecimal,
+     accentOf(Swatch::teal)},
+    {[](const S& s) { return s.deathmatchpassive1On; },
+     {word("Gladiator"), text("%("),
+      number([](const S& s) -> Amount { return 4 * s.weaponref + 12; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (4 * s.weaponref + 12) / 100.0; },
+     Form::oneDecimal,
+     accentOf(Swatch::teal)},
+    {[](const S& s) { return s.deathmatchpassive2On; },
+     {word("Gladiator"), text("%("),
+      number([](const S& s) -> Amount { return 6 * s.weaponref + 18; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (6 * s.weaponref + 18) / 100.0; },
+     Form::oneDecimal,
+     accentOf(Swatch::teal)},
+    {[](const S& s) { return s.primordialjadewingedspearpassiveOn; },
+     {word("Eagle Spear of Justice"), text("%("),
+      number([](const S& s) -> Amount { return 2.5 + 0.7 * s.weaponref; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount {
+       return s.atkbase * (2.5 + 0.7 * s.weaponref) / 100 * s.primordialjadewingedspearstack;
+     },
+     Form::oneDecimal,
+     accentOf(Swatch::teal)},
+    {[](const S& s) { return s.dragonslayerOn; },
+     {word("Dragon Slayers"), text("%(48)")},
+     [](const S& s) -> Amount { return s.atkbase * 48 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::grey)},
+    // 33 .. 36: team buffs, manual adjusts
+    {[](const S& s) { return s.bennetqOn; },
+     {word("Bennet(burst)")},
+     [](const S& s) -> Amount {
+       const double ratio = variables::bennetqlvtoratio(s.bennetqlv).value_or(0.0);
+       return s.bennetbasicatk * (ratio + (s.bennetc1On ? 20 : 0)) / 100;
+     },
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    {[](const S& s) { return s.kujoeOn; },
+     {word("Kujo(skill)")},
+     [](const S& s) -> Amount {
+       return s.kujobasicatk * variables::kujoelvtoratio(s.kujoelv).value_or(0.0) / 100;
+     },
+     Form::oneDecimal,
+     shade(Swatch::purple)},
+    {[](const S& s) { return s.manualatkOn; },
+     {word("Manual"), text(":"), word("ATK")},
+     [](const S& s) -> Amount { return s.manualatk; },
+     Form::oneDecimal,
+     shade(Swatch::red, 300)},
+    {[](const S& s) { return s.manualatkpercentOn; },
+     {word("Manual"), text(":"), word("ATK"), text("%("),
+      number([](const S& s) -> Amount { return s.manualatkpercent; }, Form::plain), text(")")},
+     [](const S& s) -> Amount { return s.atkbase * s.manualatkpercent / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::red, 300)},
+    // 37 .. 53: weapons and characters
+    {[](const S& s) { return s.thunderingpulsepassive1On; },
+     {word("Rule by Thunder1"), text("%("),
+      number([](const S& s) -> Amount { return 5 * s.weaponref + 15; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return (5 * s.weaponref + 15) * s.atkbase / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::purple)},
+    {[](const S& s) { return s.blackclifflongswordpassiveOn && s.blackclifflongswordstack > 0; },
+     {word("Press the Advantage"), text("%("),
+      number(
+          [](const S& s) -> Amount { return (3 * s.weaponref + 9) * s.blackclifflongswordstack; },
+          Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount {
+       return (3 * s.weaponref + 9) * s.atkbase * s.blackclifflongswordstack / 100.0;
+     },
+     Form::oneDecimal,
+     kBlack},
+    {[](const S& s) { return s.jadecutterpassiveOn; },
+     {word("Protector's Virtue")},
+     [](const S& s) -> Amount { return s.hptotal * (0.9 + 0.3 * s.weaponref) / 100; },
+     Form::oneDecimal,
+     shade(Swatch::green)},
+    {[](const S& s) { return s.engulfinglightningpassive1On; },
+     {word("Timeless Dream%("), number(timelessDream, Form::oneDecimal), text(")")},
+     [](const S& s) -> Amount { return s.atkbase / 100.0 * timelessDream(s).value; },
+     Form::oneDecimal,
+     shade(Swatch::purple, 300)},
+    {[](const S& s) { return s.weapon == "homa"; },
+     {word("Reckless Cinnabar1")},
+     [](const S& s) -> Amount { return s.hptotal * (0.6 + 0.2 * s.weaponref) / 100; },
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    {[](const S& s) { return s.weapon == "homa" && s.lowHPOn; },
+     {word("Reckless Cinnabar2")},
+     [](const S& s) -> Amount { return s.hptotal * (0.8 + 0.2 * s.weaponref) / 100; },
+     Form::oneDecimal,
+     shade(Swatch::amber)},
+    {[](const S& s) { return s.character == "hutao" && s.hutaoparamitaOn; },
+     {word("Paramita Papilio")},
+     paramita,
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    {[](const S& s) { return s.weapon == "brokenpines"; },
+     {word("Rebel's Banner-Hymn1"), text("%("),
+      number([](const S& s) -> Amount { return 4 * s.weaponref + 12; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (4 * s.weaponref + 12) / 100.0; },
+     Form::oneDecimal,
+     accentOf(Swatch::lightBlue)},
+    {[](const S& s) { return s.brokenpinespassiveOn; },
+     {word("Rebel's Banner-Hymn2"), text("%("),
+      number([](const S& s) -> Amount { return 5 * s.weaponref + 15; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return (5 * s.weaponref + 15) * s.atkbase / 100.0; },
+     Form::oneDecimal,
+     accentOf(Swatch::teal)},
+    {[](const S& s) { return s.pale4pOn && s.pale4pstack > 0; },
+     {word("pale4")},
+     [](const S& s) -> Amount { return s.atkbase * s.pale4pstack * 9 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::blueGrey, 300)},
+    {[](const S& s) { return s.weapon == "wolf"; },
+     {word("Wolfish Tracker1"), text("%("),
+      number([](const S& s) -> Amount { return 5 * s.weaponref + 15; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return (5 * s.weaponref + 15) * s.atkbase / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::red, 300)},
+    {[](const S& s) { return s.weapon == "wolf" && s.wolfpassiveOn; },
+     {word("Wolfish Tracker2"), text("%("),
+      number([](const S& s) -> Amount { return 10 * s.weaponref + 30; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (10 * s.weaponref + 30) / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::red, 400)},
+    {[](const S& s) { return s.weapon == "whiteblind"; },
+     {word("Whiteblind"), text("%("),
+      number([](const S& s) -> Amount { return (4.5 + 1.5 * s.weaponref) * s.whiteblindstack; },
+             Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount {
+       return s.atkbase * ((4.5 + 1.5 * s.weaponref) * s.whiteblindstack) / 100;
+     },
+     Form::oneDecimal,
+     shade(Swatch::blue, 300)},
+    {[](const S& s) {
+       return s.weapon == "unforged" || (s.weapon == "memoryofdust" && s.unforgedstack != 0);
+     },
+     {word("Golden Majesty"), text("%("),
+      number(
+          [](const S& s) -> Amount {
+            return (s.weaponref + 3) * s.unforgedstack * unforgedShieldFactor(s);
+          },
+          Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount {
+       return (s.weaponref + 3) * s.atkbase * s.unforgedstack * unforgedShieldFactor(s) / 100.0;
+     },
+     Form::oneDecimal,
+     shade(Swatch::yellow)},
+    {[](const S& s) { return s.weapon == "vortex" && s.vortexstack != 0; },
+     {word("Golden Majesty"), text("%("),
+      number([](const S& s)
+                 -> Amount { return (s.weaponref + 3) * s.vortexstack * vortexShieldFactor(s); },
+             Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount {
+       return (s.weaponref + 3) * s.atkbase * s.vortexstack * vortexShieldFactor(s) / 100.0;
+     },
+     Form::oneDecimal,
+     shade(Swatch::yellow)},
+    {[](const S& s) { return s.weapon == "polarstar" && s.polarstarstack != 0; },
+     {word("Polar Star"), text("%("), number(polarStar, Form::oneDecimal), text(")")},
+     [](const S& s) -> Amount { return s.atkbase * polarStar(s).value / 100; },
+     Form::oneDecimal,
+     shade(Swatch::blue, 300)},
+    {[](const S& s) { return s.character == "itto" && s.ittoroyaldescentOn; },
+     {word("Royal Descent:Behold, Itto the Evil"), text("("),
+      number([](const S& s) -> Amount { return s.deftotal * s.ittoDEF2ATK / 100; },
+             Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return s.deftotal * s.ittoDEF2ATK / 100; },
+     Form::oneDecimal,
+     shade(Swatch::yellow)},
+    // 54 .. 65
+    {[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 1; },
+     {word("The Widsith")},
+     [](const S& s) -> Amount { return (15 * s.weaponref + 45) * s.atkbase / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::grey)},
+    {[](const S& s) { return s.character == "xiangling" && s.xianglingchiliOn; },
+     {word("Beware,It's Super Hot"), text("%(10)")},
+     [](const S& s) -> Amount { return s.atkbase * 0.1; },
+     Form::oneDecimal,
+     shade(Swatch::red)},
+    // Elegy and Freedom-Sworn: one segment for the three entries, at the larger refinement.
+    {[](const S& s) { return s.elegyfortheendbuffOn && !s.freedomswornbuffOn; },
+     {word("Elegy for the End"), text("%("),
+      number([](const S& s) -> Amount { return 5 * s.elegyfortheendref + 15; }, Form::plain),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (0.05 * s.elegyfortheendref + 0.15); },
+     Form::oneDecimal,
+     shade(Swatch::blue, 600),
+     [](const S& s) { return s.elegyfortheendbuffOn || s.freedomswornbuffOn; },
+     [](const S& s) -> Amount { return s.atkbase * (0.05 * millennialRefinement(s) + 0.15); }},
+    {[](const S& s) { return s.freedomswornbuffOn && !s.elegyfortheendbuffOn; },
+     {word("Freedom-Sworn"), text("%("),
+      number([](const S& s) -> Amount { return 5 * s.freedomswornref + 15; }, Form::plain),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (0.05 * s.freedomswornref + 0.15); },
+     Form::oneDecimal,
+     shade(Swatch::blue, 600),
+     never},
+    {[](const S& s) { return s.elegyfortheendbuffOn && s.freedomswornbuffOn; },
+     {word("Millennial Movement"), text("%("),
+      number([](const S& s) -> Amount { return 5 * millennialRefinement(s) + 15; }, Form::plain),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * (0.05 * millennialRefinement(s) + 0.15); },
+     Form::oneDecimal,
+     shade(Swatch::blue, 600),
+     never},
+    {[](const S& s) { return s.glideddream4pOn; },
+     {word("glided4"), text("%("),
+      number([](const S& s) -> Amount { return 14 * s.glideddream4pstack; }, Form::plain),
+      text(")")},
+     [](const S& s) -> Amount { return s.atkbase * s.glideddream4pstack * 14 / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::blueGrey)},
+    {[](const S& s) { return s.weapon == "scarletsand"; },
+     {word("Staff of the Scarlet Sands")},
+     [](const S& s) -> Amount {
+       const int r = s.weaponref;
+       return ((13 * r + 39) * s.EMtotal + (7 * r + 21) * s.EMtotal * s.scarletsandstack) / 100.0;
+     },
+     Form::oneDecimal,
+     shade(Swatch::yellow, 400)},
+    {[](const S& s) { return s.weapon == "wanderingevenstar"; },
+     {word("Wandering Evenstar")},
+     [](const S& s) -> Amount { return (6 * s.weaponref + 18) * s.EMtotal / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::teal)},
+    {[](const S& s) { return s.character == "keqing" && s.keqingc4On; },
+     {word("Keqing(Constellation4)"), text("%(25)")},
+     [](const S& s) -> Amount { return s.atkbase * 0.25; },
+     Form::oneDecimal,
+     shade(Swatch::purple, 300)},
+    {[](const S& s) { return s.character == "wanderer" && s.wandererpyroOn; },
+     {word("Jade-Claimed Flower(Pyro)"), text("%(30)")},
+     [](const S& s) -> Amount { return s.atkbase * 0.3; },
+     Form::oneDecimal,
+     shade(Swatch::red, 300)},
+    {[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive1On; },
+     {word("Beacon of the Reed Sea"), text("1%("),
+      number([](const S& s) -> Amount { return 5 * s.weaponref + 15; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return (5 * s.weaponref + 15) * s.atkbase / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::brown, 300)},
+    {[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive2On; },
+     {word("Beacon of the Reed Sea"), text("2%("),
+      number([](const S& s) -> Amount { return 5 * s.weaponref + 15; }, Form::oneDecimal),
+      text(")")},
+     [](const S& s) -> Amount { return (5 * s.weaponref + 15) * s.atkbase / 100.0; },
+     Form::oneDecimal,
+     shade(Swatch::brown, 400)},
+};
+
+}  // namespace
+
+const std::vector<StatRowSpec>& atkRows() {
+  return kAtkRows;
+}
+
+}  // namespace lumvarro::layout::basicpanel

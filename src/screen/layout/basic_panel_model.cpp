@@ -1,0 +1,84 @@
+#include "screen/layout/basic_panel_model.h"
+
+#include "app/i18n/translator.h"
+#include "screen/layout/basic_panel_rows.h"
+#include "screen/results/number_text.h"
+
+namespace lumvarro::layout {
+namespace {
+
+using results::StatBarKind;
+
+QString plain(int value) {
+  return QString::fromStdString(numbertext::plain(value));
+}
+QString plain(double value) {
+  return QString::fromStdString(numbertext::plain(value));
+}
+QString oneDecimal(double value) {
+  return QString::fromStdString(numbertext::oneDecimal(value));
+}
+
+QString tr(const Translator& translator, const char* english) {
+  return translator.translate(QString::fromUtf8(english));
+}
+
+// "ATK:1000 + 234.5 = 1234.5"
+QString baseBonusTotal(const QString& name, const QString& base, double bonus, double total) {
+  return name + ":" + base + " + " + oneDecimal(bonus) + " = " + oneDecimal(total);
+}
+
+StatBlock block(QString summary, const std::vector<StatRowSpec>& table, StatBarKind kind,
+                const BuildState& s, const Translator& translator, int statScale,
+                bool shown = true) {
+  return {shown, std::move(summary), buildStatRows(table, kind, s, translator, statScale)};
+}
+
+}  // namespace
+
+BasicPanel buildBasicPanel(const BuildState& s, const Translator& t, int statScale) {
+  using namespace basicpanel;
+  BasicPanel panel;
+  panel.title = tr(t, "Basic Panel");
+  panel.atk = block(baseBonusTotal(tr(t, "ATK"), plain(s.atkbase), s.atkbonus, s.atktotal),
+                    atkRows(), StatBarKind::flat, s, t, statScale);
+  panel.hp = block(baseBonusTotal(tr(t, "HP"), plain(s.hpbase), s.hpbonus, s.hptotal), hpRows(),
+                   StatBarKind::hp, s, t, statScale);
+  panel.def = block(baseBonusTotal(tr(t, "DEF"), plain(s.defbase), s.defbonus, s.deftotal),
+                    defRows(), StatBarKind::flat, s, t, statScale);
+  panel.energyRecharge = block(tr(t, "Energy Recharge") + ":" + plain(s.ERbase) + "% + " +
+                                   oneDecimal(s.ERbonus) + "% = " + oneDecimal(s.ERtotal) + "%",
+                               energyRechargeRows(), StatBarKind::percent, s, t, statScale);
+  panel.shield = block(tr(t, "Shield Strength") + ":" + oneDecimal(s.shieldbonus) + "%",
+                       shieldRows(), StatBarKind::percent, s, t, statScale, s.shieldbonus != 0);
+  panel.healing = block(tr(t, "Healing Bonus") + "+" + tr(t, "Incoming Healing Bonus") + ":" +
+                            oneDecimal(s.healbonus) + "% +" + oneDecimal(s.incominghealbonus) +
+                            "% =" + oneDecimal(s.incominghealbonus + s.healbonus) + "%",
+                        healingRows(), StatBarKind::percent, s, t, statScale, s.healbonus != 0);
+  return panel;
+}
+
+BasicPanelModel::BasicPanelModel(QObject* parent)
+    : QObject(parent),
+      atk_(this),
+      hp_(this),
+      def_(this),
+      energyRecharge_(this),
+      shield_(this),
+      healing_(this) {}
+
+void BasicPanelModel::refresh(const BuildState& state, const Translator& tr) {
+  const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
+  if (title_ != panel.title) {
+    title_ = panel.title;
+    emit titleChanged();
+  }
+  atk_.update(panel.atk);
+  hp_.update(panel.hp);
+  def_.update(panel.def);
+  energyRecharge_.update(panel.energyRecharge);
+  shield_.update(panel.shield);
+  healing_.update(panel.healing);
+}
+
+}  // namespace lumvarro::layout

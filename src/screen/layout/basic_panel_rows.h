@@ -1,0 +1,17 @@
+#pragma once
+// The rows of the Basic Panel's six stat blocks, in the order they are shown.
+
+#include <vector>
+
+#include "screen/layout/common/stat_table.h"
+
+namespace lumvarro::layout::basicpanel {
+
+const std::vector<StatRowSpec>& atkRows();
+const std::vector<StatRowSpec>& hpRows();
+const std::vector<StatRowSpec>& defRows();
+const std::vector<StatRowSpec>& energyRechargeRows();
+const std::vector<StatRowSpec>& shieldRows();
+const std::vector<StatRowSpec>& healingRows();
+
+}  // namespace lumvarro::layout::basicpanel

@@ -1,0 +1,90 @@
+#include "screen/layout/character_column_model.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "app/i18n/translator.h"
+#include "app/theme/material_colors.h"
+#include "engine/tables/characters.h"
+#include "screen/handlers/input_card_handlers.h"
+#include "screen/layout/input_card_texts.h"
+
+namespace lumvarro::layout {
+namespace {
+
+namespace texts = input_card_texts;
+
+// clang-format off
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kElementIcons{{
+    {"cryo",    "images/elements/cryo.svg"},
+    {"pyro",    "images/elements/pyro.svg"},
+    {"electro", "images/elements/electro.svg"},
+    {"geo",     "images/elements/geo.svg"},
+    {"anemo",   "images/elements/anemo.svg"},
+    {"hydro",   "images/elements/hydro.svg"},
+    {"dendro",  "images/elements/dendro.svg"},
+    {"diy",     "images/elements/diy.svg"},
+}};
+// clang-format on
+
+struct CharacterSlider {
+  std::string_view label;
+  std::string_view handler;
+  int BuildState::*variable;
+};
+
+constexpr std::array<CharacterSlider, 5> kSliders{{
+    {texts::lv, "setLevel", &BuildState::level},
+    {texts::normalAttackLv, "setNormalatklv", &BuildState::normalatklv},
+    {texts::elementalSkillLv, "setEskilllv", &BuildState::eskilllv},
+    {texts::elementalBurstLv, "setEburstlv", &BuildState::eburstlv},
+    {texts::constellation, "setConstellation", &BuildState::Constellation},
+}};
+
+// The initials of the first two words of an English name: "Hu Tao" -> "HT", "Xiao" -> "X".
+QString initials(std::string_view name) {
+  QString letters;
+  const QStringList words =
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).split(u' ', Qt::SkipEmptyParts);
+  for (const QString& word : words.mid(0, 2)) letters += word.front().toUpper();
+  return letters;
+}
+
+}  // namespace
+
+std::string_view elementIcon(std::string_view element) {
+  const auto found = std::ranges::find(kElementIcons, element,
+                                       &std::pair<std::string_view, std::string_view>::first);
+  return found == kElementIcons.end() ? std::string_view{} : found->second;
+}
+
+CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) {
+  const CharacterRow* row = findCharacter(s.character);
+  const material::Swatch swatch =
+      row ? material::swatchByName(row->tcolor).value_or(material::Swatch::grey)
+          : material::Swatch::grey;
+
+  CharacterColumn column;
+  column.name = tr.translate(QString::fromStdString(s.character));
+  column.emblem = assetPicture(row ? elementIcon(row->element) : std::string_view{});
+  column.portrait = monogram(row ? initials(row->en) : QStringLiteral("?"), material::color(swatch));
+  column.background = material::lightPrimary(swatch);
+  for (const CharacterSlider& slider : kSliders) {
+    const int value = s.*slider.variable;
+    column.sliders.push_back(sliderRow(handlers::inputCardHandlers(), slider.handler,
+                                       caption(tr, slider.label, ": ", QString::number(value)),
+                                       value));
+  }
+  return column;
+}
+
+CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {}
+
+void CharacterColumnModel::refresh(const BuildState& state, const Translator& tr) {
+  column_ = buildCharacterColumn(state, tr);
+  sliders_.replaceRows(results::toRoleRows(column_.sliders));
+  emit changed();
+}
+
+}  // namespace lumvarro::layout

@@ -1,0 +1,22 @@
+import QtQuick
+
+// The white, semi-transparent rounded box of the input cards; children are laid out in a column.
+Rectangle {
+    id: box
+
+    default property alias content: column.data
+    property real padding: 10
+
+    color: "#ccffffff"
+    radius: 10
+    implicitHeight: column.implicitHeight + 2 * padding
+
+    Column {
+        id: column
+
+        x: box.padding
+        y: box.padding
+        width: box.width - 2 * box.padding
+        spacing: 6
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Lumvarro
+
+// A panel of the stat, options and damage columns: a white box at 80% opacity with rounded corners,
+// an outer margin and an inner spacing of 10, holding the selectable title, a gap of 10 and the
+// content. Children go below the title.
+Control {
+    id: card
+
+    property string title
+    default property alias content: body.data
+
+    padding: 10
+
+    contentItem: Control {
+        padding: 10
+
+        background: Rectangle {
+            color: "#ccffffff"
+            radius: 10
+        }
+        contentItem: Column {
+            SelectableText {
+                text: card.title
+                font.pixelSize: 20
+            }
+            Item {
+                width: 1
+                height: 10
+            }
+            Column {
+                id: body
+
+                width: parent.width
+            }
+        }
+    }
+}

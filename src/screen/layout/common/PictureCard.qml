@@ -1,0 +1,70 @@
+import QtQuick
+
+// A raised card with rounded corners showing a picture ({source, letters, color}): the image,
+// fitted, or the letters on the colour where there is no image. A tap reports `tapped`.
+Item {
+    id: card
+
+    required property var picture
+    property real boxSize: 100
+    property bool tappable: true
+
+    signal tapped
+
+    width: boxSize
+    height: boxSize
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 3
+        anchors.leftMargin: 1
+        anchors.rightMargin: -1
+        anchors.bottomMargin: -3
+        radius: 10
+        color: "#33000000"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: card.picture.source !== "" ? "white" : card.picture.color
+        border.color: "#1f000000"
+
+        Image {
+            objectName: "image"
+            anchors.fill: parent
+            anchors.margins: 6
+            visible: card.picture.source !== ""
+            source: card.picture.source
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+        }
+
+        Text {
+            objectName: "monogram"
+            anchors.centerIn: parent
+            visible: card.picture.source === ""
+            text: card.picture.letters
+            color: "white"
+            font.pixelSize: card.boxSize * 0.4
+            font.bold: true
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: "#4081d4fa"
+        visible: area.pressed
+    }
+
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        enabled: card.tappable
+        cursorShape: card.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: card.tapped()
+    }
+}

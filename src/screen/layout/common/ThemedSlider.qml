@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Lumvarro
+
+// A slider in the theme's colours: the primary colour before the handle, the light primary after
+// it; `label` shows above the handle while it is dragged.
+Slider {
+    id: slider
+
+    required property ThemeController theme
+    property string label
+
+    snapMode: stepSize > 0 ? Slider.SnapAlways : Slider.NoSnap
+
+    ToolTip.visible: pressed && label !== ""
+    ToolTip.text: label
+
+    background: Rectangle {
+        x: slider.leftPadding
+        y: slider.topPadding + slider.availableHeight / 2 - height / 2
+        width: slider.availableWidth
+        height: 4
+        radius: 2
+        color: slider.theme.lightPrimary
+
+        Rectangle {
+            width: slider.visualPosition * parent.width
+            height: parent.height
+            radius: 2
+            color: slider.theme.primary
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+
+// A drop-down of whole numbers: items {text, value}, the selected row and its text from the view
+// model (-1 and "" show no selection). Choosing an item reports its value; the selection follows
+// the next redraw.
+ComboBox {
+    id: dropDown
+
+    required property int selectedIndex
+    required property string selectedText
+    property real fontSize: 15
+
+    signal picked(int value)
+
+    textRole: "text"
+    valueRole: "value"
+    currentIndex: selectedIndex
+    displayText: selectedText
+    font.pixelSize: fontSize
+    onActivated: index => {
+        picked(valueAt(index))
+        currentIndex = Qt.binding(() => dropDown.selectedIndex)
+    }
+}

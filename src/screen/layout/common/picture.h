@@ -1,0 +1,29 @@
+#pragma once
+// A picture of a card: an image of the assets, or, where none stands for the key, a placeholder;
+// a monogram is letters on a colour, drawn by the QML.
+
+#include <QColor>
+#include <QString>
+#include <QVariantMap>
+#include <string_view>
+
+namespace lumvarro::layout {
+
+struct Picture {
+  QString source;   // an image URL, or "" for a monogram
+  QString letters;  // the monogram's letters
+  QColor color;     // the monogram's colour
+};
+
+// The image shown for a key the tables lack.
+inline constexpr std::string_view kPlaceholderImage = "images/placeholder.svg";
+
+// "qrc:/assets/<path>" when the app ships the file, else "".
+QString assetUrl(std::string_view path);
+// The asset at `path`, or the placeholder when `path` is empty or not shipped.
+Picture assetPicture(std::string_view path);
+Picture monogram(const QString& letters, const QColor& color);
+
+QVariantMap toVariant(const Picture& picture);
+
+}  // namespace lumvarro::layout

@@ -1,0 +1,79 @@
+#include "screen/layout/enemy_panels_model.h"
+
+#include <array>
+
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "app/theme/material_colors.h"
+#include "engine/tables/enemies.h"
+#include "screen/handlers/input_card_handlers.h"
+#include "screen/layout/input_card_texts.h"
+
+namespace lumvarro::layout {
+namespace {
+
+namespace texts = input_card_texts;
+using material::Swatch;
+
+struct Resistance {
+  std::string_view label;
+  std::optional<Swatch> swatch;  // none: black
+  int shade;
+  int BuildState::*value;
+};
+
+// clang-format off
+const std::array<Resistance, 8> kResistances{{
+    {texts::physical, std::nullopt,     500, &BuildState::physicalRES},
+    {texts::pyro,     Swatch::red,      500, &BuildState::pyroRES},
+    {texts::hydro,    Swatch::blue,     500, &BuildState::hydroRES},
+    {texts::dendro,   Swatch::green,    500, &BuildState::dendroRES},
+    {texts::electro,  Swatch::purple,   500, &BuildState::electroRES},
+    {texts::anemo,    Swatch::green,    700, &BuildState::anemoRES},
+    {texts::cryo,     Swatch::blue,     100, &BuildState::cryoRES},
+    {texts::geo,      Swatch::yellow,   500, &BuildState::geoRES},
+}};
+// clang-format on
+
+}  // namespace
+
+EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr) {
+  EnemyPanels panels;
+  panels.resistanceTitle = translated(tr, texts::enemyResistancePanel);
+  panels.enemyTypeLabel = translated(tr, texts::enemytype) + QStringLiteral(": ");
+  for (const EnemyRow& enemy : enemyResTable)
+    panels.enemies.push_back({translated(tr, enemy.name), enemy.key});
+  panels.enemyIndex = indexOfValue(panels.enemies, s.enemytype);
+  panels.enemyName = textAt(panels.enemies, panels.enemyIndex);
+  for (const Resistance& res : kResistances) {
+    panels.resistances.push_back(
+        {translated(tr, res.label),
+         res.swatch ? material::color(*res.swatch, res.shade) : QColor(Qt::black),
+         QString::number(s.*res.value)});
+  }
+  panels.defenceTitle = translated(tr, texts::enemyDefencePanel);
+  panels.level = sliderRow(handlers::inputCardHandlers(), "setEnemylv",
+                           caption(tr, texts::enemyLv, ": ", QString::number(s.enemylv)),
+                           s.enemylv);
+  panels.reduction =
+      sliderRow(handlers::inputCardHandlers(), "setEnemydefinput",
+                caption(tr, texts::enemyDefenceDebuff, "%: ",
+                        QString::number(s.defreductiontotal) + QStringLiteral("%")),
+                s.enemydefinput);
+  return panels;
+}
+
+results::RoleValues toRoles(const ResistanceColumn& column) {
+  return {column.label, column.color, column.value};
+}
+
+EnemyPanelsModel::EnemyPanelsModel(QObject* parent) : QObject(parent) {}
+
+void EnemyPanelsModel::refresh(const BuildState& state, const Translator& tr) {
+  panels_ = buildEnemyPanels(state, tr);
+  enemies_.replaceRows(results::toRoleRows(panels_.enemies));
+  resistances_.replaceRows(results::toRoleRows(panels_.resistances));
+  emit changed();
+}
+
+}  // namespace lumvarro::layout

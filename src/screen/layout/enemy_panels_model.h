@@ -1,0 +1,80 @@
+#pragma once
+// The "EnemyResistance Panel" (enemy type and the eight resistances) and the "EnemyDefence Panel"
+// (enemy level and the DEF reduction).
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+#include "app/view_model.h"
+#include "screen/layout/common/choice.h"
+#include "screen/layout/common/slider_row.h"
+#include "screen/results/row_list_model.h"
+
+namespace lumvarro::layout {
+
+struct ResistanceColumn {
+  QString label;
+  QColor color;
+  QString value;
+};
+
+struct EnemyPanels {
+  QString resistanceTitle;
+  QString enemyTypeLabel;
+  std::vector<Choice> enemies;  // every enemy type, in table order
+  int enemyIndex = -1;          // -1: the stored type is not in the table
+  QString enemyName;            // the chosen enemy's name, "" for none
+  std::vector<ResistanceColumn> resistances;
+  QString defenceTitle;
+  SliderRow level;
+  SliderRow reduction;  // caption shows the total reduction, the slider the player's part
+};
+
+EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr);
+
+inline const QList<QByteArray> kResistanceRoles{"label", "color", "value"};
+results::RoleValues toRoles(const ResistanceColumn& column);
+
+class EnemyPanelsModel : public QObject, public StateViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the input cards.")
+  Q_PROPERTY(QString resistanceTitle READ resistanceTitle NOTIFY changed)
+  Q_PROPERTY(QString enemyTypeLabel READ enemyTypeLabel NOTIFY changed)
+  Q_PROPERTY(lumvarro::results::RowListModel* enemies READ enemies CONSTANT)
+  Q_PROPERTY(int enemyIndex READ enemyIndex NOTIFY changed)
+  Q_PROPERTY(QString enemyName READ enemyName NOTIFY changed)
+  Q_PROPERTY(lumvarro::results::RowListModel* resistances READ resistances CONSTANT)
+  Q_PROPERTY(QString defenceTitle READ defenceTitle NOTIFY changed)
+  Q_PROPERTY(QVariantMap level READ level NOTIFY changed)
+  Q_PROPERTY(QVariantMap reduction READ reduction NOTIFY changed)
+ public:
+  explicit EnemyPanelsModel(QObject* parent = nullptr);
+
+  void refresh(const BuildState& state, const Translator& tr) override;
+
+  QString resistanceTitle() const { return panels_.resistanceTitle; }
+  QString enemyTypeLabel() const { return panels_.enemyTypeLabel; }
+  results::RowListModel* enemies() { return &enemies_; }
+  int enemyIndex() const { return panels_.enemyIndex; }
+  QString enemyName() const { return panels_.enemyName; }
+  results::RowListModel* resistances() { return &resistances_; }
+  QString defenceTitle() const { return panels_.defenceTitle; }
+  QVariantMap level() const { return toVariant(panels_.level); }
+  QVariantMap reduction() const { return toVariant(panels_.reduction); }
+  const EnemyPanels& panels() const { return panels_; }
+
+ signals:
+  void changed();
+
+ private:
+  EnemyPanels panels_;
+  results::RowListModel enemies_{kChoiceRoles};
+  results::RowListModel resistances_{kResistanceRoles};
+};
+
+}  // namespace lumvarro::layout

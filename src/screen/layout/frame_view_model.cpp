@@ -1,0 +1,270 @@
+#include "screen/layout/frame_view_model.h"
+
+#include <QFile>
+#include <cmath>
+
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "app/page_routes.h"
+#include "app/theme/character_themes.h"
+#include "app/theme/material_colors.h"
+#include "engine/tables/characters.h"
+#include "screen/handlers/frame_controls.h"
+#include "screen/layout/frame_texts.h"
+
+namespace lumvarro {
+namespace {
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An image of the assets as a URL, or "" while the asset is not shipped.
+QString assetImage(std::string_view path) {
+  const QString resource = QStringLiteral(":/assets/") + fromView(path);
+  return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
+}
+
+struct DrawerEntry {
+  QString kind;  // "header" or "entry"
+  QString title;
+  QString subtitle = {};
+  QColor subtitleColor = {};
+  QString icon = {};
+  QString iconImage = {};
+  QString action = {};
+  QString argument = {};
+
+  QVariant toVariant() const {
+    const bool isHeader = kind == u"header";
+    return QVariantMap{
+        {QStringLiteral("kind"), kind},
+        {QStringLiteral("header"), isHeader},
+        {QStringLiteral("background"),
+         isHeader ? material::color(material::Swatch::grey, 400) : QColor(Qt::transparent)},
+        {QStringLiteral("hasSubtitle"), !subtitle.isEmpty()},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("subtitle"), subtitle},
+        {QStringLiteral("subtitleColor"), subtitleColor},
+        {QStringLiteral("icon"), icon},
+        {QStringLiteral("iconImage"), iconImage},
+        {QStringLiteral("action"), action},
+        {QStringLiteral("argument"), argument}};
+  }
+};
+
+struct SpeedDialEntry {
+  std::string_view label;
+  const char* icon;
+  const char* action;
+  const char* argument;
+};
+
+// Always shown, each once its action exists ("Reset Buffs" is built in).
+constexpr std::array<SpeedDialEntry, 4> kFixedSpeedDial{{
+    {frame_texts::damageCard, "▣", "showSimpleDialogP", ""},
+    {frame_texts::resetBuffs, "↻", "resetBuffs", ""},
+    {frame_texts::panelAnalysis, "✦", "showSimpleDialogC", ""},
+    {frame_texts::pasteBuild, "⇓", "pasteBuild", ""},
+}};
+
+// Quick scroll, shown below a window width of 1200.
+constexpr std::array<SpeedDialEntry, 5> kScrollSpeedDial{{
+    {frame_texts::moreFunctions, "✧", "scrollToSection", "actionRowKey"},
+    {frame_texts::dmgPanel, "◔", "scrollToSection", "damagePanelKey"},
+    {frame_texts::optionsPanel, "✎", "scrollToSection", "optionsPanelKey"},
+    {frame_texts::basicPanel, "▤", "scrollToSection", "basicPanelKey"},
+    {frame_texts::characterStats, "☺", "scrollToSection", ""},
+}};
+
+QVariant speedDialVariant(const SpeedDialEntry& entry, const Translator& tr) {
+  return QVariantMap{{QStringLiteral("label"), translated(tr, entry.label)},
+                     {QStringLiteral("icon"), QString::fromUtf8(entry.icon)},
+                     {QStringLiteral("action"), QString::fromUtf8(entry.action)},
+                     {QStringLiteral("argument"), QString::fromUtf8(entry.argument)}};
+}
+
+}  // namespace
+
+FrameViewModel::FrameViewModel(const FrameController& controls, const ThemeController& theme,
+                               QObject* parent)
+    : QObject(parent), controls_(controls), theme_(theme) {}
+
+qreal FrameViewModel::columnHeightFor(qreal windowHeight) {
+  return windowHeight - 200 > 800 ? windowHeight - 200 : 800;
+}
+
+int FrameViewModel::spanOf(Column column, qreal windowWidth) {
+  const bool wide = windowWidth >= 992;  // lg and xl
+  if (column == actionColumn) return wide ? 6 : 12;
+  return wide ? 3 : 12;
+}
+
+void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
+  const CharacterRow* character = findCharacter(state.character);
+  const QString characterKey = QString::fromStdString(state.character);
+  const QString characterName = tr.translate(characterKey);
+
+  title_ = translated(tr, frame_texts::title);
+  versionText_ = translated(tr, frame_texts::versionPrefix) + characterName +
+                 QString::fromStdString(state.appversion);
+  accountName_ = characterName;
+  accountEnglishName_ = character ? fromView(character->en) : QString();
+  accountIcon_ = character ? assetImage(character->iconimage) : QString();
+  accountInitial_ = accountEnglishName_.left(1);
+  splashImage_ = character ? assetImage(character->splashimage) : QString();
+
+  const QColor red = material::color(material::Swatch::red);
+  const auto entry = [&](std::string_view title, const char* icon, const char* action,
+                         const QString& argument = {}) {
+    return DrawerEntry{QStringLiteral("entry"),
+                       translated(tr, title),
+                       {},
+                       {},
+                       QString::fromUtf8(icon),
+                       {},
+                       QString::fromUtf8(action),
+                       argument};
+  };
+  const auto header = [&](std::string_view title) {
+    return DrawerEntry{QStringLiteral("header"), translated(tr, title)};
+  };
+  const auto page = [&](std::string_view title, const char* icon, const char* pageName) {
+    return entry(title, icon, "openPage", QString::fromUtf8(pageName));
+  };
+
+  std::vector<DrawerEntry> entries;
+  DrawerEntry notifications = entry(frame_texts::notifications, "✉", "openNotificationsFromDrawer");
+  notifications.subtitle = QString::fromStdString(state.emergencytext);
+  notifications.subtitleColor = red;
+  if (!state.emergencytext.empty()) entries.push_back(notifications);
+
+  DrawerEntry website = entry(frame_texts::officialWebsite, "⌂", "openOfficialWebsiteFromDrawer");
+  if (state.updateavailable) {
+    website.subtitle = translated(tr, frame_texts::newVersion) +
+                       QString::fromStdString(state.serverversion) +
+                       translated(tr, frame_texts::isAvailable);
+    website.subtitleColor = red;
+  } else {
+    website.subtitle = translated(tr, frame_texts::latestVersion);
+  }
+  entries.push_back(website);
+
+  const PageRoutes& pages = controls_.pages();
+  if (translated(tr, frame_texts::recommendedVideo) ==
+          fromView(frame_texts::recommendedVideoInChinese) &&
+      pages.has(QStringLiteral("VideoPage")))
+    entries.push_back(page(frame_texts::recommendedVideo, "▶", "VideoPage"));
+  if (pages.has(QStringLiteral("ZorurArezPage")))
+    entries.push_back(page(frame_texts::zorurArez, "♛", "ZorurArezPage"));
+  if (pages.has(QStringLiteral("WebsitePage")))
+    entries.push_back(page(frame_texts::genshinToolbox, "✚", "WebsitePage"));
+
+  entries.push_back(header(frame_texts::characterHeader));
+  for (const CharacterRow& row : characterTable) {
+    if (row.spoiler && !state.spoilermode) continue;
+    DrawerEntry tile = entry(row.key, "", "selectCharacter", fromView(row.key));
+    tile.iconImage = assetImage(row.iconimage);
+    tile.icon = fromView(row.en).left(1);
+    entries.push_back(tile);
+  }
+
+  entries.push_back(header(frame_texts::languagesHeader));
+  entries.push_back({QStringLiteral("entry"),
+                     QStringLiteral("English"),
+                     {},
+                     {},
+                     QStringLiteral("文"),
+                     {},
+                     QStringLiteral("selectEnglish")});
+  entries.push_back({QStringLiteral("entry"),
+                     QStringLiteral("简体中文"),
+                     {},
+                     {},
+                     QStringLiteral("文"),
+                     {},
+                     QStringLiteral("selectSimplifiedChinese")});
+  entries.push_back({QStringLiteral("entry"),
+                     QStringLiteral("日本語"),
+                     {},
+                     {},
+                     QStringLiteral("文"),
+                     {},
+                     QStringLiteral("selectJapanese")});
+
+  entries.push_back(header(frame_texts::settingsHeader));
+  // "App Icon" and "Setup Widget" belong to iOS builds only.
+  if (state.emergencytext.empty()) entries.push_back(notifications);
+
+  drawerEntries_.clear();
+  for (const DrawerEntry& e : entries) drawerEntries_.push_back(e.toVariant());
+
+  fixedSpeedDial_.clear();
+  for (const SpeedDialEntry& e : kFixedSpeedDial)
+    if (QString::fromUtf8(e.action) == u"resetBuffs" ||
+        controls_.hasAction(QString::fromUtf8(e.action)))
+      fixedSpeedDial_.push_back(speedDialVariant(e, tr));
+  scrollSpeedDial_.clear();
+  for (const SpeedDialEntry& e : kScrollSpeedDial)
+    scrollSpeedDial_.push_back(speedDialVariant(e, tr));
+
+  emit refreshed();
+  emit geometryChanged();
+}
+
+QVariantList FrameViewModel::speedDialEntries() const {
+  QVariantList list = fixedSpeedDial_;
+  if (windowWidth_ < 1200) list.append(scrollSpeedDial_);
+  return list;
+}
+
+QVariantList FrameViewModel::columns() const {
+  static constexpr std::array<const char*, kColumnCount> kNames{
+      "characterColumn", "gearColumn", "panelColumn", "damageColumn", "actionColumn"};
+  const std::array<QColor, kColumnCount> tints{
+      theme_.lightPrimary(), material::color(material::Swatch::lightGreen, 50),
+      material::color(material::Swatch::yellow, 50), material::color(material::Swatch::red, 50),
+      material::color(material::Swatch::grey, 50)};
+  const qreal height = columnHeight();
+  const bool wide = windowWidth_ > 1200;
+
+  QVariantList list;
+  int unit = 0;  // where the column starts on its line of 12 units
+  for (int i = 0; i < kColumnCount; ++i) {
+    const auto column = static_cast<Column>(i);
+    const int span = spanOf(column, windowWidth_);
+    if (unit + span > 12) unit = 0;
+    // Whole pixels from the line's edges, so that a full line never exceeds the body's width.
+    const qreal left = std::floor(unit * bodyWidth_ / 12);
+    const qreal right = std::floor((unit + span) * bodyWidth_ / 12);
+    unit += span;
+    const bool fixed = column == characterColumn || (column != actionColumn && wide);
+    list.push_back(QVariantMap{{QStringLiteral("name"), QString::fromUtf8(kNames[i])},
+                               {QStringLiteral("span"), span},
+                               {QStringLiteral("width"), right - left},
+                               {QStringLiteral("fixedHeight"), fixed},
+                               {QStringLiteral("height"), height},
+                               {QStringLiteral("tint"), tints[static_cast<std::size_t>(i)]}});
+  }
+  return list;
+}
+
+void FrameViewModel::setWindowWidth(qreal width) {
+  if (width == windowWidth_) return;
+  windowWidth_ = width;
+  emit geometryChanged();
+}
+
+void FrameViewModel::setWindowHeight(qreal height) {
+  if (height == windowHeight_) return;
+  windowHeight_ = height;
+  emit geometryChanged();
+}
+
+void FrameViewModel::setBodyWidth(qreal width) {
+  if (width == bodyWidth_) return;
+  bodyWidth_ = width;
+  emit geometryChanged();
+}
+
+}  // namespace lumvarro

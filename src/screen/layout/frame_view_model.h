@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include "app/view_model.h"
+
+namespace lumvarro {
+
+class FrameController;
+class ThemeController;
+
+// The screen frame as shown: app bar texts, drawer entries, speed-dial entries and the
+// responsive grid of the five columns with the column height H.
+class FrameViewModel : public QObject, public StateViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Created by the app")
+  Q_PROPERTY(QString title READ title NOTIFY refreshed)
+  Q_PROPERTY(QString versionText READ versionText NOTIFY refreshed)
+  Q_PROPERTY(QString accountName READ accountName NOTIFY refreshed)
+  Q_PROPERTY(QString accountEnglishName READ accountEnglishName NOTIFY refreshed)
+  Q_PROPERTY(QString accountIcon READ accountIcon NOTIFY refreshed)
+  Q_PROPERTY(QString accountInitial READ accountInitial NOTIFY refreshed)
+  Q_PROPERTY(QString splashImage READ splashImage NOTIFY refreshed)
+  Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY refreshed)
+  Q_PROPERTY(QVariantList speedDialEntries READ speedDialEntries NOTIFY geometryChanged)
+  Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY geometryChanged)
+  Q_PROPERTY(qreal windowHeight READ windowHeight WRITE setWindowHeight NOTIFY geometryChanged)
+  Q_PROPERTY(qreal bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY geometryChanged)
+  Q_PROPERTY(qreal columnHeight READ columnHeight NOTIFY geometryChanged)
+  Q_PROPERTY(QVariantList columns READ columns NOTIFY geometryChanged)
+ public:
+  // Grid columns, left to right.
+  enum Column { characterColumn, gearColumn, panelColumn, damageColumn, actionColumn };
+  static constexpr int kColumnCount = 5;
+
+  FrameViewModel(const FrameController& controls, const ThemeController& theme,
+                 QObject* parent = nullptr);
+
+  void refresh(const BuildState& state, const Translator& tr) override;
+
+  // H for a window height: h - 200 when that is above 800, else 800.
+  static qreal columnHeightFor(qreal windowHeight);
+  // The grid units (of 12) a column spans at a window width.
+  static int spanOf(Column column, qreal windowWidth);
+
+  QString title() const { return title_; }
+  QString versionText() const { return versionText_; }
+  QString accountName() const { return accountName_; }
+  QString accountEnglishName() const { return accountEnglishName_; }
+  QString accountIcon() const { return accountIcon_; }
+  QString accountInitial() const { return accountInitial_; }
+  QString splashImage() const { return splashImage_; }
+  QVariantList drawerEntries() const { return drawerEntries_; }
+  QVariantList speedDialEntries() const;
+  qreal windowWidth() const { return windowWidth_; }
+  qreal windowHeight() const { return windowHeight_; }
+  qreal bodyWidth() const { return bodyWidth_; }
+  qreal columnHeight() const { return columnHeightFor(windowHeight_); }
+  QVariantList columns() const;
+
+  void setWindowWidth(qreal width);
+  void setWindowHeight(qreal height);
+  void setBodyWidth(qreal width);
+
+ signals:
+  void refreshed();
+  void geometryChanged();
+
+ private:
+  const FrameController& controls_;
+  const ThemeController& theme_;
+  QString title_;
+  QString versionText_;
+  QString accountName_;
+  QString accountEnglishName_;
+  QString accountIcon_;
+  QString accountInitial_;
+  QString splashImage_;
+  QVariantList drawerEntries_;
+  QVariantList fixedSpeedDial_;
+  QVariantList scrollSpeedDial_;
+  qreal windowWidth_ = 0;
+  qreal windowHeight_ = 0;
+  qreal bodyWidth_ = 0;
+};
+
+}  // namespace lumvarro

@@ -1,0 +1,71 @@
+#include "screen/layout/gear_column_model.h"
+
+#include "app/i18n/translator.h"
+#include "app/i18n/used_texts.h"
+#include "dialogs/stats/set_options.h"
+#include "dialogs/stats/weapon_options.h"
+#include "screen/handlers/input_card_handlers.h"
+#include "screen/layout/input_card_texts.h"
+
+namespace lumvarro::layout {
+namespace {
+
+SliderRow weaponSlider(const Translator& tr, std::string_view label, std::string_view handler,
+                       int value) {
+  return sliderRow(handlers::inputCardHandlers(), handler,
+                   caption(tr, label, ": ", QString::number(value)), value);
+}
+
+}  // namespace
+
+WeaponCard buildWeaponCard(const BuildState& s, const Translator& tr) {
+  const stats::WeaponOption* option = stats::findWeaponOption(s.weapon);
+  return {assetPicture(stats::weaponImage(s.weapon)),
+          option ? translated(tr, option->name) : QString::fromStdString(s.weapon),
+          {weaponSlider(tr, input_card_texts::lv, "setWeaponlv", s.weaponlv),
+           weaponSlider(tr, input_card_texts::refinement, "setWeaponref", s.weaponref)}};
+}
+
+std::array<SetCard, 2> buildSetCards(const BuildState& s, const Translator& tr) {
+  const auto card = [&](const char* side, const std::string& key) {
+    const stats::SetOption* option = stats::findSetOption(key);
+    return SetCard{QString::fromLatin1(side), assetPicture(stats::artifactSetImage(key)),
+                   option ? translated(tr, option->name) : QString::fromStdString(key),
+                   translated(tr, input_card_texts::twoSet)};
+  };
+  return {card("A", s.artifactAselect), card("B", s.artifactBselect)};
+}
+
+results::RoleValues toRoles(const SetCard& card) {
+  return {card.side, toVariant(card.picture), card.name, card.caption};
+}
+
+results::RoleValues toRoles(const ArtifactCard& card) {
+  QVariantList items;
+  for (const Choice& item : card.mainStatItems)
+    items.append(QVariantMap{{QStringLiteral("text"), item.text},
+                             {QStringLiteral("value"), item.value}});
+  return {card.slot,
+          toVariant(card.icon),
+          card.title,
+          card.fixedMainStat,
+          card.mainStatHandler,
+          items,
+          card.mainStatIndex,
+          card.mainStatText,
+          toVariant(card.sliders.at(0)),
+          toVariant(card.sliders.at(1)),
+          card.summary.join(u'\n')};
+}
+
+GearColumnModel::GearColumnModel(QObject* parent) : QObject(parent) {}
+
+void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
+  column_ = {buildWeaponCard(state, tr), buildSetCards(state, tr), buildArtifactCards(state, tr)};
+  weaponSliders_.replaceRows(results::toRoleRows(column_.weapon.sliders));
+  sets_.replaceRows(results::toRoleRows(std::vector(column_.sets.begin(), column_.sets.end())));
+  artifacts_.replaceRows(results::toRoleRows(column_.artifacts));
+  emit changed();
+}
+
+}  // namespace lumvarro::layout

@@ -1,0 +1,96 @@
+#pragma once
+// The gear column: the weapon card, the two set cards and the five artifact cards.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+#include <vector>
+
+#include "app/view_model.h"
+#include "screen/layout/common/choice.h"
+#include "screen/layout/common/picture.h"
+#include "screen/layout/common/slider_row.h"
+#include "screen/results/row_list_model.h"
+
+namespace lumvarro::layout {
+
+struct WeaponCard {
+  Picture picture;  // the weapon type's silhouette; a placeholder for an unknown key
+  QString name;     // the weapon's translated name (the key itself when unknown)
+  std::vector<SliderRow> sliders;  // level, refinement
+};
+
+struct SetCard {
+  QString side;  // "A" or "B"
+  Picture picture;
+  QString name;     // the set's translated name (the key itself when unknown)
+  QString caption;  // "2 set", translated
+};
+
+struct ArtifactCard {
+  int slot = 0;  // 1 flower .. 5 circlet
+  Picture icon;
+  QString title;
+  QString fixedMainStat;  // flower and plume; "" where a drop-down chooses
+  QString mainStatHandler;
+  std::vector<Choice> mainStatItems;
+  int mainStatIndex = -1;          // -1: the stored code is not in the list
+  QString mainStatText;            // the chosen item's text, "" for none
+  std::vector<SliderRow> sliders;  // star, level
+  QStringList summary;             // the sub-stat lines, or the single hint
+};
+
+struct GearColumn {
+  WeaponCard weapon;
+  std::array<SetCard, 2> sets;
+  std::vector<ArtifactCard> artifacts;
+};
+
+WeaponCard buildWeaponCard(const BuildState& s, const Translator& tr);
+std::array<SetCard, 2> buildSetCards(const BuildState& s, const Translator& tr);
+std::vector<ArtifactCard> buildArtifactCards(const BuildState& s, const Translator& tr);
+// The sub-stat lines of a slot in their fixed order, or the hint when none is on.
+QStringList subStatSummary(const BuildState& s, const Translator& tr, int slot);
+
+inline const QList<QByteArray> kSetCardRoles{"side", "picture", "name", "caption"};
+results::RoleValues toRoles(const SetCard& card);
+inline const QList<QByteArray> kArtifactCardRoles{
+    "slot",          "icon",  "title",   "fixedMainStat", "mainStatHandler", "mainStatItems",
+    "mainStatIndex", "mainStatText", "star",  "level",   "summary"};
+results::RoleValues toRoles(const ArtifactCard& card);
+
+class GearColumnModel : public QObject, public StateViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the input cards.")
+  Q_PROPERTY(QVariantMap weaponPicture READ weaponPicture NOTIFY changed)
+  Q_PROPERTY(QString weaponName READ weaponName NOTIFY changed)
+  Q_PROPERTY(lumvarro::results::RowListModel* weaponSliders READ weaponSliders CONSTANT)
+  Q_PROPERTY(lumvarro::results::RowListModel* sets READ sets CONSTANT)
+  Q_PROPERTY(lumvarro::results::RowListModel* artifacts READ artifacts CONSTANT)
+ public:
+  explicit GearColumnModel(QObject* parent = nullptr);
+
+  void refresh(const BuildState& state, const Translator& tr) override;
+
+  QVariantMap weaponPicture() const { return toVariant(column_.weapon.picture); }
+  QString weaponName() const { return column_.weapon.name; }
+  results::RowListModel* weaponSliders() { return &weaponSliders_; }
+  results::RowListModel* sets() { return &sets_; }
+  results::RowListModel* artifacts() { return &artifacts_; }
+  const GearColumn& column() const { return column_; }
+
+ signals:
+  void changed();
+
+ private:
+  GearColumn column_;
+  results::RowListModel weaponSliders_{kSliderRoles};
+  results::RowListModel sets_{kSetCardRoles};
+  results::RowListModel artifacts_{kArtifactCardRoles};
+};
+
+}  // namespace lumvarro::layout

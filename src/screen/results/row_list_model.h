@@ -1,0 +1,54 @@
+#pragma once
+// A list of rows for QML, each row a list of values by role. Replacing the rows updates the
+// delegates in place (dataChanged for the cells that changed, rows added or removed at the end),
+// so a bar that stays in its place animates its new width instead of being created anew.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QList>
+#include <QVariant>
+#include <vector>
+
+namespace lumvarro::results {
+
+using RoleValues = QVariantList;  // one value per role, in the order of the role names
+
+class RowListModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Row lists are made by the view models.")
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+ public:
+  explicit RowListModel(QList<QByteArray> roleNames, QObject* parent = nullptr);
+
+  int count() const { return static_cast<int>(rows_.size()); }
+  const RoleValues& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+  // The value of the role named `role` in row `index`, for tests and checks.
+  QVariant value(int index, const QByteArray& role) const;
+
+  void replaceRows(std::vector<RoleValues> rows);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  QList<QByteArray> roleNames_;
+  std::vector<RoleValues> rows_;
+};
+
+// The role values of each row of a list of row structs that have a toRoles overload.
+template <class Row, class... Extra>
+std::vector<RoleValues> toRoleRows(const std::vector<Row>& rows, const Extra&... extra) {
+  std::vector<RoleValues> values;
+  values.reserve(rows.size());
+  for (const Row& row : rows) values.push_back(toRoles(row, extra...));
+  return values;
+}
+
+}  // namespace lumvarro::results

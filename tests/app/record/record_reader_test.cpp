@@ -1,0 +1,223 @@
+#include "app/record/record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+#include "app/record/record_writer.h"
+#include "engine/buildcalc/buildcalc.h"
+#include "engine/state/record_keys.h"
+
+namespace record {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json defaultRecord() {
+  return exportdata(BuildState{});
+}
+
+ParsedRecord readOk(const std::string& text) {
+  auto read = readRecord(text);
+  if (auto* error = std::get_if<RecordError>(&read)) {
+    ADD_FAILURE() << error->message;
+    return {};
+  }
+  return std::get<ParsedRecord>(std::move(read));
+}
+
+RecordError readError(const std::string& text) {
+  auto read = readRecord(text);
+  if (!std::holds_alternative<RecordError>(read)) {
+    ADD_FAILURE() << "accepted: " << text.substr(0, 200);
+    return {};
+  }
+  return std::get<RecordError>(std::move(read));
+}
+
+TEST(RecordReader, IntegerInSubStatBecomesReal) {
+  Json record = defaultRecord();
+  record["stat1atkpercent"] = 5;
+  const ParsedRecord parsed = readOk(record.dump());
+  BuildState s;
+  applyRecord(parsed, s);
+  EXPECT_EQ(*parsed.find("stat1atkpercent"), RecordValue(5.0));
+  EXPECT_EQ(s.stat1atkpercent, 5.0);
+}
+
+TEST(RecordReader, RecordOfEarlierReleaseAppliesTheKeysItHas) {
+  Json record = defaultRecord();
+  record["level"] = 90;
+  Json older = Json::object();
+  std::size_t position = 0;
+  for (const auto& [key, value] : record.items())
+    if (position++ < 124) older[key] = value;
+
+  BuildState s;
+  s.enemylv = 95;
+  s.manualatk = 42;
+  s.manualnormalatk = 150.0;
+  applyRecord(readOk(older.dump()), s);
+  EXPECT_EQ(s.level, 90);
+  EXPECT_EQ(s.enemylv, 95);
+  EXPECT_EQ(s.manualatk, 42);
+  EXPECT_EQ(s.manualnormalatk, 150.0);
+}
+
+TEST(RecordReader, AbsentOptionalKeyKeepsItsValueAndTheRestApplies) {
+  Json record = defaultRecord();
+  record.erase("manualEM");
+  record["manualDMGpercentOn"] = true;
+  const ParsedRecord parsed = readOk(record.dump());
+  EXPECT_EQ(parsed.find("manualEM"), nullptr);
+
+  BuildState s;
+  s.manualEM = 77;
+  applyRecord(parsed, s);
+  EXPECT_EQ(s.manualEM, 77);
+  EXPECT_TRUE(s.manualDMGpercentOn);
+}
+
+TEST(RecordReader, AbsentCharacterKeepsTheCurrentOne) {
+  Json record = defaultRecord();
+  record.erase("character");
+  BuildState s;
+  s.character = "raiden";
+  applyRecord(readOk(record.dump()), s);
+  EXPECT_EQ(s.character, "raiden");
+}
+
+TEST(RecordReader, RecordWeaponSurvivesTheNextComputation) {
+  Json record = defaultRecord();
+  record["character"] = "hutao";
+  record["weapon"] = "deathmatch";
+  BuildState s;
+  buildcalc::buildcalc(s);
+  applyRecord(readOk(record.dump()), s);
+  EXPECT_TRUE(s.keepweapononce);
+  buildcalc::buildcalc(s);
+  EXPECT_EQ(s.character, "hutao");
+  EXPECT_EQ(s.weapon, "deathmatch");
+  EXPECT_FALSE(s.keepweapononce);
+}
+
+TEST(RecordReader, SetFlagsFollowTheStoredSets) {
+  Json record = defaultRecord();
+  record["artifactAselect"] = "witch";
+  record["artifactBselect"] = "witch";
+  BuildState s;
+  applyRecord(readOk(record.dump()), s);
+  EXPECT_TRUE(s.witch4pOn);
+  EXPECT_FALSE(s.blizzard2pOn);
+}
+
+TEST(RecordReader, ExtraKeysAreIgnoredAndWeaponTypeIsAWeapon) {
+  Json record = defaultRecord();
+  record["somethingNew"] = Json::array({1, 2});
+  record["weapon"] = "catalyst";
+  BuildState s;
+  applyRecord(readOk(record.dump()), s);
+  EXPECT_EQ(s.weapon, "catalyst");
+}
+
+struct BadCase {
+  const char* what;
+  std::string text;
+  std::string key;  // the key the message must name; "" for the text as a whole
+};
+
+std::string withValue(const std::string& key, const Json& value) {
+  Json record = defaultRecord();
+  record[key] = value;
+  return record.dump();
+}
+
+std::string withValueText(const std::string& key, const std::string& jsonValue) {
+  Json record = defaultRecord();
+  record[key] = 0;
+  std::string text = record.dump();
+  const std::string needle = "\"" + key + "\":0";
+  return text.replace(text.find(needle), needle.size(), "\"" + key + "\":" + jsonValue);
+}
+
+std::string without(const std::string& key) {
+  Json record = defaultRecord();
+  record.erase(key);
+  return record.dump();
+}
+
+std::vector<BadCase> badCases() {
+  const std::string good = defaultRecord().dump();
+  std::string nested = std::string(100000, '[') + std::string(100000, ']');
+  return {
+      {"empty text", "", ""},
+      {"not JSON", "hello", ""},
+      {"truncated", good.substr(0, good.size() / 2), ""},
+      {"a list", "[1,2,3]", ""},
+      {"a number", "80", ""},
+      {"a text", "\"ganyu\"", ""},
+      {"too large", std::string(kMaxRecordBytes + 1, ' '), ""},
+      {"deep nesting at top", nested, ""},
+      {"deep nesting in a key", withValueText("level", nested), "level"},
+      {"level as text", withValue("level", "80"), "level"},
+      {"level as real", withValue("level", 80.0), "level"},
+      {"level null", withValue("level", nullptr), "level"},
+      {"level object", withValue("level", Json::object({{"a", 1}})), "level"},
+      {"toggle as number", withValue("stat2CRpercentOn", 1), "stat2CRpercentOn"},
+      {"sub stat as text", withValue("stat4CDpercent", "7.8"), "stat4CDpercent"},
+      {"weapon as number", withValue("weapon", 3), "weapon"},
+      {"optional of wrong kind", withValue("vsetOn", "yes"), "vsetOn"},
+      {"integer in a diy multiplier", withValue("manualnormalatk", 100), "manualnormalatk"},
+      {"missing level", without("level"), "level"},
+      {"missing last required key", without("stat5def"), "stat5def"},
+      {"unknown character", withValue("character", "paimon"), "character"},
+      {"character level 85", withValue("level", 85), "level"},
+      {"talent level 0", withValue("eskilllv", 0), "eskilllv"},
+      {"talent level 16", withValue("eburstlv", 16), "eburstlv"},
+      {"constellation 7", withValue("Constellation", 7), "Constellation"},
+      {"unknown weapon", withValue("weapon", "excalibur"), "weapon"},
+      {"weapon level 83", withValue("weaponlv", 83), "weaponlv"},
+      {"refinement 6", withValue("weaponref", 6), "weaponref"},
+      {"unknown set", withValue("artifactBselect", "none"), "artifactBselect"},
+      {"rarity 3", withValue("gstar", 3), "gstar"},
+      {"artifact level 19", withValue("clv", 19), "clv"},
+      {"sands code 6", withValue("artifact3mainstatcat", 6), "artifact3mainstatcat"},
+      {"goblet code 13", withValue("artifact4mainstatcat", 13), "artifact4mainstatcat"},
+      {"circlet code 0", withValue("artifact5mainstatcat", 0), "artifact5mainstatcat"},
+      {"enemy type 151", withValue("enemytype", 151), "enemytype"},
+      {"enemy type 0", withValue("enemytype", 0), "enemytype"},
+      {"team refinement 0", withValue("elegyfortheendref", 0), "elegyfortheendref"},
+      {"team talent level 99", withValue("bennetqlv", 99), "bennetqlv"},
+      {"party of 5", withValue("yunjinpartynum", 5), "yunjinpartynum"},
+      {"huge integer", withValueText("stat1EM", "99999999999999999999999"), "stat1EM"},
+      {"integer above int", withValueText("manualatk", "3000000000"), "manualatk"},
+      {"integer below int", withValueText("stat2hp", "-3000000000"), "stat2hp"},
+      {"real overflowing", withValueText("stat1CRpercent", "1e400"), "stat1CRpercent"},
+  };
+}
+
+TEST(RecordReader, BadRecordsAreRefusedNamingTheKey) {
+  for (const BadCase& c : badCases()) {
+    SCOPED_TRACE(c.what);
+    const RecordError error = readError(c.text);
+    EXPECT_EQ(error.key, c.key);
+    EXPECT_FALSE(error.message.empty());
+    if (!c.key.empty()) {
+      EXPECT_EQ(error.message.rfind("\"" + c.key + "\"", 0), 0u) << error.message;
+    }
+    EXPECT_LT(error.message.size(), 400u);
+  }
+}
+
+TEST(RecordReader, DomainMessageTellsValueAndAllowedRange) {
+  EXPECT_EQ(readError(withValue("level", 85)).message,
+            "\"level\": the value 85 is not a character level: 1, 10, 20, ..., 90");
+  EXPECT_EQ(readError(withValue("level", "80")).message,
+            "\"level\": expected an integer, got a text");
+  EXPECT_EQ(readError(without("fstar")).message, "\"fstar\": the key is missing");
+}
+
+}  // namespace
+}  // namespace record

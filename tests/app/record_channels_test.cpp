@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <nlohmann/json.hpp>
+
+#include "app/record/record_writer.h"
+#include "engine/tables/characters.h"
+#include "record_app_fixture.h"
+
+namespace lumvarro::testing {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString recordWith(const std::function<void(Json&)>& edit) {
+  Json record = record::exportdata(BuildState{});
+  edit(record);
+  return QString::fromStdString(record.dump());
+}
+
+QString hutaoRecord() {
+  return recordWith([](Json& r) {
+    r["character"] = "hutao";
+    r["weapon"] = "deathmatch";
+    r["level"] = 90;
+    r["stat1atkpercent"] = 5;
+    r["kazuhaem"] = 900;
+    r["manualnormalatk"] = 150.5;
+  });
+}
+
+int themeOf(std::string_view character) {
+  return findCharacter(character)->color;
+}
+
+TEST(RecordChannels, SetbuildAppliesBuildThemeAndFieldTexts) {
+  RecordAppFixture f;
+  AppContext& app = f.start();
+  app.home()->textControllers().manualchargedatkController = QStringLiteral("200");
+  EXPECT_EQ(f.channels().setbuild(hutaoRecord()), std::nullopt);
+  RecordAppFixture::settle();
+
+  const BuildState& s = f.home().state();
+  EXPECT_EQ(app.theme()->themeId(), themeOf("hutao"));
+  EXPECT_EQ(s.character, "hutao");
+  EXPECT_EQ(s.weapon, "deathmatch");
+  EXPECT_EQ(s.level, 90);
+  EXPECT_EQ(s.stat1atkpercent, 5.0);
+  const TextControllers& fields = f.home().textControllers();
+  EXPECT_EQ(fields.kazuhaemController, "900");
+  EXPECT_EQ(fields.manualnormalatkController, "150.5");
+  EXPECT_EQ(fields.manualchargedatkController, "200.0");
+  EXPECT_EQ(fields.uidController, "");
+}
+
+TEST(RecordChannels, BadRecordChangesNothingAndNamesTheKey) {
+  RecordAppFixture f;
+  AppContext& app = f.start();
+  const QString before = f.channels().exportText();
+  const int themeBefore = app.theme()->themeId();
+  const TextControllers fieldsBefore = f.home().textControllers();
+
+  f.clipboard->content = recordWith([](Json& r) {
+    r["character"] = "hutao";
+    r["kazuhaem"] = 999;
+    r["level"] = "80";
+  });
+  f.channels().pasteBuild();
+  RecordAppFixture::settle();
+
+  EXPECT_EQ(f.channels().exportText(), before);
+  EXPECT_EQ(app.theme()->themeId(), themeBefore);
+  EXPECT_EQ(f.home().textControllers().kazuhaemController, fieldsBefore.kazuhaemController);
+  const MessageHost* message = f.home().messages();
+  EXPECT_TRUE(message->shown());
+  EXPECT_EQ(message->text(), "Error: \"level\": expected an integer, got a text");
+  EXPECT_EQ(message->color(), QColor(0xF4, 0x43, 0x36));
+}
+
+TEST(RecordChannels, PasteAppliesAndEmptyClipboardDoesNothing) {
+  RecordAppFixture f;
+  AppContext& app = f.start();
+  f.channels().pasteBuild();
+  RecordAppFixture::settle();
+  EXPECT_FALSE(f.home().messages()->shown());
+  EXPECT_EQ(f.home().state().character, "ganyu");
+
+  f.clipboard->content = hutaoRecord();
+  f.channels().pasteBuild();
+  RecordAppFixture::settle();
+  EXPECT_EQ(app.theme()->themeId(), themeOf("hutao"));
+  EXPECT_EQ(f.home().state().weapon, "deathmatch");
+  EXPECT_FALSE(f.home().messages()->shown());
+}
+
+TEST(RecordChannels, SaveBuildKeepsAtMost101WithTheOldestKept) {
+  RecordAppFixture f;
+  f.start();
+  Preferences& prefs = f.app->preferences();
+  QStringList items;
+  for (int i = 0; i < 100; ++i) items << QStringLiteral("old%1").arg(i);
+  prefs.setStringList(RecordChannels::kItemsKey, items);
+
+  f.channels().saveBuild();
+  QStringList stored = *prefs.stringList(RecordChannels::kItemsKey);
+  ASSERT_EQ(stored.size(), 101);
+  EXPECT_EQ(stored.last(), f.channels().exportText());
+  EXPECT_EQ(f.home().messages()->text(),
+            "Your build is saved.Please check your saved builds in Zorur Arez");
+
+  f.channels().saveBuild();
+  stored = *prefs.stringList(RecordChannels::kItemsKey);
+  ASSERT_EQ(stored.size(), 101);
+  EXPECT_EQ(stored[0], "old0");
+  EXPECT_EQ(stored[1], "old2");
+}
+
+TEST(RecordChannels, SaveBuildReportsAFailedWrite) {
+  RecordAppFixture f;
+  // A preferences file below a plain file cannot be written.
+  QFile blocker(f.dir.filePath(QStringLiteral("blocker")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  AppOptions options;
+  options.preferencesPath = blocker.fileName() + QStringLiteral("/preferences.ini");
+  options.record.clipboard = f.clipboard;
+  options.record.fileDialogs = f.files;
+  options.record.autoSave = {600000, 600000};
+  AppContext app(std::move(options));
+  RecordAppFixture::settle();
+
+  app.record()->channels()->saveBuild();
+  EXPECT_TRUE(app.home()->messages()->text().startsWith("Error: "));
+  EXPECT_FALSE(app.record()->channels()->autoSave());
+}
+
+TEST(RecordChannels, ExportWritesTheRecordUnderTheCharacterName) {
+  RecordAppFixture f;
+  f.start();
+  f.channels().setbuild(hutaoRecord());
+  RecordAppFixture::settle();
+
+  f.files->answer = std::nullopt;
+  f.channels().exportBuildFile();
+  EXPECT_EQ(f.files->suggestedName, "hutao.txt");
+  EXPECT_FALSE(f.home().messages()->shown());
+
+  const QString path = f.dir.filePath(QStringLiteral("hutao.txt"));
+  f.files->answer = path;
+  f.channels().exportBuildFile();
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), f.channels().exportText().toUtf8());
+  EXPECT_FALSE(f.home().messages()->shown());
+
+  f.files->answer = f.dir.filePath(QStringLiteral("missing/folder/hutao.txt"));
+  f.channels().exportBuildFile();
+  EXPECT_TRUE(f.home().messages()->text().startsWith("Error: "));
+}
+
+TEST(RecordChannels, ImportAppliesAFileAndRefusesBadOnes) {
+  RecordAppFixture f;
+  AppContext& app = f.start();
+  const auto writeFile = [&](const QString& name, const QByteArray& bytes) {
+    QFile file(f.dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+  };
+
+  f.files->answer = std::nullopt;
+  f.channels().importBuildFile();
+  EXPECT_EQ(f.files->opened, 1);
+  EXPECT_FALSE(f.home().messages()->shown());
+
+  const QString before = f.channels().exportText();
+  f.files->answer = writeFile(QStringLiteral("latin1.txt"), "{\"character\":\"\xE9\"}");
+  f.channels().importBuildFile();
+  RecordAppFixture::settle();
+  EXPECT_EQ(f.home().messages()->text(), "Error: the file is not UTF-8 text");
+  EXPECT_EQ(f.channels().exportText(), before);
+
+  f.files->answer = writeFile(QStringLiteral("hutao.txt"), hutaoRecord().toUtf8());
+  f.channels().importBuildFile();
+  RecordAppFixture::settle();
+  EXPECT_EQ(app.theme()->themeId(), themeOf("hutao"));
+  EXPECT_EQ(f.home().state().level, 90);
+}
+
+TEST(RecordChannels, RestartShowsTheSameBuildCharacterAndTheme) {
+  RecordAppFixture f;
+  QString saved;
+  {
+    AppContext& first = f.start({50, 20});
+    f.channels().setbuild(hutaoRecord());
+    RecordAppFixture::settle();
+    saved = f.channels().exportText();
+    ASSERT_TRUE(RecordAppFixture::waitFor(
+        [&] { return first.preferences().string(RecordChannels::kSavedStateKey) == saved; }));
+    f.app.reset();
+  }
+  AppContext& second = f.start();
+  RecordAppFixture::settle();
+  EXPECT_EQ(f.channels().exportText(), saved);
+  EXPECT_EQ(second.theme()->themeId(), themeOf("hutao"));
+  EXPECT_EQ(second.home()->state().character, "hutao");
+  EXPECT_EQ(second.home()->textControllers().kazuhaemController, "900");
+}
+
+TEST(RecordChannels, FirstRunAndBadSavedStateApplyNothingThenAutoSaveWrites) {
+  RecordAppFixture f;
+  f.preferences.open()->setString(RecordChannels::kSavedStateKey, QStringLiteral("[1,2]"));
+  AppContext& app = f.start({30, 20});
+  EXPECT_EQ(app.home()->state().character, "ganyu");
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] {
+    return app.preferences().string(RecordChannels::kSavedStateKey) == f.channels().exportText();
+  }));
+}
+
+}  // namespace
+}  // namespace lumvarro::testing

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+
+#include "record_app_fixture.h"
+
+namespace lumvarro::testing {
+namespace {
+
+using Response = LoopbackHttpServer::Response;
+
+const LoopbackHttpServer::Request* lastRequestTo(const LoopbackHttpServer& server,
+                                                 const QString& pathAndQuery) {
+  const LoopbackHttpServer::Request* found = nullptr;
+  for (const auto& r : server.requests())
+    if (r.pathAndQuery == pathAndQuery) found = &r;
+  return found;
+}
+
+bool dialogOpen(RecordAppFixture& f) {
+  return f.channels().shareDialogOpen();
+}
+
+TEST(ShareBuild, UploadsTheRecordAndOpensTheShareLink) {
+  RecordAppFixture f;
+  f.server.route(QStringLiteral("/api/dbuilds/"),
+                 Response{200, R"({"data":{"id":"a b/7","attributes":{}}})", {}, false});
+  f.start();
+  const QString record = f.channels().exportText();
+  f.channels().shareBuild();
+  EXPECT_EQ(f.home().messages()->text(), "Loading.....");
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] { return dialogOpen(f); }));
+
+  const auto* request = lastRequestTo(f.server, QStringLiteral("/api/dbuilds/"));
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->method, "POST");
+  EXPECT_EQ(request->headers.value("content-type"), "application/json; charset=UTF-8");
+  EXPECT_EQ(request->headers.value("authorization"), "Bearer " + kTestToken);
+  const QByteArray expectedBody =
+      R"({"data":{"character":"ganyu","buildinfo":)" +
+      QJsonDocument(QJsonObject{{"x", record}}).toJson(QJsonDocument::Compact).mid(5).chopped(1) +
+      "}}";
+  EXPECT_EQ(request->body, expectedBody);
+  const QJsonObject data = QJsonDocument::fromJson(request->body).object()["data"].toObject();
+  EXPECT_EQ(data["buildinfo"].toString(), record);
+
+  EXPECT_FALSE(f.home().messages()->shown());
+  EXPECT_EQ(f.channels().shareLink(), "https://site.example/build.html?id=a%20b%2F7");
+  f.channels().copyShareLink();
+  EXPECT_EQ(f.clipboard->content, f.channels().shareLink());
+  EXPECT_EQ(f.home().messages()->text(), "Copied to your clipboard !");
+  f.channels().openShareLink();
+  ASSERT_EQ(f.openedUrls.size(), 1);
+  EXPECT_EQ(f.openedUrls[0].toString(QUrl::FullyEncoded),
+            "https://site.example/build.html?id=a%20b%2F7");
+}
+
+TEST(ShareBuild, StatusOtherThan200ShowsFailedToPost) {
+  for (int status : {403, 404, 500}) {
+    SCOPED_TRACE(status);
+    RecordAppFixture f;
+    f.server.route(QStringLiteral("/api/dbuilds/"), Response{status, "no", {}, false});
+    f.start();
+    f.channels().shareBuild();
+    ASSERT_TRUE(RecordAppFixture::waitFor(
+        [&] { return f.home().messages()->text().startsWith("Failed to post "); }));
+    EXPECT_EQ(f.home().messages()->text(), QStringLiteral("Failed to post %1").arg(status));
+    EXPECT_FALSE(dialogOpen(f));
+  }
+}
+
+TEST(ShareBuild, UnexpectedAnswersAndNoAnswerHideLoadingAndShowAnError) {
+  struct Case {
+    const char* what;
+    Response response;
+  };
+  const Case cases[] = {
+      {"body not JSON", Response{200, "<html>oops</html>", {}, false}},
+      {"no id", Response{200, R"({"data":{}})", {}, false}},
+      {"time-out", Response{200, "", {}, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordAppFixture f;
+    f.server.route(QStringLiteral("/api/dbuilds/"), c.response);
+    f.start({600000, 600000}, 300);
+    f.channels().shareBuild();
+    ASSERT_TRUE(RecordAppFixture::waitFor(
+        [&] { return f.home().messages()->text().startsWith("Error: "); }));
+    EXPECT_FALSE(dialogOpen(f));
+  }
+}
+
+TEST(ShareBuild, RefusedConnectionShowsAnError) {
+  RecordAppFixture f;
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const quint16 port = closed.serverPort();
+  closed.close();
+  QFile settings(f.dir.filePath(QStringLiteral("settings.json")));
+  settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  settings.write(QStringLiteral(R"({"backendUrl":"http://127.0.0.1:%1"})").arg(port).toUtf8());
+  settings.close();
+  f.start();
+  f.channels().shareBuild();
+  ASSERT_TRUE(
+      RecordAppFixture::waitFor([&] { return f.home().messages()->text().startsWith("Error: "); }));
+}
+
+TEST(ShareBuild, WithoutATokenNothingIsSent) {
+  RecordAppFixture f(std::nullopt);
+  f.start();
+  f.channels().shareBuild();
+  RecordAppFixture::settle();
+  EXPECT_EQ(f.home().messages()->text(),
+            "Error: no access token for the content back end is set (LUMVARRO_BACKEND_TOKEN)");
+  EXPECT_EQ(lastRequestTo(f.server, QStringLiteral("/api/dbuilds/")), nullptr);
+}
+
+QByteArray versionBody(const char* version) {
+  return QByteArray(R"({"data":{"id":1,"attributes":{"version":")") + version + "\"}}}";
+}
+
+const QByteArray kNotifications =
+    R"({"data":{"attributes":{"emergencycn":"紧急","historycn":"历史","emergencyen":"Urgent",)"
+    R"("historyen":"History","emergencyjp":"緊急","historyjp":"履歴"}}})";
+
+struct VersionFixture : RecordAppFixture {
+  VersionFixture(Response version, Response notifications = {200, kNotifications, {}, false}) {
+    server.route(QStringLiteral("/api/version"), std::move(version));
+    server.route(QStringLiteral("/api/notificaiton"), std::move(notifications));
+  }
+  void startAndWait(int timeoutMs = 3000) {
+    bool finished = false;
+    start({600000, 600000}, timeoutMs);
+    // The fetch started with the app; wait for both answers.
+    QObject::connect(app->record()->notices(), &ServerNotices::fetchFinished,
+                     [&finished] { finished = true; });
+    waitFor([&] { return finished; });
+    settle();
+  }
+  const BuildState& state() { return home().state(); }
+};
+
+TEST(VersionFetch, ComparesVersionsAsWholeNumbersAndTakesNoticesOfTheLanguage) {
+  const struct {
+    const char* server;
+    bool update;
+  } cases[] = {{"2.10", true}, {"3.0", true}, {"2.6", false}, {"2.5", false}, {"2.6.1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    VersionFixture f(Response{200, versionBody(c.server), {}, false});
+    f.startAndWait();
+    EXPECT_EQ(f.state().serverversion, c.server);
+    EXPECT_EQ(f.state().updateavailable, c.update);
+    EXPECT_EQ(f.state().emergencytext, "Urgent");
+    EXPECT_EQ(f.state().historytext, "History");
+    ASSERT_NE(lastRequestTo(f.server, QStringLiteral("/api/version")), nullptr);
+    EXPECT_EQ(lastRequestTo(f.server, QStringLiteral("/api/version"))->method, "GET");
+    EXPECT_NE(lastRequestTo(f.server, QStringLiteral("/api/notificaiton")), nullptr);
+  }
+}
+
+TEST(VersionFetch, ChineseInterfaceTakesTheChineseNotices) {
+  VersionFixture f(Response{200, versionBody("2.6"), {}, false});
+  f.start();
+  f.app->translator()->setLanguage(QStringLiteral("zh"));
+  bool finished = false;
+  QObject::connect(f.app->record()->notices(), &ServerNotices::fetchFinished,
+                   [&finished] { finished = true; });
+  f.app->record()->fetchserverversion();
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] { return finished; }));
+  EXPECT_EQ(f.state().emergencytext, "紧急");
+  EXPECT_EQ(f.state().historytext, "历史");
+}
+
+TEST(VersionFetch, FailuresLeaveEverythingAsItWas) {
+  const struct {
+    const char* what;
+    Response version;
+    Response notifications;
+  } cases[] = {
+      {"500", {500, versionBody("3.0"), {}, false}, {200, kNotifications, {}, false}},
+      {"404", {404, "", {}, false}, {200, kNotifications, {}, false}},
+      {"not JSON", {200, "version 3.0", {}, false}, {200, kNotifications, {}, false}},
+      {"not a version", {200, versionBody("three"), {}, false}, {200, kNotifications, {}, false}},
+      {"notices not JSON", {200, versionBody("3.0"), {}, false}, {200, "{", {}, false}},
+      {"time-out", {200, "", {}, true}, {200, kNotifications, {}, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VersionFixture f(c.version, c.notifications);
+    f.startAndWait(300);
+    EXPECT_EQ(f.state().serverversion, "2.6");
+    EXPECT_FALSE(f.state().updateavailable);
+    EXPECT_EQ(f.state().emergencytext, "");
+  }
+}
+
+TEST(LaunchCounter, OneHitForThePlatform) {
+  RecordAppFixture f;
+  f.start();
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] {
+    return lastRequestTo(f.server, QStringLiteral("/hit/testspace/linuxcounter")) != nullptr;
+  }));
+  int hits = 0;
+  for (const auto& r : f.server.requests()) hits += r.pathAndQuery.startsWith("/hit/") ? 1 : 0;
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(ServerNotices::platformKey(), "linuxcounter");
+}
+
+TEST(NotificationsDialog, OpensFromTheDrawerAction) {
+  RecordAppFixture f;
+  f.start();
+  f.app->controls()->activate(QStringLiteral("openNotificationsFromDrawer"));
+  EXPECT_TRUE(f.app->record()->notices()->dialogOpen());
+  f.app->record()->notices()->closeDialog();
+  EXPECT_FALSE(f.app->record()->notices()->dialogOpen());
+}
+
+}  // namespace
+}  // namespace lumvarro::testing

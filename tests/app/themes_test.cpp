@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "app/theme/character_themes.h"
+#include "app/theme/material_colors.h"
+#include "engine/tables/characters.h"
+#include "temp_preferences.h"
+
+namespace lumvarro {
+namespace {
+
+using material::Swatch;
+
+TEST(CharacterThemes, EveryIdMatchesTheCharacterTableAndItsSwatch) {
+  for (const CharacterTheme& theme : characterThemes) {
+    EXPECT_EQ(themeIdToCharacter(theme.id), theme.character) << theme.id;
+    EXPECT_EQ(theme.material3, theme.id == 17) << theme.id;
+  }
+  EXPECT_EQ(characterThemes[0].swatch, Swatch::blue);
+  EXPECT_EQ(characterThemes[6].swatch, Swatch::brown);
+  EXPECT_EQ(characterThemes[16].swatch, Swatch::lightGreen);
+  EXPECT_EQ(characterThemes[17].swatch, Swatch::grey);
+  EXPECT_EQ(characterThemes[22].swatch, Swatch::lightGreen);
+  EXPECT_EQ(characterThemes[25].swatch, Swatch::red);
+  EXPECT_EQ(findTheme(26), nullptr);
+  EXPECT_EQ(findTheme(-1), nullptr);
+}
+
+TEST(MaterialColors, ShadesAndAccentsOfThePalette) {
+  struct Case {
+    QColor actual;
+    QRgb expected;
+  };
+  const Case cases[] = {
+      {material::color(Swatch::blue), 0xFF2196F3},
+      {material::color(Swatch::lightGreen, 50), 0xFFF1F8E9},
+      {material::color(Swatch::yellow, 50), 0xFFFFFDE7},
+      {material::color(Swatch::red, 50), 0xFFFFEBEE},
+      {material::color(Swatch::grey, 50), 0xFFFAFAFA},
+      {material::color(Swatch::grey, 400), 0xFFBDBDBD},
+      {material::color(Swatch::indigo, 900), 0xFF1A237E},
+      {material::color(Swatch::blueGrey, 700), 0xFF455A64},
+      {material::color(Swatch::purple, 123), 0xFF9C27B0},  // unknown shade: 500
+      {material::accent(Swatch::deepOrange, 700), 0xFFDD2C00},
+      {material::accent(Swatch::amber, 100), 0xFFFFE57F},
+      {material::accent(Swatch::brown), 0xFF795548},  // no accents: primary 500
+      {material::lightPrimary(Swatch::blue), 0xFFBBDEFB},
+      {material::darkPrimary(Swatch::blue), 0xFF1976D2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual.rgba(), c.expected) << std::hex << c.expected;
+  EXPECT_EQ(material::swatchByName("light green"), Swatch::lightGreen);
+  EXPECT_EQ(material::swatchByName("violet"), std::nullopt);
+}
+
+TEST(ThemeController, StoresEverySwitchAndRestoresOnlyIdsOfTheTable) {
+  testing::TempPreferences temp;
+  {
+    auto preferences = temp.open();
+    ThemeController theme(*preferences);
+    EXPECT_EQ(theme.themeId(), 0);
+    theme.setThemeId(17);
+    EXPECT_EQ(theme.primary(), material::color(Swatch::grey));
+  }
+  auto preferences = temp.open();
+  ThemeController restarted(*preferences);
+  restarted.restoreStored();
+  EXPECT_EQ(restarted.themeId(), 17);
+
+  preferences->setInteger(ThemeController::kPreferenceKey, 99);
+  ThemeController outOfTable(*preferences);
+  outOfTable.restoreStored();
+  EXPECT_EQ(outOfTable.themeId(), 0);
+}
+
+}  // namespace
+}  // namespace lumvarro

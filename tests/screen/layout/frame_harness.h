@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/services/url_opener.h"
+
+namespace lumvarro::testing {
+
+// Records the addresses it is asked to open.
+class RecordingUrlOpener : public UrlOpener {
+ public:
+  explicit RecordingUrlOpener(QList<QUrl>& opened) : opened_(opened) {}
+  bool canOpen(const QUrl& url) const override { return url.isValid(); }
+  void open(const QUrl& url) override { opened_.append(url); }
+
+ private:
+  QList<QUrl>& opened_;
+};
+
+inline AppOptions testOptions(const QString& preferencesPath, QList<QUrl>& opened,
+                              const QLocale& system = QLocale(QLocale::English)) {
+  AppOptions options;
+  options.preferencesPath = preferencesPath;
+  options.systemLocale = system;
+  options.urlOpener = std::make_unique<RecordingUrlOpener>(opened);
+  return options;
+}
+
+// The app with its main window, offscreen, at a given size.
+class FrameHarness {
+ public:
+  explicit FrameHarness(const QString& preferencesPath,
+                        const QLocale& system = QLocale(QLocale::English))
+      : app(testOptions(preferencesPath, opened, system)) {}
+
+  // Loads the window at the given size and lets the first redraw run.
+  bool show(int width, int height) {
+    window = app.loadMainWindow(engine);
+    if (!window) return false;
+    window->resize(width, height);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) return false;
+    settle();
+    return true;
+  }
+
+  void resize(int width, int height) {
+    window->resize(width, height);
+    settle();
+  }
+
+  // Runs pending redraws and layout.
+  void settle() {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QTest::qWait(10);
+    }
+  }
+
+  QQuickItem* item(const QString& objectName) const {
+    if (QQuickItem* found = findItem(window->contentItem(), objectName)) return found;
+    return window->findChild<QQuickItem*>(objectName);
+  }
+
+  QString screenshot(const QString& name) const {
+    const QString folder = qEnvironmentVariable("LUMVARRO_SCREENSHOTS");
+    if (folder.isEmpty() || !window) return {};
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    return window->grabWindow().save(path) ? path : QString();
+  }
+
+  QList<QUrl> opened;
+  AppContext app;
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+
+ private:
+  static QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+      if (child->objectName() == name) return child;
+      if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace lumvarro::testing

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QQmlProperty>
+
+#include "app/i18n/translator.h"
+#include "frame_harness.h"
+#include "screen/layout/frame_view_model.h"
+#include "temp_preferences.h"
+
+namespace lumvarro {
+namespace {
+
+const QStringList kColumns{"characterColumn", "gearColumn", "panelColumn", "damageColumn",
+                           "actionColumn"};
+
+class Frame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness = std::make_unique<testing::FrameHarness>(temp.path());
+    // Dialog actions of other features, so that their speed-dial entries show.
+    for (const char* action : {"showSimpleDialogP", "showSimpleDialogC", "pasteBuild"})
+      harness->app.controls()->provideAction(QString::fromUtf8(action), [] {});
+    harness->app.pages().add(QStringLiteral("VideoPage"), QUrl(QStringLiteral("qrc:/none.qml")));
+  }
+
+  void show(int width, int height) {
+    ASSERT_TRUE(harness->show(width, height));
+    harness->app.home()->change();  // the entries above join on the next redraw
+    harness->settle();
+  }
+
+  QQuickItem* column(int i) const { return harness->item(kColumns[i]); }
+  qreal naturalHeight(int i) const { return column(i)->property("naturalHeight").toReal(); }
+  int speedDialCount() const {
+    return QQmlProperty::read(harness->item(QStringLiteral("speedDialRepeater")), "count").toInt();
+  }
+  QStringList drawerTitles() const {
+    QStringList titles;
+    for (const QVariant& entry : harness->app.frame()->drawerEntries())
+      titles << entry.toMap().value(QStringLiteral("title")).toString();
+    return titles;
+  }
+
+  testing::TempPreferences temp;
+  std::unique_ptr<testing::FrameHarness> harness;
+};
+
+TEST_F(Frame, AtWidth1000FourColumnsShareALineAndTheSpeedDialHasNineEntries) {
+  show(1000, 800);
+  for (int i = 0; i < 5; ++i) ASSERT_NE(column(i), nullptr) << i;
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(column(i)->y(), column(0)->y()) << i;
+    EXPECT_GT(column(i)->x(), column(i - 1)->x()) << i;
+    EXPECT_EQ(column(i)->height(), naturalHeight(i)) << i;
+  }
+  EXPECT_GT(column(4)->y(), column(0)->y());  // the action row starts the next line
+  EXPECT_EQ(column(4)->x(), 0);
+  EXPECT_EQ(column(0)->height(), 800);
+  EXPECT_EQ(speedDialCount(), 9);
+  harness->screenshot(QStringLiteral("frame_1000"));
+}
+
+TEST_F(Frame, BelowWidth992EveryColumnFillsALine) {
+  show(900, 800);
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_EQ(column(i)->x(), 0) << i;
+    EXPECT_GT(column(i)->y(), column(i - 1)->y()) << i;
+  }
+}
+
+TEST_F(Frame, AtWidth1200ColumnsKeepTheirNaturalHeightAndTheSpeedDialHasFour) {
+  show(1200, 800);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(column(i)->height(), naturalHeight(i)) << i;
+  EXPECT_EQ(column(3)->y(), column(0)->y());
+  EXPECT_EQ(speedDialCount(), 4);
+}
+
+TEST_F(Frame, AtWidth1300ColumnsTakeHeightH) {
+  show(1300, 1100);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(column(i)->height(), 900) << i;
+  EXPECT_EQ(column(4)->height(), naturalHeight(4));
+  EXPECT_EQ(speedDialCount(), 4);
+  harness->screenshot(QStringLiteral("frame_1300"));
+}
+
+TEST_F(Frame, ColumnHeightFollowsTheWindowHeight) {
+  show(1300, 700);
+  EXPECT_EQ(column(0)->height(), 800);
+  harness->resize(1300, 1000);
+  EXPECT_EQ(column(0)->height(), 800);
+  harness->resize(1300, 1100);
+  EXPECT_EQ(column(0)->height(), 900);
+  EXPECT_EQ(FrameViewModel::columnHeightFor(1000), 800);
+  EXPECT_EQ(FrameViewModel::columnHeightFor(1000.5), 800.5);
+}
+
+TEST_F(Frame, RecommendedVideoShowsOnlyInSimplifiedChinese) {
+  show(1000, 800);
+  EXPECT_FALSE(drawerTitles().contains(QStringLiteral("Recommended Video")));
+  harness->app.controls()->activate(QStringLiteral("selectSimplifiedChinese"));
+  harness->settle();
+  EXPECT_TRUE(drawerTitles().contains(QStringLiteral("推荐视频&专栏")));
+  EXPECT_EQ(harness->app.frame()->title(), QStringLiteral("Lumvarro 伤害计算器"));
+  harness->app.controls()->activate(QStringLiteral("selectJapanese"));
+  harness->settle();
+  EXPECT_FALSE(drawerTitles().contains(QStringLiteral("推荐视频&专栏")));
+  EXPECT_FALSE(drawerTitles().contains(QStringLiteral("Recommended Video")));
+  EXPECT_FALSE(drawerTitles().contains(QStringLiteral("おすすめ動画")));
+}
+
+TEST_F(Frame, DrawerListsTheEntriesInOrder) {
+  show(1000, 800);
+  const QStringList titles = drawerTitles();
+  ASSERT_GE(titles.size(), 33);
+  EXPECT_EQ(titles.first(), QStringLiteral("Official Website"));
+  EXPECT_EQ(titles[1], QStringLiteral("Character"));
+  EXPECT_EQ(titles[2], QStringLiteral("Ganyu"));
+  EXPECT_EQ(titles[5], QStringLiteral("Raiden Shogun"));
+  EXPECT_EQ(titles[27], QStringLiteral("DIY"));
+  EXPECT_EQ(titles.mid(28, 4), (QStringList{"Languages", "English", "简体中文", "日本語"}));
+  EXPECT_EQ(titles.last(), QStringLiteral("Notifications"));
+
+  harness->app.home()->state().emergencytext = "Server maintenance";
+  harness->app.home()->state().updateavailable = true;
+  harness->app.home()->state().serverversion = "3.0";
+  harness->app.home()->change();
+  harness->settle();
+  const QVariantList entries = harness->app.frame()->drawerEntries();
+  EXPECT_EQ(entries[0].toMap().value(QStringLiteral("title")), QStringLiteral("Notifications"));
+  EXPECT_EQ(entries[1].toMap().value(QStringLiteral("subtitle")),
+            QStringLiteral("New version 3.0 is available,please update"));
+  EXPECT_NE(drawerTitles().last(), QStringLiteral("Notifications"));
+}
+
+TEST_F(Frame, OfficialWebsiteOpensThroughTheUrlOpener) {
+  show(1000, 800);
+  harness->app.controls()->activate(QStringLiteral("openOfficialWebsiteFromDrawer"));
+  ASSERT_EQ(harness->opened.size(), 1);
+  EXPECT_EQ(harness->opened.first().scheme(), QStringLiteral("https"));
+}
+
+TEST_F(Frame, ChoosingDiySwitchesToThemeSeventeenAndARestartKeepsIt) {
+  show(1000, 800);
+  harness->app.controls()->activate(QStringLiteral("selectCharacter"), QStringLiteral("diy"));
+  harness->settle();
+  EXPECT_EQ(harness->app.theme()->themeId(), 17);
+  EXPECT_EQ(harness->app.home()->state().character, "diy");
+  EXPECT_EQ(harness->app.frame()->versionText(), QStringLiteral("ver DIY2.6"));
+  harness.reset();
+
+  testing::FrameHarness restarted(temp.path());
+  ASSERT_TRUE(restarted.show(1000, 800));
+  EXPECT_EQ(restarted.app.theme()->themeId(), 17);
+  EXPECT_TRUE(restarted.app.theme()->material3());
+  EXPECT_EQ(restarted.app.home()->state().character, "diy");
+}
+
+TEST_F(Frame, TheSwipeSequenceOnTheBodySwitchesOnTheUnreleasedContentMode) {
+  show(1000, 800);
+  QPoint p(760, 300);  // an empty part of the damage column
+  QTest::mousePress(harness->window, Qt::LeftButton, {}, p);
+  for (int i = 0; i < 8; ++i) QTest::mouseMove(harness->window, p += QPoint(20, 0), 5);
+  for (int i = 0; i < 8; ++i) QTest::mouseMove(harness->window, p += QPoint(0, 20), 5);
+  QTest::mouseRelease(harness->window, Qt::LeftButton, {}, p);
+  harness->settle();
+  EXPECT_TRUE(harness->app.home()->state().spoilermode);
+  auto* messages = harness->app.home()->messages();
+  EXPECT_TRUE(messages->shown());
+  EXPECT_EQ(messages->text(), QStringLiteral("Unreleased Content Mode Activated"));
+  harness->screenshot(QStringLiteral("frame_spoiler_message"));
+}
+
+TEST_F(Frame, ResetBuffsFromTheSpeedDialClearsTheSwitches) {
+  show(1000, 800);
+  harness->app.home()->state().manualatkOn = true;
+  harness->app.home()->state().pyro2On = true;
+  harness->app.controls()->activate(QStringLiteral("resetBuffs"));
+  EXPECT_FALSE(harness->app.home()->state().manualatkOn);
+  EXPECT_FALSE(harness->app.home()->state().pyro2On);
+}
+
+TEST_F(Frame, ScreenshotsInEachLanguage) {
+  show(1300, 900);
+  for (const auto& [action, name] : {std::pair{"selectEnglish", "en"},
+                                     {"selectSimplifiedChinese", "zh"},
+                                     {"selectJapanese", "ja"}}) {
+    harness->app.controls()->activate(QString::fromUtf8(action));
+    harness->settle();
+    EXPECT_EQ(harness->app.translator()->language(), QString::fromUtf8(name));
+    QQuickItem* dial = harness->item(QStringLiteral("speedDial"));
+    dial->setProperty("open", true);
+    harness->settle();
+    harness->screenshot(QStringLiteral("frame_speed_dial_") + QString::fromUtf8(name));
+    dial->setProperty("open", false);
+    QObject* drawer = harness->window->findChild<QObject*>(QStringLiteral("drawer"));
+    ASSERT_NE(drawer, nullptr);
+    QMetaObject::invokeMethod(drawer, "open");
+    QTest::qWait(400);
+    harness->settle();
+    harness->screenshot(QStringLiteral("frame_drawer_") + QString::fromUtf8(name));
+    QMetaObject::invokeMethod(drawer, "close");
+    QTest::qWait(400);
+  }
+}
+
+}  // namespace
+}  // namespace lumvarro
