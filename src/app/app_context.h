@@ -19,8 +19,8 @@
 #include "gestures/swipe_tracker.h"
 #include "screen/handlers/frame_controls.h"
 #include "screen/handlers/handler_registry.h"
-#include "screen/layout/input_cards.h"
 #include "screen/layout/frame_view_model.h"
+#include "screen/layout/input_cards.h"
 
 namespace lumvarro {
 

@@ -28,12 +28,12 @@ Picker buildWeaponPicker(const BuildState& s, const Translator& tr) {
 }
 
 Picker buildSetPicker(const Translator& tr, std::string_view side) {
-  Picker picker{translated(tr, side == "A" ? stat_dialog_texts::selectSetA
-                                           : stat_dialog_texts::selectSetB),
-                {}};
+  Picker picker{
+      translated(tr, side == "A" ? stat_dialog_texts::selectSetA : stat_dialog_texts::selectSetB),
+      {}};
   for (const SetOption& option : setOptions()) {
-    picker.options.push_back({fromView(option.key), translated(tr, option.name),
-                              layout::assetPicture(option.image)});
+    picker.options.push_back(
+        {fromView(option.key), translated(tr, option.name), layout::assetPicture(option.image)});
   }
   return picker;
 }

@@ -2,9 +2,10 @@
 // A picker dialog: a title over a list of options, each a picture and a name; choosing one
 // applies it to the build and closes the dialog with "user1".
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <string_view>
 #include <vector>

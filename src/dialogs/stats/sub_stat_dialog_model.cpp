@@ -23,12 +23,12 @@ std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& 
   for (const SubStat stat : kDialogOrder) {
     const SubStatSpec& spec = specOf(stat);
     const QString value = QString::fromStdString(valueText(s, slot, stat));
-    rows.push_back({isOn(s, slot, stat),
-                    translated(tr, spec.name) +
-                        QString::fromUtf8(spec.suffix.data(),
-                                          static_cast<qsizetype>(spec.suffix.size())) +
-                        value,
-                    valueOf(s, slot, stat), spec.max, value});
+    rows.push_back(
+        {isOn(s, slot, stat),
+         translated(tr, spec.name) +
+             QString::fromUtf8(spec.suffix.data(), static_cast<qsizetype>(spec.suffix.size())) +
+             value,
+         valueOf(s, slot, stat), spec.max, value});
   }
   return rows;
 }

@@ -2,9 +2,10 @@
 // The sub-stat dialog of one artifact slot: ten rows, each a switch, the stat's text with its
 // value, two arrows and a slider. Every change is stored at once and redraws the main screen.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "app/view_model.h"

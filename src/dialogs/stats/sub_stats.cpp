@@ -21,8 +21,12 @@ struct Vars {
   Whole whole;
 };
 
-constexpr Vars percent(Bool on, Real value) { return {on, value, nullptr}; }
-constexpr Vars whole(Bool on, Whole value) { return {on, nullptr, value}; }
+constexpr Vars percent(Bool on, Real value) {
+  return {on, value, nullptr};
+}
+constexpr Vars whole(Bool on, Whole value) {
+  return {on, nullptr, value};
+}
 
 // clang-format off
 constexpr std::array<SubStatSpec, 10> kSpecs{{

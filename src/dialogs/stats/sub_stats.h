@@ -22,17 +22,15 @@ struct SubStatSpec {
 const SubStatSpec& specOf(SubStat stat);
 
 // The dialog's rows, top to bottom.
-inline constexpr std::array kDialogOrder{SubStat::atkPercent, SubStat::hpPercent,
-                                         SubStat::defPercent, SubStat::critRate,
-                                         SubStat::critDmg,    SubStat::em,
-                                         SubStat::er,         SubStat::hp,
-                                         SubStat::atk,        SubStat::def};
+inline constexpr std::array kDialogOrder{
+    SubStat::atkPercent, SubStat::hpPercent, SubStat::defPercent, SubStat::critRate,
+    SubStat::critDmg,    SubStat::em,        SubStat::er,         SubStat::hp,
+    SubStat::atk,        SubStat::def};
 // The lines of an artifact card's summary, top to bottom.
-inline constexpr std::array kSummaryOrder{SubStat::atkPercent, SubStat::hpPercent,
-                                          SubStat::defPercent, SubStat::critRate,
-                                          SubStat::critDmg,    SubStat::em,
-                                          SubStat::er,         SubStat::atk,
-                                          SubStat::hp,         SubStat::def};
+inline constexpr std::array kSummaryOrder{
+    SubStat::atkPercent, SubStat::hpPercent, SubStat::defPercent, SubStat::critRate,
+    SubStat::critDmg,    SubStat::em,        SubStat::er,         SubStat::atk,
+    SubStat::hp,         SubStat::def};
 
 inline constexpr int kSlotCount = 5;
 inline constexpr int kMaxSubStatsOn = 4;

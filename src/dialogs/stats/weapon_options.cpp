@@ -100,7 +100,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kTypeImag
 // clang-format on
 
 std::string_view typeImage(std::string_view type) {
-  const auto found = std::ranges::find(kTypeImages, type, &std::pair<std::string_view, std::string_view>::first);
+  const auto found =
+      std::ranges::find(kTypeImages, type, &std::pair<std::string_view, std::string_view>::first);
   return found == kTypeImages.end() ? std::string_view{} : found->second;
 }
 

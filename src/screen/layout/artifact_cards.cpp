@@ -87,7 +87,8 @@ ArtifactCard buildCard(const BuildState& s, const Translator& tr, const Slot& sl
     card.mainStatItems.push_back(
         {translated(tr, stat.name) + (stat.percent ? QStringLiteral("%") : QString()), stat.code});
   }
-  if (slot.mainStatCode) card.mainStatIndex = indexOfValue(card.mainStatItems, s.*slot.mainStatCode);
+  if (slot.mainStatCode)
+    card.mainStatIndex = indexOfValue(card.mainStatItems, s.*slot.mainStatCode);
   card.mainStatText = textAt(card.mainStatItems, card.mainStatIndex);
   card.sliders = {artifactSlider(tr, texts::star, slot.starHandler, s.*slot.star),
                   artifactSlider(tr, texts::lv, slot.levelHandler, s.*slot.level)};

@@ -45,8 +45,8 @@ constexpr std::array<CharacterSlider, 5> kSliders{{
 // The initials of the first two words of an English name: "Hu Tao" -> "HT", "Xiao" -> "X".
 QString initials(std::string_view name) {
   QString letters;
-  const QStringList words =
-      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).split(u' ', Qt::SkipEmptyParts);
+  const QStringList words = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                                .split(u' ', Qt::SkipEmptyParts);
   for (const QString& word : words.mid(0, 2)) letters += word.front().toUpper();
   return letters;
 }
@@ -68,7 +68,8 @@ CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) 
   CharacterColumn column;
   column.name = tr.translate(QString::fromStdString(s.character));
   column.emblem = assetPicture(row ? elementIcon(row->element) : std::string_view{});
-  column.portrait = monogram(row ? initials(row->en) : QStringLiteral("?"), material::color(swatch));
+  column.portrait =
+      monogram(row ? initials(row->en) : QStringLiteral("?"), material::color(swatch));
   column.background = material::lightPrimary(swatch);
   for (const CharacterSlider& slider : kSliders) {
     const int value = s.*slider.variable;

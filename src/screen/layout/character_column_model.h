@@ -2,11 +2,12 @@
 // The character column: name plate with the element emblem, the portrait, and the sliders of
 // the character level, the three talent levels and the constellation.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <string_view>
 #include <vector>
 
@@ -18,10 +19,10 @@
 namespace lumvarro::layout {
 
 struct CharacterColumn {
-  QString name;        // the character key, translated
-  Picture emblem;      // the element's emblem
-  Picture portrait;    // monogram on the character's theme colour
-  QColor background;   // the theme colour's light shade
+  QString name;       // the character key, translated
+  Picture emblem;     // the element's emblem
+  Picture portrait;   // monogram on the character's theme colour
+  QColor background;  // the theme colour's light shade
   std::vector<SliderRow> sliders;
 };
 

@@ -52,13 +52,13 @@ EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr) {
          QString::number(s.*res.value)});
   }
   panels.defenceTitle = translated(tr, texts::enemyDefencePanel);
-  panels.level = sliderRow(handlers::inputCardHandlers(), "setEnemylv",
-                           caption(tr, texts::enemyLv, ": ", QString::number(s.enemylv)),
-                           s.enemylv);
+  panels.level =
+      sliderRow(handlers::inputCardHandlers(), "setEnemylv",
+                caption(tr, texts::enemyLv, ": ", QString::number(s.enemylv)), s.enemylv);
   panels.reduction =
       sliderRow(handlers::inputCardHandlers(), "setEnemydefinput",
-                caption(tr, texts::enemyDefenceDebuff, "%: ",
-                        QString::number(s.defreductiontotal) + QStringLiteral("%")),
+                caption(tr, texts::enemyDefenceDebuff,
+                        "%: ", QString::number(s.defreductiontotal) + QStringLiteral("%")),
                 s.enemydefinput);
   return panels;
 }

@@ -2,11 +2,12 @@
 // The "EnemyResistance Panel" (enemy type and the eight resistances) and the "EnemyDefence Panel"
 // (enemy level and the DEF reduction).
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "app/view_model.h"

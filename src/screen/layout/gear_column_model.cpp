@@ -43,8 +43,8 @@ results::RoleValues toRoles(const SetCard& card) {
 results::RoleValues toRoles(const ArtifactCard& card) {
   QVariantList items;
   for (const Choice& item : card.mainStatItems)
-    items.append(QVariantMap{{QStringLiteral("text"), item.text},
-                             {QStringLiteral("value"), item.value}});
+    items.append(
+        QVariantMap{{QStringLiteral("text"), item.text}, {QStringLiteral("value"), item.value}});
   return {card.slot,
           toVariant(card.icon),
           card.title,

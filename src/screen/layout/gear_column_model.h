@@ -1,11 +1,12 @@
 #pragma once
 // The gear column: the weapon card, the two set cards and the five artifact cards.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <vector>
 
@@ -18,8 +19,8 @@
 namespace lumvarro::layout {
 
 struct WeaponCard {
-  Picture picture;  // the weapon type's silhouette; a placeholder for an unknown key
-  QString name;     // the weapon's translated name (the key itself when unknown)
+  Picture picture;                 // the weapon type's silhouette; a placeholder for an unknown key
+  QString name;                    // the weapon's translated name (the key itself when unknown)
   std::vector<SliderRow> sliders;  // level, refinement
 };
 
@@ -58,8 +59,8 @@ QStringList subStatSummary(const BuildState& s, const Translator& tr, int slot);
 inline const QList<QByteArray> kSetCardRoles{"side", "picture", "name", "caption"};
 results::RoleValues toRoles(const SetCard& card);
 inline const QList<QByteArray> kArtifactCardRoles{
-    "slot",          "icon",  "title",   "fixedMainStat", "mainStatHandler", "mainStatItems",
-    "mainStatIndex", "mainStatText", "star",  "level",   "summary"};
+    "slot",          "icon",         "title", "fixedMainStat", "mainStatHandler", "mainStatItems",
+    "mainStatIndex", "mainStatText", "star",  "level",         "summary"};
 results::RoleValues toRoles(const ArtifactCard& card);
 
 class GearColumnModel : public QObject, public StateViewModel {

@@ -10,7 +10,8 @@ namespace lumvarro {
 namespace {
 
 stats::PickerModel::Build setPicker(std::string_view side) {
-  return [side](const BuildState&, const Translator& tr) { return stats::buildSetPicker(tr, side); };
+  return
+      [side](const BuildState&, const Translator& tr) { return stats::buildSetPicker(tr, side); };
 }
 
 stats::PickerModel::Apply chooseSet(std::string_view side) {

@@ -3,8 +3,9 @@
 // column, the enemy panels, the weapon and set pickers and the sub-stat dialog. Their view models
 // are refreshed on every redraw; their controls call the handlers by name.
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <QObject>
 #include <array>
 
 #include "dialogs/stats/picker_model.h"

@@ -61,8 +61,8 @@ TEST_F(GearColumnTest, SummaryKeepsTheFixedOrderWhateverOrderTheStatsWereSwitche
   for (const stats::SubStat stat : {stats::SubStat::def, stats::SubStat::critRate,
                                     stats::SubStat::atkPercent, stats::SubStat::em})
     ASSERT_TRUE(stats::switchSubStat(state(), 2, stat, true));
-  EXPECT_EQ(summary(2), (QStringList{"ATK%:10.0", "Critical Rate%:3.9", "Elemental Mastery:0",
-                                     "DEF:23"}));
+  EXPECT_EQ(summary(2),
+            (QStringList{"ATK%:10.0", "Critical Rate%:3.9", "Elemental Mastery:0", "DEF:23"}));
   EXPECT_EQ(summary(1), QStringList{"Please click to set stats"});
 }
 
@@ -82,7 +82,7 @@ TEST_F(GearColumnTest, PastedBuildWithMoreFlagsShowsEveryLineAndAllDigits) {
 }
 
 TEST_F(GearColumnTest, MainStatCodeOutsideTheListShowsNoSelectionAndKeepsTheStoredCode) {
-  state().artifact3mainstatcat = 9;    // sands know 1..5
+  state().artifact3mainstatcat = 9;  // sands know 1..5
   state().artifact4mainstatcat = 0;
   state().artifact5mainstatcat = -3;
   const std::vector<ArtifactCard> all = cards();
@@ -124,7 +124,10 @@ TEST_F(GearColumnTest, SetCardsShowBothSetsAndAPlaceholderForAnUnknownKey) {
 
 TEST_F(GearColumnTest, EveryRedrawRefreshesTheColumnFromTheBuild) {
   InputCards inputs(fixture.home);
-  fixture.home.change([&] { state().stat1CRpercentOn = true; state().stat1CRpercent = 7.8; });
+  fixture.home.change([&] {
+    state().stat1CRpercentOn = true;
+    state().stat1CRpercent = 7.8;
+  });
   testing::HomeFixture::nextFrame();
   EXPECT_EQ(inputs.gear()->column().artifacts.at(0).summary, QStringList{"Critical Rate%:7.8"});
   EXPECT_EQ(inputs.gear()->artifacts()->value(0, "summary").toString(), "Critical Rate%:7.8");

@@ -32,13 +32,16 @@ class InputCardSliders : public ::testing::Test {
     EXPECT_GT(row.stepSize, 0);
     std::vector<int> values;
     const int stops = static_cast<int>(std::lround((row.to - row.from) / row.stepSize));
-    for (int k = 0; k <= stops; ++k) values.push_back(store(row, row.from + k * row.stepSize, variable));
+    for (int k = 0; k <= stops; ++k)
+      values.push_back(store(row, row.from + k * row.stepSize, variable));
     return values;
   }
 
   CharacterColumn character() { return buildCharacterColumn(state(), fixture.translator); }
   GearColumn gear() {
-    return {buildWeaponCard(state(), fixture.translator), {}, buildArtifactCards(state(), fixture.translator)};
+    return {buildWeaponCard(state(), fixture.translator),
+            {},
+            buildArtifactCards(state(), fixture.translator)};
   }
 
   testing::HomeFixture fixture;
@@ -81,8 +84,8 @@ TEST_F(InputCardSliders, WeaponLevelReachesOneAndNinetyAndNothingBetweenEightyFi
 TEST_F(InputCardSliders, ArtifactLevelStopsStoreTheLevelKeys) {
   const ArtifactCard flower = gear().artifacts.at(0);
   const SliderRow level = flower.sliders.at(1);
-  for (const auto& [reported, expected] :
-       std::vector<std::pair<double, int>>{{4.8, 4}, {8.6, 8}, {12.4, 12}, {16.2, 16}, {20, 20}, {1, 1}})
+  for (const auto& [reported, expected] : std::vector<std::pair<double, int>>{
+           {4.8, 4}, {8.6, 8}, {12.4, 12}, {16.2, 16}, {20, 20}, {1, 1}})
     EXPECT_EQ(store(level, reported, &BuildState::flv), expected) << reported;
   EXPECT_EQ(storedAtStops(level, &BuildState::flv), (std::vector{1, 4, 8, 12, 16, 20}));
   EXPECT_EQ(storedAtStops(flower.sliders.at(0), &BuildState::fstar), (std::vector{4, 5}));

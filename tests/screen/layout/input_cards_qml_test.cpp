@@ -29,7 +29,8 @@ class InputCardsQml : public ::testing::Test {
     ASSERT_TRUE(harness->show(width, height));
   }
   QObject* popup(const char* name) const {
-    return harness->engine.rootObjects().constLast()->findChild<QObject*>(QString::fromLatin1(name));
+    return harness->engine.rootObjects().constLast()->findChild<QObject*>(
+        QString::fromLatin1(name));
   }
   static bool opened(QObject* popup) { return QQmlProperty::read(popup, "opened").toBool(); }
   void click(QQuickItem* item) {
@@ -94,8 +95,10 @@ TEST_F(InputCardsQml, TheSubStatDialogsFifthSwitchStaysOffAndTheSummaryFollows) 
   click(critDmg);
   EXPECT_TRUE(state.stat1CDpercentOn);
   EXPECT_TRUE(QQmlProperty::read(critDmg, "checked").toBool());
-  QQuickItem* summary = findIn(harness->item(QStringLiteral("artifactRow1")), QStringLiteral("summary"));
-  EXPECT_EQ(QQmlProperty::read(summary, "text").toString(), "ATK%:0.0\nHP%:0.0\nDEF%:0.0\nCritical Damage%:6.2");
+  QQuickItem* summary =
+      findIn(harness->item(QStringLiteral("artifactRow1")), QStringLiteral("summary"));
+  EXPECT_EQ(QQmlProperty::read(summary, "text").toString(),
+            "ATK%:0.0\nHP%:0.0\nDEF%:0.0\nCritical Damage%:6.2");
 
   QQuickItem* em = findIn(findIn(rows, QStringLiteral("row5")), QStringLiteral("switch"));
   click(em);
