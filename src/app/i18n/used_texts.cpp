@@ -5,6 +5,7 @@
 #include "app/record_texts.h"
 #include "engine/tables/characters.h"
 #include "screen/layout/frame_texts.h"
+#include "screen/layout/input_card_texts.h"
 
 namespace lumvarro {
 
@@ -15,6 +16,7 @@ std::vector<std::string_view> usedTexts() {
   };
   add(message_texts::all);
   add(frame_texts::all);
+  add(input_card_texts::allWithDialogs());
   add(record_texts::all);
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;

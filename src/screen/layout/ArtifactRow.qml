@@ -28,7 +28,7 @@ ScaleDownBox {
         bottomPadding: 6
 
         Column {
-            width: 120
+            width: 140
             spacing: 2
 
             PictureCard {
@@ -49,7 +49,7 @@ ScaleDownBox {
             ValueDropDown {
                 objectName: "mainStat"
                 visible: artifact.fixedMainStat === ""
-                width: 120
+                width: 140
                 fontSize: 13
                 model: artifact.mainStatItems
                 selectedIndex: artifact.mainStatIndex
@@ -94,7 +94,7 @@ ScaleDownBox {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: artifact.summary
-                font.pixelSize: 13
+                font.pixelSize: 15
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 8
                 wrapMode: Text.Wrap

@@ -87,7 +87,7 @@ Rectangle {
 
                 LabelledSlider {
                     width: parent.width
-                    captionWidth: width * 0.45
+                    captionWidth: width * 0.5
                     theme: card.app.theme
                     onMoved: (handler, value) => card.app.handlers.invoke(handler, value)
                 }

@@ -48,7 +48,8 @@ TEST_F(Pickers, WeaponPickerOffersTheCharactersWeaponTypeWithCustomLast) {
 
   Picker yae = weaponsFor("yae");
   ASSERT_EQ(yae.options.size(), 14u);
-  EXPECT_EQ(yae.options.at(1).name, "atfd");  // its name key is its weapon key
+  // "atfd" is its own name key: the language table names it.
+  EXPECT_EQ(yae.options.at(1).name, "A Thousand Floating Dreams");
   EXPECT_EQ(yae.options.back().key, "catalyst");
 
   EXPECT_EQ(weaponsFor("eula").options.size(), 11u);

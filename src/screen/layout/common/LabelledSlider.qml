@@ -22,7 +22,7 @@ RowLayout {
         text: labelled.row.caption
         font.pixelSize: labelled.fontSize
         Layout.preferredWidth: labelled.captionWidth
-        wrapMode: TextEdit.Wrap
+        wrapMode: TextEdit.WordWrap
     }
 
     ThemedSlider {
