@@ -33,6 +33,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   frame_ = std::make_unique<FrameViewModel>(*controls_, *theme_);
   home_->addViewModel(frame_.get());
   inputs_ = std::make_unique<InputCards>(*home_);
+  panels_ = std::make_unique<StatPanels>(*home_);
   swipe_ = std::make_unique<SwipeTracker>(gestures::SwipeSequenceRecognizer::ofLines(
       kSpoilerSequence,
       [home = home_.get()](bool recognised) { handlers::activateSpoilerMode(*home, recognised); }));

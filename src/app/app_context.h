@@ -21,6 +21,7 @@
 #include "screen/handlers/handler_registry.h"
 #include "screen/layout/frame_view_model.h"
 #include "screen/layout/input_cards.h"
+#include "screen/layout/stat_panels.h"
 
 namespace lumvarro {
 
@@ -46,6 +47,7 @@ class AppContext : public QObject {
   Q_PROPERTY(SwipeTracker* swipe READ swipe CONSTANT)
   Q_PROPERTY(RecordFeatures* record READ record CONSTANT)
   Q_PROPERTY(InputCards* inputs READ inputs CONSTANT)
+  Q_PROPERTY(StatPanels* panels READ panels CONSTANT)
  public:
   explicit AppContext(AppOptions options = {}, QObject* parent = nullptr);
   ~AppContext() override;
@@ -62,6 +64,7 @@ class AppContext : public QObject {
   SwipeTracker* swipe() { return swipe_.get(); }
   RecordFeatures* record() { return record_.get(); }
   InputCards* inputs() { return inputs_.get(); }
+  StatPanels* panels() { return panels_.get(); }
   Preferences& preferences() { return *preferences_; }
   PageRoutes& pages() { return pages_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
@@ -80,6 +83,7 @@ class AppContext : public QObject {
   std::unique_ptr<SwipeTracker> swipe_;
   std::unique_ptr<RecordFeatures> record_;
   std::unique_ptr<InputCards> inputs_;
+  std::unique_ptr<StatPanels> panels_;
 };
 
 }  // namespace lumvarro

@@ -12,10 +12,12 @@ Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
 
 namespace {
 
-// Messages the offscreen platform prints on its own, whatever the QML does.
+// Messages Qt prints on its own, whatever the QML does: the offscreen platform's, and the animation
+// driver's when a window is torn down while one of its animations still runs.
 bool isPlatformNoise(const QString& message) {
   return message.contains(QStringLiteral("propagateSizeHints")) ||
-         message.contains(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"));
+         message.contains(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")) ||
+         message.contains(QStringLiteral("stopAnimationDriver: driver is not running"));
 }
 
 void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -12,7 +12,7 @@ struct ArtifactSetEntry {
   std::string_view label;  // the name the set pickers show
 };
 
-// The 25 sets, in the order the pickers list them and the flags are written.
+// The 25 sets, in the order set selection writes their flags (the pickers keep their own order).
 std::span<const ArtifactSetEntry> artifactSets();
 
 // Stores setKey into `artifactAselect` (side "A") or `artifactBselect` (side "B"); any other side

@@ -1,6 +1,5 @@
 #pragma once
-// The weapons the weapon picker offers: key, picker label (a translation key) and type, in table
-// order.
+// Every weapon with its key, label (a translation key) and type, in the weapon table's order.
 
 #include <optional>
 #include <span>

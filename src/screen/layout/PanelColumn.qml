@@ -14,6 +14,10 @@ Column {
         objectName: "basicPanelKey"
         width: parent.width
     }
+    BasicPanel {
+        panelModel: panelColumn.app.panels.basic
+        width: parent.width
+    }
     EnemyResistancePanel {
         app: panelColumn.app
     }

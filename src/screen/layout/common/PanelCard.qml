@@ -22,6 +22,8 @@ Control {
         }
         contentItem: Column {
             SelectableText {
+                width: parent.width
+                wrapMode: TextEdit.Wrap
                 text: card.title
                 font.pixelSize: 20
             }

@@ -1,0 +1,61 @@
+// What the character column shows: name, element emblem and portrait of the current character.
+
+#include <gtest/gtest.h>
+
+#include "../handlers/home_fixture.h"
+#include "../results/qstring_print.h"
+#include "app/theme/material_colors.h"
+#include "screen/layout/character_column_model.h"
+#include "screen/layout/input_cards.h"
+
+namespace lumvarro::layout {
+namespace {
+
+class CharacterColumnTest : public ::testing::Test {
+ protected:
+  CharacterColumn column(const char* character) {
+    fixture.home.state().character = character;
+    return buildCharacterColumn(fixture.home.state(), fixture.translator);
+  }
+
+  testing::HomeFixture fixture;
+};
+
+TEST_F(CharacterColumnTest, NameEmblemAndPortraitFollowTheCharacter) {
+  const CharacterColumn hutao = column("hutao");
+  EXPECT_EQ(hutao.name, "Hu Tao");
+  EXPECT_TRUE(hutao.emblem.source.endsWith("images/elements/pyro.svg"));
+  EXPECT_EQ(hutao.portrait.letters, "HT");
+  EXPECT_EQ(hutao.portrait.color, material::color(material::Swatch::red));
+  EXPECT_EQ(hutao.background, material::lightPrimary(material::Swatch::red));
+  EXPECT_EQ(hutao.sliders.size(), 5u);
+
+  EXPECT_TRUE(column("nahida").emblem.source.endsWith("images/elements/dendro.svg"));
+  EXPECT_EQ(column("xiao").portrait.letters, "X");
+}
+
+TEST_F(CharacterColumnTest, DiyShowsItsOwnEmblemAndTheTranslationOfDiy) {
+  const CharacterColumn diy = column("diy");
+  EXPECT_EQ(diy.name, "DIY");
+  EXPECT_TRUE(diy.emblem.source.endsWith("images/elements/diy.svg"));
+  fixture.translator.setLanguage(QStringLiteral("zh"));
+  EXPECT_EQ(column("ganyu").name, QString::fromUtf8("甘雨"));
+}
+
+TEST_F(CharacterColumnTest, AnUnknownCharacterShowsThePlaceholder) {
+  const CharacterColumn unknown = column("nobody");
+  EXPECT_EQ(unknown.name, "nobody");
+  EXPECT_TRUE(unknown.emblem.source.endsWith("images/placeholder.svg"));
+  EXPECT_EQ(unknown.portrait.letters, "?");
+}
+
+TEST_F(CharacterColumnTest, AThemeSwitchShowsTheNewCharacterAtTheNextRedraw) {
+  InputCards inputs(fixture.home);
+  fixture.theme.setThemeId(4);  // Hu Tao's theme
+  testing::HomeFixture::nextFrame();
+  EXPECT_EQ(inputs.character()->name(), "Hu Tao");
+  EXPECT_TRUE(inputs.character()->emblem().value("source").toString().endsWith("pyro.svg"));
+}
+
+}  // namespace
+}  // namespace lumvarro::layout
