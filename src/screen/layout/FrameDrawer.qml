@@ -10,6 +10,9 @@ Drawer {
     required property AppContext app
 
     width: 304
+    background: Rectangle {
+        color: drawer.Material.backgroundColor
+    }
 
     ListView {
         id: list
