@@ -21,14 +21,14 @@ SubStat statOfRow(int row) {
 std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot) {
   std::vector<SubStatRow> rows;
   for (const SubStat stat : kDialogOrder) {
-    const SubStatSpec& spec = specOf(stat);
+    const SubStatSpec& info = specOf(stat);
     const QString value = QString::fromStdString(valueText(s, slot, stat));
     rows.push_back(
         {isOn(s, slot, stat),
-         translated(tr, spec.name) +
-             QString::fromUtf8(spec.suffix.data(), static_cast<qsizetype>(spec.suffix.size())) +
+         translated(tr, info.name) +
+             QString::fromUtf8(info.suffix.data(), static_cast<qsizetype>(info.suffix.size())) +
              value,
-         valueOf(s, slot, stat), spec.max, value});
+         valueOf(s, slot, stat), info.max, value});
   }
   return rows;
 }

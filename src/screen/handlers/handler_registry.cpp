@@ -8,9 +8,10 @@ HandlerRegistry::HandlerRegistry(MyHomePageState& home, QObject* parent)
     : QObject(parent), home_(home) {}
 
 void HandlerRegistry::addTable(std::span<const handlers::HandlerSpec> table) {
-  for (const handlers::HandlerSpec& spec : table)
-    byName_.insert(QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())),
-                   &spec);
+  for (const handlers::HandlerSpec& handler : table)
+    byName_.insert(
+        QString::fromUtf8(handler.name.data(), static_cast<qsizetype>(handler.name.size())),
+        &handler);
 }
 
 const handlers::HandlerSpec* HandlerRegistry::find(const QString& name) const {
@@ -18,16 +19,16 @@ const handlers::HandlerSpec* HandlerRegistry::find(const QString& name) const {
 }
 
 bool HandlerRegistry::invoke(const QString& name, const QVariant& reported) {
-  const handlers::HandlerSpec* spec = find(name);
-  if (!spec) return false;
-  home_.change([&] { handlers::apply(*spec, home_.state(), reported); });
+  const handlers::HandlerSpec* handler = find(name);
+  if (!handler) return false;
+  home_.change([&] { handlers::apply(*handler, home_.state(), reported); });
   return true;
 }
 
 QVariantMap HandlerRegistry::slider(const QString& name) const {
-  const handlers::HandlerSpec* spec = find(name);
-  if (!spec || spec->store.shape != handlers::Shape::slide) return {};
-  const handlers::SliderSteps& s = spec->store.slider;
+  const handlers::HandlerSpec* handler = find(name);
+  if (!handler || handler->store.shape != handlers::Shape::slide) return {};
+  const handlers::SliderSteps& s = handler->store.slider;
   const double stepSize = s.divisions > 0 ? static_cast<double>(s.max - s.min) / s.divisions : 0.0;
   return {{QStringLiteral("from"), s.min},
           {QStringLiteral("to"), s.max},

@@ -29,31 +29,31 @@ Flickable {
         width: body.width
 
         FrameColumn {
-            spec: body.app.frame.columns[0]
+            layout: body.app.frame.columns[0]
             CharacterColumn {
                 app: body.app
             }
         }
         FrameColumn {
-            spec: body.app.frame.columns[1]
+            layout: body.app.frame.columns[1]
             GearColumn {
                 app: body.app
             }
         }
         FrameColumn {
-            spec: body.app.frame.columns[2]
+            layout: body.app.frame.columns[2]
             PanelColumn {
                 app: body.app
             }
         }
         FrameColumn {
-            spec: body.app.frame.columns[3]
+            layout: body.app.frame.columns[3]
             DamageColumn {
                 app: body.app
             }
         }
         FrameColumn {
-            spec: body.app.frame.columns[4]
+            layout: body.app.frame.columns[4]
             ActionColumn {
                 app: body.app
             }

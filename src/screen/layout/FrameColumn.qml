@@ -6,20 +6,20 @@ import QtQuick.Controls
 Rectangle {
     id: column
 
-    required property var spec
+    required property var layout
     default property alias content: holder.data
     readonly property real naturalHeight: holder.implicitHeight
 
-    objectName: spec.name
-    width: spec.width
-    height: spec.fixedHeight ? spec.height : naturalHeight
-    color: spec.tint
+    objectName: layout.name
+    width: layout.width
+    height: layout.fixedHeight ? layout.height : naturalHeight
+    color: layout.tint
 
     Flickable {
         anchors.fill: parent
         contentWidth: width
         contentHeight: holder.implicitHeight
-        interactive: column.spec.fixedHeight
+        interactive: column.layout.fixedHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

@@ -102,8 +102,8 @@ QStringList subStatSummary(const BuildState& s, const Translator& tr, int slot) 
   QStringList lines;
   for (const stats::SubStat stat : stats::kSummaryOrder) {
     if (!stats::isOn(s, slot, stat)) continue;
-    const stats::SubStatSpec& spec = stats::specOf(stat);
-    lines.append(caption(tr, spec.name, spec.suffix,
+    const stats::SubStatSpec& info = stats::specOf(stat);
+    lines.append(caption(tr, info.name, info.suffix,
                          QString::fromStdString(stats::valueText(s, slot, stat))));
   }
   if (lines.isEmpty()) lines.append(translated(tr, texts::clickToSetStats));

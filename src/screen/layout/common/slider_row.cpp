@@ -15,9 +15,9 @@ SliderRow sliderRow(std::span<const handlers::HandlerSpec> table, std::string_vi
                 0,
                 0,
                 QString::number(value)};
-  const auto spec = std::ranges::find(table, handler, &handlers::HandlerSpec::name);
-  if (spec == table.end() || spec->store.shape != handlers::Shape::slide) return row;
-  const handlers::SliderSteps& steps = spec->store.slider;
+  const auto entry = std::ranges::find(table, handler, &handlers::HandlerSpec::name);
+  if (entry == table.end() || entry->store.shape != handlers::Shape::slide) return row;
+  const handlers::SliderSteps& steps = entry->store.slider;
   row.from = steps.min;
   row.to = steps.max;
   if (steps.divisions > 0)
