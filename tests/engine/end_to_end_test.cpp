@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/damage/calc_dmg.h"
+#include "engine/sets/artifact_sets.h"
 
 namespace {
 
@@ -137,6 +139,397 @@ TEST(EndToEnd, DefaultBuildReactionsAndHarpProc) {
   expectFigure(s.skywardharpDMGnc, harp);
   expectFigure(s.skywardharpDMGc, harp * 2.41);
   expectFigure(s.skywardharpDMGexp, harp * (1 + 1.41 * 45 / 100));
+}
+
+// Full builds of the other elements. Each expected value is written as the working, term by term
+// in the order the stat steps add them, so a changed order of summation or a lost integer division
+// changes the last bits and fails the exact comparisons; `figure` is the hand-rounded total.
+struct StatCheck {
+  const char* what;
+  double BuildState::*member;
+  double expected;
+};
+
+struct ElementBuild {
+  const char* name;
+  void (*setup)(BuildState&);
+  double BuildState::*mainStat;
+  double mainStatExpected;
+  double mainStatFigure;
+  std::optional<int> emTotal;
+  std::vector<StatCheck> checks;  // CRIT, DMG bonuses, RES factor
+  std::vector<BaseSectionItem> terms;
+  Element element;
+  AttackKind kind;
+  double nonCritical;  // ((B x M) x (D x R))
+  double critRate;
+  double critDmg;
+};
+
+// DEF factor of a hit, with no ignored DEF.
+double defFactor(int level, int defReduction, int enemyLevel) {
+  return (level + 100) /
+         ((1 - defReduction / 100.0) * (enemyLevel + 100) * (1 - 0.0 / 100) + 100 + level);
+}
+
+// Eula 90 (ATK 342, CRIT DMG 88.4) with Song of Broken Pines 90 (ATK 741, physical 20.7, banner
+// on), Pale Flame 4-piece (2 stacks), physical goblet 58.3, Lightfall Sword at burst level 8
+// (627.4 %); Bennett's burst, superconduct, her own C1 and Grimheart, 12 % manual DMG; Treasure
+// Hoarder (physical -20) at 90.
+//   atkbase   = 342 + 741 = 1083
+//   atkbonus  = 311 + 1083 x 46.6 / 100 + 1083 x 9.9 / 100 + 1083 x 5.8 / 100 (subs)
+//               + 448 (bennett) + 16 x 1083 / 100 + 20 x 1083 / 100 (pines)
+//               + 1083 x 9 x 2 / 100 (pale)
+//             = 311 + 504.678 + 107.217 + 62.814 + 448 + 173.28 + 216.6 + 194.94 = 2018.529
+//   CRtotal   = 5 + 10.5 = 15.5; CDtotal = 88.4 + (62.2 + 21) = 171.6
+//   physical  = 20.7 + 58.3 + 25 + 25 (pale) + 30 (C1) = 159; burst 0; all 12
+//   RES       = -20 - 40 - 23 (Icetide at 8) = -83, odd: 1 - (-83 / 2) / 100 = 1.415
+ElementBuild eulaPhysical() {
+  const double atk = 1083 + (0.0 + 311 + 1083 * 46.6 / 100 + 1083 * 9.9 / 100 + 1083 * 5.8 / 100 +
+                             500 * 89.6 / 100 + 17328 / 100.0 + 21660 / 100.0 + 19494 / 100.0);
+  const double bonus = 1 + (0.0 + 20.7 + 58.3 + 25 + 25 + 30) / 100 + 0.0 / 100 + 12.0 / 100;
+  const double res = 1 - (-83 / 2.0) / 100;
+  return {
+      .name = "eula",
+      .setup =
+          [](BuildState& s) {
+            s.character = "eula";
+            s.level = 90;
+            s.weaponlv = 90;
+            artifactstatcontrol(s, "A", "pale");
+            artifactstatcontrol(s, "B", "pale");
+            s.artifact4mainstatcat = 5;
+            s.stat1CRpercentOn = true;
+            s.stat1CRpercent = 10.5;
+            s.stat2CDpercentOn = true;
+            s.stat2CDpercent = 21.0;
+            s.stat3atkpercentOn = true;
+            s.stat3atkpercent = 9.9;
+            s.stat5atkpercentOn = true;
+            s.stat5atkpercent = 5.8;
+            s.eulac1On = true;
+            s.eulagrimheart1On = true;
+            s.bennetqOn = true;
+            s.superconductOn = true;
+            s.manualDMGpercentOn = true;
+            s.manualDMGpercent = 12;
+            s.enemytype = 3;
+            s.enemylv = 90;
+          },
+      .mainStat = &BuildState::atktotal,
+      .mainStatExpected = atk,
+      .mainStatFigure = 3101.529,
+      .emTotal = std::nullopt,
+      .checks = {{"CRtotal", &BuildState::CRtotal, 5.0 + (0.0 + 0.0 + 10.5)},
+                 {"CDtotal", &BuildState::CDtotal, 88.4 + (0.0 + 62.2 + 21.0)},
+                 {"physicalDMGbonus", &BuildState::physicalDMGbonus,
+                  0.0 + 20.7 + 58.3 + 25 + 25 + 30},
+                 {"burstDMGbonus", &BuildState::burstDMGbonus, 0.0},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 12.0},
+                 {"physicalRESfactor", &BuildState::physicalRESfactor, res}},
+      .terms = {{627.4, TermType::allatk}},
+      .element = Element::physical,
+      .kind = AttackKind::burst,
+      .nonCritical = ((0.0 + 627.4 / 100 * atk) * bonus) * (defFactor(90, 0, 90) * res),
+      .critRate = 15.5,
+      .critDmg = 88.4 + (0.0 + 62.2 + 21.0),
+  };
+}
+
+// Yelan 70 (HP 11056, ATK 187, CRIT Rate 14.6) with Aqua Simulacra 70 (ATK 408, CRIT DMG 72.7),
+// HP% sands, hydro goblet, CRIT Rate circlet, Heart of Depth + Tenacity 2-pieces, three element
+// types, C4 with 2 stacks; hydro resonance, Kazuha (800 EM), Viridescent and a manual RES
+// decrease of 15 and +10 % HP; Childe (hydro 50) at 100 with 20 % DEF reduction. Exquisite Throw
+// at burst level 8 is 7.8 % of HP.
+//   hpbonus = 11056 x 15.2 / 100 + 4780 + 11056 x 46.6 / 100 + 508 + 0.2 x 11056 (tenacity)
+//             + 11056 x 16 / 100 (aqua) + 3 x 6 / 100 x 11056 + 2 x 10 / 100 x 11056
+//             + 0.25 x 11056 + 11056 x 10 / 100
+//           = 1680.512 + 4780 + 5152.096 + 508 + 2211.2 + 1768.96 + 1990.08 + 2211.2 + 2764
+//             + 1105.6 = 24171.648
+//   CRtotal = 14.6 + 31.1 + 7 = 52.7; CDtotal = 50 + 72.7 + 14 = 136.7
+//   hydro   = 46.6 + 32 (kazuha) + 15 = 93.6; burst 0; all 20 (aqua)
+//   RES     = 50 - 15 - 40 = -5, odd: 1 - (-5 / 2) / 100 = 1.025; DEF factor 170 / (0.8 x 200 +
+//   170)
+ElementBuild yelanHydro() {
+  const double hp =
+      11056 + (0.0 + 0.0 * 11056 / 100 + 11056 * 15.2 / 100 + 4780 + 11056 * 46.6 / 100 + 508 +
+               0.2 * 11056 + 176896 / 100.0 + 18 / 100.0 * 11056 + 20 / 100.0 * 11056 +
+               0.25 * 11056 + 110560 / 100.0);
+  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 800 * 0.04 + 15) / 100 + 0.0 / 100 + 20.0 / 100;
+  const double res = 1 - (-5 / 2.0) / 100;
+  return {
+      .name = "yelan",
+      .setup =
+          [](BuildState& s) {
+            s.character = "yelan";
+            s.level = 70;
+            s.weaponlv = 70;
+            artifactstatcontrol(s, "A", "heartofdepth");
+            artifactstatcontrol(s, "B", "tenacity");
+            s.artifact3mainstatcat = 1;
+            s.artifact4mainstatcat = 7;
+            s.artifact5mainstatcat = 5;
+            s.stat1hppercentOn = true;
+            s.stat1hppercent = 15.2;
+            s.stat1CRpercentOn = true;
+            s.stat1CRpercent = 7.0;
+            s.stat2CDpercentOn = true;
+            s.stat2CDpercent = 14.0;
+            s.stat4hpOn = true;
+            s.stat4hp = 508;
+            s.yelanpartytypes = 3;
+            s.yelanc4On = true;
+            s.yelanc4stack = 2;
+            s.hydro2On = true;
+            s.kazuhatOn = true;
+            s.vsetOn = true;
+            s.manualresdebuffOn = true;
+            s.manualresdebuff = 15;
+            s.manualhppercentOn = true;
+            s.manualhppercent = 10;
+            s.enemytype = 97;
+            s.enemylv = 100;
+            s.enemydefinput = 20;
+          },
+      .mainStat = &BuildState::hptotal,
+      .mainStatExpected = hp,
+      .mainStatFigure = 35227.648,
+      .emTotal = std::nullopt,
+      .checks = {{"CRtotal", &BuildState::CRtotal, 14.6 + (0.0 + 0.0 + 31.1 + 7.0)},
+                 {"CDtotal", &BuildState::CDtotal, 50.0 + (0.0 + 72.7 + 0.0 + 14.0)},
+                 {"hydroDMGbonus", &BuildState::hydroDMGbonus, 0.0 + 0.0 + 46.6 + 800 * 0.04 + 15},
+                 {"burstDMGbonus", &BuildState::burstDMGbonus, 0.0},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 20.0},
+                 {"hydroRESfactor", &BuildState::hydroRESfactor, res}},
+      .terms = {{7.8, TermType::allHP}},
+      .element = Element::hydro,
+      .kind = AttackKind::burst,
+      .nonCritical = ((0.0 + 7.8 / 100 * hp) * bonus) * (defFactor(70, 20, 100) * res),
+      .critRate = 14.6 + (0.0 + 0.0 + 31.1 + 7.0),
+      .critDmg = 50.0 + (0.0 + 72.7 + 0.0 + 14.0),
+  };
+}
+
+// Xiao 90 (ATK 349, CRIT Rate 24.2) with Primordial Jade Winged-Spear 90 (ATK 674, CRIT Rate
+// 22.1, 7 stacks and full), anemo goblet, Viridescent + Gladiator 2-pieces, burst on (86.1 at
+// level 8, conqueror 25); Faruzan's burst (anemo 28.8, RES -30) and talent (761 x 32 / 100 =
+// 243.52 added to the hit); Setekh Wenut (anemo 60) at 95. High plunge at level 8: 349.36 %.
+//   atkbonus = 16 + 311 + 1023 x 46.6 / 100 + 1023 x 18 / 100 + 1023 x 3.2 / 100 x 7
+//            = 16 + 311 + 476.718 + 184.14 + 229.152 = 1217.01
+//   CRtotal  = 24.2 + 22.1 + 3.9 + 6.6 = 56.8; CDtotal = 50 + 62.2
+//   anemo    = 46.6 + 15 + 28.8 = 90.4; plunge 86.1; all 12 (full stacks) + 25 = 37
+//   RES      = 60 - 30 = 30: 0.7; DEF factor 190 / (195 + 190)
+ElementBuild xiaoAnemo() {
+  const double atk = 1023 + (0.0 + 16 + 311 + 1023 * 46.6 / 100 + 18414 / 100.0 +
+                             1023 * (2.5 + 0.7 * 1) / 100 * 7);
+  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 15 + 28.8) / 100 + 86.1 / 100 + 37.0 / 100;
+  const double critRate = 24.2 + (22.1 + 0.0 + 3.9 + 6.6);
+  return {
+      .name = "xiao",
+      .setup =
+          [](BuildState& s) {
+            // A first run selects his spear, which switches the full-stack passive off.
+            s.character = "xiao";
+            buildcalc::buildcalc(s);
+            s.primordialjadewingedspearfullOn = true;
+            s.level = 90;
+            s.weaponlv = 90;
+            artifactstatcontrol(s, "A", "viridescent");
+            artifactstatcontrol(s, "B", "gladiator");
+            s.artifact4mainstatcat = 10;
+            s.stat1CRpercentOn = true;
+            s.stat1CRpercent = 3.9;
+            s.stat1atkOn = true;
+            s.stat1atk = 16;
+            s.stat5CRpercentOn = true;
+            s.stat5CRpercent = 6.6;
+            s.primordialjadewingedspearstack = 7;
+            s.xiaobaneOn = true;
+            s.faruzanqOn = true;
+            s.faruzantalentOn = true;
+            s.enemytype = 150;
+            s.enemylv = 95;
+          },
+      .mainStat = &BuildState::atktotal,
+      .mainStatExpected = atk,
+      .mainStatFigure = 2240.01,
+      .emTotal = std::nullopt,
+      .checks = {{"CRtotal", &BuildState::CRtotal, critRate},
+                 {"CDtotal", &BuildState::CDtotal, 50.0 + (0.0 + 62.2)},
+                 {"anemoDMGbonus", &BuildState::anemoDMGbonus, 0.0 + 0.0 + 46.6 + 15 + 28.8},
+                 {"plungeDMGbonus", &BuildState::plungeDMGbonus, 86.1},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 12.0 + 25},
+                 {"anemoRESfactor", &BuildState::anemoRESfactor, 1 - 30 / 100.0}},
+      .terms = {{349.36, TermType::allatk}},
+      .element = Element::anemo,
+      .kind = AttackKind::plunge,
+      .nonCritical = ((0.0 + 24352 / 100.0 + 349.36 / 100 * atk) * bonus) *
+                     (defFactor(90, 0, 95) * (1 - 30 / 100.0)),
+      .critRate = critRate,
+      .critDmg = 50.0 + (0.0 + 62.2),
+  };
+}
+
+// Itto 90 (DEF 959, ATK 227, CRIT Rate 24.2) with Redhorn 90 (ATK 542, CRIT DMG 88.2), DEF%
+// sands (58.3), geo goblet, Husk 4-piece (4 stacks), burst on (92.16 % of DEF as ATK at 8);
+// geo resonance, Gorou (skill level 8: 330 DEF, talent, C6 with both effects), Freedom-Sworn;
+// Perpetual Mechanical Array stunned (geo -40) at 90 with 30 % DEF reduction. Combo slash at 8
+// (155.82 % ATK) plus 35 % of DEF; Redhorn adds 40 % of DEF to charged hits.
+//   defbonus = 959 x 13.1 / 100 + 39 + 959 x 58.3 / 100 + 959 x 28 / 100 (redhorn)
+//              + 959 x 30 / 100 + 959 x 6 x 4 / 100 (husk) + 330 + 959 x 25 / 100
+//            = 125.629 + 39 + 559.097 + 268.52 + 287.7 + 230.16 + 330 + 239.75 = 2079.856
+//   atkbonus = 311 + 3038.856 x 92.16 / 100 + 20 x 769 / 100 (freedom-sworn)
+//   CRtotal  = 24.2 + 31.1; CDtotal = 50 + 88.2 + 19.4 + 10 + 30 = 197.6
+//   geo      = 46.6 + 24 (husk) + 15 (gorou) = 85.6; charged 16; all 15 (resonance)
+//   RES      = -40 - 20 = -60: 1.3; DEF factor 190 / (0.7 x 190 + 190)
+ElementBuild ittoGeo() {
+  const double def = 959 + (0.0 + 959 * 13.1 / 100 + 39 + 959 * 58.3 / 100 + 26852 / 100.0 +
+                            28770 / 100.0 + 23016 / 100.0 + 330 + 23975 / 100.0);
+  const double atk = 769 + (0.0 + 311 + def * 92.16 / 100 + 15380 / 100.0);
+  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 24 + 15) / 100 + 16.0 / 100 + 15.0 / 100;
+  const double res = 1 - (-60 / 2.0) / 100;
+  const double critDmg = 50.0 + (88.2 + 0.0 + 19.4 + 10 + 30);
+  return {
+      .name = "itto",
+      .setup =
+          [](BuildState& s) {
+            s.character = "itto";
+            s.level = 90;
+            s.weaponlv = 90;
+            artifactstatcontrol(s, "A", "husk");
+            artifactstatcontrol(s, "B", "husk");
+            s.artifact3mainstatcat = 3;
+            s.artifact4mainstatcat = 11;
+            s.artifact5mainstatcat = 5;
+            s.stat1defpercentOn = true;
+            s.stat1defpercent = 13.1;
+            s.stat2defOn = true;
+            s.stat2def = 39;
+            s.stat1CDpercentOn = true;
+            s.stat1CDpercent = 19.4;
+            s.ittoroyaldescentOn = true;
+            s.geo2On = true;
+            s.goroue1On = true;
+            s.goroue3On = true;
+            s.goroutalentOn = true;
+            s.gorouc6On = true;
+            s.freedomswornbuffOn = true;
+            s.enemytype = 59;
+            s.enemylv = 90;
+            s.enemydefinput = 30;
+          },
+      .mainStat = &BuildState::deftotal,
+      .mainStatExpected = def,
+      .mainStatFigure = 3038.856,
+      .emTotal = std::nullopt,
+      .checks = {{"atktotal", &BuildState::atktotal, atk},
+                 {"CRtotal", &BuildState::CRtotal, 24.2 + (0.0 + 31.1)},
+                 {"CDtotal", &BuildState::CDtotal, critDmg},
+                 {"geoDMGbonus", &BuildState::geoDMGbonus, 0.0 + 0.0 + 46.6 + 24 + 15},
+                 {"chargedDMGbonus", &BuildState::chargedDMGbonus, 16.0},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 15.0},
+                 {"geoRESfactor", &BuildState::geoRESfactor, res}},
+      .terms = {{155.82, TermType::allatk}, {35, TermType::alldef}},
+      .element = Element::geo,
+      .kind = AttackKind::charged,
+      .nonCritical = ((0.0 + def * 40 / 100 + 155.82 / 100 * atk + 35.0 / 100 * def) * bonus) *
+                     (defFactor(90, 30, 90) * res),
+      .critRate = 24.2 + (0.0 + 31.1),
+      .critDmg = critDmg,
+  };
+}
+
+// Nahida 90 (ATK 299, EM 115 from ascension) with A Thousand Floating Dreams 90 (ATK 542, EM
+// 265, 2 stacks: +32 EM, +20 % DMG), EM sands, dendro goblet, CRIT Rate circlet, Deepwood +
+// Gilded Dreams 2-pieces, her passive on her own EM; dendro resonance (70), Deepwood 4-piece,
+// Shenhe's press, 14 manual EM, Spread on; Hilichurl at 80. Tri-Karma Purification at skill
+// level 8: 165.12 % ATK + 330.24 % EM.
+//   EMbase  = 115 + 265 = 380; EMbonus = 187 + 40 + 23 + 70 + 14 + 80 + 32 = 446
+//   EMshare = nearest(826 x 0.25 = 206.5) = 207 (halves away from zero); EMtotal 1033
+//   atktotal = 841 + 311 = 1152; CRtotal = 5 + 31.1 + 10.1; CDtotal = 50 + 20.2
+//   dendro  = 46.6 + 15 = 61.6; skill 15; all 20
+//   spread  = 723 x 2 x 1.25 x 100 x (1 + 5165 / 2233) / 100; RES 10 - 30 = -20: 1.1
+ElementBuild nahidaDendro() {
+  const int em = 380 + 446 + 207;
+  const double spreadBonus = 100 * (1 + 5165 / 2233.0);
+  const double spread = 723.0 * 2 * 1.25 * spreadBonus / 100;
+  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 15) / 100 + 15.0 / 100 + 20.0 / 100;
+  const double res = 1 - (-20 / 2.0) / 100;
+  const double critRate = 5.0 + (0.0 + 31.1 + 10.1);
+  return {
+      .name = "nahida",
+      .setup =
+          [](BuildState& s) {
+            s.character = "nahida";
+            s.level = 90;
+            s.weaponlv = 90;
+            artifactstatcontrol(s, "A", "deepwood");
+            artifactstatcontrol(s, "B", "glideddream");
+            s.artifact3mainstatcat = 4;
+            s.artifact4mainstatcat = 12;
+            s.artifact5mainstatcat = 5;
+            s.stat1EMOn = true;
+            s.stat1EM = 40;
+            s.stat2EMOn = true;
+            s.stat2EM = 23;
+            s.stat3CRpercentOn = true;
+            s.stat3CRpercent = 10.1;
+            s.stat4CDpercentOn = true;
+            s.stat4CDpercent = 20.2;
+            s.atfdstack = 2;
+            s.dendro2On = true;
+            s.dendro2p1On = true;
+            s.deepwood4On = true;
+            s.shenheepressOn = true;
+            s.manualEMOn = true;
+            s.manualEM = 14;
+            s.spreadOn = true;
+          },
+      .mainStat = &BuildState::atktotal,
+      .mainStatExpected = 841 + (0.0 + 311),
+      .mainStatFigure = 1152,
+      .emTotal = em,
+      .checks = {{"spreadadd", &BuildState::spreadadd, spread},
+                 {"CRtotal", &BuildState::CRtotal, critRate},
+                 {"CDtotal", &BuildState::CDtotal, 50.0 + (0.0 + 0.0 + 20.2)},
+                 {"dendroDMGbonus", &BuildState::dendroDMGbonus, 0.0 + 0.0 + 46.6 + 15},
+                 {"skillDMGbonus", &BuildState::skillDMGbonus, 15.0},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 20.0},
+                 {"dendroRESfactor", &BuildState::dendroRESfactor, res}},
+      .terms = {{165.12, TermType::allatk}, {330.24, TermType::allEM}},
+      .element = Element::dendro,
+      .kind = AttackKind::skill,
+      .nonCritical = ((0.0 + spread + 165.12 / 100 * 1152.0 + 330.24 / 100 * em) * bonus) *
+                     (defFactor(90, 0, 80) * res),
+      .critRate = critRate,
+      .critDmg = 50.0 + (0.0 + 0.0 + 20.2),
+  };
+}
+
+TEST(EndToEnd, FullBuildOfEachRemainingElement) {
+  for (const ElementBuild& build :
+       {eulaPhysical(), yelanHydro(), xiaoAnemo(), ittoGeo(), nahidaDendro()}) {
+    SCOPED_TRACE(build.name);
+    BuildState s;
+    build.setup(s);
+    buildcalc::buildcalc(s);
+
+    EXPECT_NEAR(build.mainStatExpected, build.mainStatFigure, 1e-9) << "hand working";
+    EXPECT_EQ(s.*build.mainStat, build.mainStatExpected);
+    if (build.emTotal) {
+      EXPECT_EQ(s.EMtotal, *build.emTotal);
+    }
+    for (const StatCheck& check : build.checks) {
+      EXPECT_EQ(s.*check.member, check.expected) << check.what;
+    }
+
+    const double nc = build.nonCritical;
+    EXPECT_EQ(hit(s, build.terms, build.element, build.kind, CritMode::nc), nc);
+    EXPECT_EQ(hit(s, build.terms, build.element, build.kind, CritMode::c),
+              nc * (1 + build.critDmg / 100));
+    EXPECT_EQ(hit(s, build.terms, build.element, build.kind, CritMode::exp),
+              nc * (1 + (build.critDmg / 100 * build.critRate) / 100));
+  }
 }
 
 }  // namespace
