@@ -74,6 +74,28 @@ struct StatRowSpec {
   AmountOf segmentValue = nullptr;   // the bar segment's own value; the entry's when null
 };
 
+// A flat sub stat of one artifact: the slot's word ("a1" ... "a5") and the value, while on.
+template <auto On, auto Value>
+StatRowSpec flatSubStatRow(const char* slot, Colour colour) {
+  return {[](const BuildState& s) { return s.*On; },
+          {word(slot)},
+          [](const BuildState& s) -> Amount { return s.*Value; },
+          Form::oneDecimal,
+          colour};
+}
+
+// A percent sub stat of one artifact: "a<n>%(percent)" and the amount it adds, while on.
+template <auto On, auto Percent, auto Added>
+StatRowSpec percentSubStatRow(const char* slot, Colour colour) {
+  return {
+      [](const BuildState& s) { return s.*On; },
+      {word(slot), text("%("),
+       number([](const BuildState& s) -> Amount { return s.*Percent; }, Form::plain), text(")")},
+      [](const BuildState& s) -> Amount { return s.*Added; },
+      Form::oneDecimal,
+      colour};
+}
+
 inline bool always(const BuildState&) {
   return true;
 }
