@@ -93,30 +93,18 @@ const std::vector<StatRowSpec> kAtkRows{
      shade(Swatch::pink)},
     percentSubStatRow<&S::stat2atkpercentOn, &S::stat2atkpercent, &S::stat2atkpercentATK>(
         "a2", shade(Swatch::pink, 700)),
-    {[](const S& s) { return s.artifact3mainstatcat == 2; },
-     {word("a3"), text("%("),
-      number([](const S& s) -> Amount { return s.a3atkpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a3mainATK; },
-     Form::oneDecimal,
-     shade(Swatch::blueGrey)},
+    percentMainStatRow<&S::artifact3mainstatcat, 2, &S::a3atkpercentmain, &S::a3mainATK>(
+        "a3", shade(Swatch::blueGrey)),
     percentSubStatRow<&S::stat3atkpercentOn, &S::stat3atkpercent, &S::stat3atkpercentATK>(
         "a3", shade(Swatch::blueGrey)),
     flatSubStatRow<&S::stat3atkOn, &S::stat3atk>("a3", shade(Swatch::blueGrey, 700)),
-    {[](const S& s) { return s.artifact4mainstatcat == 2; },
-     {word("a4"), text("%("),
-      number([](const S& s) -> Amount { return s.a4atkpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a4mainATK; },
-     Form::oneDecimal,
-     shade(Swatch::purple)},
+    percentMainStatRow<&S::artifact4mainstatcat, 2, &S::a4atkpercentmain, &S::a4mainATK>(
+        "a4", shade(Swatch::purple)),
     percentSubStatRow<&S::stat4atkpercentOn, &S::stat4atkpercent, &S::stat4atkpercentATK>(
         "a4", shade(Swatch::purple)),
     flatSubStatRow<&S::stat4atkOn, &S::stat4atk>("a4", shade(Swatch::purple, 700)),
-    {[](const S& s) { return s.artifact5mainstatcat == 2; },
-     {word("a5"), text("%("),
-      number([](const S& s) -> Amount { return s.a5atkpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a5mainATK; },
-     Form::oneDecimal,
-     shade(Swatch::teal)},
+    percentMainStatRow<&S::artifact5mainstatcat, 2, &S::a5atkpercentmain, &S::a5mainATK>(
+        "a5", shade(Swatch::teal)),
     percentSubStatRow<&S::stat5atkpercentOn, &S::stat5atkpercent, &S::stat5atkpercentATK>(
         "a5", shade(Swatch::teal)),
     flatSubStatRow<&S::stat5atkOn, &S::stat5atk>("a5", shade(Swatch::teal, 700)),

@@ -44,30 +44,18 @@ const std::vector<StatRowSpec> kHpRows{
     flatSubStatRow<&S::stat2hpOn, &S::stat2hp>("a2", shade(Swatch::pink)),
     percentSubStatRow<&S::stat2hppercentOn, &S::stat2hppercent, &S::stat2hppercentHP>(
         "a2", shade(Swatch::pink, 700)),
-    {[](const S& s) { return s.artifact3mainstatcat == 1; },
-     {word("a3"), text("%("),
-      number([](const S& s) -> Amount { return s.a3HPpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a3mainHP; },
-     Form::oneDecimal,
-     shade(Swatch::blueGrey)},
+    percentMainStatRow<&S::artifact3mainstatcat, 1, &S::a3HPpercentmain, &S::a3mainHP>(
+        "a3", shade(Swatch::blueGrey)),
     percentSubStatRow<&S::stat3hppercentOn, &S::stat3hppercent, &S::stat3hppercentHP>(
         "a3", shade(Swatch::blueGrey)),
     flatSubStatRow<&S::stat3hpOn, &S::stat3hp>("a3", shade(Swatch::blueGrey, 700)),
-    {[](const S& s) { return s.artifact4mainstatcat == 1; },
-     {word("a4"), text("%("),
-      number([](const S& s) -> Amount { return s.a4HPpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a4mainHP; },
-     Form::oneDecimal,
-     shade(Swatch::purple)},
+    percentMainStatRow<&S::artifact4mainstatcat, 1, &S::a4HPpercentmain, &S::a4mainHP>(
+        "a4", shade(Swatch::purple)),
     percentSubStatRow<&S::stat4hppercentOn, &S::stat4hppercent, &S::stat4hppercentHP>(
         "a4", shade(Swatch::purple)),
     flatSubStatRow<&S::stat4hpOn, &S::stat4hp>("a4", shade(Swatch::purple, 700)),
-    {[](const S& s) { return s.artifact5mainstatcat == 1; },
-     {word("a5"), text("%("),
-      number([](const S& s) -> Amount { return s.a5HPpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a5mainHP; },
-     Form::oneDecimal,
-     shade(Swatch::teal)},
+    percentMainStatRow<&S::artifact5mainstatcat, 1, &S::a5HPpercentmain, &S::a5mainHP>(
+        "a5", shade(Swatch::teal)),
     percentSubStatRow<&S::stat5hppercentOn, &S::stat5hppercent, &S::stat5hppercentHP>(
         "a5", shade(Swatch::teal)),
     flatSubStatRow<&S::stat5hpOn, &S::stat5hp>("a5", shade(Swatch::teal, 700)),
@@ -172,30 +160,18 @@ const std::vector<StatRowSpec> kDefRows{
     flatSubStatRow<&S::stat2defOn, &S::stat2def>("a2", shade(Swatch::pink)),
     percentSubStatRow<&S::stat2defpercentOn, &S::stat2defpercent, &S::stat2defpercentDEF>(
         "a2", shade(Swatch::pink, 700)),
-    {[](const S& s) { return s.artifact3mainstatcat == 3; },
-     {word("a3"), text("%("),
-      number([](const S& s) -> Amount { return s.a3defpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a3mainDEF; },
-     Form::oneDecimal,
-     shade(Swatch::blueGrey)},
+    percentMainStatRow<&S::artifact3mainstatcat, 3, &S::a3defpercentmain, &S::a3mainDEF>(
+        "a3", shade(Swatch::blueGrey)),
     percentSubStatRow<&S::stat3defpercentOn, &S::stat3defpercent, &S::stat3defpercentDEF>(
         "a3", shade(Swatch::blueGrey)),
     flatSubStatRow<&S::stat3defOn, &S::stat3def>("a3", shade(Swatch::blueGrey, 700)),
-    {[](const S& s) { return s.artifact4mainstatcat == 3; },
-     {word("a4"), text("%("),
-      number([](const S& s) -> Amount { return s.a4defpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a4mainDEF; },
-     Form::oneDecimal,
-     shade(Swatch::purple)},
+    percentMainStatRow<&S::artifact4mainstatcat, 3, &S::a4defpercentmain, &S::a4mainDEF>(
+        "a4", shade(Swatch::purple)),
     percentSubStatRow<&S::stat4defpercentOn, &S::stat4defpercent, &S::stat4defpercentDEF>(
         "a4", shade(Swatch::purple)),
     flatSubStatRow<&S::stat4defOn, &S::stat4def>("a4", shade(Swatch::purple, 700)),
-    {[](const S& s) { return s.artifact5mainstatcat == 3; },
-     {word("a5"), text("%("),
-      number([](const S& s) -> Amount { return s.a5defpercentmain; }, Form::plain), text(")")},
-     [](const S& s) -> Amount { return s.a5mainDEF; },
-     Form::oneDecimal,
-     shade(Swatch::teal)},
+    percentMainStatRow<&S::artifact5mainstatcat, 3, &S::a5defpercentmain, &S::a5mainDEF>(
+        "a5", shade(Swatch::teal)),
     percentSubStatRow<&S::stat5defpercentOn, &S::stat5defpercent, &S::stat5defpercentDEF>(
         "a5", shade(Swatch::teal)),
     flatSubStatRow<&S::stat5defOn, &S::stat5def>("a5", shade(Swatch::teal, 700)),

@@ -96,6 +96,19 @@ StatRowSpec percentSubStatRow(const char* slot, Colour colour) {
       colour};
 }
 
+// A percent main stat of sands, goblet or circlet: "a<n>%(percent)" and the amount it adds, while
+// the slot's main-stat code is `Code`.
+template <auto MainStatCode, int Code, auto Percent, auto Added>
+StatRowSpec percentMainStatRow(const char* slot, Colour colour) {
+  return {
+      [](const BuildState& s) { return s.*MainStatCode == Code; },
+      {word(slot), text("%("),
+       number([](const BuildState& s) -> Amount { return s.*Percent; }, Form::plain), text(")")},
+      [](const BuildState& s) -> Amount { return s.*Added; },
+      Form::oneDecimal,
+      colour};
+}
+
 inline bool always(const BuildState&) {
   return true;
 }
