@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/i18n/translator.h"
+#include "app/slider_steps.h"
 #include "app/theme/character_themes.h"
 #include "app/view_model.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/tables/characters.h"
-#include "screen/handlers/handler_shapes.h"
 
 namespace lumvarro {
 

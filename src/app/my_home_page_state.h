@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/dialog_routes.h"
 #include "app/messages/message_host.h"
 #include "app/text_controllers.h"
 #include "engine/state/build_state.h"
@@ -61,6 +62,8 @@ class MyHomePageState : public QObject {
   ThemeController& theme() { return theme_; }
   Translator& translator() { return tr_; }
   MessageHost* messages() { return &messages_; }
+  // The dialogs the views may open by name.
+  DialogRoutes& dialogs() { return dialogs_; }
 
   QString labelText() const { return labelText_; }
   int dmgScale() const { return dmgScale_; }
@@ -87,6 +90,7 @@ class MyHomePageState : public QObject {
   BuildState state_;
   TextControllers textControllers_;
   MessageHost messages_;
+  DialogRoutes dialogs_;
   std::vector<StateViewModel*> viewModels_;
   StartupJobs* jobs_ = nullptr;
   QString labelText_;

@@ -9,8 +9,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
 #include "app/my_home_page_state.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"

@@ -23,10 +23,11 @@ inline constexpr std::string_view saveBuild = "Save Build";
 inline constexpr std::string_view statScale = "Stat scale";
 inline constexpr std::string_view dmgScale = "Dmg scale";
 inline constexpr std::string_view star = "Star";
+inline constexpr std::string_view notifications = "Notifications";
 
-inline constexpr std::array all{saved,      failedToPost, copied,        shareLinkTitle,
-                                openLink,   copyLink,     buildPath,     importData,
-                                exportData, shareBuild,   importFromUid, pasteBuild,
-                                saveBuild,  statScale,    dmgScale,      star};
+inline constexpr std::array all{saved,         failedToPost, copied,     shareLinkTitle, openLink,
+                                copyLink,      buildPath,    importData, exportData,     shareBuild,
+                                importFromUid, pasteBuild,   saveBuild,  statScale,      dmgScale,
+                                star,          notifications};
 
 }  // namespace lumvarro::record_texts

@@ -3,13 +3,12 @@
 #include <QtDebug>
 #include <nlohmann/json.hpp>
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
 #include "app/my_home_page_state.h"
 #include "app/record_texts.h"
 #include "app/services/http_client.h"
 #include "app/version_number.h"
-#include "screen/layout/frame_texts.h"
 
 namespace lumvarro {
 namespace {
@@ -147,7 +146,7 @@ QString ServerNotices::historyText() const {
 }
 
 QString ServerNotices::title() const {
-  return translated(home_.translator(), frame_texts::notifications);
+  return translated(home_.translator(), record_texts::notifications);
 }
 
 }  // namespace lumvarro

@@ -2,7 +2,7 @@
 
 #include "app/i18n/language_choice.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
+#include "main/used_texts.h"
 #include "temp_preferences.h"
 
 namespace lumvarro {

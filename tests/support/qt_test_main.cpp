@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
-#include "app/app_entry.h"
+#include "main/app_entry.h"
 
 Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
 

@@ -1,8 +1,11 @@
 #include "app/i18n/translator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include "app/i18n/translated.h"
 
 namespace lumvarro {
 
@@ -13,12 +16,25 @@ const QStringList& Translator::supportedLanguages() {
 
 Translator::Translator(QObject* parent) : QObject(parent) {}
 
-QHash<QString, QString> Translator::loadTable(const QString& code) {
-  QHash<QString, QString> table;
-  QFile file(QStringLiteral(":/assets/langs/%1.json").arg(code));
-  if (!file.open(QIODevice::ReadOnly)) return table;
+namespace {
+
+void addTableFile(QHash<QString, QString>& table, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
   const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
   for (auto it = object.begin(); it != object.end(); ++it) table.insert(it.key(), it->toString());
+}
+
+}  // namespace
+
+QHash<QString, QString> Translator::loadTable(const QString& code) {
+  // The shell's table, then each view's own table in assets/langs/<view>/<code>.json.
+  QHash<QString, QString> table;
+  const QString root = QStringLiteral(":/assets/langs");
+  addTableFile(table, QStringLiteral("%1/%2.json").arg(root, code));
+  const QStringList views = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& view : views)
+    addTableFile(table, QStringLiteral("%1/%2/%3.json").arg(root, view, code));
   return table;
 }
 
@@ -37,6 +53,10 @@ QString Translator::translate(const QString& english) const {
     if (found != table->constEnd() && !found->isEmpty()) return *found;
   }
   return english;
+}
+
+QString translated(const Translator& tr, std::string_view english) {
+  return tr.translate(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())));
 }
 
 }  // namespace lumvarro

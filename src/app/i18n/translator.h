@@ -8,8 +8,9 @@
 namespace lumvarro {
 
 // Texts of the interface by their English wording, in English, Simplified Chinese or Japanese.
-// Tables are assets/langs/<code>.json objects keyed by the English text; a text missing from the
-// current table is taken from the English table, and one missing there too shows as its key.
+// Tables are assets/langs/<code>.json and assets/langs/<view>/<code>.json objects keyed by the
+// English text; a text missing from the current table is taken from the English table, and one
+// missing there too shows as its key.
 class Translator : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)

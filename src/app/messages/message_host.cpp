@@ -1,6 +1,6 @@
 #include "app/messages/message_host.h"
 
-#include "app/i18n/used_texts.h"
+#include "app/i18n/translated.h"
 #include "app/messages/message_texts.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"

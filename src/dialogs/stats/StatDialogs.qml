@@ -10,21 +10,21 @@ Item {
 
     PickerDialog {
         objectName: "weaponPicker"
-        picker: host.app.inputs.weaponPicker
+        picker: host.app.statDialogs.weaponPicker
         pictureSize: 140
         rowHeight: 150
         nameWidth: 200
     }
     PickerDialog {
         objectName: "setPickerA"
-        picker: host.app.inputs.setPickerA
+        picker: host.app.statDialogs.setPickerA
     }
     PickerDialog {
         objectName: "setPickerB"
-        picker: host.app.inputs.setPickerB
+        picker: host.app.statDialogs.setPickerB
     }
     SubStatDialog {
-        stats: host.app.inputs.subStats
+        stats: host.app.statDialogs.subStats
         theme: host.app.theme
     }
 }

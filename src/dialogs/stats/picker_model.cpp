@@ -1,12 +1,12 @@
 #include "dialogs/stats/picker_model.h"
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
 #include "app/my_home_page_state.h"
-#include "dialogs/stats/set_options.h"
 #include "dialogs/stats/stat_dialog_texts.h"
-#include "dialogs/stats/weapon_options.h"
 #include "engine/tables/characters.h"
+#include "ui/gear/set_options.h"
+#include "ui/gear/weapon_options.h"
 
 namespace lumvarro::stats {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/view_model.h"
-#include "screen/layout/common/picture.h"
-#include "screen/results/row_list_model.h"
+#include "ui/common/picture.h"
+#include "ui/results/row_list_model.h"
 
 namespace lumvarro {
 class MyHomePageState;

@@ -1,7 +1,7 @@
 #include "dialogs/stats/sub_stat_dialog_model.h"
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
 #include "app/my_home_page_state.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 

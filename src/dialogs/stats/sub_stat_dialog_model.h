@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/view_model.h"
-#include "dialogs/stats/sub_stats.h"
-#include "screen/results/row_list_model.h"
+#include "ui/gear/sub_stats.h"
+#include "ui/results/row_list_model.h"
 
 namespace lumvarro {
 class MyHomePageState;

@@ -7,8 +7,8 @@
 
 #include "app/build_settings.h"
 #include "app/i18n/language_choice.h"
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
 #include "app/messages/message_texts.h"
 #include "app/my_home_page_state.h"
 #include "app/page_routes.h"

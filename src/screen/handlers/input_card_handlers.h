@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "screen/handlers/handler_shapes.h"
+#include "ui/handlers/handler_shapes.h"
 
 namespace lumvarro::handlers {
 

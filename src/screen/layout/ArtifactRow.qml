@@ -102,7 +102,7 @@ ScaleDownBox {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: artifact.app.inputs.subStats.open(artifact.slot)
+                onClicked: artifact.app.inputs.showSubStats(artifact.slot)
             }
         }
     }

@@ -19,7 +19,4 @@ Column {
         width: parent.width - 20
         app: gearColumn.app
     }
-    StatDialogs {
-        app: gearColumn.app
-    }
 }

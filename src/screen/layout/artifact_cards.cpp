@@ -3,12 +3,12 @@
 #include <array>
 #include <span>
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
-#include "dialogs/stats/sub_stats.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/layout/gear_column_model.h"
 #include "screen/layout/input_card_texts.h"
+#include "ui/gear/sub_stats.h"
 
 namespace lumvarro::layout {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/i18n/translator.h"
 #include "screen/layout/basic_panel_rows.h"
-#include "screen/results/number_text.h"
+#include "ui/results/number_text.h"
 
 namespace lumvarro::layout {
 namespace {

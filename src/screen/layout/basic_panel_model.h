@@ -9,8 +9,8 @@
 #include <array>
 
 #include "app/view_model.h"
-#include "screen/layout/common/stat_block_model.h"
-#include "screen/results/bar_width.h"
+#include "ui/common/stat_block_model.h"
+#include "ui/results/bar_width.h"
 
 namespace lumvarro::layout {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "screen/layout/common/stat_table.h"
+#include "ui/common/stat_table.h"
 
 namespace lumvarro::layout::basicpanel {
 

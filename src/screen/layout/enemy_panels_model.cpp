@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/enemies.h"
 #include "screen/handlers/input_card_handlers.h"

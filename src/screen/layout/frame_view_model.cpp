@@ -3,8 +3,8 @@
 #include <QFile>
 #include <cmath>
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
 #include "app/page_routes.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"

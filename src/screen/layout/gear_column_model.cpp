@@ -1,11 +1,11 @@
 #include "screen/layout/gear_column_model.h"
 
+#include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/i18n/used_texts.h"
-#include "dialogs/stats/set_options.h"
-#include "dialogs/stats/weapon_options.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/layout/input_card_texts.h"
+#include "ui/gear/set_options.h"
+#include "ui/gear/weapon_options.h"
 
 namespace lumvarro::layout {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/view_model.h"
-#include "screen/layout/common/choice.h"
-#include "screen/layout/common/picture.h"
-#include "screen/layout/common/slider_row.h"
-#include "screen/results/row_list_model.h"
+#include "ui/common/choice.h"
+#include "ui/common/picture.h"
+#include "ui/common/slider_row.h"
+#include "ui/results/row_list_model.h"
 
 namespace lumvarro::layout {
 

@@ -98,8 +98,8 @@ inline constexpr std::array all{lv,
                                 enemyLv,
                                 enemyDefenceDebuff};
 
-// Every text of the input cards and their dialogs: the lists above, the dialog titles, and the
-// names of the weapon and set options and of the enemies.
-std::vector<std::string_view> allWithDialogs();
+// Every text of the input cards: the lists above and the names of the weapon and set options and
+// of the enemies.
+std::vector<std::string_view> allWithGear();
 
 }  // namespace lumvarro::input_card_texts

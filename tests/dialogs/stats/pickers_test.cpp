@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-#include "../../screen/handlers/home_fixture.h"
-#include "../../screen/results/qstring_print.h"
 #include "dialogs/stats/picker_model.h"
-#include "dialogs/stats/weapon_options.h"
+#include "dialogs/stats/stat_entry_dialogs.h"
 #include "engine/tables/weapon_list.h"
+#include "home_fixture.h"
+#include "qstring_print.h"
 #include "screen/layout/input_cards.h"
+#include "ui/gear/weapon_options.h"
 
 namespace lumvarro::stats {
 namespace {
@@ -35,6 +36,7 @@ class Pickers : public ::testing::Test {
 
   testing::HomeFixture fixture;
   InputCards inputs{fixture.home};
+  StatEntryDialogs dialogs{fixture.home};
 };
 
 TEST_F(Pickers, WeaponPickerOffersTheCharactersWeaponTypeWithCustomLast) {
@@ -92,7 +94,7 @@ TEST_F(Pickers, EveryWeaponKeyOfThePictureTableHasAPicture) {
 }
 
 TEST_F(Pickers, ChoosingCustomGivesBaseAtkZeroAndRedrawsWithUser1) {
-  PickerModel& picker = *inputs.weaponPicker();
+  PickerModel& picker = *dialogs.weaponPicker();
   picker.open();
   const int before = fixture.home.redrawCount();
   picker.choose(picker.options()->count() - 1);
@@ -106,7 +108,7 @@ TEST_F(Pickers, ChoosingCustomGivesBaseAtkZeroAndRedrawsWithUser1) {
 
 TEST_F(Pickers, ChoosingAWeaponChangesTheTotals) {
   const double atkBefore = state().atktotal;
-  PickerModel& picker = *inputs.weaponPicker();
+  PickerModel& picker = *dialogs.weaponPicker();
   picker.open();
   picker.choose(1);  // Skyward Harp
   testing::HomeFixture::nextFrame();
@@ -128,29 +130,29 @@ TEST_F(Pickers, SetPickersOfferTheSame25SetsToEveryCharacter) {
   EXPECT_EQ(a.options.back().name, "Flower of Paradise Lost");
   for (const char* character : {"ganyu", "diy", "nahida"}) {
     state().character = character;
-    inputs.setPickerA()->open();
-    EXPECT_EQ(inputs.setPickerA()->picker().options.size(), 25u) << character;
+    dialogs.setPickerA()->open();
+    EXPECT_EQ(dialogs.setPickerA()->picker().options.size(), 25u) << character;
   }
 }
 
 TEST_F(Pickers, ChoosingOnOneSideTheOtherSidesSetMakesBothHoldIt) {
   state().artifactAselect = "witch";
   state().artifactBselect = "blizzard";
-  inputs.setPickerA()->open();
-  inputs.setPickerA()->choose(0);  // Blizzard Strayer
+  dialogs.setPickerA()->open();
+  dialogs.setPickerA()->choose(0);  // Blizzard Strayer
   EXPECT_EQ(state().artifactAselect, "blizzard");
   EXPECT_TRUE(state().blizzard4pOn);
   EXPECT_EQ(fixture.home.labelText(), "user1");
-  inputs.setPickerB()->open();
-  inputs.setPickerB()->choose(9);  // Crimson Witch of Flames
+  dialogs.setPickerB()->open();
+  dialogs.setPickerB()->choose(9);  // Crimson Witch of Flames
   EXPECT_EQ(state().artifactBselect, "witch");
   EXPECT_FALSE(state().blizzard4pOn);
 }
 
 TEST_F(Pickers, AChoiceOutsideTheListChangesNothing) {
-  inputs.weaponPicker()->open();
-  inputs.weaponPicker()->choose(99);
-  inputs.weaponPicker()->choose(-1);
+  dialogs.weaponPicker()->open();
+  dialogs.weaponPicker()->choose(99);
+  dialogs.weaponPicker()->choose(-1);
   EXPECT_EQ(state().weapon, "amos");
   EXPECT_TRUE(fixture.home.labelText().isEmpty());
 }

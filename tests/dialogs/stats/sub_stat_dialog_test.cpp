@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../../screen/handlers/home_fixture.h"
-#include "../../screen/results/qstring_print.h"
+#include "dialogs/stats/stat_entry_dialogs.h"
 #include "dialogs/stats/sub_stat_dialog_model.h"
+#include "home_fixture.h"
+#include "qstring_print.h"
 #include "screen/layout/input_cards.h"
 
 namespace lumvarro::stats {
@@ -29,12 +30,13 @@ class SubStatDialog : public ::testing::Test {
     testing::HomeFixture::nextFrame();
     return pending;
   }
-  QString text(int row) { return inputs.subStats()->rows()->value(row, "text").toString(); }
-  bool on(int row) { return inputs.subStats()->rows()->value(row, "on").toBool(); }
+  QString text(int row) { return dialogs.subStats()->rows()->value(row, "text").toString(); }
+  bool on(int row) { return dialogs.subStats()->rows()->value(row, "on").toBool(); }
 
   testing::HomeFixture fixture;
   InputCards inputs{fixture.home};
-  SubStatDialogModel& dialog = *inputs.subStats();
+  StatEntryDialogs dialogs{fixture.home};
+  SubStatDialogModel& dialog = *dialogs.subStats();
 };
 
 TEST_F(SubStatDialog, RowsOfAFreshBuild) {

@@ -5,9 +5,9 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "../results/qml_window.h"
 #include "app/i18n/translator.h"
 #include "engine/buildcalc/buildcalc.h"
+#include "qml_window.h"
 #include "screen/layout/basic_panel_model.h"
 
 namespace lumvarro::layout {

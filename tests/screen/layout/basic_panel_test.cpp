@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "../results/qstring_print.h"
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/weapon_selection.h"
 #include "engine/tables/talents.h"
+#include "qstring_print.h"
 #include "screen/layout/basic_panel_model.h"
-#include "screen/results/number_text.h"
+#include "ui/results/number_text.h"
 
 namespace lumvarro::layout {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../handlers/home_fixture.h"
-#include "../results/qstring_print.h"
 #include "app/theme/material_colors.h"
+#include "home_fixture.h"
+#include "qstring_print.h"
 #include "screen/layout/character_column_model.h"
 #include "screen/layout/input_cards.h"
 

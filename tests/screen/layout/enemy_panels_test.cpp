@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../handlers/home_fixture.h"
-#include "../results/qstring_print.h"
 #include "app/theme/material_colors.h"
 #include "engine/buildcalc/buildcalc.h"
+#include "home_fixture.h"
+#include "qstring_print.h"
 #include "screen/layout/enemy_panels_model.h"
 
 namespace lumvarro::layout {

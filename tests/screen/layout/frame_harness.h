@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/app_context.h"
 #include "app/services/url_opener.h"
+#include "main/app_context.h"
 
 namespace lumvarro::testing {
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../handlers/home_fixture.h"
-#include "../results/qstring_print.h"
-#include "dialogs/stats/sub_stats.h"
 #include "engine/buildcalc/weapon_selection.h"
+#include "home_fixture.h"
+#include "qstring_print.h"
 #include "screen/layout/gear_column_model.h"
 #include "screen/layout/input_cards.h"
+#include "ui/gear/sub_stats.h"
 
 namespace lumvarro::layout {
 namespace {

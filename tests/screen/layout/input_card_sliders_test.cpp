@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "../handlers/home_fixture.h"
-#include "../results/qstring_print.h"
+#include "home_fixture.h"
+#include "qstring_print.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/layout/character_column_model.h"
 #include "screen/layout/enemy_panels_model.h"

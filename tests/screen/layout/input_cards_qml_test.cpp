@@ -6,8 +6,8 @@
 #include <QQmlProperty>
 #include <QTest>
 
-#include "../results/qstring_print.h"
 #include "frame_harness.h"
+#include "qstring_print.h"
 #include "temp_preferences.h"
 
 namespace lumvarro {

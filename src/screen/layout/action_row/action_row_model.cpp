@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/i18n/used_texts.h"
+#include "app/i18n/translated.h"
 #include "app/my_home_page_state.h"
 #include "app/record_channels.h"
 #include "app/record_texts.h"

@@ -1,0 +1,61 @@
+#include "main/app_context.h"
+
+#include "app/i18n/language_choice.h"
+#include "main/app_entry.h"
+#include "screen/handlers/input_card_handlers.h"
+
+namespace lumvarro {
+namespace {
+
+// The access code of the unreleased-content mode: a stroke to the right, then one down.
+const std::vector<gestures::Direction> kSpoilerSequence{gestures::Direction::right,
+                                                        gestures::Direction::down};
+
+}  // namespace
+
+AppContext::AppContext(AppOptions options, QObject* parent)
+    : QObject(parent),
+      settings_(BuildSettings::load()),
+      preferences_(std::make_unique<Preferences>(options.preferencesPath)),
+      urlOpener_(options.urlOpener ? std::move(options.urlOpener)
+                                   : std::make_unique<DesktopUrlOpener>()),
+      translator_(std::make_unique<Translator>()),
+      theme_(std::make_unique<ThemeController>(*preferences_)) {
+  translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
+  theme_->restoreStored();
+
+  home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
+  home_->state().appversion = settings_.appVersion.toStdString();
+  handlers_ = std::make_unique<HandlerRegistry>(*home_);
+  handlers_->addTable(handlers::inputCardHandlers());
+  controls_ =
+      std::make_unique<FrameController>(*home_, *preferences_, *urlOpener_, pages_, settings_);
+  frame_ = std::make_unique<FrameViewModel>(*controls_, *theme_);
+  home_->addViewModel(frame_.get());
+  inputs_ = std::make_unique<InputCards>(*home_);
+  statDialogs_ = std::make_unique<StatEntryDialogs>(*home_);
+  panels_ = std::make_unique<StatPanels>(*home_);
+  swipe_ = std::make_unique<SwipeTracker>(gestures::SwipeSequenceRecognizer::ofLines(
+      kSpoilerSequence,
+      [home = home_.get()](bool recognised) { handlers::activateSpoilerMode(*home, recognised); }));
+
+  record_ = std::make_unique<RecordFeatures>(*home_, *preferences_, *urlOpener_, *controls_,
+                                             std::move(options.record));
+  home_->setStartupJobs(record_.get());
+
+  home_->initState();
+  home_->change();
+}
+
+AppContext::~AppContext() = default;
+
+QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
+  // Qt 6.4 does not search the resource folder of qt_add_qml_module by default.
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
+  engine.load(kMainQml);
+  if (engine.rootObjects().isEmpty()) return nullptr;
+  return qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
+}
+
+}  // namespace lumvarro

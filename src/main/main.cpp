@@ -1,0 +1,24 @@
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+#include "main/app_context.h"
+#include "main/app_entry.h"
+
+Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setOrganizationName(QStringLiteral("Lumvarro"));
+  QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
+  lumvarro::prepareQuickStyle();
+
+  lumvarro::AppContext context;
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = context.loadMainWindow(engine);
+  if (!window) return 1;
+  // Desktop: the window opens maximised.
+  window->showMaximized();
+  return app.exec();
+}

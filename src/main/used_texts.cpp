@@ -1,0 +1,26 @@
+#include "main/used_texts.h"
+
+#include "app/messages/message_texts.h"
+#include "app/record_texts.h"
+#include "dialogs/stats/stat_dialog_texts.h"
+#include "engine/tables/characters.h"
+#include "screen/layout/frame_texts.h"
+#include "screen/layout/input_card_texts.h"
+
+namespace lumvarro {
+
+std::vector<std::string_view> usedTexts() {
+  std::vector<std::string_view> texts;
+  const auto add = [&texts](const auto& list) {
+    texts.insert(texts.end(), list.begin(), list.end());
+  };
+  add(message_texts::all);
+  add(frame_texts::all);
+  add(input_card_texts::allWithGear());
+  add(stat_dialog_texts::all);
+  add(record_texts::all);
+  for (const CharacterRow& row : characterTable) texts.push_back(row.key);
+  return texts;
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,128 @@
+#pragma once
+// The itemised stat blocks of the stat panels as const tables: each row is one legend entry and,
+// usually, one bar segment of the same condition, colour and number. One generic builder turns a
+// table into legend entries and bar segments.
+
+#include <QColor>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "app/theme/material_colors.h"
+#include "engine/state/build_state.h"
+#include "ui/results/stat_bar.h"
+
+namespace lumvarro {
+class Translator;
+}
+
+namespace lumvarro::layout {
+
+// A number of the build. A whole number prints without a point in plain form; a real with one.
+struct Amount {
+  double value = 0.0;
+  bool whole = false;
+
+  Amount(int v) : value(v), whole(true) {}
+  Amount(double v) : value(v), whole(false) {}
+};
+
+enum class Form { plain, oneDecimal };
+QString formatAmount(const Amount& amount, Form form);
+
+using Condition = bool (*)(const BuildState&);
+using AmountOf = Amount (*)(const BuildState&);
+
+// A Material palette colour: a swatch at a primary or accent shade, or black.
+struct Colour {
+  material::Swatch swatch = material::Swatch::grey;
+  int shade = 500;
+  bool accent = false;
+  bool black = false;
+  QColor toQColor() const;
+};
+inline constexpr Colour kBlack{material::Swatch::grey, 500, false, true};
+constexpr Colour accentOf(material::Swatch swatch) {
+  return {swatch, 200, true, false};
+}
+
+// One piece of a label: a translated word, a text shown as it stands, or a number of the build.
+struct LabelPiece {
+  enum class Kind { word, text, number };
+  Kind kind = Kind::text;
+  const char* text = "";
+  AmountOf number = nullptr;
+  Form form = Form::plain;
+};
+constexpr LabelPiece word(const char* key) {
+  return {LabelPiece::Kind::word, key};
+}
+constexpr LabelPiece text(const char* literal) {
+  return {LabelPiece::Kind::text, literal};
+}
+constexpr LabelPiece number(AmountOf amount, Form form) {
+  return {LabelPiece::Kind::number, "", amount, form};
+}
+
+struct StatRowSpec {
+  Condition shown;
+  std::vector<LabelPiece> label;
+  AmountOf value;
+  Form form;
+  Colour colour;
+  Condition segmentShown = nullptr;  // the bar segment's own condition; the entry's when null
+  AmountOf segmentValue = nullptr;   // the bar segment's own value; the entry's when null
+};
+
+// A flat sub stat of one artifact: the slot's word ("a1" ... "a5") and the value, while on.
+template <auto On, auto Value>
+StatRowSpec flatSubStatRow(const char* slot, Colour colour) {
+  return {[](const BuildState& s) { return s.*On; },
+          {word(slot)},
+          [](const BuildState& s) -> Amount { return s.*Value; },
+          Form::oneDecimal,
+          colour};
+}
+
+// A percent sub stat of one artifact: "a<n>%(percent)" and the amount it adds, while on.
+template <auto On, auto Percent, auto Added>
+StatRowSpec percentSubStatRow(const char* slot, Colour colour) {
+  return {
+      [](const BuildState& s) { return s.*On; },
+      {word(slot), text("%("),
+       number([](const BuildState& s) -> Amount { return s.*Percent; }, Form::plain), text(")")},
+      [](const BuildState& s) -> Amount { return s.*Added; },
+      Form::oneDecimal,
+      colour};
+}
+
+// A percent main stat of sands, goblet or circlet: "a<n>%(percent)" and the amount it adds, while
+// the slot's main-stat code is `Code`.
+template <auto MainStatCode, int Code, auto Percent, auto Added>
+StatRowSpec percentMainStatRow(const char* slot, Colour colour) {
+  return {
+      [](const BuildState& s) { return s.*MainStatCode == Code; },
+      {word(slot), text("%("),
+       number([](const BuildState& s) -> Amount { return s.*Percent; }, Form::plain), text(")")},
+      [](const BuildState& s) -> Amount { return s.*Added; },
+      Form::oneDecimal,
+      colour};
+}
+
+inline bool always(const BuildState&) {
+  return true;
+}
+inline bool never(const BuildState&) {
+  return false;
+}
+
+struct StatRows {
+  std::vector<results::LegendRow> legend;
+  std::vector<results::StatBar> bars;
+};
+
+QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, const Translator& tr);
+StatRows buildStatRows(const std::vector<StatRowSpec>& table, results::StatBarKind barKind,
+                       const BuildState& s, const Translator& tr, int statScale);
+
+}  // namespace lumvarro::layout

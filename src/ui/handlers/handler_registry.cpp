@@ -1,0 +1,38 @@
+#include "ui/handlers/handler_registry.h"
+
+#include "app/my_home_page_state.h"
+
+namespace lumvarro {
+
+HandlerRegistry::HandlerRegistry(MyHomePageState& home, QObject* parent)
+    : QObject(parent), home_(home) {}
+
+void HandlerRegistry::addTable(std::span<const handlers::HandlerSpec> table) {
+  for (const handlers::HandlerSpec& handler : table)
+    byName_.insert(
+        QString::fromUtf8(handler.name.data(), static_cast<qsizetype>(handler.name.size())),
+        &handler);
+}
+
+const handlers::HandlerSpec* HandlerRegistry::find(const QString& name) const {
+  return byName_.value(name, nullptr);
+}
+
+bool HandlerRegistry::invoke(const QString& name, const QVariant& reported) {
+  const handlers::HandlerSpec* handler = find(name);
+  if (!handler) return false;
+  home_.change([&] { handlers::apply(*handler, home_.state(), reported); });
+  return true;
+}
+
+QVariantMap HandlerRegistry::slider(const QString& name) const {
+  const handlers::HandlerSpec* handler = find(name);
+  if (!handler || handler->store.shape != handlers::Shape::slide) return {};
+  const handlers::SliderSteps& s = handler->store.slider;
+  const double stepSize = s.divisions > 0 ? static_cast<double>(s.max - s.min) / s.divisions : 0.0;
+  return {{QStringLiteral("from"), s.min},
+          {QStringLiteral("to"), s.max},
+          {QStringLiteral("stepSize"), stepSize}};
+}
+
+}  // namespace lumvarro

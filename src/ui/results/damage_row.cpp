@@ -1,0 +1,138 @@
+#include "ui/results/damage_row.h"
+
+#include "app/i18n/translator.h"
+#include "ui/results/element_colors.h"
+#include "ui/results/number_text.h"
+
+namespace lumvarro::results {
+namespace {
+
+constexpr std::array<CritMode, 3> kModes{CritMode::nc, CritMode::exp, CritMode::c};
+
+double& figureOf(DamageTriple& triple, CritMode mode) {
+  switch (mode) {
+    case CritMode::nc:
+      return triple.nonCrit;
+    case CritMode::exp:
+      return triple.expected;
+    case CritMode::c:
+      break;
+  }
+  return triple.crit;
+}
+
+DamageRow makeRow(const QString& title, const QColor& titleColor,
+                  const std::array<QColor, 3>& colours, const DamageTriple& figures, int dmgScale) {
+  DamageRow row{title, titleColor, figures, colours, {}, {}};
+  const std::array<double, 3> values{figures.nonCrit, figures.expected, figures.crit};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    row.texts[i] = QString::fromStdString(numbertext::oneDecimal(values[i]));
+    row.widths[i] = damageBarWidth(values[i], dmgScale);
+  }
+  return row;
+}
+
+std::array<QColor, 3> shadesOf(Element element) {
+  const ElementShades shades = elementColors(element);
+  return {shades.nonCrit, shades.expected, shades.crit};
+}
+
+}  // namespace
+
+DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> terms,
+                          std::span<const double> extraBonuses, Element element, AttackKind kind,
+                          double multiplier, const AttackOptions& options) {
+  const DmgOptions dmgOptions{.alonebonusCD = options.alonebonusCD,
+                              .alonebonusCR = options.alonebonusCR,
+                              .ignoreDef = options.ignoreDef};
+  DamageTriple triple;
+  for (CritMode mode : kModes) {
+    figureOf(triple, mode) =
+        calcDMG(s, terms, extraBonuses, element, kind, mode, dmgOptions) * multiplier;
+  }
+  return triple;
+}
+
+DamageTriple summedTriple(const BuildState& s, std::span<const HitEntry> hits, Element element,
+                          AttackKind kind) {
+  DamageTriple triple;
+  for (CritMode mode : kModes) {
+    double sum = 0.0;
+    for (const HitEntry& hit : hits) {
+      sum += calcDMG(s, hit.terms, hit.extraBonuses, element, kind, mode,
+                     {.ignorereaction = hit.ignorereaction}) *
+             hit.multiplier;
+    }
+    figureOf(triple, mode) = sum;
+  }
+  return triple;
+}
+
+DamageRow builddamagebarwithcritB(const BuildState& s, const QColor& titleColor,
+                                  const QString& title, std::span<const BaseSectionItem> terms,
+                                  std::span<const double> extraBonuses, Element element,
+                                  AttackKind kind, double multiplier, const AttackOptions& options,
+                                  int dmgScale) {
+  return makeRow(title, titleColor, shadesOf(element),
+                 damageTriple(s, terms, extraBonuses, element, kind, multiplier, options),
+                 dmgScale);
+}
+
+DamageRow buildloopdamagebarwithcritB(const BuildState& s, const QColor& titleColor,
+                                      const QString& title, std::span<const HitEntry> hits,
+                                      Element element, AttackKind kind, int dmgScale) {
+  return makeRow(title, titleColor, shadesOf(element), summedTriple(s, hits, element, kind),
+                 dmgScale);
+}
+
+DamageRow builddamagebarwithcrit(const QString& title, const QColor& nonCritColour,
+                                 const QColor& expectedColour, const QColor& critColour,
+                                 const DamageTriple& figures, int dmgScale) {
+  return makeRow(title, QColor(Qt::black), {nonCritColour, expectedColour, critColour}, figures,
+                 dmgScale);
+}
+
+StatBarRow buildstatbarwithstat(const QString& label, const QColor& colour, double value,
+                                int dmgScale) {
+  return {label, colour, value, damageBarWidth(value, dmgScale)};
+}
+
+DamageCaptions damageCaptions(const Translator& tr) {
+  const QString colon = QStringLiteral(":");
+  return {tr.translate(QStringLiteral("Non-Crit")) + colon,
+          tr.translate(QStringLiteral("Expectation")) + colon,
+          tr.translate(QStringLiteral("Crit")) + colon};
+}
+
+QList<QByteArray> damageRowRoles() {
+  return {"title",       "titleColor",   "nonCritCaption", "expectedCaption", "critCaption",
+          "nonCritText", "expectedText", "critText",       "nonCritColor",    "expectedColor",
+          "critColor",   "nonCritWidth", "expectedWidth",  "critWidth"};
+}
+
+RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions) {
+  return {row.title,
+          row.titleColor,
+          captions.nonCrit,
+          captions.expected,
+          captions.crit,
+          row.texts[0],
+          row.texts[1],
+          row.texts[2],
+          row.colours[0],
+          row.colours[1],
+          row.colours[2],
+          drawnWidth(row.widths[0]),
+          drawnWidth(row.widths[1]),
+          drawnWidth(row.widths[2])};
+}
+
+QList<QByteArray> statBarRowRoles() {
+  return {"label", "barColor", "barWidth"};
+}
+
+RoleValues toRoles(const StatBarRow& row) {
+  return {row.label, row.colour, drawnWidth(row.width)};
+}
+
+}  // namespace lumvarro::results

@@ -1,0 +1,98 @@
+#pragma once
+// Damage rows: a title, the non-critical, expected and critical figures of an attack and three
+// overlaid bars of those figures in three shades of one colour.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/damage/calc_dmg.h"
+#include "ui/results/bar_width.h"
+#include "ui/results/row_list_model.h"
+
+namespace lumvarro {
+class Translator;
+}
+
+namespace lumvarro::results {
+
+// Always in the order non-critical, expected, critical.
+struct DamageTriple {
+  double nonCrit = 0.0;
+  double expected = 0.0;
+  double crit = 0.0;
+};
+
+// One hit of a combined attack.
+struct HitEntry {
+  std::vector<BaseSectionItem> terms;
+  std::vector<double> extraBonuses;
+  bool ignorereaction = false;  // true: no aggravate or spread addition for this hit
+  double multiplier = 1.0;
+};
+
+// What a single attack passes on to the damage formula besides its terms.
+struct AttackOptions {
+  double alonebonusCD = 0.0;
+  double alonebonusCR = 0.0;
+  double ignoreDef = 0.0;
+};
+
+struct DamageRow {
+  QString title;
+  QColor titleColor;
+  DamageTriple figures;
+  std::array<QColor, 3> colours;  // non-critical, expected, critical
+  std::array<QString, 3> texts;   // the figures with one decimal
+  std::array<double, 3> widths;   // bar widths from the unrounded figures
+};
+
+// A label over one bar of a value that is not a damage triple.
+struct StatBarRow {
+  QString label;
+  QColor colour;
+  double value = 0.0;
+  double width = 0.0;
+};
+
+// The formula's figures times the multiplier, before any rounding.
+DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> terms,
+                          std::span<const double> extraBonuses, Element element, AttackKind kind,
+                          double multiplier, const AttackOptions& options = {});
+// The sum over the hits, in list order, of each hit's figures times its multiplier.
+DamageTriple summedTriple(const BuildState& s, std::span<const HitEntry> hits, Element element,
+                          AttackKind kind);
+
+DamageRow builddamagebarwithcritB(const BuildState& s, const QColor& titleColor,
+                                  const QString& title, std::span<const BaseSectionItem> terms,
+                                  std::span<const double> extraBonuses, Element element,
+                                  AttackKind kind, double multiplier,
+                                  const AttackOptions& options = {},
+                                  int dmgScale = kDefaultDmgScale);
+DamageRow buildloopdamagebarwithcritB(const BuildState& s, const QColor& titleColor,
+                                      const QString& title, std::span<const HitEntry> hits,
+                                      Element element, AttackKind kind,
+                                      int dmgScale = kDefaultDmgScale);
+// Figures and colours as the caller gives them.
+DamageRow builddamagebarwithcrit(const QString& title, const QColor& nonCritColour,
+                                 const QColor& expectedColour, const QColor& critColour,
+                                 const DamageTriple& figures, int dmgScale = kDefaultDmgScale);
+StatBarRow buildstatbarwithstat(const QString& label, const QColor& colour, double value,
+                                int dmgScale = kDefaultDmgScale);
+
+// The rows as QML reads them. The three captions ("Non-Crit:", ...) are already translated.
+struct DamageCaptions {
+  QString nonCrit;
+  QString expected;
+  QString crit;
+};
+DamageCaptions damageCaptions(const Translator& tr);  // "Non-Crit:", "Expectation:", "Crit:"
+QList<QByteArray> damageRowRoles();
+RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions);
+QList<QByteArray> statBarRowRoles();
+RoleValues toRoles(const StatBarRow& row);
+
+}  // namespace lumvarro::results

@@ -1,0 +1,98 @@
+#include "ui/results/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace lumvarro::numbertext {
+namespace {
+
+// Enough digits after the point to write any double exactly (at most 1074 are needed).
+constexpr int kExactDecimals = 1100;
+
+std::string nonFinite(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value < 0 ? "-Infinity" : "Infinity";
+}
+
+// Adds one unit in the last place of a string of decimal digits; "99" becomes "100".
+void incrementDigits(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+double readBack(const std::string& text) {
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+std::string fixed(double value, int decimals) {
+  if (!std::isfinite(value)) return nonFinite(value);
+  if (decimals < 0) decimals = 0;
+  if (decimals > kExactDecimals - 1) decimals = kExactDecimals - 1;
+
+  std::array<char, 1500> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::fixed, kExactDecimals);
+  std::string exact(buffer.data(), written.ptr);
+
+  const bool negative = exact.front() == '-';
+  if (negative) exact.erase(exact.begin());
+  const auto point = exact.find('.');
+  const std::string whole = exact.substr(0, point);
+  const std::string fraction = exact.substr(point + 1);
+
+  // The expansion is exact, so a next digit of 5 or more means at least half a unit: away from 0.
+  std::string digits = whole + fraction.substr(0, static_cast<std::size_t>(decimals));
+  if (fraction[static_cast<std::size_t>(decimals)] >= '5') incrementDigits(digits);
+
+  const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
+  std::string text = negative ? "-" : "";
+  text += digits.substr(0, wholeLength);
+  if (decimals > 0) text += "." + digits.substr(wholeLength);
+  return text;
+}
+
+std::string plain(long long value) {
+  return std::to_string(value);
+}
+
+std::string plain(double value) {
+  if (!std::isfinite(value)) return nonFinite(value);
+  std::array<char, 400> buffer{};
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  std::string text(buffer.data(), written.ptr);
+  if (text.find('.') == std::string::npos) text += ".0";
+  return text;
+}
+
+std::string oneDecimal(double value) {
+  if (!std::isfinite(value)) return nonFinite(value);
+  return plain(readBack(fixed(value, 1)));
+}
+
+std::string twoDecimalsPlain(double value) {
+  if (!std::isfinite(value)) return nonFinite(value);
+  return plain(readBack(fixed(value, 2)));
+}
+
+std::string twoDecimals(double value) {
+  return fixed(value, 2);
+}
+
+std::string noDecimals(double value) {
+  const std::string text = fixed(value, 0);
+  return text == "-0" ? "0" : text;
+}
+
+}  // namespace lumvarro::numbertext

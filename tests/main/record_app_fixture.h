@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/services/clipboard.h"
+#include "app/services/file_dialogs.h"
+#include "app/services/url_opener.h"
+#include "loopback_http_server.h"
+#include "main/app_context.h"
+#include "temp_preferences.h"
+
+namespace lumvarro::testing {
+
+struct FakeClipboard : Clipboard {
+  QString content;
+  QString text() const override { return content; }
+  void setText(const QString& text) override { content = text; }
+};
+
+// Answers every dialog at once with `answer`; records the suggested name.
+struct FakeFileDialogs : FileDialogs {
+  std::optional<QString> answer;
+  QString suggestedName;
+  int opened = 0;
+  void chooseSavePath(const QString& name, Done done) override {
+    ++opened;
+    suggestedName = name;
+    done(answer);
+  }
+  void chooseTextFile(Done done) override {
+    ++opened;
+    done(answer);
+  }
+};
+
+struct RecordingUrlOpener : UrlOpener {
+  QList<QUrl>* opened;
+  explicit RecordingUrlOpener(QList<QUrl>* list) : opened(list) {}
+  bool canOpen(const QUrl&) const override { return true; }
+  void open(const QUrl& url) override { opened->append(url); }
+};
+
+inline const QByteArray kTestToken(256, 'a');
+
+// The whole app on temporary preferences, its services pointed at a loopback server.
+struct RecordAppFixture {
+  QTemporaryDir dir;
+  LoopbackHttpServer server;
+  TempPreferences preferences;
+  std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
+  std::shared_ptr<FakeFileDialogs> files = std::make_shared<FakeFileDialogs>();
+  QList<QUrl> openedUrls;
+  std::unique_ptr<AppContext> app;
+
+  explicit RecordAppFixture(std::optional<QByteArray> token = kTestToken) {
+    QFile settings(dir.filePath(QStringLiteral("settings.json")));
+    settings.open(QIODevice::WriteOnly);
+    const QByteArray base = server.baseUrl().toString().toUtf8();
+    settings.write(R"({"appVersion":"2.6","websiteUrl":"https://site.example/","backendUrl":")" +
+                   base + R"(","counterUrl":")" + base + R"(/","counterNamespace":"testspace"})");
+    settings.close();
+    qputenv("LUMVARRO_SETTINGS", settings.fileName().toUtf8());
+    if (token)
+      qputenv(kBackendTokenVariable, *token);
+    else
+      qunsetenv(kBackendTokenVariable);
+  }
+  ~RecordAppFixture() {
+    app.reset();
+    qunsetenv("LUMVARRO_SETTINGS");
+    qunsetenv(kBackendTokenVariable);
+  }
+
+  // Starts the app; `times` of the auto-save default to never during a test.
+  AppContext& start(AutoSaveTimes times = {600000, 600000}, int httpTimeoutMs = 3000) {
+    AppOptions options;
+    options.preferencesPath = preferences.path();
+    options.urlOpener = std::make_unique<RecordingUrlOpener>(&openedUrls);
+    options.record.autoSave = times;
+    options.record.httpTimeoutMs = httpTimeoutMs;
+    options.record.clipboard = clipboard;
+    options.record.fileDialogs = files;
+    options.record.backendTokenFile = dir.filePath(QStringLiteral("no-token-file"));
+    app = std::make_unique<AppContext>(std::move(options));
+    settle();
+    return *app;
+  }
+
+  RecordChannels& channels() { return *app->record()->channels(); }
+  MyHomePageState& home() { return *app->home(); }
+
+  // Runs the event loop until `done` holds or the time is up.
+  static bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+      if (timer.elapsed() > timeoutMs) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+  }
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace lumvarro::testing
