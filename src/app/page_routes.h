@@ -1,21 +1,31 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
 namespace lumvarro {
 
 // The companion pages that exist, by name ("VideoPage", "ZorurArezPage", ...): the QML file a
-// drawer entry pushes. A drawer entry shows only while its page is registered.
+// drawer entry or a link pushes. A drawer entry shows only while its page is registered and
+// offered in the drawer (the iOS-only pages are not, elsewhere).
 class PageRoutes {
  public:
-  void add(const QString& name, const QUrl& page) { pages_.insert(name, page); }
+  void add(const QString& name, const QUrl& page, bool inDrawer = true) {
+    pages_.insert(name, page);
+    if (inDrawer)
+      drawer_.insert(name);
+    else
+      drawer_.remove(name);
+  }
   bool has(const QString& name) const { return pages_.contains(name); }
+  bool inDrawer(const QString& name) const { return drawer_.contains(name); }
   QUrl page(const QString& name) const { return pages_.value(name); }
 
  private:
   QHash<QString, QUrl> pages_;
+  QSet<QString> drawer_;
 };
 
 }  // namespace lumvarro

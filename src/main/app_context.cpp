@@ -16,11 +16,19 @@ const std::vector<gestures::Direction> kSpoilerSequence{gestures::Direction::rig
 AppContext::AppContext(AppOptions options, QObject* parent)
     : QObject(parent),
       settings_(BuildSettings::load()),
+      serviceSettings_(ServiceSettings::load()),
+      platform_(options.platform),
       preferences_(std::make_unique<Preferences>(options.preferencesPath)),
       urlOpener_(options.urlOpener ? std::move(options.urlOpener)
                                    : std::make_unique<DesktopUrlOpener>()),
       translator_(std::make_unique<Translator>()),
       theme_(std::make_unique<ThemeController>(*preferences_)) {
+  credentials_ = options.credentials ? std::move(options.credentials)
+                                     : std::make_unique<SystemCredentialStore>();
+  widgetChannel_ = options.widgetChannel ? std::move(options.widgetChannel)
+                                         : std::make_unique<DesktopWidgetChannel>();
+  appIconChannel_ = options.appIconChannel ? std::move(options.appIconChannel)
+                                           : std::make_unique<DesktopAppIconChannel>();
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
   theme_->restoreStored();
 
@@ -43,11 +51,23 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                                              std::move(options.record));
   home_->setStartupJobs(record_.get());
 
+  devicePages_ = std::make_unique<DevicePages>(
+      DevicePages::Services{{*preferences_, *credentials_, *widgetChannel_, *urlOpener_,
+                             *home_->messages(), *translator_, serviceSettings_, platform_},
+                            *appIconChannel_});
+  devicePages_->addRoutes(pages_);
+  connect(record_->deepLinks(), &DeepLinks::widgetPageRequested, controls_.get(),
+          [this] { controls_->openPageOverMain(DevicePages::kWidgetPage); });
+
   home_->initState();
   home_->change();
 }
 
 AppContext::~AppContext() = default;
+
+void AppContext::followLaunchLink(const QString& link) {
+  record_->deepLinks()->handleUniLink(link);
+}
 
 QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   // Qt 6.4 does not search the resource folder of qt_add_qml_module by default.

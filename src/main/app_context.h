@@ -12,12 +12,16 @@
 #include "app/i18n/translator.h"
 #include "app/my_home_page_state.h"
 #include "app/page_routes.h"
+#include "app/services/app_settings.h"
+#include "app/services/credential_store.h"
+#include "app/services/native_channels.h"
 #include "app/services/preferences.h"
 #include "app/services/url_opener.h"
 #include "app/theme/character_themes.h"
 #include "dialogs/stats/stat_entry_dialogs.h"
 #include "gestures/swipe_tracker.h"
 #include "main/record_features.h"
+#include "pages/device/device_pages.h"
 #include "screen/handlers/frame_controls.h"
 #include "screen/layout/frame_view_model.h"
 #include "screen/layout/input_cards.h"
@@ -31,6 +35,10 @@ struct AppOptions {
   QLocale systemLocale = QLocale::system();
   std::unique_ptr<UrlOpener> urlOpener;  // the desktop's browser when empty
   RecordOptions record;
+  PlatformFacts platform;                        // the desktop's when not set
+  std::unique_ptr<CredentialStore> credentials;  // the system's credential store when empty
+  std::unique_ptr<WidgetChannel> widgetChannel;  // the desktop's (none) when empty
+  std::unique_ptr<AppIconChannel> appIconChannel;
 };
 
 // The whole app without its window: preferences, language, theme, the main screen's state, its
@@ -50,6 +58,7 @@ class AppContext : public QObject {
   Q_PROPERTY(InputCards* inputs READ inputs CONSTANT)
   Q_PROPERTY(StatPanels* panels READ panels CONSTANT)
   Q_PROPERTY(StatEntryDialogs* statDialogs READ statDialogs CONSTANT)
+  Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
  public:
   explicit AppContext(AppOptions options = {}, QObject* parent = nullptr);
   ~AppContext() override;
@@ -68,13 +77,24 @@ class AppContext : public QObject {
   InputCards* inputs() { return inputs_.get(); }
   StatPanels* panels() { return panels_.get(); }
   StatEntryDialogs* statDialogs() { return statDialogs_.get(); }
+  DevicePages* devicePages() { return devicePages_.get(); }
+  const PlatformFacts& platform() const { return platform_; }
+
+  // A link the app was started with (a desktop URL handler passes it as an argument): routed as
+  // the iOS listener routes its links, once the main window is loaded.
+  void followLaunchLink(const QString& link);
   Preferences& preferences() { return *preferences_; }
   PageRoutes& pages() { return pages_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
 
  private:
   BuildSettings settings_;
+  ServiceSettings serviceSettings_;
+  PlatformFacts platform_;
   PageRoutes pages_;
+  std::unique_ptr<CredentialStore> credentials_;
+  std::unique_ptr<WidgetChannel> widgetChannel_;
+  std::unique_ptr<AppIconChannel> appIconChannel_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<UrlOpener> urlOpener_;
   std::unique_ptr<Translator> translator_;
@@ -88,6 +108,7 @@ class AppContext : public QObject {
   std::unique_ptr<InputCards> inputs_;
   std::unique_ptr<StatPanels> panels_;
   std::unique_ptr<StatEntryDialogs> statDialogs_;
+  std::unique_ptr<DevicePages> devicePages_;
 };
 
 }  // namespace lumvarro

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QQmlApplicationEngine>
+#include <QStringList>
 #include <QUrl>
+#include <optional>
 
 namespace lumvarro {
 
@@ -11,5 +13,9 @@ inline const QUrl kMainQml{QStringLiteral("qrc:/qt/qml/Lumvarro/main/qml/Main.qm
 // Sets the Quick Controls style the whole app uses; call before any QML engine
 // exists.
 void prepareQuickStyle();
+
+// The link among the command-line arguments (after the program's name): the first one with a
+// scheme ("lumvarro://...", "brenwick://..."), as a desktop URL handler passes it.
+std::optional<QString> launchLinkFrom(const QStringList& arguments);
 
 }  // namespace lumvarro

@@ -20,5 +20,7 @@ int main(int argc, char* argv[]) {
   if (!window) return 1;
   // Desktop: the window opens maximised.
   window->showMaximized();
+  if (const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments()))
+    context.followLaunchLink(*link);
   return app.exec();
 }

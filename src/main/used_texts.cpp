@@ -4,6 +4,7 @@
 #include "app/record_texts.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 #include "engine/tables/characters.h"
+#include "pages/device/device_page_texts.h"
 #include "screen/layout/frame_texts.h"
 #include "screen/layout/input_card_texts.h"
 
@@ -19,6 +20,7 @@ std::vector<std::string_view> usedTexts() {
   add(input_card_texts::allWithGear());
   add(stat_dialog_texts::all);
   add(record_texts::all);
+  add(device_page_texts::all);
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

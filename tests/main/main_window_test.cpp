@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../screen/layout/frame_harness.h"
+#include "frame_harness.h"
 #include "temp_preferences.h"
 
 namespace lumvarro {

@@ -65,6 +65,7 @@ struct RecordAppFixture {
     settings.write(R"({"appVersion":"2.6","websiteUrl":"https://site.example/","backendUrl":")" +
                    base + R"(","counterUrl":")" + base + R"(/","counterNamespace":"testspace"})");
     settings.close();
+    previousSettings_ = qgetenv("LUMVARRO_SETTINGS");
     qputenv("LUMVARRO_SETTINGS", settings.fileName().toUtf8());
     if (token)
       qputenv(kBackendTokenVariable, *token);
@@ -73,7 +74,7 @@ struct RecordAppFixture {
   }
   ~RecordAppFixture() {
     app.reset();
-    qunsetenv("LUMVARRO_SETTINGS");
+    qputenv("LUMVARRO_SETTINGS", previousSettings_);
     qunsetenv(kBackendTokenVariable);
   }
 
@@ -108,6 +109,9 @@ struct RecordAppFixture {
   static void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
+
+ private:
+  QByteArray previousSettings_;
 };
 
 }  // namespace lumvarro::testing

@@ -30,6 +30,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No test page loads a picture from an outside website.
+  if (qEnvironmentVariableIsEmpty("LUMVARRO_SETTINGS"))
+    qputenv("LUMVARRO_SETTINGS", LUMVARRO_OFFLINE_SETTINGS);
   ::testing::InitGoogleTest(&argc, argv);
   QGuiApplication app(argc, argv);
   QGuiApplication::setOrganizationName(QStringLiteral("LumvarroTests"));

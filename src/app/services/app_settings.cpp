@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -21,6 +22,14 @@ void readInto(ServiceSettings& s, const QString& path) {
   s.backendUrl = QUrl(text("backendUrl", s.backendUrl.toString()));
   s.counterUrl = QUrl(text("counterUrl", s.counterUrl.toString()));
   s.counterNamespace = text("counterNamespace", s.counterNamespace);
+  s.wishCounterName = text("wishCounterName", s.wishCounterName);
+  const QJsonArray sites = o.value(QLatin1String("toolboxSites")).toArray();
+  for (qsizetype i = 0; i < sites.size() && i < qsizetype(s.toolboxSites.size()); ++i) {
+    const QJsonObject site = sites.at(i).toObject();
+    ToolboxSite& into = s.toolboxSites[static_cast<std::size_t>(i)];
+    into.site = QUrl(site.value(QLatin1String("site")).toString(into.site.toString()));
+    into.picture = QUrl(site.value(QLatin1String("picture")).toString(into.picture.toString()));
+  }
 }
 
 }  // namespace

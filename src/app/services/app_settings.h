@@ -2,18 +2,29 @@
 
 #include <QString>
 #include <QUrl>
+#include <array>
 #include <optional>
 
 namespace lumvarro {
 
 // Addresses of the services the build record and the start-up jobs talk to: settings of the build
 // shipped in assets/settings.json; the file named by LUMVARRO_SETTINGS overrides any of them.
+// One outside website of the toolbox page: its address and the address of the picture it serves.
+struct ToolboxSite {
+  QUrl site;
+  QUrl picture;
+};
+
 struct ServiceSettings {
   QString appVersion = QStringLiteral("2.6");
   QUrl websiteUrl;
   QUrl backendUrl;
   QUrl counterUrl;
   QString counterNamespace;
+  // The toolbox page's game database, wish counter and abyss statistics sites, and the wish
+  // counter's own name (its button label).
+  std::array<ToolboxSite, 3> toolboxSites;
+  QString wishCounterName;
 
   static ServiceSettings load();
 };

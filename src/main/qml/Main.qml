@@ -26,8 +26,14 @@ ApplicationWindow {
         value: window.height
     }
 
+    // A page pushed over the main screen covers all of it: its app bar, drawer and speed dial.
+    readonly property bool mainScreenShown: pages.depth <= 1
+    // The drawer was open when a page was pushed from it: it is open again when the page leaves.
+    property bool drawerOpenBelowPages: false
+
     header: FrameAppBar {
         app: window.app
+        visible: window.mainScreenShown
         onMenuRequested: drawer.open()
     }
 
@@ -54,6 +60,7 @@ ApplicationWindow {
 
     FrameSpeedDial {
         app: window.app
+        visible: window.mainScreenShown
         anchors.right: parent.right
         anchors.bottom: messageBar.top
         anchors.margins: 16
@@ -75,7 +82,25 @@ ApplicationWindow {
     Connections {
         target: window.app.controls
         function onPageRequested(page) {
-            pages.push(page)
+            window.pushPage(page)
+        }
+        function onPageOverMainRequested(page) {
+            pages.pop(null)
+            window.pushPage(page)
+        }
+    }
+
+    function pushPage(page) {
+        if (drawer.visible) {
+            drawerOpenBelowPages = true
+            drawer.close()
+        }
+        pages.push(page, {app: window.app})
+    }
+    onMainScreenShownChanged: {
+        if (mainScreenShown && drawerOpenBelowPages) {
+            drawerOpenBelowPages = false
+            drawer.open()
         }
     }
 }

@@ -142,6 +142,10 @@ void FrameController::openPage(const QString& name) {
   if (pages_.has(name)) emit pageRequested(pages_.page(name));
 }
 
+void FrameController::openPageOverMain(const QString& name) {
+  if (pages_.has(name)) emit pageOverMainRequested(pages_.page(name));
+}
+
 void FrameController::runAction(const QString& name) {
   const auto found = actions_.constFind(name);
   if (found != actions_.constEnd() && *found) (*found)();

@@ -61,9 +61,14 @@ class FrameController : public QObject {
   Q_INVOKABLE void setScrollView(QQuickItem* flickable);
   // Scrolls the part whose objectName is `key` to the top over 400 ms; "" scrolls to the top.
   void scrollToSection(const QString& key);
+  // openAppWidgetPage and the like: closes the pages above the main screen and pushes the named
+  // one.
+  void openPageOverMain(const QString& name);
 
  signals:
   void pageRequested(const QUrl& page);
+  // A page to show alone over the main screen: every page above the main screen is closed first.
+  void pageOverMainRequested(const QUrl& page);
 
  private:
   void selectLanguage(const QString& code);

@@ -153,11 +153,11 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   const PageRoutes& pages = controls_.pages();
   if (translated(tr, frame_texts::recommendedVideo) ==
           fromView(frame_texts::recommendedVideoInChinese) &&
-      pages.has(QStringLiteral("VideoPage")))
+      pages.inDrawer(QStringLiteral("VideoPage")))
     entries.push_back(page(frame_texts::recommendedVideo, "▶", "VideoPage"));
-  if (pages.has(QStringLiteral("ZorurArezPage")))
+  if (pages.inDrawer(QStringLiteral("ZorurArezPage")))
     entries.push_back(page(frame_texts::zorurArez, "♛", "ZorurArezPage"));
-  if (pages.has(QStringLiteral("WebsitePage")))
+  if (pages.inDrawer(QStringLiteral("WebsitePage")))
     entries.push_back(page(frame_texts::genshinToolbox, "✚", "WebsitePage"));
 
   entries.push_back(header(frame_texts::characterHeader));
@@ -193,7 +193,12 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
                      QStringLiteral("selectJapanese")});
 
   entries.push_back(header(frame_texts::settingsHeader));
-  // "App Icon" and "Setup Widget" belong to iOS builds only.
+  // "App Icon" and "Setup Widget" belong to iOS builds only: elsewhere their pages are not
+  // offered in the drawer.
+  if (pages.inDrawer(QStringLiteral("AppIconPage")))
+    entries.push_back(page(frame_texts::appIcon, "", "AppIconPage"));
+  if (pages.inDrawer(QStringLiteral("AppWidgetPage")))
+    entries.push_back(page(frame_texts::setupWidget, "", "AppWidgetPage"));
   if (state.emergencytext.empty()) entries.push_back(notifications);
 
   drawerEntries_.clear();

@@ -32,6 +32,7 @@ inline AppOptions testOptions(const QString& preferencesPath, QList<QUrl>& opene
   options.preferencesPath = preferencesPath;
   options.systemLocale = system;
   options.urlOpener = std::make_unique<RecordingUrlOpener>(opened);
+  options.credentials = std::make_unique<MemoryCredentialStore>();  // never the user's own
   return options;
 }
 
@@ -41,6 +42,13 @@ class FrameHarness {
   explicit FrameHarness(const QString& preferencesPath,
                         const QLocale& system = QLocale(QLocale::English))
       : app(testOptions(preferencesPath, opened, system)) {}
+  FrameHarness(const QString& preferencesPath, AppOptions options)
+      : app([&] {
+          options.preferencesPath = preferencesPath;
+          if (!options.urlOpener) options.urlOpener = std::make_unique<RecordingUrlOpener>(opened);
+          if (!options.credentials) options.credentials = std::make_unique<MemoryCredentialStore>();
+          return std::move(options);
+        }()) {}
 
   // Loads the window at the given size and lets the first redraw run.
   bool show(int width, int height) {

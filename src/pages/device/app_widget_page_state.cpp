@@ -1,0 +1,121 @@
+#include "pages/device/app_widget_page_state.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include "app/i18n/translated.h"
+#include "app/i18n/translator.h"
+#include "app/messages/message_host.h"
+#include "app/services/app_settings.h"
+#include "app/services/credential_store.h"
+#include "app/services/native_channels.h"
+#include "app/services/preferences.h"
+#include "app/services/url_opener.h"
+#include "pages/device/device_page_texts.h"
+
+namespace lumvarro {
+namespace {
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+AppWidgetPageState::AppWidgetPageState(Services services, QObject* parent)
+    : QObject(parent), services_(services) {
+  connect(&services_.tr, &Translator::languageChanged, this, &AppWidgetPageState::textsChanged);
+}
+
+QString AppWidgetPageState::title() const {
+  return translated(services_.tr, device_page_texts::setupWidget);
+}
+
+QString AppWidgetPageState::saveText() const {
+  return translated(services_.tr, device_page_texts::save);
+}
+
+QString AppWidgetPageState::helpText() const {
+  return translated(services_.tr, device_page_texts::howToObtainCookie);
+}
+
+QString AppWidgetPageState::cookieLabel() const {
+  return fromView(device_page_texts::cookieLabel);
+}
+
+QString AppWidgetPageState::serverCaption() const {
+  return fromView(selectedServer().displayName);
+}
+
+QStringList AppWidgetPageState::serverNames() const {
+  QStringList names;
+  for (const GenshinServer& server : gameServers) names << fromView(server.displayName);
+  return names;
+}
+
+void AppWidgetPageState::fetchserverstaus() {
+  QPointer<AppWidgetPageState> self(this);
+  services_.credentials.read(
+      kCookieKey, [self](std::optional<QString> value, const QString& error) {
+        if (!self) return;
+        if (!error.isEmpty()) qInfo().noquote() << "The cookie could not be read:" << error;
+        self->cookieText_ = value.value_or(QString());
+        emit self->cookieLoaded();
+        self->selectServer(serverIndexFromStored(self->services_.preferences.string(kServerKey)));
+      });
+}
+
+void AppWidgetPageState::setCookieText(const QString& text) {
+  cookieText_ = text;
+}
+
+void AppWidgetPageState::onServerWheelChanged(int index) {
+  if (index < 0 || index >= static_cast<int>(gameServers.size())) return;
+  selectServer(index);
+}
+
+void AppWidgetPageState::selectServer(int index) {
+  serverIndex_ = index;
+  emit serverChanged();
+}
+
+void AppWidgetPageState::save() {
+  qInfo().noquote() << "Server:" << serverCaption();
+  services_.preferences.setString(kServerKey, QString::number(serverIndex_));
+  if (!services_.preferences.sync()) {
+    services_.messages.showError(QStringLiteral("the server could not be stored"));
+    return;
+  }
+  QPointer<AppWidgetPageState> self(this);
+  const QString cookie = cookieText_;
+  const GenshinServer server = selectedServer();
+  services_.credentials.write(kCookieKey, cookie, [self, cookie, server](const QString& error) {
+    if (!self) return;
+    Services& s = self->services_;
+    if (!error.isEmpty()) {
+      s.messages.showError(QStringLiteral("the cookie could not be stored: ") + error);
+      return;
+    }
+    if (!s.platform.ios) {
+      s.messages.showSuccess(translated(s.tr, device_page_texts::widgetNotAvailable));
+      return;
+    }
+    s.channel.setAppWidgetCookie(cookie);
+    s.channel.setAppWidgetServer(fromView(server.serverId));
+    emit self->closeRequested();
+  });
+}
+
+void AppWidgetPageState::openCookieHelp() {
+  const QString address = services_.tr.translate(
+      joined(services_.settings.websiteUrl, QStringLiteral("/cookie.html")).toString());
+  const QUrl url(address);
+  if (!services_.urlOpener.canOpen(url)) {
+    qInfo().noquote() << fromView(device_page_texts::couldNotLaunch) + QLatin1Char(' ') +
+                             services_.tr.translate(address);
+    return;
+  }
+  services_.urlOpener.open(url);
+}
+
+}  // namespace lumvarro
