@@ -7,6 +7,7 @@
 #include "pages/device/device_page_texts.h"
 #include "screen/layout/frame_texts.h"
 #include "screen/layout/input_card_texts.h"
+#include "screen/layout/stat_panels.h"
 
 namespace lumvarro {
 
@@ -21,6 +22,7 @@ std::vector<std::string_view> usedTexts() {
   add(stat_dialog_texts::all);
   add(record_texts::all);
   add(device_page_texts::all);
+  add(StatPanels::texts());
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

@@ -18,6 +18,21 @@ Column {
         panelModel: panelColumn.app.panels.basic
         width: parent.width
     }
+    StatCard {
+        objectName: "critPanel"
+        cardModel: panelColumn.app.panels.crit
+        width: parent.width
+    }
+    StatCard {
+        objectName: "damageplusPanel"
+        cardModel: panelColumn.app.panels.damageplus
+        width: parent.width
+    }
+    StatCard {
+        objectName: "reactionPanel"
+        cardModel: panelColumn.app.panels.reaction
+        width: parent.width
+    }
     EnemyResistancePanel {
         app: panelColumn.app
     }

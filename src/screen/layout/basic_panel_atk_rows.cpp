@@ -10,10 +10,6 @@ namespace {
 using S = BuildState;
 using material::Swatch;
 
-constexpr Colour shade(Swatch swatch, int level = 500) {
-  return {swatch, level};
-}
-
 // Timeless Dream: the ATK percent from Energy Recharge above 100, capped at 10 R + 70.
 Amount timelessDream(const S& s) {
   const int r = s.weaponref;

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "app/view_model.h"
 #include "ui/common/stat_block_model.h"
@@ -26,6 +28,9 @@ struct BasicPanel {
 
 BasicPanel buildBasicPanel(const BuildState& s, const Translator& tr,
                            int statScale = results::kDefaultStatScale);
+
+// Every English text the Basic Panel looks up.
+std::vector<std::string_view> basicPanelTexts();
 
 class BasicPanelModel : public QObject, public StateViewModel {
   Q_OBJECT

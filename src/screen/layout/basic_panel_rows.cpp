@@ -10,10 +10,6 @@ namespace {
 using S = BuildState;
 using material::Swatch;
 
-constexpr Colour shade(Swatch swatch, int level = 500) {
-  return {swatch, level};
-}
-
 const std::vector<StatRowSpec> kHpRows{
     {always,
      {word("level")},

@@ -3,21 +3,31 @@ import QtQuick.Controls
 import Lumvarro
 
 // A stat block: the one-line summary, then a strip that scrolls sideways holding the legend entries
-// above the bar segments, which join into one stacked bar.
+// above the bar segments, which join into one stacked bar. Bonus groups use it too: the model says
+// whether the summary and the rows are shown and how much space follows.
 Column {
     id: block
 
     required property StatBlockModel stat
+    property alias summaryFont: summaryText.font
 
     width: parent ? parent.width : implicitWidth
+    bottomPadding: stat.gapAfter
 
     SelectableText {
+        id: summaryText
+
         objectName: "summary"
+        width: block.width
+        wrapMode: TextEdit.Wrap
+        visible: block.stat.summaryShown
         text: block.stat.summary
     }
     Flickable {
         id: strip
 
+        objectName: "strip"
+        visible: block.stat.rowsShown
         width: block.width
         height: rows.height
         contentWidth: rows.width

@@ -8,16 +8,14 @@ StatBlockModel::StatBlockModel(QObject* parent)
       bars_(results::statBarRoles(), this) {}
 
 void StatBlockModel::update(const StatBlock& block) {
-  if (shown_ != block.shown) {
-    shown_ = block.shown;
-    emit shownChanged();
-  }
-  if (summary_ != block.summary) {
-    summary_ = block.summary;
-    emit summaryChanged();
-  }
+  const bool same = block_.shown == block.shown && block_.summary == block.summary &&
+                    block_.summaryShown == block.summaryShown &&
+                    block_.rowsShown == block.rowsShown && block_.gapAfter == block.gapAfter;
   legend_.replaceRows(results::toRoleRows(block.rows.legend));
   bars_.replaceRows(results::toRoleRows(block.rows.bars));
+  if (same) return;
+  block_ = {block.shown, block.summary, {}, block.summaryShown, block.rowsShown, block.gapAfter};
+  emit changed();
 }
 
 }  // namespace lumvarro::layout

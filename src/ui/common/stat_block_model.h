@@ -1,5 +1,7 @@
 #pragma once
-// One stat block for QML: a one-line summary over a legend row and a stacked bar.
+// One stat block for QML: a one-line summary over a legend row and a stacked bar. The bonus groups
+// use the same block: the summary is their total line, shown under its own condition, and their
+// rows may be left out.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -12,24 +14,33 @@
 namespace lumvarro::layout {
 
 struct StatBlock {
-  bool shown = true;
+  bool shown = true;  // the whole block
   QString summary;
   StatRows rows;
+  bool summaryShown = true;
+  bool rowsShown = true;  // the legend and bar rows
+  int gapAfter = 0;       // extra space under the block
 };
 
 class StatBlockModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Stat blocks are made by the panel view models.")
-  Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-  Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
+  Q_PROPERTY(bool shown READ shown NOTIFY changed)
+  Q_PROPERTY(QString summary READ summary NOTIFY changed)
+  Q_PROPERTY(bool summaryShown READ summaryShown NOTIFY changed)
+  Q_PROPERTY(bool rowsShown READ rowsShown NOTIFY changed)
+  Q_PROPERTY(int gapAfter READ gapAfter NOTIFY changed)
   Q_PROPERTY(lumvarro::results::RowListModel* legend READ legend CONSTANT)
   Q_PROPERTY(lumvarro::results::RowListModel* bars READ bars CONSTANT)
  public:
   explicit StatBlockModel(QObject* parent = nullptr);
 
-  bool shown() const { return shown_; }
-  QString summary() const { return summary_; }
+  bool shown() const { return block_.shown; }
+  QString summary() const { return block_.summary; }
+  bool summaryShown() const { return block_.summaryShown; }
+  bool rowsShown() const { return block_.rowsShown; }
+  int gapAfter() const { return block_.gapAfter; }
   results::RowListModel* legend() { return &legend_; }
   results::RowListModel* bars() { return &bars_; }
   const results::RowListModel& legend() const { return legend_; }
@@ -38,12 +49,10 @@ class StatBlockModel : public QObject {
   void update(const StatBlock& block);
 
  signals:
-  void shownChanged();
-  void summaryChanged();
+  void changed();
 
  private:
-  bool shown_ = true;
-  QString summary_;
+  StatBlock block_;  // the shown texts and flags; its rows live in the two lists
   results::RowListModel legend_;
   results::RowListModel bars_;
 };

@@ -9,6 +9,9 @@ QString formatAmount(const Amount& amount, Form form) {
   if (form == Form::oneDecimal) {
     return QString::fromStdString(numbertext::oneDecimal(amount.value));
   }
+  if (form == Form::noDecimals) {
+    return QString::fromStdString(numbertext::noDecimals(amount.value));
+  }
   if (amount.whole) {
     return QString::fromStdString(numbertext::plain(static_cast<long long>(amount.value)));
   }
@@ -17,6 +20,7 @@ QString formatAmount(const Amount& amount, Form form) {
 
 QColor Colour::toQColor() const {
   if (black) return QColor(Qt::black);
+  if (custom) return QColor::fromRgb(static_cast<QRgb>(0xff000000u | rgb));
   return accent ? material::accent(swatch, shade) : material::color(swatch, shade);
 }
 
@@ -38,7 +42,20 @@ QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, con
   return result;
 }
 
-StatRows buildStatRows(const std::vector<StatRowSpec>& table, results::StatBarKind barKind,
+StatRowSpec entry(Condition shown, const char* label, Colour colour, AmountOf value, Form form) {
+  return {shown, {word(label)}, value, form, colour};
+}
+
+StatRowSpec entryWithoutBar(Condition shown, const char* label, Colour colour, AmountOf value,
+                            Form form) {
+  return {shown, {word(label)}, value, form, colour, never};
+}
+
+StatRowSpec barOnly(Condition shown, Colour colour, AmountOf value) {
+  return {never, {}, value, Form::plain, colour, shown};
+}
+
+StatRows buildStatRows(const std::vector<StatRowSpec>& table, const BarRule& bars,
                        const BuildState& s, const Translator& tr, int statScale) {
   StatRows rows;
   for (const StatRowSpec& row : table) {
@@ -48,12 +65,23 @@ StatRows buildStatRows(const std::vector<StatRowSpec>& table, results::StatBarKi
                                                   formatAmount(row.value(s), row.form)));
     }
     const Condition segmentShown = row.segmentShown ? row.segmentShown : row.shown;
-    if (segmentShown(s)) {
-      const AmountOf segmentValue = row.segmentValue ? row.segmentValue : row.value;
-      rows.bars.push_back(results::buildStatBar(barKind, colour, segmentValue(s).value, statScale));
-    }
+    if (!segmentShown(s)) continue;
+    const AmountOf segmentValue = row.segmentValue ? row.segmentValue : row.value;
+    const double value = segmentValue(s).value * bars.factor;
+    if (bars.negativeWithoutBar && value < 0) continue;
+    rows.bars.push_back(results::buildStatBar(bars.kind, colour, value, statScale));
   }
   return rows;
+}
+
+std::vector<std::string_view> labelWords(const std::vector<StatRowSpec>& table) {
+  std::vector<std::string_view> words;
+  for (const StatRowSpec& row : table) {
+    for (const LabelPiece& piece : row.label) {
+      if (piece.kind == LabelPiece::Kind::word) words.emplace_back(piece.text);
+    }
+  }
+  return words;
 }
 
 }  // namespace lumvarro::layout

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/theme/material_colors.h"
@@ -27,23 +28,33 @@ struct Amount {
   Amount(double v) : value(v), whole(false) {}
 };
 
-enum class Form { plain, oneDecimal };
+// How a number is written: its own text, with one decimal, or rounded to a whole number.
+enum class Form { plain, oneDecimal, noDecimals };
 QString formatAmount(const Amount& amount, Form form);
 
 using Condition = bool (*)(const BuildState&);
 using AmountOf = Amount (*)(const BuildState&);
 
-// A Material palette colour: a swatch at a primary or accent shade, or black.
+// A Material palette colour: a swatch at a primary or accent shade, black, or an opaque RGB.
 struct Colour {
   material::Swatch swatch = material::Swatch::grey;
   int shade = 500;
   bool accent = false;
   bool black = false;
+  unsigned rgb = 0;  // 0xRRGGBB, used when `custom`
+  bool custom = false;
   QColor toQColor() const;
 };
 inline constexpr Colour kBlack{material::Swatch::grey, 500, false, true};
 constexpr Colour accentOf(material::Swatch swatch) {
   return {swatch, 200, true, false};
+}
+constexpr Colour shade(material::Swatch swatch, int level = 500) {
+  return {swatch, level};
+}
+constexpr Colour opaqueRgb(int red, int green, int blue) {
+  return {material::Swatch::grey, 500, false, false,
+          static_cast<unsigned>(red << 16 | green << 8 | blue), true};
 }
 
 // One piece of a label: a translated word, a text shown as it stands, or a number of the build.
@@ -116,13 +127,36 @@ inline bool never(const BuildState&) {
   return false;
 }
 
+// A one-word entry: the translated label over the value, with a bar of the same value.
+StatRowSpec entry(Condition shown, const char* label, Colour colour, AmountOf value,
+                  Form form = Form::plain);
+// The same entry without a bar segment.
+StatRowSpec entryWithoutBar(Condition shown, const char* label, Colour colour, AmountOf value,
+                            Form form = Form::plain);
+// A bar segment alone, for a table whose bar row is ordered apart from its legend.
+StatRowSpec barOnly(Condition shown, Colour colour, AmountOf value);
+
 struct StatRows {
   std::vector<results::LegendRow> legend;
   std::vector<results::StatBar> bars;
 };
 
+// How a table's bar segments are drawn: their kind, a factor on each segment's value, and whether
+// a negative value goes without a segment (as in the bonus groups) or keeps one of width 0.
+struct BarRule {
+  results::StatBarKind kind = results::StatBarKind::flat;
+  double factor = 1.0;
+  bool negativeWithoutBar = false;
+
+  BarRule(results::StatBarKind barKind, double valueFactor = 1.0, bool skipNegative = false)
+      : kind(barKind), factor(valueFactor), negativeWithoutBar(skipNegative) {}
+};
+
 QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, const Translator& tr);
-StatRows buildStatRows(const std::vector<StatRowSpec>& table, results::StatBarKind barKind,
+StatRows buildStatRows(const std::vector<StatRowSpec>& table, const BarRule& bars,
                        const BuildState& s, const Translator& tr, int statScale);
+
+// The translation keys of a table's labels, for the module's text list.
+std::vector<std::string_view> labelWords(const std::vector<StatRowSpec>& table);
 
 }  // namespace lumvarro::layout

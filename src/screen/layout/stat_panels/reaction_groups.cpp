@@ -1,0 +1,92 @@
+// The thirteen reaction groups of the Reaction Panel. A group's title shows its multiplier above
+// 100; its rows hold the Elemental Mastery share and the set bonuses that enter the multiplier.
+#include "screen/layout/stat_panels/reaction_rows.h"
+#include "ui/common/stat_row_terms.h"
+
+namespace lumvarro::layout::reactionpanel {
+namespace {
+
+using namespace terms;
+using S = BuildState;
+using material::Swatch;
+
+bool hasMastery(const S& s) {
+  return s.EMtotal != 0;
+}
+
+// The "EM" entry: the share that Elemental Mastery adds, in percent.
+template <auto Fraction>
+StatRowSpec masteryShare() {
+  return entry(hasMastery, "EM", shade(Swatch::amber, 400),
+               [](const S& s) -> Amount { return s.*Fraction * 100; }, Form::oneDecimal);
+}
+
+const Colour kWitch = shade(Swatch::red, 600);
+const Colour kThunderbird = shade(Swatch::purple, 400);
+const StatRowSpec kWitch15 =
+    entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch, fixed<15>);
+const StatRowSpec kWitch40 =
+    entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch, fixed<40>);
+const StatRowSpec kThunderbird20 =
+    entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird, fixed<20>);
+const StatRowSpec kThunderbird40 =
+    entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird, fixed<40>);
+const StatRowSpec kFlower = entry(on<&S::flower4pOn>, "Flower4", shade(Swatch::deepPurple, 400),
+                                  [](const S& s) -> Amount { return 40 + 10 * s.flower4pstack; });
+
+const StatRowSpec kAmplifying = masteryShare<&S::amplifyingEMbonus>();
+const StatRowSpec kCatalyze = masteryShare<&S::catalyzeEMbonus>();
+const StatRowSpec kTransformative = masteryShare<&S::transformativeEMbonus>();
+
+const std::vector<StatRowSpec> kVaporizeRows{kAmplifying, kWitch15};
+const std::vector<StatRowSpec> kMeltRows{kAmplifying, kWitch15};
+const std::vector<StatRowSpec> kAggravateRows{kCatalyze, kThunderbird20};
+const std::vector<StatRowSpec> kSpreadRows{kCatalyze};
+const std::vector<StatRowSpec> kSuperconductRows{kTransformative, kThunderbird40};
+const std::vector<StatRowSpec> kOverloadedRows{kTransformative, kThunderbird40, kWitch40};
+const std::vector<StatRowSpec> kBloomRows{kTransformative, kFlower};
+const std::vector<StatRowSpec> kHyperbloomRows{kTransformative, kThunderbird40, kFlower};
+const std::vector<StatRowSpec> kBurgeonRows{kTransformative, kWitch40, kFlower};
+const std::vector<StatRowSpec> kElectroChargedRows{kTransformative, kThunderbird40};
+const std::vector<StatRowSpec> kShatteredRows{kTransformative};
+const std::vector<StatRowSpec> kSwirlRows{kTransformative};
+const std::vector<StatRowSpec> kBurningRows{kTransformative, kWitch40};
+
+// The bonus a multiplier adds: 100 means none.
+template <auto Multiplier>
+double bonusOf(const S& s) {
+  return s.*Multiplier - 100;
+}
+template <auto Multiplier>
+bool raised(const S& s) {
+  return s.*Multiplier > 100;
+}
+
+template <auto Multiplier>
+StatGroupSpec group(const char* title, const std::vector<StatRowSpec>& rows) {
+  return {title, bonusOf<Multiplier>, raised<Multiplier>, always, &rows};
+}
+
+const std::vector<StatGroupSpec> kGroups{
+    group<&S::vaporizebonus>("Vaporize Damage Plus", kVaporizeRows),
+    group<&S::meltbonus>("Melt Damage Plus", kMeltRows),
+    group<&S::aggravatebonus>("Aggravate Damage Plus", kAggravateRows),
+    group<&S::spreadbonus>("Spread Damage Plus", kSpreadRows),
+    group<&S::superconductbonus>("Superconduct Damage Plus", kSuperconductRows),
+    group<&S::overloadedbonus>("Overloaded Damage Plus", kOverloadedRows),
+    group<&S::bloombonus>("Bloom Damage Plus", kBloomRows),
+    group<&S::hyperbloombonus>("Hyperbloom Damage Plus", kHyperbloomRows),
+    group<&S::burgeonbonus>("Burgeon Damage Plus", kBurgeonRows),
+    group<&S::electrochargedbonus>("Electro-Charge Damage Plus", kElectroChargedRows),
+    group<&S::shatteredbonus>("Shattered Damage Plus", kShatteredRows),
+    group<&S::swirlbonus>("Swirl Damage Plus", kSwirlRows),
+    group<&S::burningbonus>("Burning Damage Plus", kBurningRows),
+};
+
+}  // namespace
+
+const std::vector<StatGroupSpec>& reactionGroups() {
+  return kGroups;
+}
+
+}  // namespace lumvarro::layout::reactionpanel

@@ -1,0 +1,13 @@
+#pragma once
+// The source tables of the Reaction Panel: Elemental Mastery and the thirteen reaction groups.
+
+#include <vector>
+
+#include "ui/common/stat_group.h"
+
+namespace lumvarro::layout::reactionpanel {
+
+const std::vector<StatRowSpec>& masteryRows();
+const std::vector<StatGroupSpec>& reactionGroups();
+
+}  // namespace lumvarro::layout::reactionpanel

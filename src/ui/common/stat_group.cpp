@@ -1,0 +1,30 @@
+#include "ui/common/stat_group.h"
+
+#include "app/i18n/translator.h"
+#include "ui/results/number_text.h"
+
+namespace lumvarro::layout {
+
+StatBlock buildStatGroup(const StatGroupSpec& group, const BarRule& bars, const BuildState& s,
+                         const Translator& tr, int statScale) {
+  StatBlock block;
+  block.summary = tr.translate(QString::fromUtf8(group.label)) + ":" +
+                  QString::fromStdString(numbertext::oneDecimal(group.lineValue(s))) + "%";
+  block.summaryShown = group.lineShown(s);
+  if (group.rowsShown(s)) block.rows = buildStatRows(*group.rows, bars, s, tr, statScale);
+  block.rowsShown = !block.rows.legend.empty() || !block.rows.bars.empty();
+  block.gapAfter = group.gapAfter(s) ? kGroupGap : 0;
+  return block;
+}
+
+std::vector<std::string_view> groupWords(const std::vector<StatGroupSpec>& groups) {
+  std::vector<std::string_view> words;
+  for (const StatGroupSpec& group : groups) {
+    words.emplace_back(group.label);
+    const std::vector<std::string_view> rowWords = labelWords(*group.rows);
+    words.insert(words.end(), rowWords.begin(), rowWords.end());
+  }
+  return words;
+}
+
+}  // namespace lumvarro::layout

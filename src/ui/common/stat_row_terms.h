@@ -1,0 +1,66 @@
+#pragma once
+// Small terms the stat tables are written with, so that a row reads like its line in the panel's
+// description: on<&S::cryo2On>, characterIs<"ganyu">, refined<3, 9>, fixed<20>, member<&S::CRbase>.
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+#include "ui/common/stat_table.h"
+
+namespace lumvarro::layout::terms {
+
+// A key of the character or weapon table as a template argument.
+template <std::size_t N>
+struct Key {
+  char text[N];
+  constexpr Key(const char (&key)[N]) { std::copy_n(key, N, text); }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+template <auto Toggle>
+bool on(const BuildState& s) {
+  return s.*Toggle;
+}
+
+template <Key Character>
+bool characterIs(const BuildState& s) {
+  return s.character == Character.view();
+}
+
+// The character's own toggle: shown only while that character is chosen.
+template <Key Character, auto Toggle>
+bool characterWith(const BuildState& s) {
+  return s.character == Character.view() && s.*Toggle;
+}
+
+template <Key Weapon>
+bool weaponIs(const BuildState& s) {
+  return s.weapon == Weapon.view();
+}
+
+// A member of the build state: a whole number prints without a point, a real with one.
+template <auto Member>
+Amount member(const BuildState& s) {
+  using Value = std::remove_cvref_t<decltype(s.*Member)>;
+  if constexpr (std::is_integral_v<Value>) {
+    return static_cast<int>(s.*Member);
+  } else {
+    return static_cast<double>(s.*Member);
+  }
+}
+
+// A fixed whole number ("20").
+template <int Value>
+Amount fixed(const BuildState&) {
+  return Value;
+}
+
+// A whole number a x r + b of the weapon's refinement r.
+template <int A, int B>
+Amount refined(const BuildState& s) {
+  return A * s.weaponref + B;
+}
+
+}  // namespace lumvarro::layout::terms
