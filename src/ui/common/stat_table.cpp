@@ -61,8 +61,11 @@ StatRows buildStatRows(const std::vector<StatRowSpec>& table, const BarRule& bar
   for (const StatRowSpec& row : table) {
     const QColor colour = row.colour.toQColor();
     if (row.shown(s)) {
-      rows.legend.push_back(results::buildStatRow(colour, labelText(row.label, s, tr),
-                                                  formatAmount(row.value(s), row.form)));
+      const Amount value = row.value(s);
+      results::LegendRow legend = results::buildStatRow(colour, labelText(row.label, s, tr),
+                                                        formatAmount(value, row.form));
+      legend.value = value.value;
+      rows.legend.push_back(std::move(legend));
     }
     const Condition segmentShown = row.segmentShown ? row.segmentShown : row.shown;
     if (!segmentShown(s)) continue;

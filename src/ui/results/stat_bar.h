@@ -15,6 +15,7 @@ struct LegendRow {
   QColor colour;
   QString first;
   QString second;
+  double value = 0.0;  // the exact number the second line shows
 };
 
 // One segment of a stacked stat bar.
