@@ -76,10 +76,14 @@ inline void sets(BuildState& s, const char* a, const char* b) {
   artifactstatcontrol(s, "B", b);
 }
 
-// A build whose two sets add nothing to crit, damage bonuses or Elemental Mastery.
+// A build whose sets, goblet and weapon options add nothing to crit, damage bonuses or Elemental
+// Mastery.
 inline BuildState bare() {
   BuildState s;
   sets(s, "gladiator", "tenacity");
+  s.artifact4mainstatcat = 2;
+  s.lastcharacter = s.character;  // keeps the weapon options set here
+  s.amospassive1On = s.amospassive2On = false;
   return s;
 }
 
