@@ -203,6 +203,16 @@ TEST_F(DamageplusTest, CharacterEntriesFollowTheirCharacter) {
   EXPECT_FALSE(entry(c.blocks[every], "Conqueror of Evil"));
 }
 
+TEST_F(DamageplusTest, TighnarisSecondConstellationShowsWhereverTheEngineCountsIt) {
+  BuildState s = bare();
+  wear(s, "nahida", "widsith");
+  s.tighnaric2On = true;  // the engine adds it whatever the character
+  const StatBlock g = group(s, dendro);
+  EXPECT_EQ(s.dendroDMGbonus, 20.0);
+  EXPECT_EQ(seconds(g), QStringList{"20"});
+  EXPECT_EQ(g.summary, "Dendro Damage:20.0%");
+}
+
 TEST_F(DamageplusTest, KagurasVerityAndTheTwoFreedomSworns) {
   BuildState s = bare();
   wear(s, "yae", "kagura");

@@ -83,7 +83,7 @@ inline BuildState bare() {
   sets(s, "gladiator", "tenacity");
   s.artifact4mainstatcat = 2;
   s.lastcharacter = s.character;  // keeps the weapon options set here
-  s.amospassive1On = s.amospassive2On = false;
+  s.amospassive1On = s.amospassive2On = s.khajpassiveOn = false;
   return s;
 }
 
