@@ -8,6 +8,7 @@ Column {
 
     required property AppContext app
 
+    objectName: "statColumn"
     width: parent ? parent.width : 0
 
     Item {

@@ -60,11 +60,16 @@ BasicPanel buildBasicPanel(const BuildState& s, const Translator& t, int statSca
 
 std::vector<std::string_view> basicPanelTexts() {
   using namespace basicpanel;
-  std::vector<std::string_view> words{"Basic Panel",     "ATK",           "HP",
-                                      "DEF",             "Energy Recharge", "Shield Strength",
-                                      "Healing Bonus",   "Incoming Healing Bonus"};
-  for (const auto* table : {&atkRows(), &hpRows(), &defRows(), &energyRechargeRows(),
-                            &shieldRows(), &healingRows()}) {
+  std::vector<std::string_view> words{"Basic Panel",
+                                      "ATK",
+                                      "HP",
+                                      "DEF",
+                                      "Energy Recharge",
+                                      "Shield Strength",
+                                      "Healing Bonus",
+                                      "Incoming Healing Bonus"};
+  for (const auto* table :
+       {&atkRows(), &hpRows(), &defRows(), &energyRechargeRows(), &shieldRows(), &healingRows()}) {
     const std::vector<std::string_view> labels = labelWords(*table);
     words.insert(words.end(), labels.begin(), labels.end());
   }

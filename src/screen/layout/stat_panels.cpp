@@ -31,8 +31,8 @@ void StatPanels::refresh(const BuildState& state, const Translator& tr) {
 
 std::vector<std::string_view> StatPanels::texts() {
   std::vector<std::string_view> words = layout::basicPanelTexts();
-  for (auto list : {layout::critpanel::texts, layout::damageplus::texts,
-                    layout::reactionpanel::texts}) {
+  for (auto list :
+       {layout::critpanel::texts, layout::damageplus::texts, layout::reactionpanel::texts}) {
     const std::vector<std::string_view> more = list();
     words.insert(words.end(), more.begin(), more.end());
   }

@@ -24,8 +24,7 @@ void StatCardModel::refresh(const BuildState& state, const Translator& tr) {
     emit titleChanged();
   }
   const auto count = std::min(card.blocks.size(), static_cast<std::size_t>(blockObjects_.size()));
-  for (std::size_t i = 0; i < count; ++i)
-    block(static_cast<int>(i))->update(card.blocks[i]);
+  for (std::size_t i = 0; i < count; ++i) block(static_cast<int>(i))->update(card.blocks[i]);
 }
 
 }  // namespace lumvarro::layout

@@ -13,12 +13,12 @@ namespace lumvarro::layout {
 inline constexpr int kGroupGap = 20;
 
 struct StatGroupSpec {
-  const char* label;                          // translation key of the total line
-  double (*lineValue)(const BuildState& s);   // the figure after the label, in percent
-  Condition lineShown;                        // when the total line is shown
-  Condition rowsShown;                        // when the legend and bar rows are laid out
-  const std::vector<StatRowSpec>* rows;       // the sources, in order
-  Condition gapAfter = never;                 // when a gap of kGroupGap follows the group
+  const char* label;                         // translation key of the total line
+  double (*lineValue)(const BuildState& s);  // the figure after the label, in percent
+  Condition lineShown;                       // when the total line is shown
+  Condition rowsShown;                       // when the legend and bar rows are laid out
+  const std::vector<StatRowSpec>* rows;      // the sources, in order
+  Condition gapAfter = never;                // when a gap of kGroupGap follows the group
 };
 
 // "<label>:<value with one decimal>%" over the rows that apply. Rows left out, or holding no entry,

@@ -1,6 +1,7 @@
 #pragma once
 // Small terms the stat tables are written with, so that a row reads like its line in the panel's
-// description: on<&S::cryo2On>, characterIs<"ganyu">, refined<3, 9>, fixed<20>, member<&S::CRbase>.
+// description: on<&S::cryo2On>, characterIs<"ganyu">, equals<&S::artifact5mainstatcat, 5>,
+// refined<3, 9>, fixed<20>, member<&S::CRbase>.
 
 #include <algorithm>
 #include <cstddef>
@@ -22,6 +23,17 @@ struct Key {
 template <auto Toggle>
 bool on(const BuildState& s) {
   return s.*Toggle;
+}
+
+template <auto Member>
+bool nonZero(const BuildState& s) {
+  return s.*Member != 0;
+}
+
+// A choice or main-stat code equal to one value.
+template <auto Member, auto Value>
+bool equals(const BuildState& s) {
+  return s.*Member == Value;
 }
 
 template <Key Character>

@@ -62,8 +62,8 @@ StatRows buildStatRows(const std::vector<StatRowSpec>& table, const BarRule& bar
     const QColor colour = row.colour.toQColor();
     if (row.shown(s)) {
       const Amount value = row.value(s);
-      results::LegendRow legend = results::buildStatRow(colour, labelText(row.label, s, tr),
-                                                        formatAmount(value, row.form));
+      results::LegendRow legend =
+          results::buildStatRow(colour, labelText(row.label, s, tr), formatAmount(value, row.form));
       legend.value = value.value;
       rows.legend.push_back(std::move(legend));
     }

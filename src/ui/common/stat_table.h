@@ -53,8 +53,12 @@ constexpr Colour shade(material::Swatch swatch, int level = 500) {
   return {swatch, level};
 }
 constexpr Colour opaqueRgb(int red, int green, int blue) {
-  return {material::Swatch::grey, 500, false, false,
-          static_cast<unsigned>(red << 16 | green << 8 | blue), true};
+  return {material::Swatch::grey,
+          500,
+          false,
+          false,
+          static_cast<unsigned>(red << 16 | green << 8 | blue),
+          true};
 }
 
 // One piece of a label: a translated word, a text shown as it stands, or a number of the build.

@@ -20,15 +20,6 @@ constexpr char kCritRate[] = "Critical Rate";
 constexpr char kCritDmg[] = "Critical Damage";
 constexpr char kBurstCritRate[] = "Elemental Burst Critical Rate";
 
-template <auto Value>
-bool nonZero(const S& s) {
-  return s.*Value != 0;
-}
-template <auto Code, int Value>
-bool circletIs(const S& s) {
-  return s.*Code == Value;
-}
-
 // Nilou's sixth constellation: a share of max HP, capped.
 Amount nilouCritRate(const S& s) {
   return std::min(s.hptotal * 0.0006, 30.0);
@@ -49,7 +40,7 @@ const std::vector<StatRowSpec> kCritRateRows{
     entry(on<&S::stat2CRpercentOn>, "a2", shade(Swatch::pink, 700), member<&S::stat2CRpercent>),
     entry(on<&S::stat3CRpercentOn>, "a3", shade(Swatch::blueGrey), member<&S::stat3CRpercent>),
     entry(on<&S::stat4CRpercentOn>, "a4", shade(Swatch::purple), member<&S::stat4CRpercent>),
-    entry(circletIs<&S::artifact5mainstatcat, 5>, "a5", shade(Swatch::teal), member<&S::a5mainCR>),
+    entry(equals<&S::artifact5mainstatcat, 5>, "a5", shade(Swatch::teal), member<&S::a5mainCR>),
     entry(on<&S::stat5CRpercentOn>, "a5", shade(Swatch::teal), member<&S::stat5CRpercent>),
     entry(characterWith<"ganyu", &S::ganyuundividedheartOn>, "Undevided Heart",
           shade(Swatch::amber), fixed<20>),
@@ -86,10 +77,9 @@ const std::vector<StatRowSpec> kCritDmgRows{
     entry(on<&S::stat2CDpercentOn>, "a2", shade(Swatch::pink, 700), member<&S::stat2CDpercent>),
     entry(on<&S::stat3CDpercentOn>, "a3", shade(Swatch::blueGrey), member<&S::stat3CDpercent>),
     entry(on<&S::stat4CDpercentOn>, "a4", shade(Swatch::purple), member<&S::stat4CDpercent>),
-    entry(circletIs<&S::artifact5mainstatcat, 6>, "a5", shade(Swatch::teal), member<&S::a5mainCD>),
+    entry(equals<&S::artifact5mainstatcat, 6>, "a5", shade(Swatch::teal), member<&S::a5mainCD>),
     entry(on<&S::stat5CDpercentOn>, "a5", shade(Swatch::teal), member<&S::stat5CDpercent>),
-    entry(on<&S::skywardharppassiveOn>, "Echoing Ballad1", accentOf(Swatch::teal),
-          refined<5, 15>),
+    entry(on<&S::skywardharppassiveOn>, "Echoing Ballad1", accentOf(Swatch::teal), refined<5, 15>),
     entry(on<&S::kujouc6On>, "Kujo(C6)", shade(Swatch::purple), fixed<60>),
     entry(on<&S::gorouc6On>, "Gorou(C6)", shade(Swatch::yellow), gorouC6),
     entry(on<&S::faruzanc6On>, "Faruzan(C6)", shade(Swatch::teal), fixed<40>),
@@ -140,10 +130,10 @@ StatCard build(const BuildState& s, const Translator& tr, int) {
   card.blocks[kokomiMarker].summaryShown = false;
   card.blocks[critDmg] =
       block(baseBonusTotal(tr, kCritDmg, s.CDbase, s.CDbonus, s.CDtotal), kCritDmgRows, s, tr);
-  card.blocks[burst] = block(tr.translate(QString::fromUtf8(kBurstCritRate)) + ":" +
-                                 QString::fromStdString(numbertext::plain(s.catchburstCRpercent)) +
-                                 "%",
-                             kBurstRows, s, tr);
+  card.blocks[burst] =
+      block(tr.translate(QString::fromUtf8(kBurstCritRate)) + ":" +
+                QString::fromStdString(numbertext::plain(s.catchburstCRpercent)) + "%",
+            kBurstRows, s, tr);
   card.blocks[burst].summaryShown = s.catchburstCRpercent > 0;
   return card;
 }

@@ -13,11 +13,6 @@ using namespace terms;
 using S = BuildState;
 using material::Swatch;
 
-template <auto Value>
-bool nonZero(const S& s) {
-  return s.*Value != 0;
-}
-
 // C1 to C3: the character's ascension bonus, the weapon's secondary stat and the goblet's main
 // stat of one element, the goblet's while its main-stat code is that element's.
 template <auto Character, auto Weapon, int GobletCode, auto Goblet>
@@ -25,8 +20,8 @@ std::vector<StatRowSpec> ownParts() {
   return {
       entry(nonZero<Character>, "character", shade(Swatch::red), member<Character>),
       entry(nonZero<Weapon>, "weapon", shade(Swatch::blue), member<Weapon>),
-      entry([](const S& s) { return s.artifact4mainstatcat == GobletCode; }, "a4",
-            shade(Swatch::purple), member<Goblet>),
+      entry(equals<&S::artifact4mainstatcat, GobletCode>, "a4", shade(Swatch::purple),
+            member<Goblet>),
   };
 }
 
@@ -51,17 +46,17 @@ bool mistsplitterEdge2(const S& s) {
   return row != nullptr && row->element == Element.view();
 }
 
-const StatRowSpec kMistsplitterEdge1 = entry(on<&S::mistsplitterreforgedpassive1On>,
-                                             "mistsplitteredge1", shade(Swatch::purple),
-                                             refined<3, 9>);
+const StatRowSpec kMistsplitterEdge1 =
+    entry(on<&S::mistsplitterreforgedpassive1On>, "mistsplitteredge1", shade(Swatch::purple),
+          refined<3, 9>);
 template <Key Element>
 StatRowSpec mistsplitterEdge2Entry() {
   return entry(mistsplitterEdge2<Element>, "mistsplitteredge2", shade(Swatch::amber),
                mistsplitterEmblem);
 }
-const StatRowSpec kKazuha = entry(on<&S::kazuhatOn>, "Kazuha(talent)", shade(Swatch::green),
-                                  [](const S& s) -> Amount { return s.kazuhaem * 0.04; },
-                                  Form::oneDecimal);
+const StatRowSpec kKazuha = entry(
+    on<&S::kazuhatOn>, "Kazuha(talent)", shade(Swatch::green),
+    [](const S& s) -> Amount { return s.kazuhaem * 0.04; }, Form::oneDecimal);
 const StatRowSpec kHaran =
     entry(weaponIs<"haran">, "Haran Geppaku Futsu", shade(Swatch::indigo, 300), refined<3, 9>);
 const StatRowSpec kHunter =
@@ -74,16 +69,16 @@ std::vector<StatRowSpec> rows(std::vector<StatRowSpec> parts,
   return parts;
 }
 
-const std::vector<StatRowSpec> kPhysicalRows = rows(
-    ownParts<&S::clevelPhysicalDMGpercent, &S::weaponPhysicalDMGpercent, 5,
-             &S::a4mainPhysicalDMG>(),
-    {
-        entry(on<&S::pale2pOn>, "pale2", shade(Swatch::blueGrey, 300),
-              [](const S& s) -> Amount { return s.pale4pOn && s.pale4pstack == 2 ? 50 : 25; }),
-        entry(characterWith<"eula", &S::eulac1On>, "Constellation1", shade(Swatch::grey),
-              fixed<30>),
-        entry(on<&S::blood2pOn>, "blood2", shade(Swatch::grey, 400), fixed<25>),
-    });
+const std::vector<StatRowSpec> kPhysicalRows =
+    rows(ownParts<&S::clevelPhysicalDMGpercent, &S::weaponPhysicalDMGpercent, 5,
+                  &S::a4mainPhysicalDMG>(),
+         {
+             entry(on<&S::pale2pOn>, "pale2", shade(Swatch::blueGrey, 300),
+                   [](const S& s) -> Amount { return s.pale4pOn && s.pale4pstack == 2 ? 50 : 25; }),
+             entry(characterWith<"eula", &S::eulac1On>, "Constellation1", shade(Swatch::grey),
+                   fixed<30>),
+             entry(on<&S::blood2pOn>, "blood2", shade(Swatch::grey, 400), fixed<25>),
+         });
 
 // The witch 2-piece, with the 4-piece's stacks: "15" alone, a real with the 4-piece.
 Amount witch(const S& s) {
@@ -111,20 +106,20 @@ const std::vector<StatRowSpec> kPyroRows = rows(
               shade(Swatch::red, 400), fixed<15>),
     });
 
-const std::vector<StatRowSpec> kHydroRows = rows(
-    ownParts<&S::clevelHydroDMGpercent, &S::weaponHydroDMGpercent, 7, &S::a4mainHydroDMG>(),
-    {
-        kMistsplitterEdge1,
-        mistsplitterEdge2Entry<"hydro">(),
-        kKazuha,
-        kHaran,
-        kHunter,
-        entry(on<&S::heartofdepth2pOn>, "HOD2", shade(Swatch::red, 400), fixed<15>),
-        entry(characterWith<"xingqiu", &S::xingqiubladesOn>, "Blades Amidst Raindrops",
-              shade(Swatch::blue, 400), fixed<20>),
-        entry(characterWith<"kokomi", &S::kokomic6On>, "Kokomi(Constellation6)",
-              shade(Swatch::blue, 400), fixed<40>),
-    });
+const std::vector<StatRowSpec> kHydroRows =
+    rows(ownParts<&S::clevelHydroDMGpercent, &S::weaponHydroDMGpercent, 7, &S::a4mainHydroDMG>(),
+         {
+             kMistsplitterEdge1,
+             mistsplitterEdge2Entry<"hydro">(),
+             kKazuha,
+             kHaran,
+             kHunter,
+             entry(on<&S::heartofdepth2pOn>, "HOD2", shade(Swatch::red, 400), fixed<15>),
+             entry(characterWith<"xingqiu", &S::xingqiubladesOn>, "Blades Amidst Raindrops",
+                   shade(Swatch::blue, 400), fixed<20>),
+             entry(characterWith<"kokomi", &S::kokomic6On>, "Kokomi(Constellation6)",
+                   shade(Swatch::blue, 400), fixed<40>),
+         });
 
 const std::vector<StatRowSpec> kCryoRows = rows(
     ownParts<&S::clevelCryoDMGpercent, &S::weaponCryoDMGpercent, 8, &S::a4mainCryoDMG>(),
@@ -142,15 +137,15 @@ const std::vector<StatRowSpec> kCryoRows = rows(
     });
 
 const std::vector<StatRowSpec> kElectroRows = rows(
-    ownParts<&S::clevelElectroDMGpercent, &S::weaponElectroDMGpercent, 9,
-             &S::a4mainElectroDMG>(),
+    ownParts<&S::clevelElectroDMGpercent, &S::weaponElectroDMGpercent, 9, &S::a4mainElectroDMG>(),
     {
         entry(on<&S::thunderbird2pOn>, "Thundering Fury 2 Set", shade(Swatch::purple, 400),
               fixed<15>),
         kMistsplitterEdge1,
         mistsplitterEdge2Entry<"electro">(),
-        entry(characterIs<"raiden">, "Enlightened One", shade(Swatch::purple, 400),
-              [](const S& s) -> Amount { return (s.ERtotal - 100) * 0.4; }, Form::oneDecimal),
+        entry(
+            characterIs<"raiden">, "Enlightened One", shade(Swatch::purple, 400),
+            [](const S& s) -> Amount { return (s.ERtotal - 100) * 0.4; }, Form::oneDecimal),
         kKazuha,
         entry(characterWith<"yae", &S::yaec4On>, "Yae(Constellation4)", shade(Swatch::purple, 400),
               fixed<20>),
@@ -162,19 +157,20 @@ const std::vector<StatRowSpec> kElectroRows = rows(
               shade(Swatch::purple, 300), [](const S& s) -> Amount { return 6 * s.keqingc6stack; }),
     });
 
-const std::vector<StatRowSpec> kAnemoRows = rows(
-    ownParts<&S::clevelAnemoDMGpercent, &S::weaponAnemoDMGpercent, 10, &S::a4mainAnemoDMG>(),
-    {
-        kMistsplitterEdge1,
-        mistsplitterEdge2Entry<"anemo">(),
-        entry(on<&S::viridescent2pOn>, "VV2", shade(Swatch::green, 300), fixed<15>),
-        entry(on<&S::desert2pOn>, "Desert2", shade(Swatch::lightBlue, 300), fixed<15>),
-        kHaran,
-        kHunter,
-        entry(on<&S::faruzanqOn>, "Faruzan(burst)", shade(Swatch::teal), [](const S& s) -> Amount {
-          return variables::faruzanqlvtoratio(s.faruzanqlv).value_or(0.0);
-        }),
-    });
+const std::vector<StatRowSpec> kAnemoRows =
+    rows(ownParts<&S::clevelAnemoDMGpercent, &S::weaponAnemoDMGpercent, 10, &S::a4mainAnemoDMG>(),
+         {
+             kMistsplitterEdge1,
+             mistsplitterEdge2Entry<"anemo">(),
+             entry(on<&S::viridescent2pOn>, "VV2", shade(Swatch::green, 300), fixed<15>),
+             entry(on<&S::desert2pOn>, "Desert2", shade(Swatch::lightBlue, 300), fixed<15>),
+             kHaran,
+             kHunter,
+             entry(on<&S::faruzanqOn>, "Faruzan(burst)", shade(Swatch::teal),
+                   [](const S& s) -> Amount {
+                     return variables::faruzanqlvtoratio(s.faruzanqlv).value_or(0.0);
+                   }),
+         });
 
 const std::vector<StatRowSpec> kGeoRows = rows(
     ownParts<&S::clevelGeoDMGpercent, &S::weaponGeoDMGpercent, 11, &S::a4mainGeoDMG>(),
@@ -202,9 +198,8 @@ const std::vector<StatRowSpec> kDendroRows = rows(
         entry(on<&S::tighnaric2On>, "Tighnari(Constellation2)", shade(Swatch::lightGreen, 700),
               fixed<20>),
         entry(characterWith<"alhaitham", &S::alhaithamc4On>, "Alhaitham(Constellation4)",
-              shade(Swatch::green, 900), [](const S& s) -> Amount {
-                return 10 * s.alhaithamc4stack;
-              }),
+              shade(Swatch::green, 900),
+              [](const S& s) -> Amount { return 10 * s.alhaithamc4stack; }),
     });
 
 }  // namespace

@@ -47,11 +47,6 @@ Amount scholarlyBlade(const S& s) {
   return std::min(s.EMtotal * 0.06, 60.0);
 }
 
-template <auto Value>
-bool nonZero(const S& s) {
-  return s.*Value != 0;
-}
-
 const Colour kAmosFlat = shade(Swatch::purple, 300);
 const Colour kAmosFlight = shade(Swatch::blue, 300);
 
@@ -81,9 +76,10 @@ const std::vector<StatRowSpec> kNormalRows{
           shade(Swatch::blue, 300), member<&S::ayatoSuiyuuNormalATKDMGBonus>),
     entry(on<&S::freedomswornbuffOn>, "Freedom-Sworn", shade(Swatch::blue, 600), freedomSwornTeam),
     entry(weaponIs<"slingshot">, "Slingshot", shade(Swatch::grey), refined<6, 30>),
-    entry(weaponIs<"tulaytullah">, "Tulaytullah’s Remembrance", shade(Swatch::cyan),
-          [](const S& s) -> Amount { return (3.6 + 1.2 * s.weaponref) * s.tulaytullahstack; },
-          Form::oneDecimal),
+    entry(
+        weaponIs<"tulaytullah">, "Tulaytullah’s Remembrance", shade(Swatch::cyan),
+        [](const S& s) -> Amount { return (3.6 + 1.2 * s.weaponref) * s.tulaytullahstack; },
+        Form::oneDecimal),
 };
 
 const std::vector<StatRowSpec> kChargedRows{
@@ -155,8 +151,9 @@ const std::vector<StatRowSpec> kBurstRows{
     entry(weaponIs<"catch">, "The Catch", shade(Swatch::lightBlue), refined<4, 12>,
           Form::noDecimals),
     entry(weaponIs<"polarstar">, "Polar Star", shade(Swatch::blue, 300), refined<3, 9>),
-    entry(characterIs<"raiden">, "Transcendence", shade(Swatch::purple),
-          [](const S& s) -> Amount { return s.raidentranscendencebuff * 90; }, Form::noDecimals),
+    entry(
+        characterIs<"raiden">, "Transcendence", shade(Swatch::purple),
+        [](const S& s) -> Amount { return s.raidentranscendencebuff * 90; }, Form::noDecimals),
     entry([](const S& s) { return !characterIs<"raiden">(s) && s.raideneOn; }, "Raiden(skill)",
           shade(Swatch::purple), raidenTeamBurst, Form::noDecimals),
     entry(weaponIs<"sealord">, "Oceanic Victory", shade(Swatch::blueGrey), refined<3, 9>,
@@ -168,9 +165,10 @@ const std::vector<StatRowSpec> kBurstRows{
 };
 
 const std::vector<StatRowSpec> kAllRows{
-    entry(on<&S::monaqOn>, "Mona(burst)", shade(Swatch::purple, 300),
-          [](const S& s) -> Amount { return variables::monaqlvtoratio(s.monaqlv).value_or(0); },
-          Form::oneDecimal),
+    entry(
+        on<&S::monaqOn>, "Mona(burst)", shade(Swatch::purple, 300),
+        [](const S& s) -> Amount { return variables::monaqlvtoratio(s.monaqlv).value_or(0); },
+        Form::oneDecimal),
     entry(on<&S::thundersoother4pOn>, "Thundersoother 4 Set", opaqueRgb(100, 128, 255), fixed<35>),
     entry(on<&S::primordialjadewingedspearfullOn>, "Eagle Spear of Justice",
           accentOf(Swatch::green), refined<3, 9>, Form::noDecimals),
@@ -180,9 +178,10 @@ const std::vector<StatRowSpec> kAllRows{
           member<&S::manualDMGpercent>, Form::oneDecimal),
     entry(weaponIs<"skywardpride">, "Sky-ripping Dragon Spine1", accentOf(Swatch::teal),
           refined<2, 6>, Form::noDecimals),
-    entry(weaponIs<"lostprayer">, "Lost Prayer to the Sacred Winds", shade(Swatch::blue),
-          [](const S& s) -> Amount { return s.lostprayerstack * (2 * s.weaponref + 6); },
-          Form::noDecimals),
+    entry(
+        weaponIs<"lostprayer">, "Lost Prayer to the Sacred Winds", shade(Swatch::blue),
+        [](const S& s) -> Amount { return s.lostprayerstack * (2 * s.weaponref + 6); },
+        Form::noDecimals),
     entry(weaponIs<"skywardatlas">, "Skyward Atlas", accentOf(Swatch::teal), refined<3, 9>,
           Form::noDecimals),
     entry([](const S& s) { return weaponIs<"serpent">(s) && nonZero<&S::serpentstack>(s); },

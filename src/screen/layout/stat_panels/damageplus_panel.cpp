@@ -33,7 +33,8 @@ StatGroupSpec alwaysLaidOut(const char* label, const std::vector<StatRowSpec>& r
 
 const std::vector<StatGroupSpec>& groups() {
   static const std::vector<StatGroupSpec> kGroups = [] {
-    StatGroupSpec charged = hiddenAtZero<&S::chargedDMGbonus>("Charged Attack Damage", chargedRows());
+    StatGroupSpec charged =
+        hiddenAtZero<&S::chargedDMGbonus>("Charged Attack Damage", chargedRows());
     charged.gapAfter = [](const S& s) { return s.chargedDMGbonus < 0; };
     return std::vector<StatGroupSpec>{
         hiddenAtZero<&S::normalDMGbonus>("Normal Attack Damage", normalRows()),

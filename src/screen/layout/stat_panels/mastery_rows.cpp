@@ -13,10 +13,8 @@ using namespace terms;
 using S = BuildState;
 using material::Swatch;
 
-template <auto Code>
-bool carriesMastery(const S& s) {
-  return s.*Code == 4;
-}
+// Elemental Mastery's main-stat code on sands, goblet and circlet.
+constexpr int kMasteryCode = 4;
 
 // The nearest whole number, halves away from zero, as the engine adds it.
 int nearest(double value) {
@@ -29,20 +27,21 @@ Amount compassion(const S& s) {
 }
 
 const std::vector<StatRowSpec> kMasteryRows{
-    entry([](const S& s) { return ascensionEMTable.row(s.character) != nullptr; }, "baseEM",
-          shade(Swatch::red),
-          [](const S& s) -> Amount { return ascensionEMTable.at(s.character, s.level).value_or(0); }),
+    entry(
+        [](const S& s) { return ascensionEMTable.row(s.character) != nullptr; }, "baseEM",
+        shade(Swatch::red),
+        [](const S& s) -> Amount { return ascensionEMTable.at(s.character, s.level).value_or(0); }),
     entry([](const S& s) { return s.weaponEM != 0; }, "weapon", shade(Swatch::blue),
           member<&S::weaponEM>),
     entry(on<&S::stat1EMOn>, "a1", shade(Swatch::yellow), member<&S::stat1EM>),
     entry(on<&S::stat2EMOn>, "a2", shade(Swatch::pink), member<&S::stat2EM>),
-    entry(carriesMastery<&S::artifact3mainstatcat>, "a3", shade(Swatch::blueGrey),
+    entry(equals<&S::artifact3mainstatcat, kMasteryCode>, "a3", shade(Swatch::blueGrey),
           member<&S::a3mainEM>),
     entry(on<&S::stat3EMOn>, "a3", shade(Swatch::blueGrey), member<&S::stat3EM>),
-    entry(carriesMastery<&S::artifact4mainstatcat>, "a4", shade(Swatch::purple),
+    entry(equals<&S::artifact4mainstatcat, kMasteryCode>, "a4", shade(Swatch::purple),
           member<&S::a4mainEM>),
     entry(on<&S::stat4EMOn>, "a4", shade(Swatch::purple), member<&S::stat4EM>),
-    entry(carriesMastery<&S::artifact5mainstatcat>, "a5", shade(Swatch::teal),
+    entry(equals<&S::artifact5mainstatcat, kMasteryCode>, "a5", shade(Swatch::teal),
           member<&S::a5mainEM>),
     entry(on<&S::stat5EMOn>, "a5", shade(Swatch::teal), member<&S::stat5EM>),
     entry(on<&S::troupe2pOn>, "Troupe's Dawnlight 2 set", shade(Swatch::green, 400), fixed<80>),
@@ -62,9 +61,9 @@ const std::vector<StatRowSpec> kMasteryRows{
           fixed<60>),
     entry(characterWith<"nilou", &S::niloucourtOn>, "Court of Dancing Petals",
           accentOf(Swatch::blue), fixed<100>),
-    entry(on<&S::dendro2On>, "2 Dendro", shade(Swatch::lightGreen), [](const S& s) -> Amount {
-      return (s.dendro2p1On ? 70 : 50) + (s.dendro2p2On ? 30 : 0);
-    }),
+    entry(
+        on<&S::dendro2On>, "2 Dendro", shade(Swatch::lightGreen),
+        [](const S& s) -> Amount { return (s.dendro2p1On ? 70 : 50) + (s.dendro2p2On ? 30 : 0); }),
     entry(on<&S::glideddream2pOn>, "glided2", shade(Swatch::brown, 400), fixed<80>),
     entry(on<&S::flower2pOn>, "Flower2", shade(Swatch::deepPurple, 400), fixed<80>),
     entry(on<&S::glideddream4pOn>, "glided4", shade(Swatch::blueGrey),
@@ -91,12 +90,14 @@ const std::vector<StatRowSpec> kMasteryRows{
           return characterIs<"nahida">(s) && s.nahidaillusoryheartOn && s.nahidacompassionOn;
         },
         "Compassion Illuminated", shade(Swatch::green, 600), compassion, Form::noDecimals),
-    entry(characterWith<"nahida", &S::nahidac4On>, "Nahida(Constellation4)",
-          shade(Swatch::green, 900),
-          [](const S& s) -> Amount { return 20 * s.nahidaskandhacount + 80; }, Form::noDecimals),
-    entry(characterWith<"alhaitham", &S::alhaithamc2On>, "Alhaitham(Constellation2)",
-          shade(Swatch::green, 600), [](const S& s) -> Amount { return 50 * s.alhaithamc2stack; },
-          Form::noDecimals),
+    entry(
+        characterWith<"nahida", &S::nahidac4On>, "Nahida(Constellation4)",
+        shade(Swatch::green, 900),
+        [](const S& s) -> Amount { return 20 * s.nahidaskandhacount + 80; }, Form::noDecimals),
+    entry(
+        characterWith<"alhaitham", &S::alhaithamc2On>, "Alhaitham(Constellation2)",
+        shade(Swatch::green, 600), [](const S& s) -> Amount { return 50 * s.alhaithamc2stack; },
+        Form::noDecimals),
 };
 
 }  // namespace

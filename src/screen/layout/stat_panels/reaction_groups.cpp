@@ -17,8 +17,9 @@ bool hasMastery(const S& s) {
 // The "EM" entry: the share that Elemental Mastery adds, in percent.
 template <auto Fraction>
 StatRowSpec masteryShare() {
-  return entry(hasMastery, "EM", shade(Swatch::amber, 400),
-               [](const S& s) -> Amount { return s.*Fraction * 100; }, Form::oneDecimal);
+  return entry(
+      hasMastery, "EM", shade(Swatch::amber, 400),
+      [](const S& s) -> Amount { return s.*Fraction * 100; }, Form::oneDecimal);
 }
 
 const Colour kWitch = shade(Swatch::red, 600);

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "qstring_print.h"
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
+#include "qstring_print.h"
 #include "stat_card_checks.h"
 
 namespace lumvarro::layout {
 namespace {
 
-using namespace testing;
+using namespace checks;
 using material::Swatch;
 
 class CritPanelTest : public ::testing::Test {
@@ -95,8 +95,8 @@ TEST_F(CritPanelTest, NilouCapsBeforeFormatting) {
     const char* rate;
     const char* dmg;
   };
-  for (const Case& c : {Case{45000, "27.0", "54.0"}, Case{50000, "30.0", "60.0"},
-                        Case{72000, "30.0", "60.0"}}) {
+  for (const Case& c :
+       {Case{45000, "27.0", "54.0"}, Case{50000, "30.0", "60.0"}, Case{72000, "30.0", "60.0"}}) {
     s.hptotal = c.hp;
     EXPECT_EQ(entry(rate(s), "Nilou(Constellation6)")->second, c.rate) << c.hp;
     EXPECT_EQ(entry(dmg(s), "Nilou(Constellation6)")->second, c.dmg) << c.hp;

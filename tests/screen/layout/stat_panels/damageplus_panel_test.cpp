@@ -10,7 +10,7 @@
 namespace lumvarro::layout {
 namespace {
 
-using namespace testing;
+using namespace checks;
 using material::Swatch;
 
 // The groups in the order the card shows them, with the engine total each one explains.
@@ -31,12 +31,12 @@ enum Group {
   every,
   groupCount
 };
-constexpr double BuildState::* kTotals[groupCount] = {
-    &BuildState::normalDMGbonus,  &BuildState::chargedDMGbonus, &BuildState::plungeDMGbonus,
-    &BuildState::physicalDMGbonus, &BuildState::pyroDMGbonus,   &BuildState::hydroDMGbonus,
-    &BuildState::cryoDMGbonus,    &BuildState::electroDMGbonus, &BuildState::anemoDMGbonus,
-    &BuildState::geoDMGbonus,     &BuildState::dendroDMGbonus,  &BuildState::skillDMGbonus,
-    &BuildState::burstDMGbonus,   &BuildState::allDMGbonus};
+constexpr double BuildState::*kTotals[groupCount] = {
+    &BuildState::normalDMGbonus,   &BuildState::chargedDMGbonus, &BuildState::plungeDMGbonus,
+    &BuildState::physicalDMGbonus, &BuildState::pyroDMGbonus,    &BuildState::hydroDMGbonus,
+    &BuildState::cryoDMGbonus,     &BuildState::electroDMGbonus, &BuildState::anemoDMGbonus,
+    &BuildState::geoDMGbonus,      &BuildState::dendroDMGbonus,  &BuildState::skillDMGbonus,
+    &BuildState::burstDMGbonus,    &BuildState::allDMGbonus};
 
 class DamageplusTest : public ::testing::Test {
  protected:
@@ -124,8 +124,8 @@ TEST_F(DamageplusTest, EmblemOfSeveredFateRoundsHalfUpAndCapsAt75) {
     const char* text;
     double width;
   };
-  for (const Case& c : {Case{202, "51", 101}, Case{220, "55", 110}, Case{300, "75", 150},
-                        Case{400, "75", 150}}) {
+  for (const Case& c :
+       {Case{202, "51", 101}, Case{220, "55", 110}, Case{300, "75", 150}, Case{400, "75", 150}}) {
     s.ERtotal = c.er;
     const StatBlock g = damageplus::build(s, tr_, 10).blocks[burst];
     const auto row = entry(g, "Emblem of Severed Fate");
@@ -219,8 +219,7 @@ TEST_F(DamageplusTest, KagurasVerityAndTheTwoFreedomSworns) {
   for (int stacks = 1; stacks <= 3; ++stacks) {
     s.kagurastack = stacks;
     const StatCard c = card(s);
-    EXPECT_EQ(entry(c.blocks[skill], "Kagura's Verity")->second,
-              QString::number(12 * stacks));
+    EXPECT_EQ(entry(c.blocks[skill], "Kagura's Verity")->second, QString::number(12 * stacks));
     EXPECT_EQ(entry(c.blocks[every], "Kagura's Verity").has_value(), stacks == 3);
   }
 

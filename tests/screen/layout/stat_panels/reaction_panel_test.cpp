@@ -11,7 +11,7 @@
 namespace lumvarro::layout {
 namespace {
 
-using namespace testing;
+using namespace checks;
 using material::Swatch;
 
 constexpr int kMastery = 0;
@@ -34,7 +34,7 @@ enum Reaction {
   burning,
   end
 };
-constexpr double BuildState::* kMultipliers[] = {
+constexpr double BuildState::*kMultipliers[] = {
     nullptr,
     &BuildState::vaporizebonus,
     &BuildState::meltbonus,
@@ -87,11 +87,13 @@ TEST_F(ReactionPanelTest, TheMasteryLineAndTheVaporizeShare) {
   const StatBlock& v = c.blocks[vaporize];
   const double share = 100 * s.amplifyingEMbonus;
   EXPECT_TRUE(v.summaryShown);
-  EXPECT_EQ(v.summary, "Vaporize Damage Bonus:" +
-                           QString::fromStdString(lumvarro::numbertext::oneDecimal(s.vaporizebonus - 100)) +
-                           "%");
+  EXPECT_EQ(v.summary,
+            "Vaporize Damage Bonus:" +
+                QString::fromStdString(lumvarro::numbertext::oneDecimal(s.vaporizebonus - 100)) +
+                "%");
   EXPECT_EQ(firsts(v), QStringList{"EM"});
-  EXPECT_EQ(seconds(v), QStringList{QString::fromStdString(lumvarro::numbertext::oneDecimal(share))});
+  EXPECT_EQ(seconds(v),
+            QStringList{QString::fromStdString(lumvarro::numbertext::oneDecimal(share))});
   EXPECT_EQ(v.rows.legend[0].colour, material::color(Swatch::amber, 400));
   EXPECT_DOUBLE_EQ(v.rows.bars[0].width, 0.4 * share);
 

@@ -13,7 +13,7 @@
 #include "engine/sets/artifact_sets.h"
 #include "ui/common/stat_card_model.h"
 
-namespace lumvarro::layout::testing {
+namespace lumvarro::layout::checks {
 
 inline QStringList firsts(const StatBlock& block) {
   QStringList texts;
@@ -232,11 +232,11 @@ inline void eulaPale(BuildState& s) {
 
 inline const std::vector<EngineBuild>& engineBuilds() {
   static const std::vector<EngineBuild> builds{
-      {"ganyu_blizzard", ganyuBlizzard},   {"hutao_witch", hutaoWitch},
-      {"raiden_emblem", raidenEmblem},     {"ayaka_mistsplitter", ayakaMistsplitter},
-      {"nilou_bloom", nilouBloom},         {"tighnari_gilded", tighnariGilded},
-      {"kokomi_depth", kokomiDepth},       {"xiao_desert", xiaoDesert},
-      {"yae_kagura", yaeKagura},           {"eula_pale", eulaPale},
+      {"ganyu_blizzard", ganyuBlizzard}, {"hutao_witch", hutaoWitch},
+      {"raiden_emblem", raidenEmblem},   {"ayaka_mistsplitter", ayakaMistsplitter},
+      {"nilou_bloom", nilouBloom},       {"tighnari_gilded", tighnariGilded},
+      {"kokomi_depth", kokomiDepth},     {"xiao_desert", xiaoDesert},
+      {"yae_kagura", yaeKagura},         {"eula_pale", eulaPale},
   };
   return builds;
 }
@@ -248,4 +248,4 @@ inline BuildState computed(const EngineBuild& build) {
   return s;
 }
 
-}  // namespace lumvarro::layout::testing
+}  // namespace lumvarro::layout::checks
