@@ -1,7 +1,9 @@
 #pragma once
 // Building blocks of the stat sections: itemised contributions summed in a fixed order.
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -38,6 +40,14 @@ T sumOf(const BuildState& s, std::span<const Contribution<T>> lines) {
     if (line.counts(s)) sum += line.amount(s);
   return sum;
 }
+
+// A key (element, character, weapon) as a template argument.
+template <std::size_t N>
+struct Key {
+  char text[N];
+  constexpr Key(const char (&key)[N]) { std::copy_n(key, N, text); }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
 
 inline bool isCharacter(const BuildState& s, std::string_view key) {
   return s.character == key;

@@ -37,16 +37,8 @@ double kazuhaBonus(const BuildState& s) {
   return s.kazuhaem * 0.04;
 }
 
-// An element key as a template argument.
-template <std::size_t N>
-struct ElementKey {
-  char text[N];
-  constexpr ElementKey(const char (&key)[N]) { std::copy_n(key, N, text); }
-  constexpr std::string_view view() const { return {text, N - 1}; }
-};
-
 // Mistsplitter's second edge raises only the bonus of the character's own element.
-template <ElementKey Element>
+template <Key Element>
 bool mistsplitterEdge2(const BuildState& s) {
   if (!s.mistsplitterreforgedpassive2On) return false;
   const CharacterRow* row = findCharacter(s.character);

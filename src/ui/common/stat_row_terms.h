@@ -3,22 +3,16 @@
 // description: on<&S::cryo2On>, characterIs<"ganyu">, equals<&S::artifact5mainstatcat, 5>,
 // refined<3, 9>, fixed<20>, member<&S::CRbase>.
 
-#include <algorithm>
-#include <cstddef>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/buildcalc/contribution.h"
 #include "ui/common/stat_table.h"
 
 namespace lumvarro::layout::terms {
 
 // A key of the character or weapon table as a template argument.
-template <std::size_t N>
-struct Key {
-  char text[N];
-  constexpr Key(const char (&key)[N]) { std::copy_n(key, N, text); }
-  constexpr std::string_view view() const { return {text, N - 1}; }
-};
+using buildcalc::Key;
 
 template <auto Toggle>
 bool on(const BuildState& s) {

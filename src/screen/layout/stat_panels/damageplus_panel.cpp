@@ -3,6 +3,7 @@
 #include "app/i18n/translator.h"
 #include "screen/layout/stat_panels/damageplus_rows.h"
 #include "ui/common/stat_group.h"
+#include "ui/common/stat_row_terms.h"
 
 namespace lumvarro::layout::damageplus {
 namespace {
@@ -15,20 +16,16 @@ template <auto Total>
 double total(const S& s) {
   return s.*Total;
 }
-template <auto Total>
-bool totalNotZero(const S& s) {
-  return s.*Total != 0;
-}
 
 // A group whose legend and bars are left out while its total is 0.
 template <auto Total>
 StatGroupSpec hiddenAtZero(const char* label, const std::vector<StatRowSpec>& rows) {
-  return {label, total<Total>, totalNotZero<Total>, totalNotZero<Total>, &rows};
+  return {label, total<Total>, terms::nonZero<Total>, terms::nonZero<Total>, &rows};
 }
 // A group whose legend and bars are always laid out.
 template <auto Total>
 StatGroupSpec alwaysLaidOut(const char* label, const std::vector<StatRowSpec>& rows) {
-  return {label, total<Total>, totalNotZero<Total>, always, &rows};
+  return {label, total<Total>, terms::nonZero<Total>, always, &rows};
 }
 
 const std::vector<StatGroupSpec>& groups() {

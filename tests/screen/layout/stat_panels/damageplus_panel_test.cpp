@@ -38,15 +38,9 @@ constexpr double BuildState::*kTotals[groupCount] = {
     &BuildState::geoDMGbonus,      &BuildState::dendroDMGbonus,  &BuildState::skillDMGbonus,
     &BuildState::burstDMGbonus,    &BuildState::allDMGbonus};
 
-class DamageplusTest : public ::testing::Test {
+class DamageplusTest : public CardTest<damageplus::build> {
  protected:
-  StatCard card(BuildState& s) const {
-    buildcalc::buildcalc(s);
-    return damageplus::build(s, tr_, 10);
-  }
   StatBlock group(BuildState& s, Group g) const { return card(s).blocks[g]; }
-
-  Translator tr_;
 };
 
 TEST_F(DamageplusTest, WithNoBonusTheCardHoldsOnlyItsTitle) {

@@ -51,15 +51,7 @@ constexpr double BuildState::*kMultipliers[] = {
     &BuildState::burningbonus,
 };
 
-class ReactionPanelTest : public ::testing::Test {
- protected:
-  StatCard card(BuildState& s) const {
-    buildcalc::buildcalc(s);
-    return reactionpanel::build(s, tr_, 10);
-  }
-
-  Translator tr_;
-};
+using ReactionPanelTest = CardTest<reactionpanel::build>;
 
 TEST_F(ReactionPanelTest, WithoutMasteryOrReactionSetsNoGroupHasATitleOrRows) {
   BuildState s = bare();

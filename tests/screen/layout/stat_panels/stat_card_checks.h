@@ -3,17 +3,32 @@
 // of engine builds with many sources on, for the checks that a card's legend adds up to the
 // engine's totals.
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <cmath>
 #include <optional>
 #include <ostream>
 
+#include "app/i18n/translator.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/weapon_selection.h"
 #include "engine/sets/artifact_sets.h"
 #include "ui/common/stat_card_model.h"
 
 namespace lumvarro::layout::checks {
+
+// A fixture that computes a build with the engine and lays one card out from it.
+template <StatCard (*Build)(const BuildState&, const Translator&, int)>
+class CardTest : public ::testing::Test {
+ protected:
+  StatCard card(BuildState& s) const {
+    buildcalc::buildcalc(s);
+    return Build(s, tr_, 10);
+  }
+
+  Translator tr_;
+};
 
 inline QStringList firsts(const StatBlock& block) {
   QStringList texts;
