@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QQuickItemGrabResult>
 
-#include "../frame_harness.h"
+#include "frame_harness.h"
 #include "stat_card_checks.h"
 #include "temp_preferences.h"
 
