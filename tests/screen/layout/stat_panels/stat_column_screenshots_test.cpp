@@ -50,6 +50,7 @@ TEST(StatColumn, TheCardsFollowTheBasicPanelInEveryLanguageAndWidth) {
         EXPECT_EQ(card->width(), column->width()) << name;
         bottom = card->y() + card->height();
       }
+      QTest::qWait(700);  // the bars finish moving to their widths
       saveItem(column, QStringLiteral("stat_column_%1_%2").arg(language).arg(width));
     }
   }
