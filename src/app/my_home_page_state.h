@@ -64,6 +64,8 @@ class MyHomePageState : public QObject {
   MessageHost* messages() { return &messages_; }
   // The dialogs the views may open by name.
   DialogRoutes& dialogs() { return dialogs_; }
+  // Asks the window to close every page and dialog above the main screen (the route "/").
+  void backToMainScreen() { emit mainScreenRequested(); }
 
   QString labelText() const { return labelText_; }
   int dmgScale() const { return dmgScale_; }
@@ -74,6 +76,7 @@ class MyHomePageState : public QObject {
  signals:
   // After each redraw: the build is recomputed and every view model refreshed.
   void redrawn();
+  void mainScreenRequested();
 
  private:
   void redraw();

@@ -29,6 +29,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                                          : std::make_unique<DesktopWidgetChannel>();
   appIconChannel_ = options.appIconChannel ? std::move(options.appIconChannel)
                                            : std::make_unique<DesktopAppIconChannel>();
+  const int httpTimeoutMs = options.record.httpTimeoutMs;
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
   theme_->restoreStored();
 
@@ -58,6 +59,12 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   devicePages_->addRoutes(pages_);
   connect(record_->deepLinks(), &DeepLinks::widgetPageRequested, controls_.get(),
           [this] { controls_->openPageOverMain(DevicePages::kWidgetPage); });
+  profileImport_ = std::make_unique<ProfileImport>(
+      *home_, *preferences_,
+      ProfileImport::Service{serviceSettings_.profileUrl, serviceSettings_.appVersion,
+                             httpTimeoutMs});
+  connect(record_->deepLinks(), &DeepLinks::profileImportRequested, profileImport_.get(),
+          &ProfileImport::openAppImportUIDPage);
 
   home_->initState();
   home_->change();
@@ -76,6 +83,12 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   engine.load(kMainQml);
   if (engine.rootObjects().isEmpty()) return nullptr;
   return qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
+}
+
+void AppContext::closeDialogs(QObject* root) {
+  if (!root) return;
+  for (QObject* child : root->findChildren<QObject*>())
+    if (child->inherits("QQuickPopup")) QMetaObject::invokeMethod(child, "close");
 }
 
 }  // namespace lumvarro

@@ -20,6 +20,7 @@
 #include "app/theme/character_themes.h"
 #include "dialogs/stats/stat_entry_dialogs.h"
 #include "gestures/swipe_tracker.h"
+#include "import/profile_import.h"
 #include "main/record_features.h"
 #include "pages/device/device_pages.h"
 #include "screen/handlers/frame_controls.h"
@@ -59,12 +60,15 @@ class AppContext : public QObject {
   Q_PROPERTY(StatPanels* panels READ panels CONSTANT)
   Q_PROPERTY(StatEntryDialogs* statDialogs READ statDialogs CONSTANT)
   Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
+  Q_PROPERTY(ProfileImport* profileImport READ profileImport CONSTANT)
  public:
   explicit AppContext(AppOptions options = {}, QObject* parent = nullptr);
   ~AppContext() override;
 
   // Loads the main window into `engine` with this app; nullptr when it fails to load.
   QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine);
+  // Closes every dialog, drawer and other popup below `root` (the window).
+  Q_INVOKABLE void closeDialogs(QObject* root);
 
   MyHomePageState* home() { return home_.get(); }
   ThemeController* theme() { return theme_.get(); }
@@ -83,6 +87,7 @@ class AppContext : public QObject {
   // A link the app was started with (a desktop URL handler passes it as an argument): routed as
   // the iOS listener routes its links, once the main window is loaded.
   void followLaunchLink(const QString& link);
+  ProfileImport* profileImport() { return profileImport_.get(); }
   Preferences& preferences() { return *preferences_; }
   PageRoutes& pages() { return pages_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
@@ -109,6 +114,7 @@ class AppContext : public QObject {
   std::unique_ptr<StatPanels> panels_;
   std::unique_ptr<StatEntryDialogs> statDialogs_;
   std::unique_ptr<DevicePages> devicePages_;
+  std::unique_ptr<ProfileImport> profileImport_;
 };
 
 }  // namespace lumvarro

@@ -4,6 +4,7 @@
 #include "app/record_texts.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 #include "engine/tables/characters.h"
+#include "import/import_texts.h"
 #include "pages/device/device_page_texts.h"
 #include "screen/layout/frame_texts.h"
 #include "screen/layout/input_card_texts.h"
@@ -23,6 +24,7 @@ std::vector<std::string_view> usedTexts() {
   add(record_texts::all);
   add(device_page_texts::all);
   add(StatPanels::texts());
+  add(import_texts::all);
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

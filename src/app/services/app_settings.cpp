@@ -30,6 +30,7 @@ void readInto(ServiceSettings& s, const QString& path) {
     into.site = QUrl(site.value(QLatin1String("site")).toString(into.site.toString()));
     into.picture = QUrl(site.value(QLatin1String("picture")).toString(into.picture.toString()));
   }
+  s.profileUrl = QUrl(text("profileUrl", s.profileUrl.toString()));
 }
 
 }  // namespace

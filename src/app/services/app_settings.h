@@ -25,6 +25,7 @@ struct ServiceSettings {
   // counter's own name (its button label).
   std::array<ToolboxSite, 3> toolboxSites;
   QString wishCounterName;
+  QUrl profileUrl;  // the public game-profile service
 
   static ServiceSettings load();
 };

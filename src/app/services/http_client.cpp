@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
 
 namespace lumvarro {
 
@@ -18,6 +20,39 @@ QNetworkRequest HttpClient::request(const QUrl& url, const HttpHeaders& headers)
 void HttpClient::get(const QUrl& url, const HttpHeaders& headers,
                      std::function<void(HttpAnswer)> done) {
   finishWith(manager_.get(request(url, headers)), std::move(done));
+}
+
+void HttpClient::getBounded(const QUrl& url, const HttpHeaders& headers, qint64 maxBytes,
+                            std::function<void(HttpAnswer)> done) {
+  QNetworkReply* reply = manager_.get(request(url, headers));
+  bound(reply, maxBytes, done);
+  finishWith(reply, std::move(done));
+}
+
+void HttpClient::bound(QNetworkReply* reply, qint64 maxBytes,
+                       std::function<void(HttpAnswer)>& done) {
+  // Why the request was aborted, if it was; the answer then reports this in place of a status.
+  auto abortedBecause = std::make_shared<QString>();
+  const auto abortWith = [reply, abortedBecause](const QString& why) {
+    if (!abortedBecause->isEmpty() || reply->isFinished()) return;
+    *abortedBecause = why;
+    reply->abort();
+  };
+  auto* deadline = new QTimer(reply);
+  deadline->setSingleShot(true);
+  connect(deadline, &QTimer::timeout, reply,
+          [abortWith] { abortWith(QStringLiteral("the server did not answer in time")); });
+  deadline->start(timeoutMs_);
+  connect(reply, &QNetworkReply::downloadProgress, reply, [abortWith, maxBytes](qint64 received) {
+    if (received > maxBytes)
+      abortWith(QStringLiteral("the answer is larger than %1 bytes").arg(maxBytes));
+  });
+  done = [abortedBecause, maxBytes, done = std::move(done)](HttpAnswer answer) {
+    if (abortedBecause->isEmpty() && answer.body.size() > maxBytes)
+      *abortedBecause = QStringLiteral("the answer is larger than %1 bytes").arg(maxBytes);
+    if (!abortedBecause->isEmpty()) answer = HttpAnswer{false, 0, {}, *abortedBecause};
+    done(std::move(answer));
+  };
 }
 
 void HttpClient::post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,

@@ -30,12 +30,17 @@ class HttpClient : public QObject {
   explicit HttpClient(int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
 
   void get(const QUrl& url, const HttpHeaders& headers, std::function<void(HttpAnswer)> done);
+  // A GET whose whole exchange ends within the time-out and whose body stays within `maxBytes`;
+  // past either the request is aborted and the answer names why.
+  void getBounded(const QUrl& url, const HttpHeaders& headers, qint64 maxBytes,
+                  std::function<void(HttpAnswer)> done);
   void post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
             std::function<void(HttpAnswer)> done);
 
  private:
   QNetworkRequest request(const QUrl& url, const HttpHeaders& headers) const;
   void finishWith(QNetworkReply* reply, std::function<void(HttpAnswer)> done);
+  void bound(QNetworkReply* reply, qint64 maxBytes, std::function<void(HttpAnswer)>& done);
 
   QNetworkAccessManager manager_;
   int timeoutMs_;

@@ -58,6 +58,13 @@ ApplicationWindow {
         app: window.app
     }
 
+    // The profile import; the action row and the companion app's link open it.
+    ImportDialog {
+        profile: window.app.profileImport
+        theme: window.app.theme
+        messages: window.app.home.messages
+    }
+
     FrameSpeedDial {
         app: window.app
         visible: window.mainScreenShown
@@ -66,7 +73,7 @@ ApplicationWindow {
         anchors.margins: 16
     }
 
-    FrameMessageBar {
+    MessageBar {
         id: messageBar
         host: window.app.home.messages
         anchors.left: parent.left
@@ -101,6 +108,15 @@ ApplicationWindow {
         if (mainScreenShown && drawerOpenBelowPages) {
             drawerOpenBelowPages = false
             drawer.open()
+        }
+    }
+
+    // Back to the route "/": every page popped, every dialog closed.
+    Connections {
+        target: window.app.home
+        function onMainScreenRequested() {
+            pages.pop(null)
+            window.app.closeDialogs(window)
         }
     }
 }

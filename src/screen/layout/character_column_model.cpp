@@ -42,15 +42,6 @@ constexpr std::array<CharacterSlider, 5> kSliders{{
     {texts::constellation, "setConstellation", &BuildState::Constellation},
 }};
 
-// The initials of the first two words of an English name: "Hu Tao" -> "HT", "Xiao" -> "X".
-QString initials(std::string_view name) {
-  QString letters;
-  const QStringList words = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                                .split(u' ', Qt::SkipEmptyParts);
-  for (const QString& word : words.mid(0, 2)) letters += word.front().toUpper();
-  return letters;
-}
-
 }  // namespace
 
 std::string_view elementIcon(std::string_view element) {
@@ -68,8 +59,7 @@ CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) 
   CharacterColumn column;
   column.name = tr.translate(QString::fromStdString(s.character));
   column.emblem = assetPicture(row ? elementIcon(row->element) : std::string_view{});
-  column.portrait =
-      monogram(row ? initials(row->en) : QStringLiteral("?"), material::color(swatch));
+  column.portrait = characterPortrait(s.character);
   column.background = material::lightPrimary(swatch);
   for (const CharacterSlider& slider : kSliders) {
     const int value = s.*slider.variable;

@@ -1,6 +1,10 @@
 #include "ui/common/picture.h"
 
 #include <QFile>
+#include <QStringList>
+
+#include "app/theme/material_colors.h"
+#include "engine/tables/characters.h"
 
 namespace lumvarro::layout {
 
@@ -19,6 +23,27 @@ Picture assetPicture(std::string_view path) {
 
 Picture monogram(const QString& letters, const QColor& color) {
   return {{}, letters, color};
+}
+
+namespace {
+
+// The initials of the first two words of an English name: "Hu Tao" -> "HT", "Xiao" -> "X".
+QString initials(std::string_view name) {
+  QString letters;
+  const QStringList words = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                                .split(u' ', Qt::SkipEmptyParts);
+  for (const QString& word : words.mid(0, 2)) letters += word.front().toUpper();
+  return letters;
+}
+
+}  // namespace
+
+Picture characterPortrait(std::string_view key) {
+  const CharacterRow* row = findCharacter(key);
+  if (!row) return monogram(QStringLiteral("?"), material::color(material::Swatch::grey));
+  const material::Swatch swatch =
+      material::swatchByName(row->tcolor).value_or(material::Swatch::grey);
+  return monogram(initials(row->en), material::color(swatch));
 }
 
 QVariantMap toVariant(const Picture& picture) {

@@ -23,6 +23,9 @@ QString assetUrl(std::string_view path);
 // The asset at `path`, or the placeholder when `path` is empty or not shipped.
 Picture assetPicture(std::string_view path);
 Picture monogram(const QString& letters, const QColor& color);
+// A character's portrait: the initials of its English name on its theme colour ("Hu Tao" -> "HT"),
+// "?" on grey for a key the character table lacks.
+Picture characterPortrait(std::string_view key);
 
 QVariantMap toVariant(const Picture& picture);
 

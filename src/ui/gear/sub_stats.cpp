@@ -152,4 +152,14 @@ void stepDown(BuildState& s, int slot, SubStat stat) {
   store(s, *vars, std::max(roundToTenth(value - stepOf(stat)), 0.0));
 }
 
+void setSubStat(BuildState& s, int slot, SubStat stat, bool on, double value) {
+  const Vars* vars = varsOf(slot, stat);
+  if (!vars) return;
+  s.*vars->on = on;
+  if (vars->real)
+    s.*vars->real = value;
+  else
+    s.*vars->whole = static_cast<int>(value);
+}
+
 }  // namespace lumvarro::stats

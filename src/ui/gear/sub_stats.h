@@ -56,5 +56,8 @@ void slideSubStat(BuildState& s, int slot, SubStat stat, double x);
 // the side it moves to; otherwise nothing changes.
 void stepUp(BuildState& s, int slot, SubStat stat);
 void stepDown(BuildState& s, int slot, SubStat stat);
+// Stores a sub stat exactly as given, whatever else is on (an imported artifact): the switch and
+// the value; a whole-number row takes `value` as an integer, the caller has checked it is one.
+void setSubStat(BuildState& s, int slot, SubStat stat, bool on, double value);
 
 }  // namespace lumvarro::stats

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/dialog_routes.h"
 #include "app/i18n/translated.h"
 #include "app/my_home_page_state.h"
 #include "app/record_channels.h"
@@ -58,7 +59,7 @@ void ActionRowModel::activate(const QString& action) {
   else if (action == u"shareBuild")
     channels_.shareBuild();
   else if (action == u"openProfileImport")
-    controls_.activate(QStringLiteral("showSimpleDialogu"));
+    home_.dialogs().open(dialog_names::profileImport);
   else if (action == u"pasteBuild")
     channels_.pasteBuild();
   else if (action == u"saveBuild")

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Lumvarro
 
-// The bottom message with its "×" action.
+// A bottom message with its "×" action: the main screen's, and a dialog's while one is open.
 Rectangle {
     id: bar
 
