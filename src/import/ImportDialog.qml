@@ -15,9 +15,10 @@ Dialog {
 
     objectName: "importDialog"
     modal: true
+    focus: true
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 560, 560)
+    width: Math.min(parent ? parent.width - 32 : 900, 900)
     title: profile.title
     background: Rectangle {
         color: "white"
@@ -86,6 +87,7 @@ Dialog {
                                 text: importButton.secondsText
                                 font.pixelSize: 15
                                 font.weight: Font.Light
+                                font.letterSpacing: -1
                             }
                         }
                     }

@@ -63,7 +63,8 @@ struct RecordAppFixture {
     settings.open(QIODevice::WriteOnly);
     const QByteArray base = server.baseUrl().toString().toUtf8();
     settings.write(R"({"appVersion":"2.6","websiteUrl":"https://site.example/","backendUrl":")" +
-                   base + R"(","counterUrl":")" + base + R"(/","counterNamespace":"testspace"})");
+                   base + R"(","counterUrl":")" + base +
+                   R"(/","counterNamespace":"testspace","profileUrl":")" + base + R"("})");
     settings.close();
     previousSettings_ = qgetenv("LUMVARRO_SETTINGS");
     qputenv("LUMVARRO_SETTINGS", settings.fileName().toUtf8());

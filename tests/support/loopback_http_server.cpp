@@ -106,8 +106,14 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket) {
   for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
     out += it.key() + ": " + it.value() + "\r\n";
   out += "\r\n" + response.body;
-  socket->write(out);
-  socket->disconnectFromHost();
+  const auto answer = [socket, out] {
+    socket->write(out);
+    socket->disconnectFromHost();
+  };
+  if (response.delayMs > 0)
+    QTimer::singleShot(response.delayMs, socket, answer);
+  else
+    answer();
 }
 
 }  // namespace lumvarro::testing

@@ -20,6 +20,7 @@ class LoopbackHttpServer : public QObject {
     QByteArray body;
     QMap<QByteArray, QByteArray> headers;
     bool silent = false;  // accept the request but never answer (for time-outs)
+    int delayMs = 0;      // answer this long after the request arrived (for late answers)
   };
   struct Request {
     QByteArray method;
