@@ -1,5 +1,6 @@
 #include "app/server_notices.h"
 
+#include <QStringList>
 #include <QtDebug>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "app/my_home_page_state.h"
 #include "app/record_texts.h"
 #include "app/services/http_client.h"
+#include "app/services/platform_name.h"
 #include "app/version_number.h"
 
 namespace lumvarro {
@@ -99,19 +101,11 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
 }
 
 QString ServerNotices::platformKey() {
-#if defined(Q_OS_ANDROID)
-  return QStringLiteral("androidcounter");
-#elif defined(Q_OS_IOS)
-  return QStringLiteral("ioscounter");
-#elif defined(Q_OS_LINUX)
-  return QStringLiteral("linuxcounter");
-#elif defined(Q_OS_MACOS)
-  return QStringLiteral("macoscounter");
-#elif defined(Q_OS_WIN)
-  return QStringLiteral("windowscounter");
-#else
-  return {};
-#endif
+  static const QStringList counted{QStringLiteral("android"), QStringLiteral("ios"),
+                                   QStringLiteral("linux"), QStringLiteral("macos"),
+                                   QStringLiteral("windows")};
+  const QString name = operatingSystemName();
+  return counted.contains(name) ? name + QStringLiteral("counter") : QString();
 }
 
 void ServerNotices::counter() {

@@ -13,9 +13,6 @@ inline constexpr qint64 kMaxAnswerBytes = 2 * 1024 * 1024;
 // base + "/api/uid/" + the UID as one percent-encoded path segment + "/".
 QUrl profileAddress(const QUrl& base, const QString& uid);
 
-// The operating system's name in lower case: "linux", "windows", "macos", ...
-QString operatingSystemName();
-
 // "Lumvarro" + version + operating system, with no separator: Lumvarro2.6linux.
 QByteArray userAgent(const QString& appVersion);
 

@@ -2,8 +2,6 @@
 // The profile import on a main-screen state without a window, its service a loopback server.
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -17,6 +15,7 @@
 #include "import/profile_import.h"
 #include "loopback_http_server.h"
 #include "ui/gear/sub_stats.h"
+#include "wait_for.h"
 
 namespace lumvarro::testing {
 
@@ -75,13 +74,7 @@ struct ImportFixture {
   }
 
   static bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > timeoutMs) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return testing::waitFor(done, timeoutMs);
   }
 };
 

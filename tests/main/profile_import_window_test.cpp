@@ -33,15 +33,6 @@ void typeText(QWindow* window, const char* text) {
   for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  for (QQuickItem* child : root->childItems()) {
-    if (child->objectName() == name) return child;
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
-
 // The main window of the whole app, with the import dialog's parts found by name.
 struct ImportWindow {
   RecordAppFixture f;

@@ -14,6 +14,7 @@
 #include "loopback_http_server.h"
 #include "main/app_context.h"
 #include "temp_preferences.h"
+#include "wait_for.h"
 
 namespace lumvarro::testing {
 
@@ -99,13 +100,7 @@ struct RecordAppFixture {
 
   // Runs the event loop until `done` holds or the time is up.
   static bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > timeoutMs) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return testing::waitFor(done, timeoutMs);
   }
   static void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();

@@ -2,24 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <functional>
+#include "wait_for.h"
 
 namespace lumvarro {
 namespace {
 
 using ButtonState = CountdownTimerButtonState::ButtonState;
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
+using testing::waitFor;
 
 TEST(CountdownTimerButton, IdleShapeAndTheZeroCountRefused) {
   CountdownTimerButtonState button;
