@@ -174,6 +174,17 @@ TEST(ProfileImportWindow, DeepLinkClosesOtherDialogsAndOpensTheImport) {
   ASSERT_TRUE(RecordAppFixture::waitFor([&] { return w.dialogOpen(); }));
   ASSERT_TRUE(RecordAppFixture::waitFor([&] { return !picker->property("visible").toBool(); }));
   EXPECT_EQ(w.text("uidField"), "600000002");
+
+  // With the import dialog itself open and counting down: it opens again, idle, with the new UID.
+  w.f.server.route(QStringLiteral("/api/uid/600000002/"), {200, {}, {}, true});
+  w.click(QStringLiteral("importButton"));
+  w.app->record()->deepLinks()->handleUniLink(QStringLiteral("brenwick://app/import?uid=5"));
+  QTest::qWait(500);
+  EXPECT_TRUE(w.dialogOpen());
+  EXPECT_EQ(w.text("uidField"), "5");
+  QQuickItem* button = w.item(QStringLiteral("importButton"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->property("countdown").value<QObject*>()->property("busy"), false);
 }
 
 TEST(ProfileImportWindow, Screenshots) {
