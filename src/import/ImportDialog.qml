@@ -124,6 +124,7 @@ Dialog {
                             objectName: "profileIcon" + modelData.slot
                             picture: modelData.picture
                             boxSize: 100
+                            pressColor: "#1e0000ff"  // blue at 30 of 255
                             onTapped: dialog.profile.setpanelfromuid(modelData.slot)
                         }
                     }

@@ -188,7 +188,7 @@ TEST(ProfileImportWindow, DeepLinkClosesOtherDialogsAndOpensTheImport) {
 }
 
 TEST(ProfileImportWindow, Screenshots) {
-  for (const char* language : {"en", "zh"}) {
+  for (const char* language : {"en", "zh", "ja"}) {
     ImportWindow w;
     ASSERT_NE(w.window, nullptr);
     w.app->translator()->setLanguage(QString::fromLatin1(language));

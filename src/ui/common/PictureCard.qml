@@ -8,6 +8,7 @@ Item {
     required property var picture
     property real boxSize: 100
     property bool tappable: true
+    property color pressColor: "#4081d4fa"
 
     signal tapped
 
@@ -55,7 +56,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: "#4081d4fa"
+        color: card.pressColor
         visible: area.pressed
     }
 
