@@ -57,8 +57,10 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                              *home_->messages(), *translator_, serviceSettings_, platform_},
                             *appIconChannel_});
   devicePages_->addRoutes(pages_);
-  connect(record_->deepLinks(), &DeepLinks::widgetPageRequested, controls_.get(),
-          [this] { controls_->openPageOverMain(DevicePages::kWidgetPage); });
+  connect(record_->deepLinks(), &DeepLinks::widgetPageRequested, controls_.get(), [this] {
+    home_->backToMainScreen();  // every dialog and page above the main screen closes
+    controls_->openPageOverMain(DevicePages::kWidgetPage);
+  });
   profileImport_ = std::make_unique<ProfileImport>(
       *home_, *preferences_,
       ProfileImport::Service{serviceSettings_.profileUrl, serviceSettings_.appVersion,

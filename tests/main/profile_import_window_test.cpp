@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "main/app_entry.h"
 #include "qstring_print.h"
 #include "record_app_fixture.h"
 
@@ -185,6 +186,17 @@ TEST(ProfileImportWindow, DeepLinkClosesOtherDialogsAndOpensTheImport) {
   QQuickItem* button = w.item(QStringLiteral("importButton"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->property("countdown").value<QObject*>()->property("busy"), false);
+}
+
+TEST(ProfileImportWindow, TheImportLinkGivenOnTheCommandLineOpensTheDialogWithItsUid) {
+  ImportWindow w;
+  ASSERT_NE(w.window, nullptr);
+  const auto link = launchLinkFrom(
+      {QStringLiteral("lumvarro"), QStringLiteral("brenwick://app/import?uid=123456789")});
+  ASSERT_TRUE(link.has_value());
+  w.app->followLaunchLink(*link);
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] { return w.dialogOpen(); }));
+  EXPECT_EQ(w.text("uidField"), "123456789");
 }
 
 TEST(ProfileImportWindow, Screenshots) {
