@@ -31,6 +31,8 @@ struct TextControllers {
   QString manualplungeatkController = QStringLiteral("200");
   QString manualelementalskillController = QStringLiteral("300");
   QString manualelementalburstController = QStringLiteral("500");
+  // Not a record key: its text starts as the start value of nahidapartyhighestEM.
+  QString nahidapartyhighestEMController = QStringLiteral("0");
 };
 
 }  // namespace lumvarro

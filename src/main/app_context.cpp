@@ -3,6 +3,7 @@
 #include "app/i18n/language_choice.h"
 #include "main/app_entry.h"
 #include "screen/handlers/input_card_handlers.h"
+#include "screen/handlers/option_handlers.h"
 
 namespace lumvarro {
 namespace {
@@ -37,6 +38,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   home_->state().appversion = settings_.appVersion.toStdString();
   handlers_ = std::make_unique<HandlerRegistry>(*home_);
   handlers_->addTable(handlers::inputCardHandlers());
+  for (const auto table : handlers::optionHandlerTables()) handlers_->addTable(table);
   controls_ =
       std::make_unique<FrameController>(*home_, *preferences_, *urlOpener_, pages_, settings_);
   frame_ = std::make_unique<FrameViewModel>(*controls_, *theme_);
@@ -44,6 +46,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   inputs_ = std::make_unique<InputCards>(*home_);
   statDialogs_ = std::make_unique<StatEntryDialogs>(*home_);
   panels_ = std::make_unique<StatPanels>(*home_);
+  options_ = std::make_unique<OptionsColumn>(*home_, *handlers_);
   swipe_ = std::make_unique<SwipeTracker>(gestures::SwipeSequenceRecognizer::ofLines(
       kSpoilerSequence,
       [home = home_.get()](bool recognised) { handlers::activateSpoilerMode(*home, recognised); }));

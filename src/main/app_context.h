@@ -26,6 +26,7 @@
 #include "screen/handlers/frame_controls.h"
 #include "screen/layout/frame_view_model.h"
 #include "screen/layout/input_cards.h"
+#include "screen/layout/options/options_column.h"
 #include "screen/layout/stat_panels.h"
 #include "ui/handlers/handler_registry.h"
 
@@ -58,6 +59,7 @@ class AppContext : public QObject {
   Q_PROPERTY(RecordFeatures* record READ record CONSTANT)
   Q_PROPERTY(InputCards* inputs READ inputs CONSTANT)
   Q_PROPERTY(StatPanels* panels READ panels CONSTANT)
+  Q_PROPERTY(OptionsColumn* options READ options CONSTANT)
   Q_PROPERTY(StatEntryDialogs* statDialogs READ statDialogs CONSTANT)
   Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
   Q_PROPERTY(ProfileImport* profileImport READ profileImport CONSTANT)
@@ -80,6 +82,7 @@ class AppContext : public QObject {
   RecordFeatures* record() { return record_.get(); }
   InputCards* inputs() { return inputs_.get(); }
   StatPanels* panels() { return panels_.get(); }
+  OptionsColumn* options() { return options_.get(); }
   StatEntryDialogs* statDialogs() { return statDialogs_.get(); }
   DevicePages* devicePages() { return devicePages_.get(); }
   const PlatformFacts& platform() const { return platform_; }
@@ -112,6 +115,7 @@ class AppContext : public QObject {
   std::unique_ptr<RecordFeatures> record_;
   std::unique_ptr<InputCards> inputs_;
   std::unique_ptr<StatPanels> panels_;
+  std::unique_ptr<OptionsColumn> options_;
   std::unique_ptr<StatEntryDialogs> statDialogs_;
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ProfileImport> profileImport_;

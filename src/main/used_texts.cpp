@@ -8,6 +8,7 @@
 #include "pages/device/device_page_texts.h"
 #include "screen/layout/frame_texts.h"
 #include "screen/layout/input_card_texts.h"
+#include "screen/layout/options/option_texts.h"
 #include "screen/layout/stat_panels.h"
 
 namespace lumvarro {
@@ -25,6 +26,7 @@ std::vector<std::string_view> usedTexts() {
   add(device_page_texts::all);
   add(StatPanels::texts());
   add(import_texts::all);
+  add(option_texts::all());
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

@@ -2,20 +2,14 @@
 
 #include <array>
 
+#include "screen/handlers/handler_rows.h"
+
 namespace lumvarro::handlers {
 namespace {
 
 constexpr SliderSteps kTalentLevel{1, 15, 14};
 constexpr SliderSteps kStar{4, 5, 1};
 constexpr SliderSteps kArtifactLevel{1, 20, 5};
-
-constexpr HandlerSpec slide(std::string_view name, IntVar variable, SliderSteps steps) {
-  return {name, {Shape::slide, variable, 0, steps}};
-}
-
-constexpr HandlerSpec pick(std::string_view name, IntVar variable) {
-  return {name, {Shape::pick, variable}};
-}
 
 const std::array kInputCardHandlers{
     // Character column

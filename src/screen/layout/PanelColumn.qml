@@ -44,4 +44,7 @@ Column {
         objectName: "optionsPanelKey"
         width: parent.width
     }
+    OptionsPanel {
+        app: panelColumn.app
+    }
 }

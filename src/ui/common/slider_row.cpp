@@ -6,23 +6,21 @@
 
 namespace lumvarro::layout {
 
+SliderRow sliderRow(const QString& handler, const handlers::SliderSteps& steps,
+                    const QString& caption, double value, const QString& label) {
+  const double stepSize =
+      steps.divisions > 0 ? static_cast<double>(steps.max - steps.min) / steps.divisions : 0.0;
+  return {caption,  handler, value, static_cast<double>(steps.min), static_cast<double>(steps.max),
+          stepSize, label};
+}
+
 SliderRow sliderRow(std::span<const handlers::HandlerSpec> table, std::string_view handler,
                     const QString& caption, int value) {
-  SliderRow row{caption,
-                QString::fromUtf8(handler.data(), static_cast<qsizetype>(handler.size())),
-                static_cast<double>(value),
-                0,
-                0,
-                0,
-                QString::number(value)};
   const auto entry = std::ranges::find(table, handler, &handlers::HandlerSpec::name);
-  if (entry == table.end() || entry->store.shape != handlers::Shape::slide) return row;
-  const handlers::SliderSteps& steps = entry->store.slider;
-  row.from = steps.min;
-  row.to = steps.max;
-  if (steps.divisions > 0)
-    row.stepSize = static_cast<double>(steps.max - steps.min) / steps.divisions;
-  return row;
+  const bool slides = entry != table.end() && entry->store.shape == handlers::Shape::slide;
+  return sliderRow(QString::fromUtf8(handler.data(), static_cast<qsizetype>(handler.size())),
+                   slides ? entry->store.slider : handlers::SliderSteps{}, caption, value,
+                   QString::number(value));
 }
 
 QString caption(const Translator& tr, std::string_view label, std::string_view separator,

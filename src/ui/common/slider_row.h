@@ -31,6 +31,9 @@ struct SliderRow {
 // The slider of `handler` (a slide handler of `table`) standing at `value`, under `caption`.
 SliderRow sliderRow(std::span<const handlers::HandlerSpec> table, std::string_view handler,
                     const QString& caption, int value);
+// A slider of `handler` with the given steps, standing at `value`, its drag label `label`.
+SliderRow sliderRow(const QString& handler, const handlers::SliderSteps& steps,
+                    const QString& caption, double value, const QString& label);
 // The usual caption: the translated label, the separator and the value ("Lv: 80").
 QString caption(const Translator& tr, std::string_view label, std::string_view separator,
                 const QString& value);

@@ -27,8 +27,9 @@ bool HandlerRegistry::invoke(const QString& name, const QVariant& reported) {
 
 QVariantMap HandlerRegistry::slider(const QString& name) const {
   const handlers::HandlerSpec* handler = find(name);
-  if (!handler || handler->store.shape != handlers::Shape::slide) return {};
-  const handlers::SliderSteps& s = handler->store.slider;
+  const handlers::Store* store = handler ? handlers::slideStore(*handler) : nullptr;
+  if (!store) return {};
+  const handlers::SliderSteps s = handlers::sliderSteps(*store, home_.state());
   const double stepSize = s.divisions > 0 ? static_cast<double>(s.max - s.min) / s.divisions : 0.0;
   return {{QStringLiteral("from"), s.min},
           {QStringLiteral("to"), s.max},

@@ -21,6 +21,17 @@ int chooseOrClearValue(int current, int k) {
   return current == k ? 0 : k;
 }
 
+SliderSteps sliderSteps(const Store& store, const BuildState& state) {
+  return store.range ? store.range(state) : store.slider;
+}
+
+const Store* slideStore(const HandlerSpec& handler) {
+  if (handler.store.shape == Shape::slide) return &handler.store;
+  if (handler.store.shape != Shape::compound) return nullptr;
+  const auto step = std::ranges::find(handler.steps, Shape::slide, &Store::shape);
+  return step == handler.steps.end() ? nullptr : &*step;
+}
+
 namespace {
 
 template <class T>
@@ -44,7 +55,7 @@ void apply(const Store& store, BuildState& state, const QVariant& reported) {
       break;
     case Shape::slide:
       if (int* v = variable<int>(store.target, state))
-        *v = slideValue(store.slider, reported.toDouble());
+        *v = slideValue(sliderSteps(store, state), reported.toDouble());
       break;
     case Shape::pick:
       if (int* v = variable<int>(store.target, state)) *v = reported.toInt();

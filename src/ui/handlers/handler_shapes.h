@@ -29,12 +29,17 @@ using IntVar = int BuildState::*;
 using RealVar = double BuildState::*;
 using Target = std::variant<std::monostate, BoolVar, IntVar, RealVar>;
 
-// One store: its shape, its variable and the shape's constant (k or the slider's steps).
+// A slider whose range follows the build (a range that widens with a constellation).
+using SliderRange = SliderSteps (*)(const BuildState&);
+
+// One store: its shape, its variable and the shape's constant (k or the slider's steps). A slide
+// store with `range` takes its steps from the build at the moment it is moved.
 struct Store {
   Shape shape = Shape::redraw;
   Target target{};
   int k = 0;
   SliderSteps slider{};
+  SliderRange range = nullptr;
 };
 
 // A formula store of a compound handler, given the reported value.
@@ -55,6 +60,12 @@ int typedInt(const QString& text);
 double typedReal(const QString& text);
 // choose-or-clear: 0 when the variable holds exactly k, else k.
 int chooseOrClearValue(int current, int k);
+
+// The steps of a slide store for the build as it stands.
+SliderSteps sliderSteps(const Store& store, const BuildState& state);
+// The slide store of a handler: its own store, or a compound handler's first slide step; nullptr
+// for a handler that moves no slider.
+const Store* slideStore(const HandlerSpec& handler);
 
 // Applies one store to the build (no change step).
 void apply(const Store& store, BuildState& state, const QVariant& reported);

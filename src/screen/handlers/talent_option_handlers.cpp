@@ -1,0 +1,128 @@
+#include <array>
+
+#include "screen/handlers/handler_rows.h"
+#include "screen/handlers/option_handlers.h"
+
+namespace lumvarro::handlers {
+namespace {
+
+using S = BuildState;
+
+// "Sesshou Sakura LV": 1 to 3, or 2 to 4 with the second constellation.
+SliderSteps sesshouSakuraLevels(const BuildState& s) {
+  return s.yaec2On ? SliderSteps{2, 4, 2} : SliderSteps{1, 3, 2};
+}
+
+// "Namisen Stack": 0 to 4, or 0 to 5 with the second constellation.
+SliderSteps namisenStacks(const BuildState& s) {
+  return s.ayatoc2On ? SliderSteps{0, 5, 5} : SliderSteps{0, 4, 4};
+}
+
+// Yelan's "DMG Bonus" slider stores the seconds, then the bonus they give.
+constexpr std::array kYelanAdaptSeconds{Store{Shape::slide, &S::yelanadaptseconds, 0, {0, 14, 14}}};
+void yelanAdaptBonus(BuildState& s, const QVariant&) {
+  s.yelanadaptDMGbonus = 1.0 + 3.5 * s.yelanadaptseconds;
+}
+
+const std::array kTalentOptionHandlers{
+    // Reaction switches
+    toggle("setAggravateOn", &S::aggravateOn),
+    toggle("setSpreadOn", &S::spreadOn),
+    // ganyu
+    toggle("setGanyuundividedheartOn", &S::ganyuundividedheartOn),
+    toggle("setGanyuharmonyOn", &S::ganyuharmonyOn),
+    // yoimiya
+    slide("setYoimiyatricksstack", &S::yoimiyatricksstack, SliderSteps{0, 10, 10}),
+    // ayaka
+    toggle("setAyakainfusionOn", &S::ayakainfusionOn),
+    toggle("setAyakaamatsumiOn", &S::ayakaamatsumiOn),
+    toggle("setAyakakantenOn", &S::ayakakantenOn),
+    // raiden (its first chip has no handler)
+    slide("setRaidenresolvestack", &S::raidenresolvestack, SliderSteps{0, 60, 60}),
+    // hutao: lowHPOn is shared with the "homa" weapon chip
+    toggle("setLowHPOnOption2", &S::lowHPOn),
+    toggle("setHutaoparamitaOn", &S::hutaoparamitaOn),
+    // eula: "Grimheart Stack" has 30 stops between 1 and 2, so 2 only at the right end
+    toggle("setEulagrimheart1On", &S::eulagrimheart1On),
+    toggle("setEulagrimheart2On", &S::eulagrimheart2On),
+    slide("setEulagrimheartstack", &S::eulagrimheartstack, SliderSteps{1, 2, 30}),
+    slide("setEulaglacialstack", &S::eulaglacialstack, SliderSteps{0, 30, 30}),
+    // itto
+    toggle("setIttoroyaldescentOn", &S::ittoroyaldescentOn),
+    toggle("setIttobloodlineOn", &S::ittobloodlineOn),
+    // xiao
+    toggle("setXiaobaneOn", &S::xiaobaneOn),
+    redraw("redrawXiaoChipOption2"),
+    choose("chooseXiaoconquerorbonus5", &S::xiaoconquerorbonus, 5),
+    choose("chooseXiaoconquerorbonus10", &S::xiaoconquerorbonus, 10),
+    choose("chooseXiaoconquerorbonus15", &S::xiaoconquerorbonus, 15),
+    choose("chooseXiaoconquerorbonus20", &S::xiaoconquerorbonus, 20),
+    choose("chooseXiaoconquerorbonus25", &S::xiaoconquerorbonus, 25),
+    redraw("redrawXiaoChipOption1"),
+    choose("chooseXiaodissolutionbonus0", &S::xiaodissolutionbonus, 0),
+    choose("chooseXiaodissolutionbonus15", &S::xiaodissolutionbonus, 15),
+    choose("chooseXiaodissolutionbonus30", &S::xiaodissolutionbonus, 30),
+    choose("chooseXiaodissolutionbonus45", &S::xiaodissolutionbonus, 45),
+    // zhongli: both chips set zhonglieOn, also a team buff; 30 stops between 1 and 5
+    toggle("setZhonglieOnOption3", &S::zhonglieOn),
+    toggle("setZhonglieOnOption2", &S::zhonglieOn),
+    slide("setZhongliresonantwavesstack", &S::zhongliresonantwavesstack, SliderSteps{1, 5, 30}),
+    redraw("redrawZhongliChip"),
+    // yae
+    redraw("redrawYaeChip"),
+    slide("setYaesakuralv", &S::yaesakuralv, &sesshouSakuraLevels),
+    // ayato
+    redraw("redrawAyatoChip"),
+    slide("setAyatonamisenstack", &S::ayatonamisenstack, &namisenStacks),
+    toggle("setAyatosuiyuuOn", &S::ayatosuiyuuOn),
+    // xiangling
+    toggle("setXianglingchiliOn", &S::xianglingchiliOn),
+    // xingqiu
+    toggle("setXingqiubladesOn", &S::xingqiubladesOn),
+    // yelan
+    redraw("redrawYelanChip"),
+    pick("setYelanpartytypes", &S::yelanpartytypes),
+    toggle("setYelanadaptOn", &S::yelanadaptOn),
+    compound("setYelanadaptsecondsAndYelanadaptDMGbonus", kYelanAdaptSeconds, &yelanAdaptBonus),
+    // kokomi: both chips set one variable
+    toggle("setKokominereidsascensionOnOption2", &S::kokominereidsascensionOn),
+    toggle("setKokominereidsascensionOnOption1", &S::kokominereidsascensionOn),
+    // tighnari
+    toggle("setTighnarikeensightOn", &S::tighnarikeensightOn),
+    redraw("redrawTighnariChip"),
+    // nilou
+    toggle("setNiloucourtOn", &S::niloucourtOn),
+    toggle("setNiloudreamydanceOn", &S::niloudreamydanceOn),
+    // cyno
+    toggle("setCynowolfsswiftnessOn", &S::cynowolfsswiftnessOn),
+    toggle("setCynofeatherfallOn", &S::cynofeatherfallOn),
+    toggle("setCynoauthorityOn", &S::cynoauthorityOn),
+    // nahida
+    toggle("setNahidaillusoryheartOn", &S::nahidaillusoryheartOn),
+    pick("setNahidapyrocount", &S::nahidapyrocount),
+    toggle("setNahidacompassionOn", &S::nahidacompassionOn),
+    toggle("setNahidaownEMOn", &S::nahidaownEMOn),
+    type("setNahidapartyhighestEM", &S::nahidapartyhighestEM),
+    redraw("redrawNahidaChip"),
+    // keqing
+    toggle("setKeqinginfusionOn", &S::keqinginfusionOn),
+    toggle("setKeqingaristocraticOn", &S::keqingaristocraticOn),
+    // fischl
+    toggle("setFischlstellarpredatorOn", &S::fischlstellarpredatorOn),
+    toggle("setFischlsinfulhexOn", &S::fischlsinfulhexOn),
+    // wanderer
+    toggle("setWandererpyroOn", &S::wandererpyroOn),
+    toggle("setWanderercryoOn", &S::wanderercryoOn),
+    toggle("setWanderergalesOn", &S::wanderergalesOn),
+    // alhaitham
+    slide("setAlhaithammirrorcount", &S::alhaithammirrorcount, SliderSteps{0, 3, 3}),
+    toggle("setAlhaithammysteriesOn", &S::alhaithammysteriesOn),
+};
+
+}  // namespace
+
+std::span<const HandlerSpec> talentOptionHandlers() {
+  return kTalentOptionHandlers;
+}
+
+}  // namespace lumvarro::handlers

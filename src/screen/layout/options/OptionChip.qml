@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+
+// A filter chip: a rounded box with a check mark while selected, its label wrapping inside the
+// width it is given, and its tooltip above it. It does not change itself when tapped: its
+// `selected` follows the model after the handler's redraw.
+AbstractButton {
+    id: chip
+
+    property bool selected
+    property string tooltip
+    property color color: "#2196f3"
+
+    implicitWidth: Math.ceil(label.implicitWidth) + leftPadding + rightPadding
+                   + (selected ? mark.width + 4 : 0)
+    implicitHeight: Math.max(32, label.implicitHeight + topPadding + bottomPadding)
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 6
+    bottomPadding: 6
+    hoverEnabled: true
+
+    ToolTip.visible: hovered && tooltip !== ""
+    ToolTip.delay: 500
+    ToolTip.text: tooltip
+
+    contentItem: Row {
+        spacing: 4
+
+        Image {
+            id: mark
+
+            visible: chip.selected
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            source: "qrc:/assets/images/options/check.svg"
+        }
+        Text {
+            id: label
+
+            objectName: "label"
+            width: chip.availableWidth - (chip.selected ? mark.width + 4 : 0)
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#de000000"
+            font.pixelSize: 14
+        }
+    }
+    background: Rectangle {
+        radius: 8
+        color: chip.selected ? Qt.lighter(chip.color, 1.6) : "transparent"
+        border.width: 1
+        border.color: chip.selected ? chip.color : "#61000000"
+        opacity: chip.hovered ? 0.85 : 1
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+
+// A row of choice chips labelled with their numbers; each reports its own handler's name.
+Row {
+    id: row
+
+    required property var choices
+    property color color: "#2196f3"
+
+    signal chosen(string handler)
+
+    spacing: 4
+
+    Repeater {
+        model: row.choices
+
+        OptionChip {
+            required property var modelData
+            required property int index
+
+            objectName: "choice" + index
+            text: modelData.text
+            tooltip: ""
+            selected: modelData.selected
+            color: row.color
+            onClicked: row.chosen(modelData.handler)
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+
+// A number field of an options tile, with the chip that goes with it: a switch or a display
+// chip. The field admits only what its kind allows (digits up to its length, or a decimal with
+// two places) and reports every edit; its text comes back from the controller it is kept in.
+Row {
+    id: line
+
+    required property var row
+    property color color: "#2196f3"
+
+    signal chipClicked
+    signal edited(string text)
+
+    spacing: 6
+
+    OptionChip {
+        objectName: "chip"
+        visible: line.row.hasChip
+        anchors.verticalCenter: parent.verticalCenter
+        text: line.row.hasChip ? line.row.chip.text : ""
+        tooltip: line.row.hasChip ? line.row.chip.tooltip : ""
+        selected: line.row.hasChip && line.row.chip.selected
+        color: line.color
+        onClicked: line.chipClicked()
+    }
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+
+        Text {
+            text: line.row.text
+            textFormat: Text.PlainText
+            color: "#8a000000"
+            font.pixelSize: 12
+        }
+        TextField {
+            objectName: "field"
+            width: 130
+            topPadding: 4
+            text: line.row.fieldText
+            maximumLength: line.row.maxLength > 0 ? line.row.maxLength : 32767
+            validator: line.row.decimal ? decimalText : digitsText
+            inputMethodHints: line.row.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
+            selectByMouse: true
+            font.pixelSize: 14
+            onTextEdited: line.edited(text)
+
+            RegularExpressionValidator {
+                id: digitsText
+
+                regularExpression: /\d*/
+            }
+            RegularExpressionValidator {
+                id: decimalText
+
+                regularExpression: /(\d+\.?\d{0,2})?/
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Lumvarro
+
+// A slider row of an options tile: the selectable caption, then the slider, centred and scaled
+// down as a whole when the tile is narrower.
+ScaleDownBox {
+    id: box
+
+    required property var row
+    required property ThemeController theme
+
+    signal moved(string handler, real value)
+
+    centred: true
+
+    Row {
+        spacing: 8
+
+        SelectableText {
+            objectName: "caption"
+            anchors.verticalCenter: parent.verticalCenter
+            text: box.row.caption
+            font.pixelSize: 14
+        }
+        ThemedSlider {
+            objectName: "slider"
+            width: 220
+            anchors.verticalCenter: parent.verticalCenter
+            theme: box.theme
+            label: box.row.label
+            from: box.row.from
+            to: box.row.to
+            stepSize: box.row.stepSize
+            value: box.row.value
+            onMoved: box.moved(box.row.handler, value)
+        }
+    }
+}

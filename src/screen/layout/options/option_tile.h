@@ -1,0 +1,65 @@
+#pragma once
+// The generic builder of the options column: a tile's tables turned into rows for QML, with every
+// label translated and composed, for the build as it stands.
+
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/theme/material_colors.h"
+#include "screen/layout/options/option_row.h"
+#include "ui/results/row_list_model.h"
+
+namespace lumvarro {
+class Translator;
+}
+
+namespace lumvarro::options {
+
+// A tile of the column: its header, whether it starts expanded, when it shows, its tables and
+// the colour of its chips (the theme's primary colour when none).
+struct OptionTileSpec {
+  std::string_view title;
+  bool startsExpanded = false;
+  Condition shown = nullptr;  // nullptr: always
+  std::vector<std::span<const OptionRow>> tables;
+  std::optional<material::Swatch> chipSwatch{};
+};
+
+// One control for QML: its kind ("chip", "infoChip", "choices", "slider", "dropDown", "field",
+// "checkBox", "heading", "gap") and its values.
+struct OptionView {
+  QString control;
+  QVariantMap row;
+};
+
+struct OptionTile {
+  QString title;
+  bool shown = true;
+  bool startsExpanded = false;
+  std::vector<OptionView> rows;
+  std::vector<const OptionRow*> sources;  // the table row of each shown row
+};
+
+// A label for the build as it stands; `own` is the row's member, for rowValue() pieces.
+QString labelText(const Label& label, const BuildState& s, const Translator& tr,
+                  const handlers::Target& own = {});
+// Whether a row shows for the build: its character and its further condition.
+bool rowShown(const OptionRow& row, const BuildState& s);
+// One shown row as QML draws it.
+OptionView optionView(const OptionRow& row, const BuildState& s, const Translator& tr,
+                      const TextControllers& texts);
+OptionTile buildOptionTile(const OptionTileSpec& spec, const BuildState& s, const Translator& tr,
+                           const TextControllers& texts);
+
+// What a field keeps of a typed text: digits only up to the field's length, or for a decimal
+// field the leading digits, point and two decimals up to its length.
+QString fieldText(const OptionRow& row, const QString& typed);
+
+inline const QList<QByteArray> kOptionRoles{"control", "row"};
+results::RoleValues toRoles(const OptionView& view);
+
+}  // namespace lumvarro::options

@@ -1,0 +1,82 @@
+#include "screen/layout/options/options_column.h"
+
+#include "app/i18n/translated.h"
+#include "app/my_home_page_state.h"
+#include "app/theme/character_themes.h"
+#include "screen/layout/options/option_tables.h"
+#include "ui/handlers/handler_registry.h"
+
+namespace lumvarro {
+namespace options {
+namespace {
+
+bool diyShown(const BuildState& s) {
+  return s.character == "diy";
+}
+
+}  // namespace
+
+const std::vector<OptionTileSpec>& optionTiles() {
+  static const std::vector<OptionTileSpec> tiles{
+      {"Character", true, nullptr, {talentOptionRows(), constellationOptionRows()}},
+      {"Weapon", false, nullptr, {weaponOptionRows()}},
+      {"Artifact", false, nullptr, {setOptionRows()}},
+      {"Usual Buffs", false, nullptr, {teamBuffRows()}},
+      {"Manual Adjusts", false, nullptr, {manualAdjustRows()}, material::Swatch::red},
+      {"diy", true, &diyShown, {diyRows()}, material::Swatch::red},
+  };
+  return tiles;
+}
+
+OptionTileModel::OptionTileModel(const OptionTileSpec& spec, MyHomePageState& home,
+                                 HandlerRegistry& handlers, QObject* parent)
+    : QObject(parent), spec_(spec), home_(home), handlers_(handlers) {}
+
+void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
+  OptionTile next = buildOptionTile(spec_, state, tr, home_.textControllers());
+  // Other controls (another character, another weapon): new delegates, not a delegate of one
+  // control handed the values of another.
+  if (next.sources != tile_.sources) rows_.replaceRows({});
+  tile_ = std::move(next);
+  chipColor_ = spec_.chipSwatch ? material::color(*spec_.chipSwatch) : home_.theme().primary();
+  rows_.replaceRows(results::toRoleRows(tile_.rows));
+  emit changed();
+}
+
+void OptionTileModel::type(int row, const QString& text) {
+  if (row < 0 || row >= static_cast<int>(tile_.sources.size())) return;
+  const OptionRow& source = *tile_.sources[static_cast<std::size_t>(row)];
+  if (source.control != Control::field || !source.controller) return;
+  const QString kept = fieldText(source, text);
+  home_.textControllers().*source.controller = kept;
+  handlers_.invoke(
+      QString::fromUtf8(source.handler.data(), static_cast<qsizetype>(source.handler.size())),
+      kept);
+}
+
+}  // namespace options
+
+OptionsColumn::OptionsColumn(MyHomePageState& home, HandlerRegistry& handlers, QObject* parent)
+    : QObject(parent), home_(home) {
+  for (const options::OptionTileSpec& spec : options::optionTiles())
+    tiles_.push_back(std::make_unique<options::OptionTileModel>(spec, home, handlers));
+  home_.addViewModel(this);
+}
+
+OptionsColumn::~OptionsColumn() {
+  home_.removeViewModel(this);
+}
+
+void OptionsColumn::refresh(const BuildState& state, const Translator& tr) {
+  title_ = translated(tr, "Options Panel");
+  for (const auto& tile : tiles_) tile->refresh(state, tr);
+  emit changed();
+}
+
+QList<QObject*> OptionsColumn::tiles() const {
+  QList<QObject*> list;
+  for (const auto& tile : tiles_) list.append(tile.get());
+  return list;
+}
+
+}  // namespace lumvarro

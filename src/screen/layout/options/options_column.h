@@ -1,0 +1,97 @@
+#pragma once
+// The options panel of the panel column: six expandable tiles, each drawn from its tables on
+// every redraw. Controls call their handlers by name; a text field reports its text here, which
+// keeps it in the field's controller and runs the field's handler.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "app/view_model.h"
+#include "screen/layout/options/option_tile.h"
+#include "ui/results/row_list_model.h"
+
+namespace lumvarro {
+
+class HandlerRegistry;
+class MyHomePageState;
+
+namespace options {
+
+// The six tiles in order: "Character", "Weapon", "Artifact", "Usual Buffs", "Manual Adjusts",
+// "diy".
+const std::vector<OptionTileSpec>& optionTiles();
+
+class OptionTileModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the options column.")
+  Q_PROPERTY(QString title READ title NOTIFY changed)
+  Q_PROPERTY(bool shown READ shown NOTIFY changed)
+  Q_PROPERTY(bool startsExpanded READ startsExpanded CONSTANT)
+  Q_PROPERTY(QColor chipColor READ chipColor NOTIFY changed)
+  Q_PROPERTY(lumvarro::results::RowListModel* rows READ rows CONSTANT)
+ public:
+  OptionTileModel(const OptionTileSpec& spec, MyHomePageState& home, HandlerRegistry& handlers,
+                  QObject* parent = nullptr);
+
+  void refresh(const BuildState& state, const Translator& tr);
+
+  // A field's new text: what the field admits is kept in its controller and given to its
+  // handler, inside one change step.
+  Q_INVOKABLE void type(int row, const QString& text);
+
+  QString title() const { return tile_.title; }
+  bool shown() const { return tile_.shown; }
+  bool startsExpanded() const { return spec_.startsExpanded; }
+  QColor chipColor() const { return chipColor_; }
+  results::RowListModel* rows() { return &rows_; }
+  const OptionTile& tile() const { return tile_; }
+
+ signals:
+  void changed();
+
+ private:
+  const OptionTileSpec& spec_;
+  MyHomePageState& home_;
+  HandlerRegistry& handlers_;
+  OptionTile tile_;
+  QColor chipColor_;
+  results::RowListModel rows_{kOptionRoles};
+};
+
+}  // namespace options
+
+class OptionsColumn : public QObject, public StateViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Created by the app")
+  Q_PROPERTY(QString title READ title NOTIFY changed)
+  Q_PROPERTY(QList<QObject*> tiles READ tiles CONSTANT)
+ public:
+  OptionsColumn(MyHomePageState& home, HandlerRegistry& handlers, QObject* parent = nullptr);
+  ~OptionsColumn() override;
+
+  void refresh(const BuildState& state, const Translator& tr) override;
+
+  QString title() const { return title_; }
+  QList<QObject*> tiles() const;
+  options::OptionTileModel* tile(int index) {
+    return tiles_.at(static_cast<std::size_t>(index)).get();
+  }
+
+ signals:
+  void changed();
+
+ private:
+  MyHomePageState& home_;
+  QString title_;
+  std::vector<std::unique_ptr<options::OptionTileModel>> tiles_;
+};
+
+}  // namespace lumvarro
