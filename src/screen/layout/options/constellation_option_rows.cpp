@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "screen/layout/options/option_tables.h"
@@ -12,6 +13,185 @@ const std::array kConstellationOptionRows{
     gap(),
     // ganyu
     chip("ganyu", {"Constellation1: Enemy Cryo Res -15%"}, "setGanyuc1On", &S::ganyuc1On),
+    // yoimiya
+    chip("yoimiya", {"A Procession of Bonfires: Pyro DMG +25%"}, "setYoimiyabonfiresOn",
+         &S::yoimiyabonfiresOn),
+    // ayaka
+    chip("ayaka", {"Constellation4: Enemy DEF -30%"}, "setAyakac4On", &S::ayakac4On),
+    chip("ayaka", {"Constellation6: Charged Atk DMG +298%"}, "setAyakac6On", &S::ayakac6On),
+    // raiden
+    chip("raiden",
+         {"Constellation2: Musou no Hitotachi and Musou Isshin ignore 60% of opponents' DEF"},
+         "setRaidenc2On", &S::raidenc2On),
+    // hutao
+    chip("hutao", {"Constellation2: Blood Blossom DMG +10% Max HP"}, "setHutaoc2On", &S::hutaoc2On),
+    chip("hutao", {"Constellation6: Crit Rate + 100%"}, "setHutaoc6On", &S::hutaoc6On),
+    // eula
+    chip("eula", {"Constellation1: Physical DMG +30%"}, "setEulac1On", &S::eulac1On),
+    chip("eula", {"Constellation4: Lightfall SwordsDMG +25% (enemy less than 50% HP)"},
+         "setEulac4On", &S::eulac4On),
+    // itto
+    chip("itto", {"Constellation6: Charged Attacks Crit DMG +70%"}, "setIttoc6On", &S::ittoc6On),
+    // yae: the second constellation also sets the Sesshou Sakura level to 3
+    chip("yae", {"Constellation2: Sesshou Sakura increased to LV2 ~ LV4, range + 60%"},
+         "setYaesakuralvAndYaec2On", &S::yaec2On),
+    chip("yae", {"Constellation4: When Sesshou Sakura hits, Electro DMG + 20% for 5s"},
+         "setYaec4On", &S::yaec4On),
+    chip("yae", {"Constellation6: Sesshou Sakura ignore 60% DEF"}, "setYaec6On", &S::yaec6On),
+    // ayato: the second constellation also sets the Namisen stack to 4
+    chip("ayato", {"Constellation1: Shunsuiken DMG + 40% against enemies with 50%HP or less"},
+         "setAyatoc1On", &S::ayatoc1On),
+    chip("ayato",
+         {"Constellation2: Namisen Max Stack increase to 5.Max HP +50% when at least 3 Namisen "
+          "Stacks"},
+         "setAyatonamisenstackAndAyatoc2On", &S::ayatoc2On),
+    chip("ayato", {"Constellation6: 2 extra Shunsuiken, DMG based on 450% ATK"}, "setAyatoc6On",
+         &S::ayatoc6On),
+    // xiangling
+    chip("xiangling", {"Constellation1: Enemies hit by Guoba Attack Pyro RES - 15% for 6s"},
+         "setXianglingc1On", &S::xianglingc1On),
+    chip("xiangling", {"Constellation2: Last Normal Attack applies 75% ATK AoE Pyro DMG"},
+         "setXianglingc2On", &S::xianglingc2On),
+    chip("xiangling",
+         {"Constellation6:For the duration of Pyronado all member + 15% Pyro DMG Bonus"},
+         "setXianglingc6On", &S::xianglingc6On),
+    // xingqiu
+    chip("xingqiu", {"Constellation2: sword rain - 15% Hydro RES for 4s"}, "setXingqiuc2On",
+         &S::xingqiuc2On),
+    chip("xingqiu",
+         {"Constellation4:For the duration of Guhua Sword:Raincutter, Guhua Sword:Fatal "
+          "Rainscreen DMG + 50%"},
+         "setXingqiuc4On", &S::xingqiuc4On),
+    // yelan
+    chip("yelan",
+         {"Constellation2: Exquisite Throw fire an additional water arrow with 14% Max HP DMG"},
+         "setYelanc2On", &S::yelanc2On),
+    chip("yelan", {"Constellation4: Every enemy marked by Lingering Lifeline + 10% HP. up to 40%"},
+         "setYelanc4On", &S::yelanc4On),
+    dropDown("yelan", {"Constellation4 Stack"}, "setYelanc4stack", &S::yelanc4stack, {1, 4}),
+    chip("yelan",
+         {"Constellation6: Mastermind state make Yelan's Normal Attacks be special Breakthrough "
+          "Barb with 156% normal Breakthrough Barb DMG"},
+         "setYelanc6On", &S::yelanc6On),
+    // kokomi
+    chip("kokomi",
+         {"Constellation1: During Nereid's Ascension final Normal Attack will unleash a swimming "
+          "fish as Hydro DMG with 30% of Max HP"},
+         "setKokomic1On", &S::kokomic1On),
+    chip("kokomi",
+         {"Constellation2: Gains Healing Bonuses when Healing character with 50% or less HP"},
+         "setKokomic2On", &S::kokomic2On),
+    chip("kokomi",
+         {"Constellation6: After heal character with 80% or less HP by Nereid's Ascension Normal "
+          "and Charged Attack, Hydro DMG Bonus + 40%"},
+         "setKokomic6On", &S::kokomic6On),
+    // tighnari
+    chip("tighnari", {"Constellation1: Tighnari's Charged Attack Crit Rate + 15%"},
+         "setTighnaric1On", &S::tighnaric1On),
+    chip("tighnari",
+         {"Constellation2: When there are Enemies in Vijnana-Khanda Field +20% Dendro DMG Bonus "
+          "for 6s"},
+         "setTighnaric2On", &S::tighnaric2On),
+    chip("tighnari",
+         {"Constellation4-1: When Fashioner's Tanglevine Shaft unleashed, all members EM + 60 "
+          "for 8s"},
+         "setTighnaric4On1", &S::tighnaric4On1),
+    chip("tighnari",
+         {"Constellation4-2: When Tanglevine Shaft triggers Burning,Bloom,Aggravate or spread "
+          "reaction, EM + 60 and refresh buff duration"},
+         "setTighnaric4On2", &S::tighnaric4On2),
+    chip("tighnari",
+         {"Constellation6: Wreath Arrow charing time - 0.9s & produce additional Clusterbloom "
+          "Arrow with 150% ATK DMG"},
+         "setTighnaric6On", &S::tighnaric6On),
+    // nilou
+    chip("nilou", {"Constellation1: Luminous Illusion DMG + 65%"}, "setNilouc1On", &S::nilouc1On),
+    chip("nilou", {"Constellation2: Hydro res - 35% & Dendro res - 35%"}, "setNilouc2On",
+         &S::nilouc2On),
+    chip("nilou", {"Constellation4: Dance of Abzendegi DMG +50%"}, "setNilouc4On", &S::nilouc4On),
+    chip("nilou",
+         {"Constellation", "6: ", "Crit Rate", " +",
+          oneDecimal([](const S& s) { return std::min(s.hptotal * 0.0006, 30.0); }), "% & ",
+          "Crit Damage", " +",
+          oneDecimal([](const S& s) { return std::min(s.hptotal * 0.0012, 60.0); }), "%"},
+         "setNilouc6On", &S::nilouc6On),
+    // cyno: the stack is stored whether or not its chip is on
+    chip("cyno",
+         {"Constellation", "2:", "Electro Damage", " + ",
+          whole([](const S& s) { return s.cynoc2stack * 10.0; }), "%"},
+         "setCynoc2On", &S::cynoc2On),
+    choices("cyno", "chooseCynoc2stack", &S::cynoc2stack, {1, 5}),
+    // nahida: the two second-constellation chips cross over ("2-1" shows and sets
+    // nahidaconstellation2On2, "2-2" nahidaconstellation2On1), as the team buffs do
+    chip("nahida",
+         {"Constellation2-1: Burning,Bloom,Hyperbloom,Burgeon Reaction DMG can score CRIT Hits by "
+          "20%CR,100%CD"},
+         "setNahidaconstellation2On2Option2", &S::nahidaconstellation2On2),
+    chip("nahida", {"Constellation2-2: Enemy affected by Quicken,Aggravate,Spread,DEF -30%"},
+         "setNahidaconstellation2On1Option2", &S::nahidaconstellation2On1),
+    chip("nahida", {"Constellation4: Nahida’s EM +", noDecimals([](const S& s) {
+                      return s.nahidaskandhacount * 20.0 + 80;
+                    })},
+         "setNahidac4On", &S::nahidac4On),
+    dropDown("nahida", {"Seeds of Skandha count", ":"}, "setNahidaskandhacount",
+             &S::nahidaskandhacount, {1, 4}),
+    chip("nahida",
+         {"Constellation6: Normal or Charged Attacks unleash Tri-Karma Purification: Karmic "
+          "Oblivion"},
+         "setNahidac6On", &S::nahidac6On),
+    // keqing
+    chip("keqing", {"Constellation1: Stellar Restoration cause 50% ATK AoE Electro DMG"},
+         "setKeqingc1On", &S::keqingc1On),
+    chip("keqing", {"Constellation", "4: ", "ATK", " +25%"}, "setKeqingc4On", &S::keqingc4On),
+    chip("keqing",
+         {"Constellation", "6: ", "Electro Damage", " +",
+          noDecimals([](const S& s) { return s.keqingc6stack * 6.0; }), "%"},
+         "setKeqingc6On", &S::keqingc6On),
+    choices("keqing", "chooseKeqingc6stack", &S::keqingc6stack, {1, 3}),
+    // fischl: shown at every constellation level
+    chip("fischl", {"Constellation1: Raven eyes joint attack with 22% ATK"}, "setFischlc1On",
+         &S::fischlc1On),
+    chip("fischl", {"Constellation2: Additional Oz’s Summoning DMG with 200% ATK"}, "setFischlc2On",
+         &S::fischlc2On),
+    chip("fischl", {"Constellation4: Additional Midnight Phantasmagoria DMG with 222% ATK"},
+         "setFischlc4On", &S::fischlc4On),
+    chip("fischl", {"Constellation6: Oz’s Joint attack with 30% ATK"}, "setFischlc6On",
+         &S::fischlc6On),
+    // wanderer
+    chip("wanderer", {"Constellation1: Wind Arrow cause additional damage with 25% ATK"},
+         "setWandererc1On", &S::wandererc1On),
+    chip("wanderer",
+         {"Constellation2: Kyougen: Five Ceremonial Plays DMG +",
+          noDecimals([](const S& s) { return s.wandererc2stack * 4.0; }), "%"},
+         "setWandererc2On", &S::wandererc2On),
+    stackSlider("wanderer", "Stack", "setWandererc2stack", &S::wandererc2stack),
+    chip("wanderer", {"Constellation6: Kuugo: Fushoudan cause additional DMG with 40% ATK"},
+         "setWandererc6On", &S::wandererc6On),
+    // alhaitham
+    chip("alhaitham", {"Constellation", "2: ", "EM", "+", whole([](const S& s) {
+                         return s.alhaithamc2stack * 50.0;
+                       })},
+         "setAlhaithamc2On", &S::alhaithamc2On),
+    choices("alhaitham", "chooseAlhaithamc2stack", &S::alhaithamc2stack, {1, 4}),
+    chip("alhaitham",
+         {"Constellation", "4: ", "Dendro DMG", "+",
+          whole([](const S& s) { return s.alhaithamc4stack * 10.0; }), "%"},
+         "setAlhaithamc4On", &S::alhaithamc4On),
+    choices("alhaitham", "chooseAlhaithamc4stack", &S::alhaithamc4stack, {1, 3}),
+    chip("alhaitham", {"Constellation", "6: ", "Crit Rate", " +10% & ", "Crit Damage", " +70%"},
+         "setAlhaithamc6On", &S::alhaithamc6On),
+    // dehya: "The Lioness' Bite" and "Crit Rate" follow each other with nothing between them
+    chip("dehya",
+         {"Constellation", "1: ", "HP", " +20% & ", "Molten Inferno DMG", " +3.6", "% of Max HP",
+          " & ", "The Lioness' Bite DMG", " +6", "% of Max HP"},
+         "setDehyac1On", &S::dehyac1On),
+    chip("dehya", {"Constellation", "2: ", "Molten Inferno:Field DMG", " +50%"}, "setDehyac2On",
+         &S::dehyac2On),
+    chip("dehya",
+         {"Constellation", "6: ", "The Lioness' Bite", "Crit Rate", " +10% & ", "Crit Damage", " +",
+          whole([](const S& s) { return s.dehyac6stack * 15.0; }), "%"},
+         "setDehyac6On", &S::dehyac6On),
+    choices("dehya", "chooseDehyac6stack", &S::dehyac6stack, {1, 4}),
 };
 
 }  // namespace

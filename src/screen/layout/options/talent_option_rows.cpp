@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/tables/characters.h"
@@ -7,6 +8,7 @@ namespace lumvarro::options {
 namespace {
 
 using S = BuildState;
+using T = TextControllers;
 
 bool elementIs(const BuildState& s, std::string_view element) {
   const CharacterRow* row = findCharacter(s.character);
@@ -17,6 +19,19 @@ bool electroOrDiy(const BuildState& s) {
 }
 bool dendroOrDiy(const BuildState& s) {
   return elementIs(s, "dendro");
+}
+
+// Nilou's Bountiful Cores bonus: 0.009 per HP above 30000, at most 400.
+double bountifulCoresBonus(const BuildState& s) {
+  return s.hptotal > 30000 ? std::min((s.hptotal - 30000) * 0.009, 400.0) : 0.0;
+}
+// Nahida's "Awakening Elucidated": per EM above 200, 0.1 % DMG (at most 80) and 0.03 % Crit
+// Rate (at most 24).
+double awakeningDMGBonus(const BuildState& s) {
+  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.1, 80.0) : 0.0;
+}
+double awakeningCritRate(const BuildState& s) {
+  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.03, 24.0) : 0.0;
 }
 
 const std::array kTalentOptionRows{
@@ -31,7 +46,25 @@ const std::array kTalentOptionRows{
     // yoimiya: the text alone beside the slider
     slider("yoimiya", {"Tricks of the Trouble-Maker:2% pyro per stack"}, "setYoimiyatricksstack",
            &S::yoimiyatricksstack),
-    // eula
+    // ayaka
+    chip("ayaka", {"Hyouka: Cryo Infusion"}, "setAyakainfusionOn", &S::ayakainfusionOn),
+    chip("ayaka", {"Amatsumi Kunitsumi Sanctification:Normal & Charged Atk DMG +30%"},
+         "setAyakaamatsumiOn", &S::ayakaamatsumiOn),
+    chip("ayaka", {"Kanten Senmyou Blessing:Cryo DMG +18%"}, "setAyakakantenOn", &S::ayakakantenOn),
+    // raiden: the first chip has no handler, a tap does nothing
+    infoChip("raiden",
+             {"Enlightened One:Musou Isshin Energy restoration +",
+              oneDecimal([](const S& s) { return s.raidenRestorationBonus; }), "%(",
+              oneDecimal([](const S& s) { return s.raidenRestoration; }), ") & Electro DMG +",
+              oneDecimal([](const S& s) { return (s.ERtotal - 100) * 0.4; }), "%"},
+             ""),
+    stackSlider("raiden", "Resolve Stack", "setRaidenresolvestack", &S::raidenresolvestack),
+    // hutao: lowHPOn is shared with a chip of the "homa" weapon
+    chip("hutao", {"Sanguine Rouge:When HP is less than 50%, Pyro DMG +33%"}, "setLowHPOnOption2",
+         &S::lowHPOn),
+    chip("hutao", {"Paramita Papilio:ATK increase based on Max HP"}, "setHutaoparamitaOn",
+         &S::hutaoparamitaOn),
+    // eula: the Grimheart chips' tooltips are the fixed text without the value
     withTooltip("Grimheart1: Physical RES & Cyro RES - ",
                 chip("eula",
                      {"Grimheart1: Physical RES & Cyro RES - ",
@@ -43,6 +76,145 @@ const std::array kTalentOptionRows{
                       whole([](const S& s) { return s.eulagrimheartstack * 30.0; }), "%"},
                      "setEulagrimheart2On", &S::eulagrimheart2On)),
     stackSlider("eula", "Grimheart Stack", "setEulagrimheartstack", &S::eulagrimheartstack),
+    stackSlider("eula", "Glacial Illumination Stack", "setEulaglacialstack", &S::eulaglacialstack),
+    // itto
+    chip("itto", {"Royal Descent:Behold, Itto the Evil"}, "setIttoroyaldescentOn",
+         &S::ittoroyaldescentOn),
+    chip("itto",
+         {"Bloodline of the Crimson Oni: Arataki Kesagiri DMG increased by 35% of Itto's DEF"},
+         "setIttobloodlineOn", &S::ittobloodlineOn),
+    // xiao: "Conqueror of Evil" looks selected while "Bane of All Evil" is on
+    chip("xiao",
+         {"Bane of All Evil: Normal/Charged/Plunging Attack DMG + ",
+          plain([](const S& s) { return s.xiaoBurstDMGBonus; }), "%"},
+         "setXiaobaneOn", &S::xiaobaneOn),
+    infoChip("xiao",
+             {"Conqueror of Evil: DMG + ",
+              whole([](const S& s) { return 1.0 * s.xiaoconquerorbonus; }), "%"},
+             "redrawXiaoChipOption2", &S::xiaobaneOn),
+    choices("xiao", "chooseXiaoconquerorbonus", &S::xiaoconquerorbonus, {5, 25, 5}),
+    infoChip("xiao",
+             {"Dissolution Eon: Skill DMG + ",
+              whole([](const S& s) { return 1.0 * s.xiaodissolutionbonus; }), "%"},
+             "redrawXiaoChipOption1"),
+    choices("xiao", "chooseXiaodissolutionbonus", &S::xiaodissolutionbonus, {0, 45, 15}),
+    // zhongli: both chips show and set zhonglieOn, also a team buff
+    chip("zhongli", {"Jade Shield:Enemy All res - 20%"}, "setZhonglieOnOption3", &S::zhonglieOn),
+    chip("zhongli", {"Resonant Waves: When Jade Shield takes DMG + 5% Shield Strengh"},
+         "setZhonglieOnOption2", &S::zhonglieOn),
+    stackSlider("zhongli", "Resonant Waves Stack", "setZhongliresonantwavesstack",
+                &S::zhongliresonantwavesstack),
+    infoChip("zhongli", {"Dominance of Earth: Zhongli deals bonus DMG based on Max HP"},
+             "redrawZhongliChip"),
+    // yae: the slider's range widens with the second constellation
+    infoChip("yae",
+             {"Enlightened Blessing", ":", "Elemental Skill DMG", " +",
+              oneDecimal([](const S& s) { return s.EMtotal * 0.15; }), "%"},
+             "redrawYaeChip"),
+    stackSlider("yae", "Sesshou Sakura LV", "setYaesakuralv", &S::yaesakuralv),
+    // ayato: the slider's range widens with the second constellation
+    infoChip("ayato",
+             {"Namisen:Shunsuiken DMG +",
+              oneDecimal([](const S& s) { return s.ayatoNamisenDMGBonus; }), "% Max HP/Stack"},
+             "redrawAyatoChip"),
+    stackSlider("ayato", "Namisen Stack", "setAyatonamisenstack", &S::ayatonamisenstack),
+    chip("ayato",
+         {"Kamisato Art:Suiyuu:Chara within Normal ATK DMG +",
+          oneDecimal([](const S& s) { return s.ayatoSuiyuuNormalATKDMGBonus; }), "%"},
+         "setAyatosuiyuuOn", &S::ayatosuiyuuOn),
+    // xiangling
+    chip("xiangling", {"Beware,It's Super Hot:Picking up a chili pepper ATK + 10% for 10s"},
+         "setXianglingchiliOn", &S::xianglingchiliOn),
+    // xingqiu
+    chip("xingqiu", {"Blades Amidst Raindrops: Xingqiu gains 20% Hydro DMG Bonus"},
+         "setXingqiubladesOn", &S::xingqiubladesOn),
+    // yelan: the "DMG Bonus" slider stands at the seconds and shows the bonus
+    infoChip("yelan",
+             {"Turn Control:When the party has 1/2/3/4 Elemental Types, Yelan's Max HP + "
+              "6%/12%/18%/30%"},
+             "redrawYelanChip"),
+    dropDown("yelan", {"Party Elemental Types"}, "setYelanpartytypes", &S::yelanpartytypes, {1, 4}),
+    chip("yelan",
+         {"Adapt With Ease:As Exquisite Throw is in play + 1% DMG at first, +3.5% DMG every "
+          "second, up to 50% DMG"},
+         "setYelanadaptOn", &S::yelanadaptOn),
+    slider("yelan",
+           {"DMG Bonus", ": ", plain([](const S& s) { return s.yelanadaptDMGbonus; }), "%"},
+           "setYelanadaptsecondsAndYelanadaptDMGbonus", &S::yelanadaptseconds,
+           plain([](const S& s) { return s.yelanadaptDMGbonus; })),
+    // kokomi: both chips show and set one variable
+    chip("kokomi", {"Nereid's Ascension"}, "setKokominereidsascensionOnOption2",
+         &S::kokominereidsascensionOn),
+    chip("kokomi",
+         {"Song of Pearls: during Nereid's Ascension Normal and Charged Attack DMG Bonus "
+          "increase based on 15% Healing Bonus"},
+         "setKokominereidsascensionOnOption1", &S::kokominereidsascensionOn),
+    // tighnari
+    chip("tighnari", {"Keen Sight:EM +50"}, "setTighnarikeensightOn", &S::tighnarikeensightOn),
+    infoChip("tighnari",
+             {"Scholarly Blade: Charged Attack and Elemental Burst DMG Bonus increase based on "
+              "0.06% EM"},
+             "redrawTighnariChip"),
+    // nilou
+    chip("nilou", {"Court of Dancing Petals:EM +100.Create Bountiful Cores"}, "setNiloucourtOn",
+         &S::niloucourtOn),
+    chip("nilou",
+         {"Dreamy Dance of Aeons: Bountiful Cores DMG +", oneDecimal(&bountifulCoresBonus), "%"},
+         "setNiloudreamydanceOn", &S::niloudreamydanceOn),
+    // cyno
+    chip("cyno", {"Sacred Rite: Wolf’s Swiftness"}, "setCynowolfsswiftnessOn",
+         &S::cynowolfsswiftnessOn),
+    chip("cyno",
+         {"Featherfall Judgment: Secret Rite: Chasmic Soulfarer DMG +35% & fire Duststalker "
+          "Bolts"},
+         "setCynofeatherfallOn", &S::cynofeatherfallOn),
+    chip("cyno",
+         {"Authority Over the Nine Bows: Normal Attack DMG + 150%EM & Duststalker Bolts DMG + "
+          "250%EM"},
+         "setCynoauthorityOn", &S::cynoauthorityOn),
+    // nahida: the shared EM is the engine's share (0 unless both passives are on)
+    chip("nahida", {"Illusory Heart"}, "setNahidaillusoryheartOn", &S::nahidaillusoryheartOn),
+    dropDown("nahida", {"party Pyro Chara count", ":"}, "setNahidapyrocount", &S::nahidapyrocount,
+             {0, 2}),
+    chip("nahida", {"Compassion Illuminated", ":", "EM", " + ", noDecimals([](const S& s) {
+                      return 1.0 * s.EMshare;
+                    })},
+         "setNahidacompassionOn", &S::nahidacompassionOn),
+    checkBox("nahida", {"use Nahida's EM as Highest"}, "setNahidaownEMOn", &S::nahidaownEMOn),
+    field("nahida", {"party highest EM"}, "setNahidapartyhighestEM",
+          &T::nahidapartyhighestEMController, FieldKind::digits, 4),
+    infoChip("nahida",
+             {"Awakening Elucidated", ":", "Tri-Karma Purification DMG", " +",
+              noDecimals(&awakeningDMGBonus), "% & ", "Crit Rate", " +",
+              oneDecimal(&awakeningCritRate), "%"},
+             "redrawNahidaChip"),
+    // keqing
+    chip("keqing", {"Thundering Penance: Electro Infusion"}, "setKeqinginfusionOn",
+         &S::keqinginfusionOn),
+    chip("keqing",
+         {"Aristocratic Dignity", ": ", "Crit Rate", " +15% & ", "Energy Recharge", " +15%"},
+         "setKeqingaristocraticOn", &S::keqingaristocraticOn),
+    // fischl
+    chip("fischl",
+         {"Stellar Predator: Hits Oz with charged Aim Shoot cause 152.7% of the arrow DMG"},
+         "setFischlstellarpredatorOn", &S::fischlstellarpredatorOn),
+    chip("fischl",
+         {"Undone Be Thy Sinful Hex: Electro-related Elemental Reaction cause 80% ATK DMG"},
+         "setFischlsinfulhexOn", &S::fischlsinfulhexOn),
+    // wanderer
+    chip("wanderer", {"Jade-Claimed Flower", ": ", "Pyro", "-", "ATK", " +30%"},
+         "setWandererpyroOn", &S::wandererpyroOn),
+    chip("wanderer", {"Jade-Claimed Flower", ": ", "Cryo", "-", "Crit Rate", " +20%"},
+         "setWanderercryoOn", &S::wanderercryoOn),
+    chip("wanderer", {"Gales of Reverie: cause 35% ATK wind arrow DMG ×4"}, "setWanderergalesOn",
+         &S::wanderergalesOn),
+    // alhaitham
+    stackSlider("alhaitham", "Chisel-Light Mirror Number", "setAlhaithammirrorcount",
+                &S::alhaithammirrorcount),
+    chip("alhaitham",
+         {"Mysteries Laid Bare: Mirror Projection/Particular Field: Fetters of Phenomena DMG +",
+          oneDecimal([](const S& s) { return std::min(s.EMtotal * 0.1, 100.0); }), "%"},
+         "setAlhaithammysteriesOn", &S::alhaithammysteriesOn),
 };
 
 }  // namespace
