@@ -9,6 +9,7 @@
 #include "frame_harness.h"
 #include "qstring_print.h"
 #include "screen/handlers/frame_controls.h"
+#include "screen/layout/options/options_column.h"
 #include "temp_preferences.h"
 
 namespace lumvarro {
@@ -25,7 +26,7 @@ QQuickItem* findIn(QQuickItem* root, const QString& name) {
 
 class OptionsPanelQml : public ::testing::Test {
  protected:
-  void show(int width, int height = 3200) {
+  void show(int width, int height = 1400) {
     harness = std::make_unique<testing::FrameHarness>(temp.path());
     ASSERT_TRUE(harness->show(width, height));
   }
@@ -46,23 +47,101 @@ class OptionsPanelQml : public ::testing::Test {
     harness->settle();
   }
 
+  void typeKeys(const char* keys) {
+    for (const char* key = keys; *key; ++key) QTest::keyClick(harness->window, *key);
+  }
+
   testing::TempPreferences temp;
   std::unique_ptr<testing::FrameHarness> harness;
 };
 
+// The row of a tile whose text or caption starts with `start`, or -1.
+int rowOf(options::OptionTileModel* tile, const QString& start) {
+  for (int i = 0; i < tile->rows()->count(); ++i) {
+    const QVariantMap row = tile->rows()->value(i, "row").toMap();
+    if (row.value("text").toString().startsWith(start) ||
+        row.value("caption").toString().startsWith(start))
+      return i;
+  }
+  return -1;
+}
+
 TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals) {
   show(1600);
-  select("eula");
-  ASSERT_NE(tile(0), nullptr);
-  EXPECT_TRUE(findIn(tile(0), QStringLiteral("tileRows"))->isVisible());
+  BuildState& state = harness->app.home()->state();
+  options::OptionTileModel* character = harness->app.options()->tile(0);
 
-  // "Manual Adjusts" starts closed; its header opens it.
+  // A chip of the open "Character" tile: Ganyu's Cryo DMG bonus.
+  select("ganyu");
+  ASSERT_TRUE(findIn(tile(0), QStringLiteral("tileRows"))->isVisible());
+  const double cryoBefore = state.cryoDMGbonus;
+  const int harmony = rowOf(character, QStringLiteral("Harmony"));
+  ASSERT_GE(harmony, 0);
+  click(option(0, harmony));
+  EXPECT_TRUE(state.ganyuharmonyOn);
+  EXPECT_DOUBLE_EQ(state.cryoDMGbonus, cryoBefore + 20);
+  EXPECT_TRUE(QQmlProperty::read(option(0, harmony)->childItems().value(0), "selected").toBool());
+
+  // A slider: Yoimiya's stacks, clicked at its middle, store 5 and add 10 % Pyro DMG.
+  select("yoimiya");
+  const double pyroBefore = state.pyroDMGbonus;
+  QQuickItem* slider =
+      findIn(option(0, rowOf(character, QStringLiteral("Tricks"))), QStringLiteral("slider"));
+  ASSERT_NE(slider, nullptr);
+  const QPointF middle = slider->mapToScene(QPointF(slider->width() / 2, slider->height() / 2));
+  QTest::mouseClick(harness->window, Qt::LeftButton, {}, middle.toPoint());
+  harness->settle();
+  EXPECT_EQ(state.yoimiyatricksstack, 5);
+  EXPECT_DOUBLE_EQ(state.pyroDMGbonus, pyroBefore + 10);
+
+  // "Manual Adjusts" starts closed; its header opens it. A typed amount counts once its switch
+  // is on; a third digit in the two-digit Crit Rate field is refused.
   QQuickItem* manualRows = findIn(tile(4), QStringLiteral("tileRows"));
   EXPECT_FALSE(manualRows->isVisible());
   click(findIn(tile(4), QStringLiteral("tileHeader")));
-  EXPECT_TRUE(manualRows->isVisible());
+  ASSERT_TRUE(manualRows->isVisible());
+  const double atkBefore = state.atktotal;
+  QQuickItem* atkField = findIn(option(4, 0), QStringLiteral("field"));
+  click(atkField);
+  QTest::keyClick(harness->window, Qt::Key_End);
+  typeKeys("5x0");
+  harness->settle();
+  EXPECT_EQ(QQmlProperty::read(atkField, "text").toString(), "050");
+  EXPECT_EQ(state.manualatk, 50);
+  EXPECT_EQ(harness->app.home()->textControllers().manualatkController, "050");
+  EXPECT_DOUBLE_EQ(state.atktotal, atkBefore);
+  click(findIn(option(4, 0), QStringLiteral("chip")));
+  EXPECT_TRUE(state.manualatkOn);
+  EXPECT_DOUBLE_EQ(state.atktotal, atkBefore + 50);
 
-  harness->screenshot(QStringLiteral("options_eula_en"));
+  QQuickItem* critField = findIn(option(4, 1), QStringLiteral("field"));
+  click(critField);
+  QTest::keyClick(harness->window, Qt::Key_A, Qt::ControlModifier);
+  typeKeys("150");
+  harness->settle();
+  EXPECT_EQ(QQmlProperty::read(critField, "text").toString(), "15");
+  EXPECT_EQ(state.manualCRpercent, 15);
+}
+
+TEST_F(OptionsPanelQml, Screenshots) {
+  for (const char* language : {"en", "zh", "ja"}) {
+    for (const int width : {1000, 1600}) {
+      show(width, 2400);
+      harness->app.translator()->setLanguage(QString::fromLatin1(language));
+      click(findIn(tile(4), QStringLiteral("tileHeader")));
+      for (const char* character : {"nahida", "yelan", "eula", "xiao", "alhaitham", "diy"}) {
+        select(character);
+        harness->app.controls()->scrollToSection(QStringLiteral("optionsPanelKey"));
+        QTest::qWait(420);
+        harness->settle();
+        harness->screenshot(QStringLiteral("options_%1_%2_%3")
+                                .arg(language)
+                                .arg(width)
+                                .arg(QString::fromLatin1(character)));
+      }
+      harness.reset();
+    }
+  }
 }
 
 }  // namespace

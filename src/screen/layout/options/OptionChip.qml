@@ -20,9 +20,14 @@ AbstractButton {
     bottomPadding: 6
     hoverEnabled: true
 
-    ToolTip.visible: hovered && tooltip !== ""
-    ToolTip.delay: 500
-    ToolTip.text: tooltip
+    // A tooltip of its own, shown at once: the shared attached one, or a delayed one, would try
+    // to open for a chip already removed from under the mouse.
+    ToolTip {
+        parent: chip
+        visible: chip.hovered && chip.tooltip !== "" && chip.Window.window !== null
+        text: chip.tooltip
+        y: -height - 4
+    }
 
     contentItem: Row {
         spacing: 4
@@ -51,7 +56,7 @@ AbstractButton {
     }
     background: Rectangle {
         radius: 8
-        color: chip.selected ? Qt.lighter(chip.color, 1.6) : "transparent"
+        color: chip.selected ? Qt.rgba(chip.color.r, chip.color.g, chip.color.b, 0.22) : "transparent"
         border.width: 1
         border.color: chip.selected ? chip.color : "#61000000"
         opacity: chip.hovered ? 0.85 : 1

@@ -4,11 +4,17 @@ import QtQuick.Controls
 // A number field of an options tile, with the chip that goes with it: a switch or a display
 // chip. The field admits only what its kind allows (digits up to its length, or a decimal with
 // two places) and reports every edit; its text comes back from the controller it is kept in.
-Row {
+// Where the chip and the field do not fit side by side, the field goes below the chip.
+Flow {
     id: line
 
     required property var row
     property color color: "#2196f3"
+    property real available: 400
+    readonly property real naturalWidth: (row.hasChip ? chip.implicitWidth + spacing : 0)
+                                         + fieldBox.width
+
+    width: Math.min(naturalWidth, available)
 
     signal chipClicked
     signal edited(string text)
@@ -16,9 +22,11 @@ Row {
     spacing: 6
 
     OptionChip {
+        id: chip
+
         objectName: "chip"
         visible: line.row.hasChip
-        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, line.available)
         text: line.row.hasChip ? line.row.chip.text : ""
         tooltip: line.row.hasChip ? line.row.chip.tooltip : ""
         selected: line.row.hasChip && line.row.chip.selected
@@ -26,7 +34,7 @@ Row {
         onClicked: line.chipClicked()
     }
     Column {
-        anchors.verticalCenter: parent.verticalCenter
+        id: fieldBox
 
         Text {
             text: line.row.text

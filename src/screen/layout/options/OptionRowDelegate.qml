@@ -71,7 +71,7 @@ Loader {
         id: field
 
         OptionField {
-            width: Math.min(implicitWidth, entry.available)
+            available: entry.available
             row: entry.row
             color: entry.tileModel.chipColor
             onChipClicked: entry.app.handlers.invoke(entry.row.chip.handler, entry.row.chip.tapValue)

@@ -1,0 +1,368 @@
+// The options column's tables and builder: every row names a handler that stores into the member
+// the row shows, rows show for their character only, labels compose their numbers, and fields
+// keep what they admit in their controllers.
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <algorithm>
+
+#include "app/i18n/translator.h"
+#include "engine/buildcalc/buildcalc.h"
+#include "engine/tables/characters.h"
+#include "home_fixture.h"
+#include "qstring_print.h"
+#include "screen/handlers/frame_controls.h"
+#include "screen/handlers/option_handlers.h"
+#include "screen/layout/options/option_tables.h"
+#include "screen/layout/options/options_column.h"
+
+namespace lumvarro::options {
+namespace {
+
+using handlers::Shape;
+
+QString name(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<std::span<const OptionRow>> ownTables() {
+  return {talentOptionRows(), constellationOptionRows(), manualAdjustRows(), diyRows()};
+}
+
+// The handler a row or its chip calls, checked against the control: its shape and its variable.
+void expectHandler(std::string_view handlerName, std::initializer_list<Shape> shapes,
+                   const handlers::Target& shown, const std::string& where) {
+  const handlers::HandlerSpec* spec = handlers::findOptionHandler(handlerName);
+  ASSERT_NE(spec, nullptr) << where << ": no handler " << handlerName;
+  EXPECT_TRUE(std::ranges::find(shapes, spec->store.shape) != shapes.end())
+      << where << ": " << handlerName << " has another shape";
+  if (std::holds_alternative<std::monostate>(shown)) return;
+  // The store that sets the shown member: the handler's own, or a compound step on it.
+  bool storesShown = spec->store.target == shown;
+  for (const handlers::Store& step : spec->steps) storesShown = storesShown || step.target == shown;
+  EXPECT_TRUE(storesShown) << where << ": " << handlerName << " stores another variable";
+}
+
+TEST(OptionRows, EveryRowCallsAHandlerOfItsControlThatStoresWhatTheRowShows) {
+  QSet<QString> called;
+  for (const auto table : ownTables()) {
+    for (const OptionRow& row : table) {
+      const std::string where = std::string(row.character) + " " + std::string(row.handler);
+      called.insert(name(row.handler));
+      switch (row.control) {
+        case Control::chip:
+          expectHandler(row.handler, {Shape::toggle, Shape::compound}, row.member, where);
+          break;
+        case Control::infoChip:
+          if (!row.handler.empty()) expectHandler(row.handler, {Shape::redraw}, {}, where);
+          break;
+        case Control::choices:
+          for (int k = row.numbers.first; k <= row.numbers.last; k += row.numbers.step) {
+            const QByteArray chipName = (name(row.handler) + QString::number(k)).toUtf8();
+            const std::string_view chip(chipName.constData(), chipName.size());
+            called.insert(name(chip));
+            expectHandler(chip, {Shape::choose, Shape::chooseOrClear}, row.member, where);
+            EXPECT_EQ(handlers::findOptionHandler(chip)->store.k, k) << where;
+          }
+          break;
+        case Control::slider:
+          expectHandler(row.handler, {Shape::slide, Shape::compound}, row.member, where);
+          EXPECT_NE(handlers::slideStore(*handlers::findOptionHandler(row.handler)), nullptr);
+          break;
+        case Control::dropDown:
+          expectHandler(row.handler, {Shape::pick}, row.member, where);
+          break;
+        case Control::field: {
+          const bool decimal = row.fieldKind == FieldKind::decimal;
+          expectHandler(row.handler, {decimal ? Shape::typeReal : Shape::type}, {}, where);
+          EXPECT_NE(row.controller, nullptr) << where;
+          if (!row.chipHandler.empty()) {
+            called.insert(name(row.chipHandler));
+            const handlers::Target chipShown =
+                row.chipMember ? handlers::Target{row.chipMember} : handlers::Target{};
+            expectHandler(row.chipHandler, {row.chipMember ? Shape::toggle : Shape::redraw},
+                          chipShown, where);
+          }
+          break;
+        }
+        case Control::checkBox:
+          expectHandler(row.handler, {Shape::toggle}, row.member, where);
+          break;
+        case Control::heading:
+        case Control::gap:
+          break;
+      }
+    }
+  }
+  // And no handler of these tables is left without its control.
+  for (const auto table :
+       {handlers::talentOptionHandlers(), handlers::constellationOptionHandlers(),
+        handlers::manualAdjustHandlers()}) {
+    for (const handlers::HandlerSpec& handler : table)
+      EXPECT_TRUE(called.contains(name(handler.name))) << handler.name << " has no control";
+  }
+}
+
+struct Built {
+  BuildState s;
+  Translator tr;
+  TextControllers texts;
+
+  explicit Built(std::string_view character) {
+    s.character = std::string(character);
+    buildcalc::buildcalc(s);
+  }
+  OptionTile tile(int index) const { return buildOptionTile(optionTiles()[index], s, tr, texts); }
+  // The texts of the character tile's rows, in order ("" for rows without one).
+  QStringList texts0() const {
+    QStringList list;
+    for (const OptionView& view : tile(0).rows) list << view.row.value("text").toString();
+    return list;
+  }
+  QVariantMap rowWith(int index, const QString& start) const {
+    for (const OptionView& view : tile(index).rows) {
+      const QVariantMap& row = view.row;
+      if (row.value("text").toString().startsWith(start) ||
+          row.value("caption").toString().startsWith(start))
+        return row;
+    }
+    return {};
+  }
+};
+
+TEST(OptionRows, TheReactionSwitchesFollowTheElement) {
+  for (const CharacterRow& character : characterTable) {
+    const QStringList texts = Built(character.key).texts0();
+    const bool diy = character.key == "diy";
+    EXPECT_EQ(texts.contains("Aggravate On"), diy || character.element == "electro")
+        << character.key;
+    EXPECT_EQ(texts.contains("Spread On"), diy || character.element == "dendro") << character.key;
+  }
+}
+
+TEST(OptionRows, HeadingsStandAloneWhereACharacterHasNoRows) {
+  // Headings at the given places, nothing between or after them.
+  for (const char* character : {"dehya", "diy", "tartaglia"})
+    EXPECT_EQ(Built(character).texts0().indexOf("Talents") + 1,
+              Built(character).texts0().indexOf("Constellation"))
+        << character;
+  for (const char* character : {"xiao", "zhongli", "diy", "tartaglia"}) {
+    const OptionTile tile = Built(character).tile(0);
+    EXPECT_EQ(tile.rows.back().control, "gap") << character;
+    EXPECT_EQ(tile.rows[tile.rows.size() - 2].row.value("text"), "Constellation") << character;
+  }
+  // Fischl's four constellation chips show at constellation 0, selected.
+  const OptionTile fischl = Built("fischl").tile(0);
+  const auto selectedConstellations = std::ranges::count_if(fischl.rows, [](const OptionView& v) {
+    return v.row.value("text").toString().startsWith("Constellation") &&
+           v.row.value("selected").toBool();
+  });
+  EXPECT_EQ(selectedConstellations, 4);
+}
+
+TEST(OptionRows, LabelsComposeTheirNumbers) {
+  struct Case {
+    const char* character;
+    std::function<void(BuildState&)> set;  // after the engine has run
+    const char* start;
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {"eula", [](BuildState& s) { s.eulagrimheartstack = 2; }, "Grimheart2",
+       "Grimheart2: Increase resistance & DEF + 60%"},
+      {"eula", [](BuildState& s) { s.eulaIcetideRESDecrease = 16; }, "Grimheart1",
+       "Grimheart1: Physical RES & Cryo RES - 16.0%"},  // the English table mends the key
+      {"nilou", [](BuildState& s) { s.hptotal = 30000; }, "Dreamy",
+       "Dreamy Dance of Aeons: Bountiful Cores DMG +0.0%"},
+      {"nilou", [](BuildState& s) { s.hptotal = 30000 + 400 / 0.009; }, "Dreamy",
+       "Dreamy Dance of Aeons: Bountiful Cores DMG +400.0%"},
+      {"nilou", [](BuildState& s) { s.hptotal = 50000; }, "Constellation6",
+       "Constellation6: Crit Rate +30.0% & Crit Damage +60.0%"},
+      {"nilou", [](BuildState& s) { s.hptotal = 20000; }, "Constellation6",
+       "Constellation6: Crit Rate +12.0% & Crit Damage +24.0%"},
+      {"nahida", [](BuildState& s) { s.EMtotal = 200; }, "Awakening",
+       "Awakening Elucidated:Tri-Karma Purification DMG +0% & Crit Rate +0.0%"},
+      {"nahida", [](BuildState& s) { s.EMtotal = 1000; }, "Awakening",
+       "Awakening Elucidated:Tri-Karma Purification DMG +80% & Crit Rate +24.0%"},
+      {"nahida", [](BuildState& s) { s.EMshare = 250; }, "Compassion",
+       "Compassion Illuminated:EM + 250"},
+      {"nahida", [](BuildState& s) { s.nahidaskandhacount = 3; }, "Constellation4",
+       "Constellation4: Nahida’s EM +140"},
+      {"yelan", [](BuildState& s) { s.yelanadaptDMGbonus = 50.0; }, "DMG Bonus",
+       "DMG Bonus: 50.0%"},
+      {"yelan", [](BuildState&) {}, "DMG Bonus", "DMG Bonus: 1.0%"},
+      {"keqing", [](BuildState& s) { s.keqingc6stack = 3; }, "Constellation6",
+       "Constellation6: Electro Damage +18%"},
+      {"wanderer", [](BuildState& s) { s.wandererc2stack = 50; }, "Constellation2",
+       "Constellation2: Kyougen: Five Ceremonial Plays DMG +200%"},
+      {"wanderer", [](BuildState& s) { s.wandererc2stack = 37; }, "Constellation2",
+       "Constellation2: Kyougen: Five Ceremonial Plays DMG +148%"},
+      {"cyno", [](BuildState& s) { s.cynoc2stack = 3; }, "Constellation2",
+       "Constellation2:Electro Damage + 30%"},
+      {"alhaitham", [](BuildState& s) { s.alhaithamc2stack = 4; }, "Constellation2",
+       "Constellation2: EM+200"},
+      {"alhaitham", [](BuildState& s) { s.EMtotal = 1200; }, "Mysteries",
+       "Mysteries Laid Bare: Mirror Projection/Particular Field: Fetters of Phenomena DMG "
+       "+100.0%"},
+      {"dehya", [](BuildState& s) { s.dehyac6stack = 2; }, "Constellation6",
+       "Constellation6: The Lioness' BiteCrit Rate +10% & Crit Damage +30%"},
+      {"xiao", [](BuildState& s) { s.xiaoconquerorbonus = 10; }, "Conqueror",
+       "Conqueror of Evil: DMG + 10%"},
+      {"raiden",
+       [](BuildState& s) {
+         s.raidenRestorationBonus = 12.25;
+         s.raidenRestoration = 3.5;
+         s.ERtotal = 200;
+       },
+       "Enlightened One",
+       "Enlightened One:Musou Isshin Energy restoration +12.3%(3.5) & Electro DMG +40.0%"},
+  };
+  for (const Case& c : cases) {
+    Built b(c.character);
+    c.set(b.s);
+    const QVariantMap row = b.rowWith(0, c.start);
+    const QString shown = row.value(row.contains("caption") ? "caption" : "text").toString();
+    EXPECT_EQ(shown.toStdString(), c.text) << c.character;
+  }
+}
+
+TEST(OptionRows, ChipsShowTheirStateAndTheirTooltips) {
+  Built xiao("xiao");
+  EXPECT_FALSE(xiao.rowWith(0, "Conqueror").value("selected").toBool());
+  xiao.s.xiaobaneOn = true;
+  EXPECT_TRUE(xiao.rowWith(0, "Conqueror").value("selected").toBool());
+  EXPECT_TRUE(xiao.rowWith(0, "Dissolution").value("selected").toBool());
+  EXPECT_EQ(xiao.rowWith(0, "Conqueror").value("handler"), "redrawXiaoChipOption2");
+
+  Built eula("eula");
+  EXPECT_EQ(eula.rowWith(0, "Grimheart1").value("tooltip"),
+            "Grimheart1: Physical RES & Cryo RES - ");
+  EXPECT_EQ(eula.rowWith(0, "Grimheart2").value("tooltip"),
+            "Grimheart2: Increase resistance & DEF + ");
+  const QVariantMap ganyu = Built("ganyu").rowWith(0, "Undivided");
+  EXPECT_EQ(ganyu.value("tooltip"), ganyu.value("text"));
+  EXPECT_EQ(ganyu.value("tapValue"), true);
+
+  Built zhongli("zhongli");
+  zhongli.s.zhonglieOn = true;
+  EXPECT_TRUE(zhongli.rowWith(0, "Jade Shield").value("selected").toBool());
+  EXPECT_TRUE(zhongli.rowWith(0, "Resonant Waves:").value("selected").toBool());
+
+  // The raiden chip has no handler: a tap runs nothing.
+  EXPECT_EQ(Built("raiden").rowWith(0, "Enlightened").value("handler"), "");
+}
+
+TEST(OptionRows, SlidersTakeTheirRangeFromTheBuildAndShowTheirValue) {
+  Built yae("yae");
+  QVariantMap slider = yae.rowWith(0, "Sesshou Sakura LV");
+  EXPECT_EQ(slider.value("from"), 1.0);
+  EXPECT_EQ(slider.value("to"), 3.0);
+  EXPECT_EQ(slider.value("caption"), "Sesshou Sakura LV: 1");
+  yae.s.yaec2On = true;
+  yae.s.yaesakuralv = 4;
+  slider = yae.rowWith(0, "Sesshou Sakura LV");
+  EXPECT_EQ(slider.value("from"), 2.0);
+  EXPECT_EQ(slider.value("to"), 4.0);
+  EXPECT_EQ(slider.value("value"), 4.0);
+  EXPECT_EQ(slider.value("label"), "4");
+
+  Built zhongli("zhongli");
+  slider = zhongli.rowWith(0, "Resonant Waves Stack");
+  EXPECT_DOUBLE_EQ(slider.value("stepSize").toDouble(), 4.0 / 30);
+
+  Built yelan("yelan");
+  yelan.s.yelanadaptseconds = 14;
+  yelan.s.yelanadaptDMGbonus = 50.0;
+  slider = yelan.rowWith(0, "DMG Bonus");
+  EXPECT_EQ(slider.value("value"), 14.0);
+  EXPECT_EQ(slider.value("label"), "50.0");
+  EXPECT_EQ(Built("yoimiya").rowWith(0, "Tricks").value("caption"),
+            "Tricks of the Trouble-Maker:2% pyro per stack");
+}
+
+TEST(OptionRows, ADropDownValueOutsideItsItemsShowsWithoutASelection) {
+  Built yelan("yelan");
+  EXPECT_EQ(yelan.rowWith(0, "Party Elemental Types").value("selectedIndex"), 0);
+  yelan.s.yelanpartytypes = 14;
+  const QVariantMap row = yelan.rowWith(0, "Party Elemental Types");
+  EXPECT_EQ(row.value("selectedIndex"), -1);
+  EXPECT_EQ(row.value("selectedText"), "14");
+  EXPECT_EQ(row.value("items").toList().size(), 4);
+}
+
+TEST(OptionRows, TheDiyTileShowsForDiyOnly) {
+  EXPECT_FALSE(Built("ganyu").tile(5).shown);
+  EXPECT_TRUE(Built("ganyu").tile(4).shown);
+  const OptionTile diy = Built("diy").tile(5);
+  EXPECT_TRUE(diy.shown);
+  EXPECT_TRUE(diy.startsExpanded);
+  ASSERT_EQ(diy.rows.size(), 5u);
+  const QVariantMap chip = diy.rows[0].row.value("chip").toMap();
+  EXPECT_EQ(chip.value("text"), "Normal Attack DMG%");
+  EXPECT_TRUE(chip.value("selected").toBool());
+  EXPECT_EQ(diy.rows[0].row.value("fieldText"), "100");
+  EXPECT_EQ(diy.rows[0].row.value("maxLength"), 7);
+}
+
+TEST(FieldText, KeepsWhatTheFieldAdmits) {
+  const OptionRow critRate = manualAdjustRows()[1];  // digits, at most 2
+  const OptionRow multiplier = diyRows()[0];         // decimal, at most 7
+  struct Case {
+    const OptionRow& row;
+    const char* typed;
+    const char* kept;
+  };
+  for (const Case& c :
+       {Case{critRate, "150", "15"}, Case{critRate, "", ""}, Case{critRate, "-4", "4"},
+        Case{critRate, "1.5", "15"}, Case{multiplier, "2.34", "2.34"},
+        Case{multiplier, "2.345", "2.34"}, Case{multiplier, "1.2.3", "1.2"},
+        Case{multiplier, "12.", "12."}, Case{multiplier, "abc", ""}, Case{multiplier, "1e308", "1"},
+        Case{multiplier, "123456789", "1234567"}})
+    EXPECT_EQ(fieldText(c.row, QString::fromLatin1(c.typed)), c.kept) << c.typed;
+}
+
+TEST(OptionTileModel, ATypedTextIsKeptInItsControllerAndStoredInOneChange) {
+  testing::HomeFixture f;
+  for (const auto table : handlers::optionHandlerTables()) f.registry.addTable(table);
+  OptionsColumn column(f.home, f.registry);
+  handlers::selectCharacter(f.home, "nahida");
+  f.nextFrame();
+  OptionTileModel* manual = column.tile(4);
+  EXPECT_EQ(manual->rows()->count(), 13);
+
+  manual->type(1, QStringLiteral("150"));  // the Crit Rate field, 2 digits
+  f.nextFrame();
+  EXPECT_EQ(f.home.textControllers().manualCRpercentController, "15");
+  EXPECT_EQ(f.home.state().manualCRpercent, 15);
+  EXPECT_EQ(manual->rows()->value(1, "row").toMap().value("fieldText"), "15");
+
+  manual->type(1, QString());
+  f.nextFrame();
+  EXPECT_EQ(f.home.textControllers().manualCRpercentController, "");
+  EXPECT_EQ(f.home.state().manualCRpercent, 0);
+
+  // Nahida's field shows what its variable holds, and keeps the typed text across characters.
+  OptionTileModel* character = column.tile(0);
+  const auto fieldRow = [character] {
+    for (int i = 0; i < character->rows()->count(); ++i)
+      if (character->rows()->value(i, "control") == "field") return i;
+    return -1;
+  };
+  ASSERT_GE(fieldRow(), 0);
+  EXPECT_EQ(character->rows()->value(fieldRow(), "row").toMap().value("fieldText"), "0");
+  character->type(fieldRow(), QStringLiteral("0250"));
+  f.nextFrame();
+  EXPECT_EQ(f.home.state().nahidapartyhighestEM, 250);
+  handlers::selectCharacter(f.home, "ganyu");
+  f.nextFrame();
+  handlers::selectCharacter(f.home, "nahida");
+  f.nextFrame();
+  EXPECT_EQ(character->rows()->value(fieldRow(), "row").toMap().value("fieldText"), "0250");
+  // A row that is no field is left alone.
+  character->type(0, QStringLiteral("12"));
+  EXPECT_EQ(f.home.state().nahidapartyhighestEM, 250);
+}
+
+}  // namespace
+}  // namespace lumvarro::options
