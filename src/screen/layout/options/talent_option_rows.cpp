@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/characters.h"
 #include "screen/layout/options/option_tables.h"
 
@@ -213,7 +214,7 @@ const std::array kTalentOptionRows{
                 &S::alhaithammirrorcount),
     chip("alhaitham",
          {"Mysteries Laid Bare: Mirror Projection/Particular Field: Fetters of Phenomena DMG +",
-          oneDecimal([](const S& s) { return std::min(s.EMtotal * 0.1, 100.0); }), "%"},
+          oneDecimal(&buildcalc::alhaithamMysteriesValue), "%"},
          "setAlhaithammysteriesOn", &S::alhaithammysteriesOn),
 };
 
