@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -75,8 +77,26 @@ class FrameHarness {
   }
 
   QQuickItem* item(const QString& objectName) const {
-    if (QQuickItem* found = findItem(window->contentItem(), objectName)) return found;
+    if (QQuickItem* found = findIn(window->contentItem(), objectName)) return found;
     return window->findChild<QQuickItem*>(objectName);
+  }
+
+  // The first item below `root` named `objectName`, or nullptr (also for no root).
+  static QQuickItem* findIn(QQuickItem* root, const QString& objectName) {
+    if (!root) return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+      if (child->objectName() == objectName) return child;
+      if (QQuickItem* found = findIn(child, objectName)) return found;
+    }
+    return nullptr;
+  }
+
+  // A mouse click at the middle of `item`, then the redraw it causes.
+  void click(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    settle();
   }
 
   QString screenshot(const QString& name) const {
@@ -91,15 +111,6 @@ class FrameHarness {
   AppContext app;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;
-
- private:
-  static QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    for (QQuickItem* child : root->childItems()) {
-      if (child->objectName() == name) return child;
-      if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-  }
 };
 
 }  // namespace lumvarro::testing

@@ -15,14 +15,7 @@
 namespace lumvarro {
 namespace {
 
-QQuickItem* findIn(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  for (QQuickItem* child : root->childItems()) {
-    if (child->objectName() == name) return child;
-    if (QQuickItem* found = findIn(child, name)) return found;
-  }
-  return nullptr;
-}
+constexpr auto findIn = &testing::FrameHarness::findIn;
 
 class OptionsPanelQml : public ::testing::Test {
  protected:
@@ -40,12 +33,7 @@ class OptionsPanelQml : public ::testing::Test {
   QQuickItem* option(int tileIndex, int row) const {
     return findIn(tile(tileIndex), QStringLiteral("optionRow%1").arg(row));
   }
-  void click(QQuickItem* item) {
-    ASSERT_NE(item, nullptr);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(harness->window, Qt::LeftButton, {}, centre.toPoint());
-    harness->settle();
-  }
+  void click(QQuickItem* item) { harness->click(item); }
 
   void typeKeys(const char* keys) {
     for (const char* key = keys; *key; ++key) QTest::keyClick(harness->window, *key);
