@@ -111,6 +111,41 @@ TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals
   EXPECT_EQ(state.manualCRpercent, 15);
 }
 
+TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) {
+  show(1600, 2400);
+  BuildState& state = harness->app.home()->state();
+  options::OptionTileModel* character = harness->app.options()->tile(0);
+
+  select("xiao");
+  QQuickItem* bonuses = option(0, rowOf(character, QStringLiteral("Bane")) + 2);
+  click(findIn(bonuses, QStringLiteral("choice2")));
+  EXPECT_EQ(state.xiaoconquerorbonus, 15);
+  EXPECT_EQ(character->rows()
+                ->value(rowOf(character, QStringLiteral("Conqueror")), "row")
+                .toMap()
+                .value("text"),
+            "Conqueror of Evil: DMG + 15%");
+
+  select("yelan");
+  const double hpBefore = state.hptotal;
+  QQuickItem* dropDown =
+      findIn(option(0, rowOf(character, QStringLiteral("Party Elemental"))), "dropDown");
+  ASSERT_NE(dropDown, nullptr);
+  QMetaObject::invokeMethod(dropDown, "activated", Q_ARG(int, 3));
+  harness->settle();
+  EXPECT_EQ(state.yelanpartytypes, 4);
+  EXPECT_GT(state.hptotal, hpBefore);
+  EXPECT_EQ(QQmlProperty::read(dropDown, "displayText").toString(), "4");
+
+  select("nahida");
+  click(option(0, rowOf(character, QStringLiteral("use Nahida"))));
+  EXPECT_FALSE(state.nahidaownEMOn);
+  EXPECT_FALSE(QQmlProperty::read(
+                   option(0, rowOf(character, QStringLiteral("use Nahida")))->childItems().value(0),
+                   "checked")
+                   .toBool());
+}
+
 TEST_F(OptionsPanelQml, Screenshots) {
   for (const char* language : {"en", "zh", "ja"}) {
     for (const int width : {1000, 1600}) {
