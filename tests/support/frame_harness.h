@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -11,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "app/services/url_opener.h"
 #include "main/app_context.h"
@@ -36,6 +35,16 @@ inline AppOptions testOptions(const QString& preferencesPath, QList<QUrl>& opene
   options.urlOpener = std::make_unique<RecordingUrlOpener>(opened);
   options.credentials = std::make_unique<MemoryCredentialStore>();  // never the user's own
   return options;
+}
+
+// The first item below `root` (at any depth) with that object name, or nullptr.
+inline QQuickItem* findIn(QQuickItem* root, const QString& name) {
+  if (!root) return nullptr;
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = findIn(child, name)) return found;
+  }
+  return nullptr;
 }
 
 // The app with its main window, offscreen, at a given size.
@@ -76,27 +85,17 @@ class FrameHarness {
     }
   }
 
-  QQuickItem* item(const QString& objectName) const {
-    if (QQuickItem* found = findIn(window->contentItem(), objectName)) return found;
-    return window->findChild<QQuickItem*>(objectName);
-  }
-
-  // The first item below `root` named `objectName`, or nullptr (also for no root).
-  static QQuickItem* findIn(QQuickItem* root, const QString& objectName) {
-    if (!root) return nullptr;
-    for (QQuickItem* child : root->childItems()) {
-      if (child->objectName() == objectName) return child;
-      if (QQuickItem* found = findIn(child, objectName)) return found;
-    }
-    return nullptr;
-  }
-
-  // A mouse click at the middle of `item`, then the redraw it causes.
-  void click(QQuickItem* item) {
-    ASSERT_NE(item, nullptr);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+  // A left click at `point` of `item` (its centre by default), then the redraw it causes.
+  void click(QQuickItem* item, std::optional<QPointF> point = std::nullopt) {
+    if (!item) return;
+    const QPointF at = point.value_or(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
     settle();
+  }
+
+  QQuickItem* item(const QString& objectName) const {
+    if (QQuickItem* found = findItem(window->contentItem(), objectName)) return found;
+    return window->findChild<QQuickItem*>(objectName);
   }
 
   QString screenshot(const QString& name) const {
@@ -111,6 +110,15 @@ class FrameHarness {
   AppContext app;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;
+
+ private:
+  static QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+      if (child->objectName() == name) return child;
+      if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+  }
 };
 
 }  // namespace lumvarro::testing

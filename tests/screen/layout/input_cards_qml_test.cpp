@@ -13,7 +13,14 @@
 namespace lumvarro {
 namespace {
 
-constexpr auto findIn = &testing::FrameHarness::findIn;
+QQuickItem* findIn(QQuickItem* root, const QString& name) {
+  if (!root) return nullptr;
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = findIn(child, name)) return found;
+  }
+  return nullptr;
+}
 
 class InputCardsQml : public ::testing::Test {
  protected:
@@ -26,7 +33,12 @@ class InputCardsQml : public ::testing::Test {
         QString::fromLatin1(name));
   }
   static bool opened(QObject* popup) { return QQmlProperty::read(popup, "opened").toBool(); }
-  void click(QQuickItem* item) { harness->click(item); }
+  void click(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(harness->window, Qt::LeftButton, {}, centre.toPoint());
+    harness->settle();
+  }
   // Opens a dialog, lets it finish opening, saves a screenshot and closes it.
   void shootDialog(const char* name, void (InputCards::*opener)(), const QString& shot) {
     (harness->app.inputs()->*opener)();

@@ -15,7 +15,7 @@
 namespace lumvarro {
 namespace {
 
-constexpr auto findIn = &testing::FrameHarness::findIn;
+using testing::findIn;
 
 class OptionsPanelQml : public ::testing::Test {
  protected:
