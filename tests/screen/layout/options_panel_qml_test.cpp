@@ -101,6 +101,12 @@ TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals
   click(findIn(option(4, 0), QStringLiteral("chip")));
   EXPECT_TRUE(state.manualatkOn);
   EXPECT_DOUBLE_EQ(state.atktotal, atkBefore + 50);
+  // A loaded build writes the controller; the typed-in field shows it.
+  harness->app.home()->change([&] {
+    harness->app.home()->textControllers().manualatkController = QStringLiteral("311");
+  });
+  harness->settle();
+  EXPECT_EQ(QQmlProperty::read(atkField, "text").toString(), "311");
 
   QQuickItem* critField = findIn(option(4, 1), QStringLiteral("field"));
   click(critField);
