@@ -5,6 +5,7 @@
 
 #include <QQmlProperty>
 #include <QTest>
+#include <algorithm>
 
 #include "frame_harness.h"
 #include "qstring_print.h"
@@ -33,7 +34,22 @@ class OptionsPanelQml : public ::testing::Test {
   QQuickItem* option(int tileIndex, int row) const {
     return findIn(tile(tileIndex), QStringLiteral("optionRow%1").arg(row));
   }
-  void click(QQuickItem* item) { harness->click(item); }
+  // Scrolls the scroll views that hold `item` so that it stands near their top, then clicks it.
+  void click(QQuickItem* item) {
+    reveal(item);
+    harness->click(item);
+  }
+  void reveal(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+      if (!view->inherits("QQuickFlickable")) continue;
+      auto* content = qvariant_cast<QQuickItem*>(view->property("contentItem"));
+      const double top = item->mapToItem(content, QPointF(0, 0)).y() - 40;
+      const double last = view->property("contentHeight").toDouble() - view->height();
+      view->setProperty("contentY", std::max(0.0, std::min(top, last)));
+      harness->settle();
+    }
+  }
 
   void typeKeys(const char* keys) {
     for (const char* key = keys; *key; ++key) QTest::keyClick(harness->window, *key);
@@ -76,6 +92,7 @@ TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals
   QQuickItem* slider =
       findIn(option(0, rowOf(character, QStringLiteral("Tricks"))), QStringLiteral("slider"));
   ASSERT_NE(slider, nullptr);
+  reveal(slider);
   const QPointF middle = slider->mapToScene(QPointF(slider->width() / 2, slider->height() / 2));
   QTest::mouseClick(harness->window, Qt::LeftButton, {}, middle.toPoint());
   harness->settle();
@@ -102,9 +119,8 @@ TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals
   EXPECT_TRUE(state.manualatkOn);
   EXPECT_DOUBLE_EQ(state.atktotal, atkBefore + 50);
   // A loaded build writes the controller; the typed-in field shows it.
-  harness->app.home()->change([&] {
-    harness->app.home()->textControllers().manualatkController = QStringLiteral("311");
-  });
+  harness->app.home()->change(
+      [&] { harness->app.home()->textControllers().manualatkController = QStringLiteral("311"); });
   harness->settle();
   EXPECT_EQ(QQmlProperty::read(atkField, "text").toString(), "311");
 
@@ -160,9 +176,7 @@ TEST_F(OptionsPanelQml, Screenshots) {
       click(findIn(tile(4), QStringLiteral("tileHeader")));
       for (const char* character : {"nahida", "yelan", "eula", "xiao", "alhaitham", "diy"}) {
         select(character);
-        harness->app.controls()->scrollToSection(QStringLiteral("optionsPanelKey"));
-        QTest::qWait(420);
-        harness->settle();
+        reveal(tile(0));
         harness->screenshot(QStringLiteral("options_%1_%2_%3")
                                 .arg(language)
                                 .arg(width)

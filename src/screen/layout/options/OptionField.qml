@@ -44,7 +44,7 @@ Flow {
         }
         TextField {
             objectName: "field"
-            width: 130
+            width: 110
             topPadding: 4
             text: line.row.fieldText
             maximumLength: line.row.maxLength > 0 ? line.row.maxLength : 32767

@@ -1,8 +1,8 @@
 import QtQuick
 import Lumvarro
 
-// A slider row of an options tile: the selectable caption, then the slider, centred and scaled
-// down as a whole when the tile is narrower.
+// A slider row of an options tile: the selectable caption, then the slider, centred. The slider
+// gives up width first (down to 120); only then is the row scaled down as a whole.
 ScaleDownBox {
     id: box
 
@@ -17,6 +17,8 @@ ScaleDownBox {
         spacing: 8
 
         SelectableText {
+            id: caption
+
             objectName: "caption"
             anchors.verticalCenter: parent.verticalCenter
             text: box.row.caption
@@ -24,7 +26,7 @@ ScaleDownBox {
         }
         ThemedSlider {
             objectName: "slider"
-            width: 220
+            width: Math.max(120, Math.min(220, box.width - caption.implicitWidth - 8))
             anchors.verticalCenter: parent.verticalCenter
             theme: box.theme
             label: box.row.label
