@@ -131,6 +131,25 @@ struct Built {
   }
 };
 
+TEST(OptionRows, NameOnlyCharactersOfTheCharacterTable) {
+  for (const auto table : ownTables()) {
+    for (const OptionRow& row : table) {
+      if (!row.character.empty()) {
+        EXPECT_NE(findCharacter(row.character), nullptr) << row.character;
+      }
+    }
+  }
+}
+
+TEST(OptionRows, NahidasSharedMasteryIsNoneWithEitherPassiveOff) {
+  Built nahida("nahida");
+  nahida.s.EMtotal = 1000;
+  nahida.s.nahidacompassionOn = false;
+  buildcalc::buildcalc(nahida.s);
+  EXPECT_EQ(nahida.rowWith(0, "Compassion").value("text"), "Compassion Illuminated:EM + 0");
+  EXPECT_FALSE(nahida.rowWith(0, "Compassion").value("selected").toBool());
+}
+
 TEST(OptionRows, TheReactionSwitchesFollowTheElement) {
   for (const CharacterRow& character : characterTable) {
     const QStringList texts = Built(character.key).texts0();
