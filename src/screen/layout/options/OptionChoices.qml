@@ -1,6 +1,6 @@
 import QtQuick
 
-// A row of choice chips labelled with their numbers; each reports its own handler's name.
+// A row of choice chips, numbered or labelled; each reports its own handler's name.
 Row {
     id: row
 
@@ -20,7 +20,7 @@ Row {
 
             objectName: "choice" + index
             text: modelData.text
-            tooltip: ""
+            tooltip: modelData.tooltip
             selected: modelData.selected
             color: row.color
             onClicked: row.chosen(modelData.handler)

@@ -27,6 +27,7 @@
 
 #include <QString>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "app/text_controllers.h"
@@ -120,6 +121,16 @@ struct Numbers {
 // A further condition of a row or a tile.
 using Condition = bool (*)(const BuildState&);
 
+// One chip of a choice row whose chips are not simply numbered: its label, the value it stores
+// (it is selected while the row's member holds it) and its own handler. A labelled chip composes
+// its label like a filter chip and shows it as its tooltip too.
+struct ChoiceChip {
+  Label label;
+  int value = 0;
+  std::string_view handler;
+  bool tooltip = false;
+};
+
 struct OptionRow {
   Control control = Control::heading;
   std::string_view character;  // shown only while `character` is this key; "" for any
@@ -138,6 +149,10 @@ struct OptionRow {
   std::string_view chipHandler;
   handlers::BoolVar chipMember = nullptr;
   Condition shown = nullptr;  // nullptr: no further condition
+  // Choice rows with chips of their own (labels, values and handler names)
+  std::span<const ChoiceChip> chips{};
+  // A display chip selected under a condition other than a switch
+  Condition selectedWhen = nullptr;
 };
 
 // ---- Row makers -------------------------------------------------------------------------------
@@ -171,6 +186,14 @@ constexpr OptionRow choices(std::string_view character, std::string_view handler
                             handlers::IntVar value, Numbers numbers) {
   OptionRow row = makeRow(Control::choices, character, {}, handlerPrefix, value);
   row.numbers = numbers;
+  return row;
+}
+
+// A row of the given choice chips on `value`.
+constexpr OptionRow choiceChips(std::string_view character, handlers::IntVar value,
+                                std::span<const ChoiceChip> chips) {
+  OptionRow row = makeRow(Control::choices, character, {}, "", value);
+  row.chips = chips;
   return row;
 }
 
@@ -241,6 +264,12 @@ constexpr OptionRow gap() {
 // The same row shown only under a further condition.
 constexpr OptionRow when(Condition condition, OptionRow row) {
   row.shown = condition;
+  return row;
+}
+
+// A display chip selected while `condition` holds.
+constexpr OptionRow selectedWhile(Condition condition, OptionRow row) {
+  row.selectedWhen = condition;
   return row;
 }
 

@@ -22,6 +22,7 @@ std::vector<std::string_view> all() {
       for (const options::OptionRow& row : table) {
         addLabel(texts, row.label);
         addLabel(texts, row.chipLabel);
+        for (const options::ChoiceChip& chip : row.chips) addLabel(texts, chip.label);
         if (!row.tooltip.empty()) texts.push_back(row.tooltip);
         if (options::translatable(row.indicator.text)) texts.push_back(row.indicator.text);
       }

@@ -63,7 +63,8 @@ QVariantMap chipRow(const OptionRow& row, const BuildState& s, const Translator&
   const QString text = labelText(row.label, s, tr, row.member);
   const QString tooltip = row.tooltip.empty() ? text : translated(tr, row.tooltip);
   const bool selected =
-      row.control == Control::chip || std::holds_alternative<handlers::BoolVar>(row.member)
+      row.selectedWhen ? row.selectedWhen(s)
+      : row.control == Control::chip || std::holds_alternative<handlers::BoolVar>(row.member)
           ? memberOn(row.member, s)
           : true;
   return chipMap(text, tooltip, selected, row.handler);
@@ -76,15 +77,23 @@ std::vector<int> numbersOf(const Numbers& numbers) {
   return values;
 }
 
-QVariantMap choicesRow(const OptionRow& row, const BuildState& s) {
+QVariantMap choiceMap(const QString& text, bool tooltip, bool selected, const QString& handler) {
+  return {{QStringLiteral("text"), text},
+          {QStringLiteral("tooltip"), tooltip ? text : QString()},
+          {QStringLiteral("selected"), selected},
+          {QStringLiteral("handler"), handler}};
+}
+
+QVariantMap choicesRow(const OptionRow& row, const BuildState& s, const Translator& tr) {
   const double current = memberValue(row.member, s);
   QVariantList chips;
-  for (const int k : numbersOf(row.numbers)) {
-    chips.append(
-        QVariantMap{{QStringLiteral("text"), QString::number(k)},
-                    {QStringLiteral("selected"), current == k},
-                    {QStringLiteral("handler"), fromView(row.handler) + QString::number(k)}});
-  }
+  for (const ChoiceChip& chip : row.chips)
+    chips.append(choiceMap(labelText(chip.label, s, tr), chip.tooltip, current == chip.value,
+                           fromView(chip.handler)));
+  if (row.chips.empty())
+    for (const int k : numbersOf(row.numbers))
+      chips.append(choiceMap(QString::number(k), false, current == k,
+                             fromView(row.handler) + QString::number(k)));
   return {{QStringLiteral("choices"), chips}};
 }
 
@@ -187,7 +196,7 @@ OptionView optionView(const OptionRow& row, const BuildState& s, const Translato
       view.row = chipRow(row, s, tr);
       break;
     case Control::choices:
-      view.row = choicesRow(row, s);
+      view.row = choicesRow(row, s, tr);
       break;
     case Control::slider:
       view.row = sliderMap(row, s, tr);
