@@ -1,10 +1,263 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/tables/characters.h"
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
+namespace {
 
-// The "Artifact" tile's rows; none yet.
+using S = BuildState;
+
+enum class Pieces {
+  two,   // the set is in slot A or slot B
+  four,  // the set is in both slots
+};
+constexpr Pieces kTwo = Pieces::two;
+constexpr Pieces kFour = Pieces::four;
+
+// A set key as a template argument.
+template <std::size_t n>
+struct SetKey {
+  char text[n];
+  constexpr SetKey(const char (&key)[n]) { std::copy_n(key, n, text); }
+  constexpr std::string_view view() const { return {text, n - 1}; }
+};
+
+bool worn(const BuildState& s, std::string_view set, Pieces pieces) {
+  const bool inA = s.artifactAselect == set;
+  const bool inB = s.artifactBselect == set;
+  return pieces == Pieces::four ? inA && inB : inA || inB;
+}
+
+template <SetKey key, Pieces pieces>
+bool setWorn(const BuildState& s) {
+  return worn(s, key.view(), pieces);
+}
+
+// A row of a set effect: its 2-piece effect shows while either slot holds the set, its 4-piece
+// effects while both do.
+template <SetKey key, Pieces pieces>
+constexpr OptionRow forSet(OptionRow row) {
+  return when(&setWorn<key, pieces>, row);
+}
+
+// Gladiator's Finale switches only for sword, claymore and polearm users; for bow and catalyst
+// users its chips show their flags and ignore taps.
+bool rangedWeaponUser(const BuildState& s) {
+  const CharacterRow* row = findCharacter(s.character);
+  return row && (row->wtype == "bow" || row->wtype == "catalyst");
+}
+bool gladiatorSwitchesTwo(const BuildState& s) {
+  return worn(s, "gladiator", kTwo) && !rangedWeaponUser(s);
+}
+bool gladiatorSwitchesFour(const BuildState& s) {
+  return worn(s, "gladiator", kFour) && !rangedWeaponUser(s);
+}
+bool gladiatorInertTwo(const BuildState& s) {
+  return worn(s, "gladiator", kTwo) && rangedWeaponUser(s);
+}
+bool gladiatorInertFour(const BuildState& s) {
+  return worn(s, "gladiator", kFour) && rangedWeaponUser(s);
+}
+
+// Crimson Witch's 2-piece reads a whole 15 alone and the stacked real with the 4-piece.
+bool crimsonWitchTwoAlone(const BuildState& s) {
+  return worn(s, "witch", kTwo) && !s.witch4pOn;
+}
+bool crimsonWitchTwoStacked(const BuildState& s) {
+  return worn(s, "witch", kTwo) && s.witch4pOn;
+}
+
+double gildedDreamsATK(const BuildState& s) {
+  return 14 * s.glideddream4pstack;
+}
+
+double gildedDreamsEM(const BuildState& s) {
+  return 50 * (3 - s.glideddream4pstack);
+}
+
+double flowerBonus(const BuildState& s) {
+  return 10 * s.flower4pstack + 40;
+}
+
+// Emblem of Severed Fate: a quarter of the energy recharge, up to 75, while the 4-piece is on.
+double emblemBonus(const BuildState& s) {
+  if (!s.tsuba4pOn) return 0;
+  const double q = s.ERtotal / 4;
+  return q >= 75 ? 75 : q;
+}
+
+// Crimson Witch: the 2-piece pyro bonus grows by half of its starting value per stack.
+double crimsonBonus(const BuildState& s) {
+  return 15 + 7.5 * s.witch4pstack;
+}
+
+double paleFlamePhysical(const BuildState& s) {
+  return s.pale4pOn && s.pale4pstack == 2 ? 50 : 25;
+}
+
+double paleFlameATK(const BuildState& s) {
+  return 9 * s.pale4pstack;
+}
+
+double huskBonus(const BuildState& s) {
+  return 6 * s.husk4pstack;
+}
+
+double vermillionATK(const BuildState& s) {
+  return 10 * s.vermillion4pstack + 8;
+}
+
+double fixedFifteen(const BuildState&) {
+  return 15;
+}
+
+constexpr handlers::IntVar kGilded = &BuildState::glideddream4pstack;
+constexpr handlers::IntVar kFlower = &BuildState::flower4pstack;
+constexpr handlers::IntVar kWitch = &BuildState::witch4pstack;
+constexpr handlers::IntVar kPale = &BuildState::pale4pstack;
+constexpr handlers::IntVar kHusk = &BuildState::husk4pstack;
+constexpr handlers::IntVar kVermillion = &BuildState::vermillion4pstack;
+
+constexpr std::string_view kGladiatorFour =
+    "[[4 set]]: [[Increase Normal Attack DMG by 35% (Using sword/claymore/poleram)]]";
+
+constexpr std::array kGlideddreamChips{
+    ChoiceChip{{"1"}, 0, "chooseGlideddream4pstack1"},
+    ChoiceChip{{"2"}, 1, "chooseGlideddream4pstack2"},
+    ChoiceChip{{"3"}, 2, "chooseGlideddream4pstack3"},
+    ChoiceChip{{"4"}, 3, "chooseGlideddream4pstack4"},
+};
+const std::array kSetOptionRows{
+    forSet<"blood", kTwo>(
+        infoChip("", {"2 set", ": ", "Physical DMG", " +25%"}, "redrawBloodChip", &S::blood2pOn)),
+    forSet<"viridescent", kTwo>(infoChip("", {"2 set", ": ", "Anemo DMG", " +15%"},
+                                         "redrawViridescentChip", &S::viridescent2pOn)),
+    forSet<"deepwood", kTwo>(infoChip("", {"2 set", ": ", "Dendro DMG", " +15%"},
+                                      "redrawDeepwoodChip", &S::deepwood2pOn)),
+    forSet<"archaic", kTwo>(
+        infoChip("", {"2 set", ": ", "Geo DMG", " +15%"}, "redrawArchaicChip", &S::archaic2pOn)),
+    forSet<"tenacity", kTwo>(infoChip("", {"2 set", ": ", "HP", " +20%"},
+                                      "redrawTenacityChipOption2", &S::tenacity2pOn)),
+    forSet<"tenacity", kFour>(infoChip("",
+                                       {"4 set", ": ", "ATK", " +20% ", "Shield Strength", " +30%"},
+                                       "redrawTenacityChipOption1", &S::tenacity4pOn)),
+    forSet<"bolide", kTwo>(infoChip("", {"2 set", ": ", "Shield Strength", " +35%"},
+                                    "redrawBolideChipOption2", &S::bolide2pOn)),
+    forSet<"bolide", kFour>(infoChip("", {"4 set", ": ", "Normal and Charged Attack DMG", " +40% "},
+                                     "redrawBolideChipOption1", &S::bolide4pOn)),
+    forSet<"blizzard", kTwo>(
+        chip("", {"2 set", ": ", "Cryo DMG", " +15%"}, "setBlizzard2pOn", &S::blizzard2pOn)),
+    forSet<"blizzard", kFour>(
+        chip("", {"4 set", ": ", "Crit Rate", " +20%(cryo)"}, "setBlizzard4pOn", &S::blizzard4pOn)),
+    forSet<"blizzard", kFour>(chip("", {"4 set", ": ", "Crit Rate", " +20%(", "frozen", ")"},
+                                   "setBlizzard4pfrozenOn", &S::blizzard4pfrozenOn)),
+    forSet<"troupe", kTwo>(
+        chip("", {"2 set", ": ", "EM", " +80 "}, "setTroupe2pOn", &S::troupe2pOn)),
+    forSet<"troupe", kFour>(
+        chip("", {"4 set", ": ", "Charged ATK", " +35% "}, "setTroupe4pOn", &S::troupe4pOn)),
+    forSet<"glideddream", kTwo>(
+        infoChip("", {"2 set", ": ", "EM", " +80 "}, "redrawGlideddreamChip", &S::glideddream2pOn)),
+    forSet<"glideddream", kFour>(chip("",
+                                      {"4 set", ": ", "ATK", " + ", whole(gildedDreamsATK), "% ",
+                                       "EM", " ", whole(gildedDreamsEM)},
+                                      "setGlideddream4pOn", &S::glideddream4pOn)),
+    forSet<"glideddream", kFour>(choiceChips("", kGilded, kGlideddreamChips)),
+    forSet<"royal", kTwo>(
+        chip("", {"2 set", ": ", "Elemental Burst DMG", " +20% "}, "setRoyal2pOn", &S::royal2pOn)),
+    forSet<"royal", kFour>(chip(
+        "",
+        {"4 set", ": ", "Using an Elemental Burst increases all party members' ATK by 20% for 12s"},
+        "setRoyal4pOn", &S::royal4pOn)),
+    when(&gladiatorSwitchesTwo,
+         chip("", {"2 set", ": ", "ATK", " +18% "}, "setGladiator2pOn", &S::gladiator2pOn)),
+    when(&gladiatorSwitchesFour,
+         chip("",
+              {"4 set", ": ", "Increase Normal Attack DMG by 35% (Using sword/claymore/poleram)"},
+              "setGladiator4pOn", &S::gladiator4pOn)),
+    when(&gladiatorInertTwo, infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::gladiator2pOn)),
+    when(
+        &gladiatorInertFour,
+        infoChip(
+            "", {"4 set", ": ", "Increase Normal Attack DMG by 35% (Using sword/claymore/poleram)"},
+            "", &S::gladiator4pOn)),
+    forSet<"maiden", kTwo>(
+        infoChip("", {"2 set", ": ", "Character Healing Effectiveness +15%"}, "", &S::maiden2pOn)),
+    forSet<"maiden", kFour>(
+        infoChip("", {"4 set", ": ", "Healing Received +20%"}, "", &S::maiden4pOn)),
+    forSet<"thunderbird", kTwo>(chip("", {"2 set", ": ", "Electro DMG Bonus +15%"},
+                                     "setThunderbird2pOn", &S::thunderbird2pOn)),
+    forSet<"thunderbird", kFour>(chip("", {"4 set", ": ", "Superconduct DMG", " + 40% "},
+                                      "setThunderbird4pOn", &S::thunderbird4pOn)),
+    forSet<"thundersoother", kTwo>(
+        infoChip("", {"2 set", ": ", "Electro RES", " +40% "}, "", &S::thundersoother2pOn)),
+    forSet<"thundersoother", kFour>(
+        chip("", {"4 set", ": ", "DMG Against Opponents Affected By Electro +35%"},
+             "setThundersoother4pOn", &S::thundersoother4pOn)),
+    forSet<"reminiscenceofshime", kTwo>(
+        infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::reminiscenceofshime2pOn)),
+    forSet<"reminiscenceofshime", kFour>(
+        chip("", {"4 set", ": ", "Normal/Charged/ Plunging Attack DMG +50%"},
+             "setReminiscenceofshime4pOn", &S::reminiscenceofshime4pOn)),
+    forSet<"desert", kTwo>(
+        infoChip("", {"2 set", ": ", "Anemo DMG", " +15% "}, "", &S::desert2pOn)),
+    forSet<"desert", kFour>(chip("", {"4 set", ": ", "Normal/Charged/ Plunging Attack DMG +40%"},
+                                 "setDesert4pOn", &S::desert4pOn)),
+    forSet<"flower", kTwo>(infoChip("", {"2 set", ": ", "EM", " +80 "}, "", &S::flower2pOn)),
+    forSet<"flower", kFour>(
+        infoChip("", {"4 set", ": ", "Bloom/Hyperbloom/Burgeon DMG +", whole(flowerBonus), "%"},
+                 "redrawFlowerChip", &S::flower4pOn)),
+    forSet<"flower", kFour>(choices("", "chooseFlower4pstack", kFlower, {1, 4})),
+    forSet<"heartofdepth", kTwo>(
+        infoChip("", {"2 set", ": ", "Hydro Damage", " +15% "}, "", &S::heartofdepth2pOn)),
+    forSet<"heartofdepth", kFour>(
+        infoChip("", {"4 set", ": ", "Normal Attack DMG", "/", "Charged Attack DMG", "+30%"}, "",
+                 &S::heartofdepth4pOn)),
+    forSet<"tsuba", kTwo>(
+        infoChip("", {"2 set", ": ", "Energy Recharge", " +20% "}, "", &S::tsuba2pOn)),
+    forSet<"tsuba", kFour>(infoChip(
+        "", {"4 set", ": ", "Elemental Burst Damage", " + ", noDecimals(emblemBonus), "% "}, "",
+        &S::tsuba4pOn)),
+    when(&crimsonWitchTwoAlone,
+         infoChip("", {"2 set", ": ", "Pyro Damage", " +", whole(fixedFifteen), "% "}, "",
+                  &S::witch2pOn)),
+    when(&crimsonWitchTwoStacked,
+         infoChip("", {"2 set", ": ", "Pyro Damage", " +", plain(crimsonBonus), "% "}, "",
+                  &S::witch2pOn)),
+    forSet<"witch", kFour>(infoChip("", {"4 set", ": ", "Overloaded and Burning Damage", " + 40% "},
+                                    "", &S::witch4pOn)),
+    forSet<"witch", kFour>(
+        infoChip("", {"4 set", ": ", "Vaporize and Melt Damage", " + 15% "}, "", &S::witch4pOn)),
+    forSet<"witch", kFour>(infoChip(
+        "", {"2-Piece Set Bonus +50% of its starting value (Max 3 stacks)"}, "", &S::witch4pOn)),
+    forSet<"witch", kFour>(choices("", "chooseWitch4pstack", kWitch, {1, 3})),
+    forSet<"pale", kTwo>(
+        infoChip("", {"2 set", ": ", "Physical Damage", " +", whole(paleFlamePhysical), "% "}, "",
+                 &S::pale2pOn)),
+    forSet<"pale", kFour>(
+        infoChip("", {"4 set", ": ", "ATK", " + ", whole(paleFlameATK), "% "}, "", &S::pale4pOn)),
+    forSet<"pale", kFour>(choices("", "choosePale4pstack", kPale, {1, 2})),
+    forSet<"husk", kTwo>(infoChip("", {"2 set", ": ", "DEF", " +30% "}, "", &S::husk2pOn)),
+    forSet<"husk", kFour>(infoChip("",
+                                   {"4 set", ": ", "DEF", " + ", whole(huskBonus), "% & ",
+                                    "Geo Damage", " +", whole(huskBonus), "%"},
+                                   "", &S::husk4pOn)),
+    forSet<"husk", kFour>(choices("", "chooseHusk4pstack", kHusk, {1, 4})),
+    forSet<"echo", kTwo>(infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::echo2pOn)),
+    forSet<"echo", kFour>(infoChip("", {"4 set", ": ", "Normal Attack DMG +70% of Atk(probably)"},
+                                   "redrawEchoChip", &S::echo4pOn)),
+    forSet<"vermillion", kTwo>(
+        infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::vermillion2pOn)),
+    forSet<"vermillion", kFour>(infoChip(
+        "", {"4 set", ": ", "ATK", " + ", whole(vermillionATK), "%"}, "", &S::vermillion4pOn)),
+    forSet<"vermillion", kFour>(choices("", "chooseVermillion4pstack", kVermillion, {1, 4})),
+};
+
+}  // namespace
+
 std::span<const OptionRow> setOptionRows() {
-  return {};
+  return kSetOptionRows;
 }
 
 }  // namespace lumvarro::options

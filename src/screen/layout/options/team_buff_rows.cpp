@@ -1,10 +1,142 @@
+#include <array>
+
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
+namespace {
 
-// The "Usual Buffs" tile's rows; none yet.
+using S = BuildState;
+
+constexpr int kTalentLevels = 13;  // the levels the team-mate drop-downs offer
+
+// The Raiden row is not built while Raiden herself is the character.
+bool notRaiden(const BuildState& s) {
+  return s.character != "raiden";
+}
+
+double elegyEM(const BuildState& s) {
+  return 25 * s.elegyfortheendref + 75;
+}
+double elegyATK(const BuildState& s) {
+  return 5 * s.elegyfortheendref + 15;
+}
+double freedomSwornDMG(const BuildState& s) {
+  return 4 * s.freedomswornref + 12;
+}
+double freedomSwornATK(const BuildState& s) {
+  return 5 * s.freedomswornref + 15;
+}
+
+const std::array kTeamBuffRows{
+    heading({"Elemental Resonance"}),
+    // resonance
+    chip("", {"2 Pyro", ": ", "ATK", " + 25%"}, "setPyro2On", &S::pyro2On),
+    chip("", {"2 Hydro", ": ", "HP", " + 25%"}, "setHydro2On", &S::hydro2On),
+    chip("", {"2 Cryo", ": ", "Crit Rate", " +15%"}, "setCryo2On", &S::cryo2On),
+    chip("", {"2 Geo", ": ", "DMG", " +15% ", "Enemy GEO res", " -20%"}, "setGeo2On", &S::geo2On),
+    chip("", {"2 Dendro", ": ", "EM", " + 50"}, "setDendro2OnAndDendro2p1On", &S::dendro2On),
+    chip("", {"2 Dendro", ": ", "EM", " + 20"}, "setDendro2p1OnAndDendro2On", &S::dendro2p1On),
+    chip("", {"2 Dendro", ": ", "EM", " + 30"}, "setDendro2p2OnAndDendro2On", &S::dendro2p2On),
+    gap(),
+    heading({"Character Buffs"}),
+    // buffs
+    chip("", {"Zhongli(skill):Enemy All res - 20%"}, "setZhonglieOnOption1", &S::zhonglieOn),
+    chip("", {"Viridescent Venerer:Enemy Pyro/Electro/Hydro/Cryo res - 40%"}, "setVsetOn",
+         &S::vsetOn),
+    chip("", {"Deepwood Memories:Enemy Dendro res - 30%"}, "setDeepwood4On", &S::deepwood4On),
+    chip("", {"Superconduct:Enemy Physical res - 40%"}, "setSuperconductOn", &S::superconductOn),
+    chip("", {"Tenacity4: ATK +20%"}, "setTena4pOn", &S::tena4pOn),
+    chip("", {"Noblesse Oblige 4: ATK +20%"}, "setNob4pOn", &S::nob4pOn),
+    chip("", {"Nahida C2(Bloom)"}, "setNahidaconstellation2On2Option1",
+         &S::nahidaconstellation2On2),
+    chip("", {"Nahida C2(Quicken)"}, "setNahidaconstellation2On1Option1",
+         &S::nahidaconstellation2On1),
+    gap(),
+    // bennett
+    chip("", {"Bennet(burst)"}, "setBennetqOn", &S::bennetqOn),
+    chip("", {"Bennet(C1)"}, "setBennetc1On", &S::bennetc1On),
+    field("", {"Bennet Basic atk", ":"}, "setBennetbasicatk",
+          &TextControllers::bennetbasicatkController, FieldKind::digits, 3),
+    dropDown("", {"Bennet Burst lv", ":"}, "setBennetqlv", &S::bennetqlv, {1, kTalentLevels}),
+    gap(),
+    // kujou
+    chip("", {"Kujo(skill)"}, "setKujoeOn", &S::kujoeOn),
+    field("", {"Kujo Basic atk", ":"}, "setKujobasicatk", &TextControllers::kujobasicatkController,
+          FieldKind::digits, 3),
+    dropDown("", {"Kujo Skill lv", ":"}, "setKujoelv", &S::kujoelv, {1, kTalentLevels}),
+    chip("", {"Kujo(C6)"}, "setKujouc6On", &S::kujouc6On),
+    gap(),
+    // kazuha
+    chip("", {"Kazuha(talent)"}, "setKazuhatOn", &S::kazuhatOn),
+    field("", {"Kazuha EM", ":"}, "setKazuhaem", &TextControllers::kazuhaemController,
+          FieldKind::digits, 4),
+    gap(),
+    // mona
+    chip("", {"Mona(burst)"}, "setMonaqOn", &S::monaqOn),
+    dropDown("", {"Mona Burst lv", ":"}, "setMonaqlv", &S::monaqlv, {1, kTalentLevels}),
+    gap(),
+    // raiden
+    when(&notRaiden, chip("", {"Raiden(skill)"}, "setRaideneOn", &S::raideneOn)),
+    when(&notRaiden,
+         dropDown("", {"Raiden skill lv", ":"}, "setRaidenelv", &S::raidenelv, {1, kTalentLevels})),
+    gap(),
+    // gorou
+    chip("", {"Gorou(skill:1 geo)"}, "setGoroue1On", &S::goroue1On),
+    chip("", {"Gorou(skill:3 geo)"}, "setGoroue3OnAndGoroue1On", &S::goroue3On),
+    chip("", {"Gorou(talent)"}, "setGoroutalentOn", &S::goroutalentOn),
+    dropDown("", {"Gorou skill lv", ":"}, "setGorouelv", &S::gorouelv, {1, kTalentLevels}),
+    chip("", {"Gorou(C6)"}, "setGorouc6On", &S::gorouc6On),
+    gap(),
+    // yunjin
+    chip("", {"Yun Jin(burst)"}, "setYunjinqOn", &S::yunjinqOn),
+    chip("", {"Yun Jin(Constellation2)"}, "setYunjinc2On", &S::yunjinc2On),
+    field("", {"Yun Jin def", ":"}, "setYunjindef", &TextControllers::yunjindefController,
+          FieldKind::digits, 4),
+    dropDown("", {"Yun Jin Burst lv", ":"}, "setYunjinqlv", &S::yunjinqlv, {1, kTalentLevels}),
+    dropDown("", {"Party Elemental Types", ":"}, "setYunjinpartynum", &S::yunjinpartynum, {1, 4}),
+    gap(),
+    // shenhe
+    chip("", {"Shenhe(skill:press)"}, "setShenheepressOn", &S::shenheepressOn),
+    chip("", {"Shenhe(skill:hold)"}, "setShenheeholdOn", &S::shenheeholdOn),
+    field("", {"Shenhe atk", ":"}, "setShenheatk", &TextControllers::shenheatkController,
+          FieldKind::digits, 4),
+    dropDown("", {"Shenhe Skill lv", ":"}, "setShenheelv", &S::shenheelv, {1, kTalentLevels}),
+    chip("", {"Shenhe(burst)"}, "setShenheqOn", &S::shenheqOn),
+    dropDown("", {"Shenhe Burst lv", ":"}, "setShenheqlv", &S::shenheqlv, {1, kTalentLevels}),
+    gap(),
+    // faruzan
+    chip("", {"Faruzan(burst)"}, "setFaruzanqOnAndFaruzantalentOn", &S::faruzanqOn),
+    chip("", {"Faruzan(Talent)"}, "setFaruzantalentOn", &S::faruzantalentOn),
+    field("", {"Faruzan basic atk", ":"}, "setFaruzanbasicatk",
+          &TextControllers::faruzanbasicatkController, FieldKind::digits, 3),
+    dropDown("", {"Faruzan Burst lv", ":"}, "setFaruzanqlv", &S::faruzanqlv, {1, kTalentLevels}),
+    chip("", {"Faruzan(C6)"}, "setFaruzanc6On", &S::faruzanc6On),
+    gap(),
+    heading({"Weapon Buffs"}),
+    // dragonslayer
+    chip("", {"Thrilling Tales of Dragon Slayers(R5): ATK +48%"}, "setDragonslayerOn",
+         &S::dragonslayerOn),
+    gap(),
+    // elegy
+    chip("",
+         {"Elegy for the End", ": ", "EM", " +", whole(elegyEM), " ", "ATK", " +", whole(elegyATK),
+          "%"},
+         "setElegyfortheendbuffOn", &S::elegyfortheendbuffOn),
+    dropDown("", {"Refinement", ":"}, "setElegyfortheendref", &S::elegyfortheendref, {1, 5}),
+    gap(),
+    // freedomsworn
+    chip("",
+         {"Freedom-Sworn", ": ", "Normal Attack/Charged Attack/Plunge Attack", " +",
+          whole(freedomSwornDMG), "% ", "ATK", " +", whole(freedomSwornATK), "%"},
+         "setFreedomswornbuffOn", &S::freedomswornbuffOn),
+    dropDown("", {"Refinement", ":"}, "setFreedomswornref", &S::freedomswornref, {1, 5}),
+    gap(),
+};
+
+}  // namespace
+
 std::span<const OptionRow> teamBuffRows() {
-  return {};
+  return kTeamBuffRows;
 }
 
 }  // namespace lumvarro::options
