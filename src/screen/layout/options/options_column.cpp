@@ -19,8 +19,8 @@ bool diyShown(const BuildState& s) {
 const std::vector<OptionTileSpec>& optionTiles() {
   static const std::vector<OptionTileSpec> tiles{
       {"Character", true, nullptr, {talentOptionRows(), constellationOptionRows()}},
-      {"Weapon", false, nullptr, {weaponOptionRows()}},
-      {"Artifact", false, nullptr, {setOptionRows()}},
+      {"Weapon", true, nullptr, {weaponOptionRows()}},
+      {"Artifact", true, nullptr, {setOptionRows()}},
       {"Usual Buffs", false, nullptr, {teamBuffRows()}},
       {"Manual Adjusts", false, nullptr, {manualAdjustRows()}, material::Swatch::red},
       {"diy", true, &diyShown, {diyRows()}, material::Swatch::red},

@@ -130,6 +130,8 @@ constexpr std::array kGlideddreamChips{
     ChoiceChip{{"4"}, 3, "chooseGlideddream4pstack4"},
 };
 const std::array kSetOptionRows{
+    heading({"Artifact Bonus"}),
+    gap(),
     forSet<"blood", kTwo>(
         infoChip("", {"2 set", ": ", "Physical DMG", " +25%"}, "redrawBloodChip", &S::blood2pOn)),
     forSet<"viridescent", kTwo>(infoChip("", {"2 set", ": ", "Anemo DMG", " +15%"},

@@ -226,6 +226,8 @@ constexpr std::array kWidsithChips{
     ChoiceChip{{"EM", " + ", whole(refined<60, 180>)}, 3, "chooseWidsithchoiceOption1", true},
 };
 const std::array kWeaponOptionRows{
+    heading({"Weapon bonus"}),
+    gap(),
     // amos
     forFlag<&S::amospassive1On>(infoChip(
         "", {"Strong-Willed1: Normal and Charged Attack DMG + ", whole(refined<3, 9>), "%"},
