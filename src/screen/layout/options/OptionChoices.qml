@@ -1,7 +1,8 @@
 import QtQuick
 
-// A row of choice chips, numbered or labelled; each reports its own handler's name.
-Row {
+// A row of choice chips, numbered or labelled, wrapping onto further lines when they do not fit;
+// each reports its own handler's name.
+Flow {
     id: row
 
     required property var choices

@@ -1,11 +1,13 @@
 import QtQuick
 import Lumvarro
 
-// A text followed by a drop-down of whole numbers.
+// A text followed by a drop-down of whole numbers; the text wraps when both do not fit in
+// `maxWidth`.
 Row {
     id: line
 
     required property var row
+    property real maxWidth: 10000
 
     signal picked(int value)
 
@@ -13,12 +15,16 @@ Row {
 
     Text {
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, line.maxWidth - dropDown.width - line.spacing)
+        wrapMode: Text.Wrap
         text: line.row.text
         textFormat: Text.PlainText
         color: "black"
         font.pixelSize: 14
     }
     ValueDropDown {
+        id: dropDown
+
         objectName: "dropDown"
         width: 90
         model: line.row.items

@@ -42,7 +42,7 @@ Loader {
         id: choices
 
         OptionChoices {
-            width: Math.min(implicitWidth, entry.available)
+            width: entry.available
             choices: entry.row.choices
             color: entry.tileModel.chipColor
             onChosen: handler => entry.app.handlers.invoke(handler, true)
@@ -63,6 +63,7 @@ Loader {
 
         OptionDropDown {
             width: Math.min(implicitWidth, entry.available)
+            maxWidth: entry.available
             row: entry.row
             onPicked: value => entry.app.handlers.invoke(entry.row.handler, value)
         }
