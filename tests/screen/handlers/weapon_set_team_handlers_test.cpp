@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/buildcalc/weapon_selection.h"
+#include "engine/sets/artifact_sets.h"
 #include "home_fixture.h"
 #include "screen/handlers/option_handlers.h"
 
@@ -261,6 +263,26 @@ TEST_F(WeaponSetTeamHandlers, OnlyTheSeventhSpearStackIsFull) {
   tap("choosePrimordialjadewingedspearstack1");
   EXPECT_EQ(s.primordialjadewingedspearstack, 1);
   EXPECT_FALSE(s.primordialjadewingedspearfullOn);
+}
+
+TEST_F(WeaponSetTeamHandlers, ReEquippingTheSpearClearsFullStacksButKeepsTheCount) {
+  tap("choosePrimordialjadewingedspearstack7");
+  buildcalc::weaponstatcontrol(s, "homa");
+  buildcalc::weaponstatcontrol(s, "primordialjadewingedspear");
+  EXPECT_EQ(s.primordialjadewingedspearstack, 7);
+  EXPECT_FALSE(s.primordialjadewingedspearfullOn);
+}
+
+TEST_F(WeaponSetTeamHandlers, TheNextSetSelectionOverwritesASwitchedSetFlag) {
+  artifactstatcontrol(s, "A", "desert");
+  artifactstatcontrol(s, "B", "desert");
+  tap("setDesert4pOn", false);
+  EXPECT_FALSE(s.desert4pOn);
+  artifactstatcontrol(s, "A", "desert");
+  EXPECT_TRUE(s.desert4pOn);
+  s.vermillion4pstack = 1;
+  artifactstatcontrol(s, "A", "vermillion");  // stack counts stay as they are
+  EXPECT_EQ(s.vermillion4pstack, 1);
 }
 
 TEST_F(WeaponSetTeamHandlers, TulaytullahHasOneHandlerPerCountAndNoSecondSeven) {
