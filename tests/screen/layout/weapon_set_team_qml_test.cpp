@@ -156,7 +156,7 @@ TEST_F(WeaponSetTeamQml, Screenshots) {
       {"eula", "whiteblind", "pale"},
       {"nahida", "tulaytullah", "witch"},
   }};
-  for (const char* language : {"en", "ja"}) {
+  for (const char* language : {"en", "zh", "ja"}) {
     for (const int width : {1000, 1600}) {
       show(width, 7000);
       harness->app.translator()->setLanguage(QString::fromLatin1(language));
