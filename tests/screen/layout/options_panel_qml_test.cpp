@@ -20,7 +20,7 @@ using testing::findIn;
 
 class OptionsPanelQml : public ::testing::Test {
  protected:
-  void show(int width, int height = 1400) {
+  void show(int width, int height = 2600) {
     harness = std::make_unique<testing::FrameHarness>(temp.path());
     ASSERT_TRUE(harness->show(width, height));
   }
