@@ -18,13 +18,10 @@
 namespace lumvarro {
 namespace {
 
+using testing::FrameHarness;
+
 QQuickItem* findIn(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  for (QQuickItem* child : root->childItems()) {
-    if (child->objectName() == name) return child;
-    if (QQuickItem* found = findIn(child, name)) return found;
-  }
-  return nullptr;
+  return FrameHarness::findIn(root, name);
 }
 
 constexpr int kWeaponTile = 1;
@@ -47,12 +44,7 @@ class WeaponSetTeamQml : public ::testing::Test {
   QQuickItem* option(int tileIndex, int row) const {
     return findIn(tile(tileIndex), QStringLiteral("optionRow%1").arg(row));
   }
-  void click(QQuickItem* item) {
-    ASSERT_NE(item, nullptr);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(harness->window, Qt::LeftButton, {}, centre.toPoint());
-    harness->settle();
-  }
+  void click(QQuickItem* item) { harness->click(item); }
   // Saves the given tiles, one above the other, in pictures of at most 1000 pixels' height.
   void shootTiles(std::initializer_list<int> tiles, const QString& name) {
     const QString folder = qEnvironmentVariable("LUMVARRO_SCREENSHOTS");
