@@ -1,8 +1,7 @@
-#include "screen/handlers/option_handlers.h"
-
 #include <array>
 
 #include "screen/handlers/handler_rows.h"
+#include "screen/handlers/option_handlers.h"
 
 namespace lumvarro::handlers {
 namespace {

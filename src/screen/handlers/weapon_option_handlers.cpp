@@ -1,8 +1,7 @@
-#include "screen/handlers/option_handlers.h"
-
 #include <array>
 
 #include "screen/handlers/handler_rows.h"
+#include "screen/handlers/option_handlers.h"
 
 namespace lumvarro::handlers {
 namespace {
@@ -137,7 +136,7 @@ const std::array kWeaponOptionHandlers{
     redraw("redrawLionroarChip"),
     // primordialjadewingedspear
     toggle("setPrimordialjadewingedspearpassiveOn",
-                  &BuildState::primordialjadewingedspearpassiveOn),
+           &BuildState::primordialjadewingedspearpassiveOn),
     compound("choosePrimordialjadewingedspearstack1", {}, choosePrimordialStack<1>),
     compound("choosePrimordialjadewingedspearstack2", {}, choosePrimordialStack<2>),
     compound("choosePrimordialjadewingedspearstack3", {}, choosePrimordialStack<3>),
