@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <array>
 
+#include "engine/buildcalc/contribution.h"
 #include "engine/tables/characters.h"
 #include "screen/layout/options/option_tables.h"
 
@@ -16,28 +16,20 @@ enum class Pieces {
 constexpr Pieces kTwo = Pieces::two;
 constexpr Pieces kFour = Pieces::four;
 
-// A set key as a template argument.
-template <std::size_t n>
-struct SetKey {
-  char text[n];
-  constexpr SetKey(const char (&key)[n]) { std::copy_n(key, n, text); }
-  constexpr std::string_view view() const { return {text, n - 1}; }
-};
-
 bool worn(const BuildState& s, std::string_view set, Pieces pieces) {
   const bool inA = s.artifactAselect == set;
   const bool inB = s.artifactBselect == set;
   return pieces == Pieces::four ? inA && inB : inA || inB;
 }
 
-template <SetKey key, Pieces pieces>
+template <buildcalc::Key key, Pieces pieces>
 bool setWorn(const BuildState& s) {
   return worn(s, key.view(), pieces);
 }
 
 // A row of a set effect: its 2-piece effect shows while either slot holds the set, its 4-piece
 // effects while both do.
-template <SetKey key, Pieces pieces>
+template <buildcalc::Key key, Pieces pieces>
 constexpr OptionRow forSet(OptionRow row) {
   return when(&setWorn<key, pieces>, row);
 }

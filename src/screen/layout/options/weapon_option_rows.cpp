@@ -1,7 +1,8 @@
-#include <algorithm>
 #include <array>
 
+#include "engine/buildcalc/contribution.h"
 #include "screen/layout/options/option_tables.h"
+#include "ui/common/stat_row_terms.h"
 
 namespace lumvarro::options {
 namespace {
@@ -20,33 +21,21 @@ double refinedTenths(const BuildState& s) {
   return (a * s.weaponref + b) / 10.0;
 }
 
-// A weapon key as a template argument.
-template <std::size_t n>
-struct WeaponKey {
-  char text[n];
-  constexpr WeaponKey(const char (&key)[n]) { std::copy_n(key, n, text); }
-  constexpr std::string_view view() const { return {text, n - 1}; }
-};
-
-template <WeaponKey key>
+template <buildcalc::Key key>
 bool equipped(const BuildState& s) {
   return s.weapon == key.view();
 }
 
 // A row of the block of one weapon: shown while that weapon is equipped.
-template <WeaponKey key>
+template <buildcalc::Key key>
 constexpr OptionRow forWeapon(OptionRow row) {
   return when(&equipped<key>, row);
 }
 
 // A row of a block that the weapon selection's flag shows: on exactly while its weapon is worn.
 template <auto flag>
-bool flagOn(const BuildState& s) {
-  return s.*flag;
-}
-template <auto flag>
 constexpr OptionRow forFlag(OptionRow row) {
-  return when(&flagOn<flag>, row);
+  return when(&layout::terms::on<flag>, row);
 }
 
 // The block of "unforged" also serves the catalyst "memoryofdust".
