@@ -20,7 +20,7 @@ using testing::findIn;
 
 class OptionsPanelQml : public ::testing::Test {
  protected:
-  void show(int width, int height = 3000) {
+  void show(int width, int height = 1400) {
     harness = std::make_unique<testing::FrameHarness>(temp.path());
     ASSERT_TRUE(harness->show(width, height));
   }
@@ -134,7 +134,7 @@ TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals
 }
 
 TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) {
-  show(1600, 3200);
+  show(1600, 2400);
   BuildState& state = harness->app.home()->state();
   options::OptionTileModel* character = harness->app.options()->tile(0);
 
@@ -171,7 +171,7 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
 TEST_F(OptionsPanelQml, Screenshots) {
   for (const char* language : {"en", "zh", "ja"}) {
     for (const int width : {1000, 1600}) {
-      show(width, 4600);
+      show(width, 2400);
       harness->app.translator()->setLanguage(QString::fromLatin1(language));
       click(findIn(tile(4), QStringLiteral("tileHeader")));
       for (const char* character : {"nahida", "yelan", "eula", "xiao", "alhaitham", "diy"}) {

@@ -18,11 +18,7 @@
 namespace lumvarro {
 namespace {
 
-using testing::FrameHarness;
-
-QQuickItem* findIn(QQuickItem* root, const QString& name) {
-  return FrameHarness::findIn(root, name);
-}
+using testing::findIn;
 
 constexpr int kWeaponTile = 1;
 constexpr int kArtifactTile = 2;
@@ -89,9 +85,7 @@ TEST_F(WeaponSetTeamQml, PickingAWeaponBringsItsOptionsAndASwitchChangesTheTotal
   QQuickItem* entry = findIn(list, QStringLiteral("option%1").arg(index));
   ASSERT_NE(entry, nullptr);
   // The list shows the top of this option; the picture below it scrolls.
-  QTest::mouseClick(harness->window, Qt::LeftButton, {},
-                    entry->mapToScene(QPointF(entry->width() / 2, 20)).toPoint());
-  harness->settle();
+  harness->click(entry, QPointF(entry->width() / 2, 20));
   QTest::qWait(300);
   harness->settle();
   ASSERT_EQ(state.weapon, "prototypecrescent");
