@@ -30,6 +30,20 @@ struct WeaponSetTeamHandlers : ::testing::Test {
     f.nextFrame();
   }
 
+  // A tap and what a stack count and its switch hold after it.
+  struct StackStep {
+    const char* handler;
+    int count;
+    bool on;
+  };
+  void runSteps(int BuildState::*count, bool BuildState::*on, std::vector<StackStep> steps) {
+    for (const StackStep& step : steps) {
+      tap(step.handler);
+      EXPECT_EQ(s.*count, step.count) << step.handler;
+      EXPECT_EQ(s.*on, step.on) << step.handler;
+    }
+  }
+
   // Runs the handler as a tap would, lets the redraw run, and checks that exactly one ran.
   void tap(const char* name, const QVariant& reported = {}) {
     const int before = f.home.redrawCount();
@@ -219,21 +233,12 @@ TEST_F(WeaponSetTeamHandlers, DisplayChipsStoreNothingButRedraw) {
 TEST_F(WeaponSetTeamHandlers, KhajThreeClearsBothAndSetsBothAgain) {
   s.khajstack = 3;
   s.khajpassiveOn = true;
-  tap("chooseKhajstack3");
-  EXPECT_EQ(s.khajstack, 0);
-  EXPECT_FALSE(s.khajpassiveOn);
-  tap("chooseKhajstack3");
-  EXPECT_EQ(s.khajstack, 3);
-  EXPECT_TRUE(s.khajpassiveOn);
-  tap("chooseKhajstack2");
-  EXPECT_EQ(s.khajstack, 2);
-  EXPECT_FALSE(s.khajpassiveOn);
-  tap("chooseKhajstack2");
-  EXPECT_EQ(s.khajstack, 0);
-  EXPECT_FALSE(s.khajpassiveOn);
-  tap("chooseKhajstack1");
-  EXPECT_EQ(s.khajstack, 1);
-  EXPECT_FALSE(s.khajpassiveOn);
+  runSteps(&BuildState::khajstack, &BuildState::khajpassiveOn,
+           {{"chooseKhajstack3", 0, false},
+            {"chooseKhajstack3", 3, true},
+            {"chooseKhajstack2", 2, false},
+            {"chooseKhajstack2", 0, false},
+            {"chooseKhajstack1", 1, false}});
 }
 
 TEST_F(WeaponSetTeamHandlers, TheTwoDeathmatchChipsExcludeEachOther) {
@@ -251,18 +256,12 @@ TEST_F(WeaponSetTeamHandlers, TheTwoDeathmatchChipsExcludeEachOther) {
 }
 
 TEST_F(WeaponSetTeamHandlers, OnlyTheSeventhSpearStackIsFull) {
-  tap("choosePrimordialjadewingedspearstack7");
-  EXPECT_EQ(s.primordialjadewingedspearstack, 7);
-  EXPECT_TRUE(s.primordialjadewingedspearfullOn);
-  tap("choosePrimordialjadewingedspearstack7");  // the row never clears
-  EXPECT_EQ(s.primordialjadewingedspearstack, 7);
-  EXPECT_TRUE(s.primordialjadewingedspearfullOn);
-  tap("choosePrimordialjadewingedspearstack6");
-  EXPECT_EQ(s.primordialjadewingedspearstack, 6);
-  EXPECT_FALSE(s.primordialjadewingedspearfullOn);
-  tap("choosePrimordialjadewingedspearstack1");
-  EXPECT_EQ(s.primordialjadewingedspearstack, 1);
-  EXPECT_FALSE(s.primordialjadewingedspearfullOn);
+  runSteps(&BuildState::primordialjadewingedspearstack,
+           &BuildState::primordialjadewingedspearfullOn,
+           {{"choosePrimordialjadewingedspearstack7", 7, true},
+            {"choosePrimordialjadewingedspearstack7", 7, true},  // the row never clears
+            {"choosePrimordialjadewingedspearstack6", 6, false},
+            {"choosePrimordialjadewingedspearstack1", 1, false}});
 }
 
 TEST_F(WeaponSetTeamHandlers, ReEquippingTheSpearClearsFullStacksButKeepsTheCount) {
