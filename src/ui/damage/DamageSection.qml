@@ -15,6 +15,7 @@ Column {
 
     objectName: group ? "damageGroup" : "damageRowSection"
     width: parent ? parent.width : 0
+    bottomPadding: group ? 6 : 0
 
     Item {
         width: parent.width
