@@ -55,6 +55,11 @@ double reactionBonus(const BuildState& s, Reaction reaction) {
   return reaction == Reaction::melt ? s.meltbonus : s.vaporizebonus;
 }
 
+// f x the reaction's bonus / 100.
+double reactionMultiplier(const BuildState& s, const DamageRowSpec& row) {
+  return row.factor * reactionBonus(s, row.reaction) / 100;
+}
+
 std::string_view lastLabel(const Title& title) {
   std::string_view found;
   for (const TitlePiece& piece : title)
@@ -123,7 +128,7 @@ results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowSp
     case RowKind::reaction: {
       const DamageRowSpec* varied = variedRow(rows, index);
       if (!varied) return {};
-      const double multiplier = row.factor * reactionBonus(s, row.reaction) / 100;
+      const double multiplier = reactionMultiplier(s, row);
       return varied->kind == RowKind::summed ? summedFigures(s, rows, *varied, &multiplier)
                                              : singleFigures(s, *varied, multiplier);
     }
@@ -133,6 +138,16 @@ results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowSp
       return {row.figures[0](s), 0.0, 0.0};
   }
   return {};
+}
+
+// A reaction row of a single row whose multiplier is 1 is that row's figures times the
+// reaction's multiplier, exactly as the formula would give them again.
+bool reusable(const BuildState& s, const DamageRowSpec& varied) {
+  return varied.kind == RowKind::damage && varied.multiplier(s) == 1.0;
+}
+
+results::DamageTriple scaled(const results::DamageTriple& figures, double multiplier) {
+  return {figures.nonCrit * multiplier, figures.expected * multiplier, figures.crit * multiplier};
 }
 
 std::string formatted(const Number& number, const BuildState& s, NumberFormat format) {
@@ -266,8 +281,18 @@ void addSections(const BuildState& s, const Translator& tr, std::span<const Dama
 std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowSpec> rows) {
   std::vector<RowFigures> shown;
   shown.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].when(s)) shown.push_back({&rows[i], figuresOf(s, rows, i)});
+  std::optional<RowFigures> lastVaried;  // the last shown row a reaction row may vary
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const DamageRowSpec& row = rows[i];
+    if (!row.when(s)) continue;
+    if (row.kind == RowKind::reaction && lastVaried && lastVaried->spec == variedRow(rows, i) &&
+        reusable(s, *lastVaried->spec)) {
+      shown.push_back({&row, scaled(lastVaried->figures, reactionMultiplier(s, row))});
+      continue;
+    }
+    shown.push_back({&row, figuresOf(s, rows, i)});
+    if (row.kind != RowKind::reaction) lastVaried = shown.back();
+  }
   return shown;
 }
 

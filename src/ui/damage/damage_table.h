@@ -287,39 +287,31 @@ struct DamageRowSpec {
   double gapAfter = 10;
 
   // Copies with one thing changed, for writing a row on one line.
-  constexpr DamageRowSpec shownWhen(Test test) const {
-    DamageRowSpec row = *this;
-    row.when = test;
-    return row;
-  }
+  constexpr DamageRowSpec shownWhen(Test test) const { return with<&DamageRowSpec::when>(test); }
   constexpr DamageRowSpec withExtra(FixedList<Number, 3> bonuses) const {
-    DamageRowSpec row = *this;
-    row.extra = bonuses;
-    return row;
+    return with<&DamageRowSpec::extra>(bonuses);
   }
   constexpr DamageRowSpec withCritRate(Number alonebonus) const {
-    DamageRowSpec row = *this;
-    row.alonebonusCR = alonebonus;
-    return row;
+    return with<&DamageRowSpec::alonebonusCR>(alonebonus);
   }
   constexpr DamageRowSpec withCritDamage(Number alonebonus) const {
-    DamageRowSpec row = *this;
-    row.alonebonusCD = alonebonus;
-    return row;
+    return with<&DamageRowSpec::alonebonusCD>(alonebonus);
   }
   constexpr DamageRowSpec ignoringDef(Number percent) const {
-    DamageRowSpec row = *this;
-    row.ignoreDef = percent;
-    return row;
+    return with<&DamageRowSpec::ignoreDef>(percent);
   }
   constexpr DamageRowSpec times(Number factor) const {
-    DamageRowSpec row = *this;
-    row.multiplier = factor;
-    return row;
+    return with<&DamageRowSpec::multiplier>(factor);
   }
   constexpr DamageRowSpec gapBelow(double height) const {
+    return with<&DamageRowSpec::gapAfter>(height);
+  }
+
+ private:
+  template <auto Field, class Value>
+  constexpr DamageRowSpec with(const Value& value) const {
     DamageRowSpec row = *this;
-    row.gapAfter = height;
+    row.*Field = value;
     return row;
   }
 };
@@ -388,6 +380,31 @@ constexpr DamageRowSpec summed(Place place, Title title, std::span<const HitRef>
   row.element = element;
   row.attack = attack;
   return row;
+}
+
+// The rows of a block written as single rows and runs of rows (arrays from a row maker), joined in
+// order: rowsOf(header, hitRows, melt(1.5), ...).
+constexpr std::array<DamageRowSpec, 1> asRows(const DamageRowSpec& row) {
+  return {row};
+}
+template <std::size_t N>
+constexpr const std::array<DamageRowSpec, N>& asRows(const std::array<DamageRowSpec, N>& rows) {
+  return rows;
+}
+template <std::size_t... N>
+constexpr std::array<DamageRowSpec, (N + ...)> joinRows(
+    const std::array<DamageRowSpec, N>&... parts) {
+  std::array<DamageRowSpec, (N + ...)> rows{};
+  std::size_t next = 0;
+  const auto append = [&](const auto& part) {
+    for (const DamageRowSpec& row : part) rows[next++] = row;
+  };
+  (append(parts), ...);
+  return rows;
+}
+template <class... Parts>
+constexpr auto rowsOf(const Parts&... parts) {
+  return joinRows(asRows(parts)...);
 }
 
 // The rows of one character in one panel.

@@ -1,34 +1,19 @@
 // The "Normal ATK DMG Panel" blocks of "yelan" to "diy", in panel order.
 
-#include <algorithm>
 #include <array>
 
+#include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
 
 namespace lumvarro::layout::normal_atk {
 namespace {
 
-using namespace damage;
-using enum Place;
-using enum AttackKind;
-using enum Element;
-using S = BuildState;
+using namespace table_names;
 
-constexpr TitleForm kTwice{.ending = "% ×2)"};
-constexpr TitleForm kTwoDecimals{.format = NumberFormat::twoDecimalsPlain};
-
-constexpr DamageRowSpec kYelan[] = {
+constexpr auto kYelan = rowsOf(
     damageRow(header, titled("Breakthrough Barb Damage"), {hp(&S::yelanBreakthroughBarbDMG)}, hydro,
               charged),
-    vaporize(2),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, physical, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, physical, normal),
-    atkRow(inGroup, titled("3-Hit Damage"), &S::hit3DMG, physical, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, physical, normal),
-    atkRow(inGroup, titled("Aim Shoot Damage"), &S::aimShootDMG, physical, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, physical, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, physical, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, physical, plunge),
+    vaporize(2), normalHits(physical, {kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
     atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::yelanChargedAimShootDMG, hydro,
            charged),
     vaporize(2),
@@ -37,26 +22,15 @@ constexpr DamageRowSpec kYelan[] = {
                           {.ending = "% * 156%)"}),
               {hp([](const S& s) { return 1.56 * s.yelanBreakthroughBarbDMG; })}, hydro, charged)
         .shownWhen(&S::yelanc6On),
-    vaporize(2, inGroup, &S::yelanc6On),
-};
+    vaporize(2, inGroup, &S::yelanc6On));
 
-constexpr DamageRowSpec kTartaglia[] = {
+constexpr auto kTartaglia = rowsOf(
     atkRow(header, titled("Charged Aim Shoot Damage"), &S::tartagliaChargedAimShootDMG, hydro,
            charged),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, physical, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, physical, normal),
-    atkRow(inGroup, titled("3-Hit Damage"), &S::hit3DMG, physical, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, physical, normal),
-    atkRow(inGroup, titled("5-Hit Damage"), &S::hit5DMG, physical, normal),
-    atkRow(inGroup, titled("6-Hit Damage"), &S::hit6DMG, physical, normal),
-    atkRow(inGroup, titled("Aim Shoot Damage"), &S::aimShootDMG, physical, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, physical, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, physical, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, physical, plunge),
+    normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
     atkRow(inGroup, titled("Riptide Flash Damage", {.ending = "% × 3)"}),
            &S::tartagliaRiptideFlashDMG, hydro, normal),
-    atkRow(inGroup, titled("Riptide Burst Damage"), &S::tartagliaRiptideBurstDMG, hydro, normal),
-};
+    atkRow(inGroup, titled("Riptide Burst Damage"), &S::tartagliaRiptideBurstDMG, hydro, normal));
 
 // In Nereid's Ascension Kokomi's normal and charged attacks add a share of her total HP.
 constexpr DamageRowSpec kokomiRow(Place place, std::string_view key, double S::*ratio,
@@ -72,17 +46,13 @@ constexpr double kokomiChargedHP(const S& s) {
   return s.kokomiNereidsAscensionChargedAttackDMGBonus + 0.15 * s.healbonus;
 }
 
-constexpr DamageRowSpec kKokomi[] = {
+constexpr auto kKokomi = rowsOf(
     kokomiRow(header, "Charged Attack Damage", &S::chargedAttackDMG, charged, kokomiChargedHP),
     kokomiRow(inGroup, "1-Hit Damage", &S::hit1DMG, normal, kokomiNormalHP),
     kokomiRow(inGroup, "2-Hit Damage", &S::hit2DMG, normal, kokomiNormalHP),
-    kokomiRow(inGroup, "3-Hit Damage", &S::hit3DMG, normal, kokomiNormalHP),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, hydro, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, hydro, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, hydro, plunge),
+    kokomiRow(inGroup, "3-Hit Damage", &S::hit3DMG, normal, kokomiNormalHP), plunges(hydro),
     damageRow(inGroup, fixedTitle("Swimming Fish Damage", ":(30%HP)"), {hp(30)}, hydro, other)
-        .shownWhen(&S::kokomic1On),
-};
+        .shownWhen(&S::kokomic1On));
 
 // Tighnari's charged shots take CRIT Rate +15 with his first constellation.
 constexpr DamageRowSpec tighnariShot(Place place, Title title, Number ratio) {
@@ -91,42 +61,29 @@ constexpr DamageRowSpec tighnariShot(Place place, Title title, Number ratio) {
   });
 }
 
-constexpr DamageRowSpec kTighnari[] = {
-    tighnariShot(header, titled("Charged Aim Shoot Damage"), &S::tighnariChargedAimShootDMG),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, physical, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, physical, normal),
-    atkRow(inGroup, titled("3-Hit Damage", kTwice), &S::hit3DMG, physical, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, physical, normal),
-    atkRow(inGroup, titled("Aim Shoot Damage"), &S::aimShootDMG, physical, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, physical, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, physical, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, physical, plunge),
-    tighnariShot(row, titled("Wreath Arrow DMG"), &S::tighnariWreathArrowDMG),
-    tighnariShot(row, titled("Clusterbloom Arrow DMG", {.ending = "%) ×4"}),
-                 &S::tighnariClusterbloomArrowDMG),
-    tighnariShot(row, fixedTitle("Clusterbloom Arrow DMG", ":(150%)"), 150)
-        .shownWhen(&S::tighnaric6On),
-};
+constexpr auto kTighnari =
+    rowsOf(tighnariShot(header, titled("Charged Aim Shoot Damage"), &S::tighnariChargedAimShootDMG),
+           normalHits(physical, {kOnce, kOnce, kTwice, kOnce}), aimShot(), plunges(physical),
+           tighnariShot(row, titled("Wreath Arrow DMG"), &S::tighnariWreathArrowDMG),
+           tighnariShot(row, titled("Clusterbloom Arrow DMG", {.ending = "%) ×4"}),
+                        &S::tighnariClusterbloomArrowDMG),
+           tighnariShot(row, fixedTitle("Clusterbloom Arrow DMG", ":(150%)"), 150)
+               .shownWhen(&S::tighnaric6On));
 
-constexpr DamageRowSpec kNilou[] = {
-    atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG, physical,
-           charged),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, physical, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, physical, normal),
-    atkRow(inGroup, titled("3-Hit Damage"), &S::hit3DMG, physical, normal),
-    atkRow(inGroup, titled("Physical", "Plunge Damage"), &S::plungeDMG, physical, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, physical, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, physical, plunge),
-};
+constexpr auto kNilou =
+    rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
+                  physical, charged),
+           normalHits(physical, {kOnce, kOnce, kOnce}), plunges(physical, true));
 
 constexpr ElementRule kCynoElement{&S::cynowolfsswiftnessOn, electro, physical};
 
 // In his burst with Authority, each of Cyno's normal attacks adds 150% of Elemental Mastery.
-constexpr DamageRowSpec cynoHit(std::string_view key, double S::*ratio, TitleForm form = {}) {
-  return damageRow(inGroup, titled(key, form), {atk(ratio), em(150).onlyIf([](const S& s) {
-                                                  return s.cynowolfsswiftnessOn &&
-                                                         s.cynoauthorityOn;
-                                                })},
+constexpr DamageRowSpec cynoHit(std::string_view key, double S::*ratio,
+                                std::string_view ending = kOnce) {
+  return damageRow(inGroup, titled(key, {.ending = ending}),
+                   {atk(ratio), em(150).onlyIf([](const S& s) {
+                      return s.cynowolfsswiftnessOn && s.cynoauthorityOn;
+                    })},
                    kCynoElement, normal);
 }
 
@@ -138,12 +95,12 @@ constexpr HitRef kCynoLoop[] = {
     hitIgnoringReaction("3-Hit Damage"), hitIgnoringReaction("3-Hit Damage"),
     hitIgnoringReaction("4-Hit Damage")};
 
-constexpr DamageRowSpec kCyno[] = {
+// His charged and plunge titles name "Physical" whatever the element.
+constexpr auto kCyno = rowsOf(
     summed(header, perLoopTitle(), kCynoBurstLoop, kCynoElement, normal, &S::cynowolfsswiftnessOn),
     summed(header, perLoopTitle(), kCynoLoop, kCynoElement, normal,
            unless(&S::cynowolfsswiftnessOn)),
-    cynoHit("1-Hit Damage", &S::hit1DMG),
-    cynoHit("2-Hit Damage", &S::hit2DMG),
+    cynoHit("1-Hit Damage", &S::hit1DMG), cynoHit("2-Hit Damage", &S::hit2DMG),
     cynoHit("3-Hit Damage", &S::hit3DMG).shownWhen(&S::cynowolfsswiftnessOn),
     cynoHit("3-Hit Damage", &S::hit3DMG, kTwice).shownWhen(unless(&S::cynowolfsswiftnessOn)),
     cynoHit("4-Hit Damage", &S::hit4DMG, kTwice).shownWhen(&S::cynowolfsswiftnessOn),
@@ -151,105 +108,56 @@ constexpr DamageRowSpec kCyno[] = {
     cynoHit("5-Hit Damage", &S::hit5DMG).shownWhen(&S::cynowolfsswiftnessOn),
     atkRow(inGroup, titled("Physical", "Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
            kCynoElement, charged),
-    atkRow(inGroup, titled("Physical", "Plunge Damage"), &S::plungeDMG, kCynoElement, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, kCynoElement, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, kCynoElement, plunge),
-};
+    plunges(kCynoElement, true));
 
-constexpr DamageRowSpec kNahida[] = {
-    atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG, dendro,
-           charged),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, dendro, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, dendro, normal),
-    atkRow(inGroup, titled("3-Hit Damage"), &S::hit3DMG, dendro, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, dendro, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, dendro, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, dendro, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, dendro, plunge),
-};
+constexpr auto kNahida = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
+                                       &S::chargedAttackDMG, dendro, charged),
+                                normalHits(dendro, {kOnce, kOnce, kOnce, kOnce}), plunges(dendro));
 
 constexpr ElementRule kKeqingElement{&S::keqinginfusionOn, electro, physical};
 
-constexpr DamageRowSpec kKeqing[] = {
-    atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
-           kKeqingElement, charged),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, kKeqingElement, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, kKeqingElement, normal),
-    atkRow(inGroup, titled("3-Hit Damage"), &S::hit3DMG, kKeqingElement, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, kKeqingElement, normal),
-    atkRow(inGroup, titled("5-Hit Damage"), &S::hit5DMG, kKeqingElement, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, kKeqingElement, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, kKeqingElement, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, kKeqingElement, plunge),
-};
+constexpr auto kKeqing = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
+                                       &S::chargedAttackDMG, kKeqingElement, charged),
+                                normalHits(kKeqingElement, {kOnce, kOnce, kOnce, kOnce, kOnce}),
+                                plunges(kKeqingElement));
 
 constexpr HitRef kFischlLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                   hit("4-Hit Damage"), hit("5-Hit Damage")};
 
-constexpr DamageRowSpec kFischl[] = {
-    summed(header, perLoopTitle(), kFischlLoop, physical, normal),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, physical, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, physical, normal),
-    atkRow(inGroup, titled("3-Hit Damage"), &S::hit3DMG, physical, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, physical, normal),
-    atkRow(inGroup, titled("5-Hit Damage"), &S::hit5DMG, physical, normal),
-    atkRow(inGroup, titled("Aim Shoot Damage"), &S::aimShootDMG, physical, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, physical, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, physical, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, physical, plunge),
-    atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::fischlChargedAimShootDMG, electro,
-           charged),
-    atkRow(row, fixedTitle("Raven eyes Joint attack DMG", ":(22%)"), 22, physical, normal)
-        .shownWhen(&S::fischlc1On),
-};
+constexpr auto kFischl =
+    rowsOf(summed(header, perLoopTitle(), kFischlLoop, physical, normal),
+           normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
+           atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::fischlChargedAimShootDMG,
+                  electro, charged),
+           atkRow(row, fixedTitle("Raven eyes Joint attack DMG", ":(22%)"), 22, physical, normal)
+               .shownWhen(&S::fischlc1On));
 
-constexpr DamageRowSpec kWanderer[] = {
-    atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG, anemo,
-           charged),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, anemo, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, anemo, normal),
-    atkRow(inGroup, titled("3-Hit Damage", kTwice), &S::hit3DMG, anemo, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, anemo, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, anemo, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, anemo, plunge),
-};
+constexpr auto kWanderer = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
+                                         &S::chargedAttackDMG, anemo, charged),
+                                  normalHits(anemo, {kOnce, kOnce, kTwice}), plunges(anemo));
 
 constexpr ElementRule kAlhaithamElement{
     [](const S& s) { return s.alhaithammirrorcount == 0 ? physical : dendro; }};
 
-constexpr DamageRowSpec kAlhaitham[] = {
-    atkRow(header,
-           titled("Charged Attack Damage",
-                  {.format = NumberFormat::twoDecimalsPlain, .ending = "% ×2)"}),
-           &S::chargedAttackDMG, kAlhaithamElement, charged),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, kAlhaithamElement, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, kAlhaithamElement, normal),
-    atkRow(inGroup, titled("3-Hit Damage", kTwice), &S::hit3DMG, kAlhaithamElement, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, kAlhaithamElement, normal),
-    atkRow(inGroup, titled("5-Hit Damage"), &S::hit5DMG, kAlhaithamElement, normal),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, kAlhaithamElement, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, kAlhaithamElement, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, kAlhaithamElement, plunge),
-};
+constexpr auto kAlhaitham =
+    rowsOf(atkRow(header,
+                  titled("Charged Attack Damage",
+                         {.format = NumberFormat::twoDecimalsPlain, .ending = kTwice}),
+                  &S::chargedAttackDMG, kAlhaithamElement, charged),
+           normalHits(kAlhaithamElement, {kOnce, kOnce, kTwice, kOnce, kOnce}),
+           plunges(kAlhaithamElement));
 
 // The 3-Hit strikes twice, yet the loop counts it once.
 constexpr HitRef kDehyaLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                  hit("4-Hit Damage")};
 
-constexpr DamageRowSpec kDehya[] = {
-    summed(header, perLoopTitle(), kDehyaLoop, physical, normal),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::hit1DMG, physical, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::hit2DMG, physical, normal),
-    atkRow(inGroup, titled("3-Hit Damage", kTwice), &S::hit3DMG, physical, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::hit4DMG, physical, normal),
-    atkRow(inGroup, titled("Charged Attack Spinning Damage"), &S::chargedAttackSpinningDMG,
-           physical, charged),
-    atkRow(inGroup, titled("Charged Attack Final Damage"), &S::chargedAttackFinalDMG, physical,
-           charged),
-    atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, physical, plunge),
-    atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, physical, plunge),
-    atkRow(inGroup, titled("High Plunge Damage"), &S::highPlungeDMG, physical, plunge),
-};
+constexpr auto kDehya = rowsOf(summed(header, perLoopTitle(), kDehyaLoop, physical, normal),
+                               normalHits(physical, {kOnce, kOnce, kTwice, kOnce}),
+                               atkRow(inGroup, titled("Charged Attack Spinning Damage"),
+                                      &S::chargedAttackSpinningDMG, physical, charged),
+                               atkRow(inGroup, titled("Charged Attack Final Damage"),
+                                      &S::chargedAttackFinalDMG, physical, charged),
+                               plunges(physical));
 
 // One group of the custom character: its typed multiplier as a physical header over one row per
 // element and the Melt and Vaporize rows of cryo, pyro and hydro.
@@ -269,17 +177,9 @@ constexpr std::array<DamageRowSpec, 12> diyGroup(std::string_view attack, double
           atkRow(inGroup, titled("Dendro", attack), ratio, dendro, kind)};
 }
 
-constexpr std::array<DamageRowSpec, 36> diyBlock() {
-  const std::array groups{diyGroup("Normal Attack Damage", &S::manualnormalatk, normal),
-                          diyGroup("Charged Attack Damage", &S::manualchargedatk, charged),
-                          diyGroup("Plunge Damage", &S::manualplungeatk, plunge)};
-  std::array<DamageRowSpec, 36> rows{};
-  auto out = rows.begin();
-  for (const auto& group : groups) out = std::copy(group.begin(), group.end(), out);
-  return rows;
-}
-
-constexpr std::array<DamageRowSpec, 36> kDiy = diyBlock();
+constexpr auto kDiy = rowsOf(diyGroup("Normal Attack Damage", &S::manualnormalatk, normal),
+                             diyGroup("Charged Attack Damage", &S::manualchargedatk, charged),
+                             diyGroup("Plunge Damage", &S::manualplungeatk, plunge));
 
 constexpr DamageBlock kBlocks[] = {
     {"yelan", kYelan},       {"tartaglia", kTartaglia}, {"kokomi", kKokomi},
