@@ -99,6 +99,7 @@ TEST_F(DamageColumnQml, NarrowWindowsScrollToEachSectionFromTheSpeedDial) {
     QTest::qWait(550);
     const qreal top = key.isEmpty() ? 0 : harness->item(key)->mapToItem(content, QPointF(0, 0)).y();
     EXPECT_NEAR(body()->property("contentY").toReal(), std::clamp(top, 0.0, maxOffset), 0.5);
+    if (key == u"damagePanelKey") harness->screenshot(QStringLiteral("damage_column_1000"));
   }
   // The damage column keeps its natural height here.
   QQuickItem* column = harness->item(QStringLiteral("damageColumn"));
