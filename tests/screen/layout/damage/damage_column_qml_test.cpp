@@ -6,8 +6,8 @@
 #include <QTest>
 #include <functional>
 
-#include "../frame_harness.h"
 #include "engine/buildcalc/buildcalc.h"
+#include "frame_harness.h"
 #include "qml_window.h"
 #include "screen/handlers/frame_controls.h"
 #include "screen/layout/damage/normal_atk_table.h"
