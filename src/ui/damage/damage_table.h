@@ -3,22 +3,23 @@
 // (damage_rows.h), so no panel has code of its own per character.
 //
 // Adding a panel's table:
-//  1. Write each character's block as `constexpr DamageRowSpec kName[] = {...};`, one entry per
-//     row in the order the panel shows them. A row says where it stands (`place`: header of a
-//     collapsible group, in the body of the group above, or a row of its own), when it shows
-//     (`when`), its title (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s), its
-//     terms (`atk(x)`, `hp(x)`, `def(x)`, `em(x)`, optionally `.onlyIf(test)` or
-//     `.orZeroUnless(test)`), extra bonuses, element (an `Element` or an `ElementRule`), attack
-//     kind, multiplier and the named values `alonebonusCR`, `alonebonusCD`, `ignoreDef`.
-//     Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless lambdas
-//     over the state. A Melt or Vaporize variant is `melt(1.5)` / `vaporize(2)` right after the
-//     row it varies (it repeats that row); a summed row is `summed(title, hits, element, kind)`
-//     with hits naming single-hit rows of the same block by their last label key.
+//  1. Write each character's block as `constexpr DamageRowSpec kName[] = {...};` (or
+//     `constexpr auto kName = rowsOf(...)`, which joins single rows and runs of rows), one entry
+//     per row in the order the panel shows them. Rows are made by `damageRow`, `atkRow`,
+//     `summed`, `melt`/`vaporize` and `givenRow`. A row says where it stands (`place`: header of
+//     a collapsible group, in the body of the group above, or a row of its own), its title
+//     (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s), its terms (`atk(x)`,
+//     `hp(x)`, `def(x)`, `em(x)`, optionally `.onlyIf(test)` or `.orZeroUnless(test)`), element
+//     (an `Element` or an `ElementRule`) and attack kind; `.shownWhen`, `.withExtra`,
+//     `.withCritRate`, `.withCritDamage`, `.ignoringDef`, `.times` and `.gapBelow` change the
+//     rest. Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless
+//     lambdas over the state. A Melt or Vaporize row stands right after the row it varies and
+//     repeats it; a summed row names single-hit rows of the same block by their last label key.
 //  2. List the blocks: `constexpr DamageBlock kPanel[] = {{"ganyu", kGanyu}, ...};`.
 //  3. Give the title key and the blocks to a `DamagePanelModel` (damage_panel_model.h) that the
 //     damage column owns, and lay it out with `DamagePanel.qml`.
-//  4. `blockTexts(kPanel)` lists every label key for the view's text list; each needs an entry in
-//     the view's language files.
+//  4. `tableTexts(kPanel)` (damage_rows.h) lists every label key for the view's text list; each
+//     needs an entry in the view's language files.
 // Every row of attack kind "burst" also counts the Catch's burst CRIT Rate as `alonebonusCR`.
 
 #include <array>
