@@ -28,7 +28,7 @@ std::vector<std::string_view> usedTexts() {
   add(StatPanels::texts());
   add(import_texts::all);
   add(option_texts::all());
-  add(DamagePanels::usedTexts());
+  add(DamagePanels::texts());
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

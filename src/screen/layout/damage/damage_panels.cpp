@@ -27,7 +27,7 @@ void DamagePanels::refresh(const BuildState& state, const Translator& tr) {
   normalAtk_.refresh(state, tr);
 }
 
-std::vector<std::string_view> DamagePanels::usedTexts() {
+std::vector<std::string_view> DamagePanels::texts() {
   std::vector<std::string_view> texts{kNormalAtkTitle, "Non-Crit", "Expectation", "Crit"};
   const std::vector<std::string_view> rows = damage::tableTexts(
       layout::normal_atk::normalAtkBlocks(), layout::normal_atk::weaponProcRows());

@@ -26,7 +26,7 @@ class DamagePanels : public QObject, public StateViewModel {
   damage::DamagePanelModel* normalAtk() { return &normalAtk_; }
 
   // Every text the damage column's panels translate.
-  static std::vector<std::string_view> usedTexts();
+  static std::vector<std::string_view> texts();
 
  private:
   MyHomePageState& home_;
