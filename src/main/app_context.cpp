@@ -47,6 +47,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   statDialogs_ = std::make_unique<StatEntryDialogs>(*home_);
   panels_ = std::make_unique<StatPanels>(*home_);
   options_ = std::make_unique<OptionsColumn>(*home_, *handlers_);
+  damage_ = std::make_unique<DamagePanels>(*home_);
   swipe_ = std::make_unique<SwipeTracker>(gestures::SwipeSequenceRecognizer::ofLines(
       kSpoilerSequence,
       [home = home_.get()](bool recognised) { handlers::activateSpoilerMode(*home, recognised); }));

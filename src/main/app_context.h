@@ -24,6 +24,7 @@
 #include "main/record_features.h"
 #include "pages/device/device_pages.h"
 #include "screen/handlers/frame_controls.h"
+#include "screen/layout/damage/damage_panels.h"
 #include "screen/layout/frame_view_model.h"
 #include "screen/layout/input_cards.h"
 #include "screen/layout/options/options_column.h"
@@ -60,6 +61,7 @@ class AppContext : public QObject {
   Q_PROPERTY(InputCards* inputs READ inputs CONSTANT)
   Q_PROPERTY(StatPanels* panels READ panels CONSTANT)
   Q_PROPERTY(OptionsColumn* options READ options CONSTANT)
+  Q_PROPERTY(DamagePanels* damage READ damage CONSTANT)
   Q_PROPERTY(StatEntryDialogs* statDialogs READ statDialogs CONSTANT)
   Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
   Q_PROPERTY(ProfileImport* profileImport READ profileImport CONSTANT)
@@ -83,6 +85,7 @@ class AppContext : public QObject {
   InputCards* inputs() { return inputs_.get(); }
   StatPanels* panels() { return panels_.get(); }
   OptionsColumn* options() { return options_.get(); }
+  DamagePanels* damage() { return damage_.get(); }
   StatEntryDialogs* statDialogs() { return statDialogs_.get(); }
   DevicePages* devicePages() { return devicePages_.get(); }
   const PlatformFacts& platform() const { return platform_; }
@@ -116,6 +119,7 @@ class AppContext : public QObject {
   std::unique_ptr<InputCards> inputs_;
   std::unique_ptr<StatPanels> panels_;
   std::unique_ptr<OptionsColumn> options_;
+  std::unique_ptr<DamagePanels> damage_;
   std::unique_ptr<StatEntryDialogs> statDialogs_;
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ProfileImport> profileImport_;

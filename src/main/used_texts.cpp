@@ -6,6 +6,7 @@
 #include "engine/tables/characters.h"
 #include "import/import_texts.h"
 #include "pages/device/device_page_texts.h"
+#include "screen/layout/damage/damage_panels.h"
 #include "screen/layout/frame_texts.h"
 #include "screen/layout/input_card_texts.h"
 #include "screen/layout/options/option_texts.h"
@@ -27,6 +28,7 @@ std::vector<std::string_view> usedTexts() {
   add(StatPanels::texts());
   add(import_texts::all);
   add(option_texts::all());
+  add(DamagePanels::texts());
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

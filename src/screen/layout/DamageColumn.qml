@@ -1,10 +1,18 @@
 import QtQuick
 import Lumvarro
 
-// The damage column: the damage panels. Its panels are added here.
+// The damage column: the damage panels, top to bottom. Its panels are added here.
 Column {
+    id: damageColumn
+
     required property AppContext app
 
     objectName: "damagePanelKey"
     width: parent ? parent.width : 0
+
+    DamagePanel {
+        objectName: "normalAtkPanel"
+        panelModel: damageColumn.app.damage.normalAtk
+        width: parent.width
+    }
 }

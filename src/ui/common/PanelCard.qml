@@ -9,6 +9,7 @@ Control {
     id: card
 
     property string title
+    property real titleLineHeight: 1.0
     default property alias content: body.data
 
     padding: 10
@@ -26,6 +27,7 @@ Control {
                 wrapMode: TextEdit.Wrap
                 text: card.title
                 font.pixelSize: 20
+                lineHeight: card.titleLineHeight
             }
             Item {
                 width: 1

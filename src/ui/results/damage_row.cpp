@@ -44,7 +44,8 @@ DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> 
                           double multiplier, const AttackOptions& options) {
   const DmgOptions dmgOptions{.alonebonusCD = options.alonebonusCD,
                               .alonebonusCR = options.alonebonusCR,
-                              .ignoreDef = options.ignoreDef};
+                              .ignoreDef = options.ignoreDef,
+                              .ignorereaction = options.ignorereaction};
   DamageTriple triple;
   for (CritMode mode : kModes) {
     figureOf(triple, mode) =

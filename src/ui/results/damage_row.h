@@ -39,6 +39,7 @@ struct AttackOptions {
   double alonebonusCD = 0.0;
   double alonebonusCR = 0.0;
   double ignoreDef = 0.0;
+  bool ignorereaction = false;  // true: no aggravate or spread addition
 };
 
 struct DamageRow {

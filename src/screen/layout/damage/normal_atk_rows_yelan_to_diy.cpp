@@ -1,0 +1,198 @@
+// The "Normal ATK DMG Panel" blocks of "yelan" to "diy", in panel order.
+
+#include <array>
+
+#include "screen/layout/damage/normal_atk_rows.h"
+#include "screen/layout/damage/normal_atk_table.h"
+
+namespace lumvarro::layout::normal_atk {
+namespace {
+
+using namespace table_names;
+
+constexpr auto kYelan = rowsOf(
+    damageRow(header, titled("Breakthrough Barb Damage"), {hp(&S::yelanBreakthroughBarbDMG)}, hydro,
+              charged),
+    vaporize(2), normalHits(physical, {kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
+    atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::yelanChargedAimShootDMG, hydro,
+           charged),
+    vaporize(2),
+    damageRow(header,
+              valueTitled("Special Breakthrough Barb Damage", &S::yelanBreakthroughBarbDMG,
+                          {.ending = "% * 156%)"}),
+              {hp([](const S& s) { return 1.56 * s.yelanBreakthroughBarbDMG; })}, hydro, charged)
+        .shownWhen(&S::yelanc6On),
+    vaporize(2, inGroup, &S::yelanc6On));
+
+constexpr auto kTartaglia = rowsOf(
+    atkRow(header, titled("Charged Aim Shoot Damage"), &S::tartagliaChargedAimShootDMG, hydro,
+           charged),
+    normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
+    atkRow(inGroup, titled("Riptide Flash Damage", {.ending = "% × 3)"}),
+           &S::tartagliaRiptideFlashDMG, hydro, normal),
+    atkRow(inGroup, titled("Riptide Burst Damage"), &S::tartagliaRiptideBurstDMG, hydro, normal));
+
+// In Nereid's Ascension Kokomi's normal and charged attacks add a share of her total HP.
+constexpr DamageRowSpec kokomiRow(Place place, std::string_view key, double S::*ratio,
+                                  AttackKind kind, StateNumber hpRatio) {
+  return damageRow(place, titled(key),
+                   {atk(ratio), hp(hpRatio).orZeroUnless(&S::kokominereidsascensionOn)}, hydro,
+                   kind);
+}
+constexpr double kokomiNormalHP(const S& s) {
+  return s.kokomiNereidsAscensionNormalAttackDMGBonus + 0.15 * s.healbonus;
+}
+constexpr double kokomiChargedHP(const S& s) {
+  return s.kokomiNereidsAscensionChargedAttackDMGBonus + 0.15 * s.healbonus;
+}
+
+constexpr auto kKokomi = rowsOf(
+    kokomiRow(header, "Charged Attack Damage", &S::chargedAttackDMG, charged, kokomiChargedHP),
+    kokomiRow(inGroup, "1-Hit Damage", &S::hit1DMG, normal, kokomiNormalHP),
+    kokomiRow(inGroup, "2-Hit Damage", &S::hit2DMG, normal, kokomiNormalHP),
+    kokomiRow(inGroup, "3-Hit Damage", &S::hit3DMG, normal, kokomiNormalHP), plunges(hydro),
+    damageRow(inGroup, fixedTitle("Swimming Fish Damage", ":(30%HP)"), {hp(30)}, hydro, other)
+        .shownWhen(&S::kokomic1On));
+
+// Tighnari's charged shots take CRIT Rate +15 with his first constellation.
+constexpr DamageRowSpec tighnariShot(Place place, Title title, Number ratio) {
+  return atkRow(place, title, ratio, dendro, charged).withCritRate([](const S& s) {
+    return s.tighnaric1On ? 15.0 : 0.0;
+  });
+}
+
+constexpr auto kTighnari =
+    rowsOf(tighnariShot(header, titled("Charged Aim Shoot Damage"), &S::tighnariChargedAimShootDMG),
+           normalHits(physical, {kOnce, kOnce, kTwice, kOnce}), aimShot(), plunges(physical),
+           tighnariShot(row, titled("Wreath Arrow DMG"), &S::tighnariWreathArrowDMG),
+           tighnariShot(row, titled("Clusterbloom Arrow DMG", {.ending = "%) ×4"}),
+                        &S::tighnariClusterbloomArrowDMG),
+           tighnariShot(row, fixedTitle("Clusterbloom Arrow DMG", ":(150%)"), 150)
+               .shownWhen(&S::tighnaric6On));
+
+constexpr auto kNilou =
+    rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
+                  physical, charged),
+           normalHits(physical, {kOnce, kOnce, kOnce}), plunges(physical, true));
+
+constexpr ElementRule kCynoElement{&S::cynowolfsswiftnessOn, electro, physical};
+
+// In his burst with Authority, each of Cyno's normal attacks adds 150% of Elemental Mastery.
+constexpr DamageRowSpec cynoHit(std::string_view key, double S::*ratio,
+                                std::string_view ending = kOnce) {
+  return damageRow(inGroup, titled(key, {.ending = ending}),
+                   {atk(ratio), em(150).onlyIf([](const S& s) {
+                      return s.cynowolfsswiftnessOn && s.cynoauthorityOn;
+                    })},
+                   kCynoElement, normal);
+}
+
+constexpr HitRef kCynoBurstLoop[] = {
+    hit("1-Hit Damage"), hitIgnoringReaction("2-Hit Damage"), hitIgnoringReaction("3-Hit Damage"),
+    hit("4-Hit Damage"), hitIgnoringReaction("4-Hit Damage"), hitIgnoringReaction("5-Hit Damage")};
+constexpr HitRef kCynoLoop[] = {
+    hitIgnoringReaction("1-Hit Damage"), hitIgnoringReaction("2-Hit Damage"),
+    hitIgnoringReaction("3-Hit Damage"), hitIgnoringReaction("3-Hit Damage"),
+    hitIgnoringReaction("4-Hit Damage")};
+
+// His charged and plunge titles name "Physical" whatever the element.
+constexpr auto kCyno = rowsOf(
+    summed(header, perLoopTitle(), kCynoBurstLoop, kCynoElement, normal, &S::cynowolfsswiftnessOn),
+    summed(header, perLoopTitle(), kCynoLoop, kCynoElement, normal,
+           unless(&S::cynowolfsswiftnessOn)),
+    cynoHit("1-Hit Damage", &S::hit1DMG), cynoHit("2-Hit Damage", &S::hit2DMG),
+    cynoHit("3-Hit Damage", &S::hit3DMG).shownWhen(&S::cynowolfsswiftnessOn),
+    cynoHit("3-Hit Damage", &S::hit3DMG, kTwice).shownWhen(unless(&S::cynowolfsswiftnessOn)),
+    cynoHit("4-Hit Damage", &S::hit4DMG, kTwice).shownWhen(&S::cynowolfsswiftnessOn),
+    cynoHit("4-Hit Damage", &S::hit4DMG).shownWhen(unless(&S::cynowolfsswiftnessOn)),
+    cynoHit("5-Hit Damage", &S::hit5DMG).shownWhen(&S::cynowolfsswiftnessOn),
+    atkRow(inGroup, titled("Physical", "Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
+           kCynoElement, charged),
+    plunges(kCynoElement, true));
+
+constexpr auto kNahida = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
+                                       &S::chargedAttackDMG, dendro, charged),
+                                normalHits(dendro, {kOnce, kOnce, kOnce, kOnce}), plunges(dendro));
+
+constexpr ElementRule kKeqingElement{&S::keqinginfusionOn, electro, physical};
+
+constexpr auto kKeqing = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
+                                       &S::chargedAttackDMG, kKeqingElement, charged),
+                                normalHits(kKeqingElement, {kOnce, kOnce, kOnce, kOnce, kOnce}),
+                                plunges(kKeqingElement));
+
+constexpr HitRef kFischlLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
+                                  hit("4-Hit Damage"), hit("5-Hit Damage")};
+
+constexpr auto kFischl =
+    rowsOf(summed(header, perLoopTitle(), kFischlLoop, physical, normal),
+           normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
+           atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::fischlChargedAimShootDMG,
+                  electro, charged),
+           atkRow(row, fixedTitle("Raven eyes Joint attack DMG", ":(22%)"), 22, physical, normal)
+               .shownWhen(&S::fischlc1On));
+
+constexpr auto kWanderer = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
+                                         &S::chargedAttackDMG, anemo, charged),
+                                  normalHits(anemo, {kOnce, kOnce, kTwice}), plunges(anemo));
+
+constexpr ElementRule kAlhaithamElement{
+    [](const S& s) { return s.alhaithammirrorcount == 0 ? physical : dendro; }};
+
+constexpr auto kAlhaitham =
+    rowsOf(atkRow(header,
+                  titled("Charged Attack Damage",
+                         {.format = NumberFormat::twoDecimalsPlain, .ending = kTwice}),
+                  &S::chargedAttackDMG, kAlhaithamElement, charged),
+           normalHits(kAlhaithamElement, {kOnce, kOnce, kTwice, kOnce, kOnce}),
+           plunges(kAlhaithamElement));
+
+// The 3-Hit strikes twice, yet the loop counts it once.
+constexpr HitRef kDehyaLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
+                                 hit("4-Hit Damage")};
+
+constexpr auto kDehya = rowsOf(summed(header, perLoopTitle(), kDehyaLoop, physical, normal),
+                               normalHits(physical, {kOnce, kOnce, kTwice, kOnce}),
+                               atkRow(inGroup, titled("Charged Attack Spinning Damage"),
+                                      &S::chargedAttackSpinningDMG, physical, charged),
+                               atkRow(inGroup, titled("Charged Attack Final Damage"),
+                                      &S::chargedAttackFinalDMG, physical, charged),
+                               plunges(physical));
+
+// One group of the custom character: its typed multiplier as a physical header over one row per
+// element and the Melt and Vaporize rows of cryo, pyro and hydro.
+constexpr std::array<DamageRowSpec, 12> diyGroup(std::string_view attack, double S::*ratio,
+                                                 AttackKind kind) {
+  return {atkRow(header, titled("Physical", attack), ratio, physical, kind),
+          atkRow(inGroup, titled("Cryo", attack), ratio, cryo, kind),
+          melt(1.5, inGroup, {}, "Cryo"),
+          atkRow(inGroup, titled("Pyro", attack), ratio, pyro, kind),
+          vaporize(1.5, inGroup, {}, "Pyro"),
+          melt(2, inGroup, {}, "Pyro"),
+          atkRow(inGroup, titled("Anemo", attack), ratio, anemo, kind),
+          atkRow(inGroup, titled("Electro", attack), ratio, electro, kind),
+          atkRow(inGroup, titled("Geo", attack), ratio, geo, kind),
+          atkRow(inGroup, titled("Hydro", attack), ratio, hydro, kind),
+          vaporize(2, inGroup, {}, "Hydro"),
+          atkRow(inGroup, titled("Dendro", attack), ratio, dendro, kind)};
+}
+
+constexpr auto kDiy = rowsOf(diyGroup("Normal Attack Damage", &S::manualnormalatk, normal),
+                             diyGroup("Charged Attack Damage", &S::manualchargedatk, charged),
+                             diyGroup("Plunge Damage", &S::manualplungeatk, plunge));
+
+constexpr DamageBlock kBlocks[] = {
+    {"yelan", kYelan},       {"tartaglia", kTartaglia}, {"kokomi", kKokomi},
+    {"tighnari", kTighnari}, {"nilou", kNilou},         {"cyno", kCyno},
+    {"nahida", kNahida},     {"keqing", kKeqing},       {"fischl", kFischl},
+    {"wanderer", kWanderer}, {"alhaitham", kAlhaitham}, {"dehya", kDehya},
+    {"diy", kDiy},
+};
+
+}  // namespace
+
+std::span<const DamageBlock> blocksYelanToDiy() {
+  return kBlocks;
+}
+
+}  // namespace lumvarro::layout::normal_atk

@@ -1,0 +1,59 @@
+import QtQuick
+import Lumvarro
+
+// One row of a damage panel: a damage row (title, three figures, three bars) or a bar row (a
+// label over one bar). The properties are the roles of a section's row lists.
+Item {
+    id: entry
+
+    required property bool isBar
+    required property string title
+    required property color titleColor
+    required property string nonCritCaption
+    required property string expectedCaption
+    required property string critCaption
+    required property string nonCritText
+    required property string expectedText
+    required property string critText
+    required property color nonCritColor
+    required property color expectedColor
+    required property color critColor
+    required property real nonCritWidth
+    required property real expectedWidth
+    required property real critWidth
+    required property string label
+    required property color barColor
+    required property real barWidth
+
+    objectName: isBar ? "damageBarEntry" : "damageEntry"
+    width: parent ? parent.width : 0
+    height: isBar ? barRow.height : damageRow.height
+
+    DamageRow {
+        id: damageRow
+
+        visible: !entry.isBar
+        title: entry.title
+        titleColor: entry.titleColor
+        nonCritCaption: entry.nonCritCaption
+        expectedCaption: entry.expectedCaption
+        critCaption: entry.critCaption
+        nonCritText: entry.nonCritText
+        expectedText: entry.expectedText
+        critText: entry.critText
+        nonCritColor: entry.nonCritColor
+        expectedColor: entry.expectedColor
+        critColor: entry.critColor
+        nonCritWidth: entry.nonCritWidth
+        expectedWidth: entry.expectedWidth
+        critWidth: entry.critWidth
+    }
+    StatBarRow {
+        id: barRow
+
+        visible: entry.isBar
+        label: entry.label
+        barColor: entry.barColor
+        barWidth: entry.barWidth
+    }
+}

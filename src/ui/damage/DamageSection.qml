@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import Lumvarro
+
+// One section of a damage panel. A group shows its header rows with an expand button and, while
+// expanded, its body rows separated by gaps of 10; a row of its own is followed by its gap.
+Column {
+    id: section
+
+    required property bool group
+    required property var header
+    required property var body
+    required property real gapAfter
+    property bool expanded: false
+
+    objectName: group ? "damageGroup" : "damageRowSection"
+    width: parent ? parent.width : 0
+    bottomPadding: group ? 6 : 0
+
+    Item {
+        width: parent.width
+        height: Math.max(headerRows.height, toggle.visible ? toggle.height : 0)
+
+        Column {
+            id: headerRows
+
+            objectName: "damageGroupHeader"
+            width: parent.width - (toggle.visible ? toggle.width : 0)
+
+            Repeater {
+                model: section.header
+
+                delegate: DamageEntry {}
+            }
+        }
+        TapHandler {
+            enabled: section.group
+            onTapped: section.expanded = !section.expanded
+        }
+        ToolButton {
+            id: toggle
+
+            objectName: "damageGroupToggle"
+            visible: section.group
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            icon.source: "qrc:/assets/images/icons/expand_more.svg"
+            icon.color: "#616161"
+            rotation: section.expanded ? 180 : 0
+            onClicked: section.expanded = !section.expanded
+
+            Behavior on rotation {
+                NumberAnimation {
+                    duration: 200
+                }
+            }
+        }
+    }
+    Column {
+        objectName: "damageGroupBody"
+        visible: section.group && section.expanded
+        width: parent.width
+        topPadding: 10
+        spacing: 10
+
+        Repeater {
+            model: section.body
+
+            delegate: DamageEntry {}
+        }
+    }
+    Item {
+        width: 1
+        height: section.gapAfter
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A damage panel as QML reads it: the title and a list of sections, each with a list of header
+// rows and a list of body rows. Rows that stay in place are updated where they stand, so their
+// bars animate; when the panel turns to another character's block every section is made anew,
+// and its groups start collapsed.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/view_model.h"
+#include "ui/damage/damage_rows.h"
+#include "ui/results/row_list_model.h"
+
+namespace lumvarro::damage {
+
+class DamagePanelModel : public QObject, public StateViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Damage panels are made by the damage column.")
+  Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+  Q_PROPERTY(lumvarro::results::RowListModel* sections READ sections CONSTANT)
+ public:
+  DamagePanelModel(std::string_view titleKey, std::span<const DamageBlock> blocks,
+                   std::span<const DamageRowSpec> common = {}, QObject* parent = nullptr);
+  ~DamagePanelModel() override;
+
+  // The damage-bar scale (1 to 10) the next refresh draws with.
+  void setDmgScale(int dmgScale) { dmgScale_ = dmgScale; }
+
+  void refresh(const BuildState& state, const Translator& tr) override;
+
+  QString title() const { return panel_.title; }
+  results::RowListModel* sections() { return &sections_; }
+  // The panel as last built.
+  const DamagePanel& panel() const { return panel_; }
+
+ signals:
+  void titleChanged();
+
+ private:
+  results::RowListModel* listAt(std::vector<std::unique_ptr<results::RowListModel>>& lists,
+                                std::size_t index);
+
+  std::string_view titleKey_;
+  std::span<const DamageBlock> blocks_;
+  std::span<const DamageRowSpec> common_;
+  int dmgScale_ = results::kDefaultDmgScale;
+  DamagePanel panel_;
+  std::string_view shownCharacter_;
+  bool built_ = false;
+  results::RowListModel sections_;
+  std::vector<std::unique_ptr<results::RowListModel>> headers_;
+  std::vector<std::unique_ptr<results::RowListModel>> bodies_;
+};
+
+// The roles of one entry of a header or body list: "isBar", then those of a damage row and of a
+// bar row.
+QList<QByteArray> entryRoles();
+
+}  // namespace lumvarro::damage

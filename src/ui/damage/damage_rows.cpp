@@ -1,0 +1,335 @@
+#include "ui/damage/damage_rows.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/i18n/translator.h"
+#include "app/theme/material_colors.h"
+#include "ui/results/element_colors.h"
+#include "ui/results/number_text.h"
+
+namespace lumvarro::damage {
+namespace {
+
+constexpr std::string_view kMelt = "Melt";
+constexpr std::string_view kVaporize = "Vaporize";
+
+// The terms of a row as the damage formula takes them; absent terms are left out.
+class TermList {
+ public:
+  TermList(const BuildState& s, const DamageRowSpec& row) {
+    for (const Term& term : row.terms) {
+      if (term.when(s))
+        items_[size_++] = BaseSectionItem(term.ratio(s), term.type);
+      else if (term.otherwise == Term::Otherwise::zero)
+        items_[size_++] = BaseSectionItem(0.0, term.type);
+    }
+  }
+  std::span<const BaseSectionItem> span() const { return {items_.data(), size_}; }
+
+ private:
+  std::array<BaseSectionItem, 4> items_{
+      BaseSectionItem(0.0, TermType::allatk), BaseSectionItem(0.0, TermType::allatk),
+      BaseSectionItem(0.0, TermType::allatk), BaseSectionItem(0.0, TermType::allatk)};
+  std::size_t size_ = 0;
+};
+
+class ExtraList {
+ public:
+  ExtraList(const BuildState& s, const DamageRowSpec& row) {
+    for (const Number& extra : row.extra) items_[size_++] = extra(s);
+  }
+  std::span<const double> span() const { return {items_.data(), size_}; }
+
+ private:
+  std::array<double, 3> items_{};
+  std::size_t size_ = 0;
+};
+
+// The Catch's extra CRIT Rate counts on every burst.
+double catchCR(const BuildState& s, AttackKind kind) {
+  return kind == AttackKind::burst ? s.catchburstCRpercent : 0.0;
+}
+
+double reactionBonus(const BuildState& s, Reaction reaction) {
+  return reaction == Reaction::melt ? s.meltbonus : s.vaporizebonus;
+}
+
+// f x the reaction's bonus / 100.
+double reactionMultiplier(const BuildState& s, const DamageRowSpec& row) {
+  return row.factor * reactionBonus(s, row.reaction) / 100;
+}
+
+std::string_view lastLabel(const Title& title) {
+  std::string_view found;
+  for (const TitlePiece& piece : title)
+    if (piece.kind == TitlePiece::Kind::label) found = piece.text;
+  return found;
+}
+
+// The single-hit row a summed row's hit names.
+const DamageRowSpec* hitRow(std::span<const DamageRowSpec> rows, std::string_view name) {
+  const auto found = std::find_if(rows.begin(), rows.end(), [name](const DamageRowSpec& row) {
+    return row.kind == RowKind::damage && lastLabel(row.title) == name;
+  });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+// The row a reaction row varies: the nearest row above it that is not a reaction row.
+const DamageRowSpec* variedRow(std::span<const DamageRowSpec> rows, std::size_t index) {
+  while (index-- > 0)
+    if (rows[index].kind != RowKind::reaction) return &rows[index];
+  return nullptr;
+}
+
+results::DamageTriple& operator+=(results::DamageTriple& sum, const results::DamageTriple& add) {
+  sum.nonCrit += add.nonCrit;
+  sum.expected += add.expected;
+  sum.crit += add.crit;
+  return sum;
+}
+
+results::DamageTriple singleFigures(const BuildState& s, const DamageRowSpec& row,
+                                    double multiplier) {
+  const AttackKind kind = row.attack;
+  return results::damageTriple(s, TermList(s, row).span(), ExtraList(s, row).span(), row.element(s),
+                               kind, multiplier,
+                               {.alonebonusCD = row.alonebonusCD(s),
+                                .alonebonusCR = row.alonebonusCR(s) + catchCR(s, kind),
+                                .ignoreDef = row.ignoreDef(s)});
+}
+
+// The sum over the hits in list order; `reactionMultiplier` replaces every hit's multiplier.
+results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageRowSpec> rows,
+                                    const DamageRowSpec& row, const double* reactionMultiplier) {
+  results::DamageTriple sum;
+  const Element element = row.element(s);
+  for (const HitRef& hit : row.hits) {
+    const DamageRowSpec* source = hitRow(rows, hit.row);
+    if (!source || !hit.when(s)) continue;
+    const double multiplier = reactionMultiplier ? *reactionMultiplier : hit.multiplier(s);
+    const ExtraList extras(s, *source);
+    sum += results::damageTriple(
+        s, TermList(s, *source).span(), hit.withExtra ? extras.span() : std::span<const double>{},
+        element, row.attack, multiplier,
+        {.alonebonusCR = catchCR(s, row.attack), .ignorereaction = hit.ignorereaction});
+  }
+  return sum;
+}
+
+results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowSpec> rows,
+                                std::size_t index) {
+  const DamageRowSpec& row = rows[index];
+  switch (row.kind) {
+    case RowKind::damage:
+      return singleFigures(s, row, row.multiplier(s));
+    case RowKind::summed:
+      return summedFigures(s, rows, row, nullptr);
+    case RowKind::reaction: {
+      const DamageRowSpec* varied = variedRow(rows, index);
+      if (!varied) return {};
+      const double multiplier = reactionMultiplier(s, row);
+      return varied->kind == RowKind::summed ? summedFigures(s, rows, *varied, &multiplier)
+                                             : singleFigures(s, *varied, multiplier);
+    }
+    case RowKind::given:
+      return {row.figures[0](s), row.figures[1](s), row.figures[2](s)};
+    case RowKind::bar:
+      return {row.figures[0](s), 0.0, 0.0};
+  }
+  return {};
+}
+
+// A reaction row of a single row whose multiplier is 1 is that row's figures times the
+// reaction's multiplier, exactly as the formula would give them again.
+bool reusable(const BuildState& s, const DamageRowSpec& varied) {
+  return varied.kind == RowKind::damage && varied.multiplier(s) == 1.0;
+}
+
+results::DamageTriple scaled(const results::DamageTriple& figures, double multiplier) {
+  return {figures.nonCrit * multiplier, figures.expected * multiplier, figures.crit * multiplier};
+}
+
+std::string formatted(const Number& number, const BuildState& s, NumberFormat format) {
+  const double value = number(s);
+  switch (format) {
+    case NumberFormat::plain:
+      return number.whole() ? numbertext::plain(static_cast<long long>(value))
+                            : numbertext::plain(value);
+    case NumberFormat::twoDecimalsPlain:
+      return numbertext::twoDecimalsPlain(value);
+    case NumberFormat::oneDecimal:
+      return numbertext::oneDecimal(value);
+    case NumberFormat::twoDecimals:
+      return numbertext::twoDecimals(value);
+    case NumberFormat::whole:
+      return numbertext::noDecimals(value);
+  }
+  return {};
+}
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString translatedKey(const Translator& tr, std::string_view key) {
+  return tr.translate(fromView(key));
+}
+
+QString titleText(const BuildState& s, const Translator& tr, const DamageRowSpec& row) {
+  QString title;
+  for (const TitlePiece& piece : row.title) {
+    switch (piece.kind) {
+      case TitlePiece::Kind::label:
+        title += translatedKey(tr, piece.text);
+        break;
+      case TitlePiece::Kind::text:
+        title += fromView(piece.text);
+        break;
+      case TitlePiece::Kind::number:
+        title += QString::fromStdString(formatted(piece.number, s, piece.format));
+        break;
+      case TitlePiece::Kind::firstRatio:
+        if (!row.terms.empty())
+          title += QString::fromStdString(formatted(row.terms[0].ratio, s, piece.format));
+        break;
+    }
+  }
+  return title;
+}
+
+// "<label>Melt:(<f x meltbonus>%)".
+QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRowSpec& row) {
+  QString title;
+  if (!row.reactionLabel.empty()) title += translatedKey(tr, row.reactionLabel);
+  title += translatedKey(tr, row.reaction == Reaction::melt ? kMelt : kVaporize);
+  title +=
+      QStringLiteral(":(") +
+      QString::fromStdString(numbertext::oneDecimal(row.factor * reactionBonus(s, row.reaction))) +
+      QStringLiteral("%)");
+  return title;
+}
+
+std::array<QColor, 3> coloursOf(const BuildState& s, const DamageRowSpec& painted) {
+  if (painted.paint.fromElement) {
+    const results::ElementShades shades = results::elementColors(painted.element(s));
+    return {shades.nonCrit, shades.expected, shades.crit};
+  }
+  std::array<QColor, 3> colours;
+  const auto swatch = static_cast<material::Swatch>(painted.paint.swatch);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = painted.paint.accent ? material::accent(swatch, painted.paint.shades[i])
+                                      : material::color(swatch, painted.paint.shades[i]);
+  return colours;
+}
+
+PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const DamageRowSpec> rows,
+                   const RowFigures& figures, int dmgScale) {
+  const DamageRowSpec& row = *figures.spec;
+  PanelEntry entry;
+  if (row.kind == RowKind::bar) {
+    entry.isBar = true;
+    const std::array<QColor, 3> colours = coloursOf(s, row);
+    const double value = figures.figures.nonCrit;
+    const int scale = row.unscaledBar ? results::kDefaultDmgScale : dmgScale;
+    entry.bar = {titleText(s, tr, row), colours[2], value,
+                 value / row.barDivisor * scale / results::kDefaultDmgScale};
+    return entry;
+  }
+  const bool reaction = row.kind == RowKind::reaction;
+  const auto index = static_cast<std::size_t>(&row - rows.data());
+  const DamageRowSpec* painted = reaction ? variedRow(rows, index) : &row;
+  const std::array<QColor, 3> colours = coloursOf(s, painted ? *painted : row);
+  entry.row = results::builddamagebarwithcrit(
+      reaction ? reactionTitle(s, tr, row) : titleText(s, tr, row), colours[0], colours[1],
+      colours[2], figures.figures, dmgScale);
+  entry.row.titleColor = reaction ? material::color(material::Swatch::red) : QColor(Qt::black);
+  return entry;
+}
+
+// Adds the shown rows of `rows` to the sections: a header starts a group (consecutive headers
+// share one), rows in a group join the body of the group above, rows of their own stand alone.
+// The body of a group whose header rows are all hidden is hidden too.
+void addSections(const BuildState& s, const Translator& tr, std::span<const DamageRowSpec> rows,
+                 int dmgScale, std::vector<PanelSection>& sections) {
+  const std::vector<RowFigures> shown = blockFigures(s, rows);
+  auto next = shown.begin();
+  std::optional<std::size_t> group;  // the section of the current group while it shows
+  bool inHeader = false;
+  for (const DamageRowSpec& row : rows) {
+    const bool isHeader = row.place == Place::header;
+    if (isHeader && !inHeader) group.reset();
+    inHeader = isHeader;
+    if (next == shown.end() || next->spec != &row) continue;
+    PanelEntry entry = entryOf(s, tr, rows, *next++, dmgScale);
+    if (isHeader) {
+      if (!group) {
+        group = sections.size();
+        sections.push_back({.group = true});
+      }
+      sections[*group].header.push_back(std::move(entry));
+    } else if (row.place == Place::inGroup) {
+      if (group) sections[*group].body.push_back(std::move(entry));
+    } else {
+      sections.push_back({.header = {std::move(entry)}, .gapAfter = row.gapAfter});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowSpec> rows) {
+  std::vector<RowFigures> shown;
+  shown.reserve(rows.size());
+  std::optional<RowFigures> lastVaried;  // the last shown row a reaction row may vary
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const DamageRowSpec& row = rows[i];
+    if (!row.when(s)) continue;
+    if (row.kind == RowKind::reaction && lastVaried && lastVaried->spec == variedRow(rows, i) &&
+        reusable(s, *lastVaried->spec)) {
+      shown.push_back({&row, scaled(lastVaried->figures, reactionMultiplier(s, row))});
+      continue;
+    }
+    shown.push_back({&row, figuresOf(s, rows, i)});
+    if (row.kind != RowKind::reaction) lastVaried = shown.back();
+  }
+  return shown;
+}
+
+const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blocks) {
+  const auto found = std::find_if(blocks.begin(), blocks.end(), [&s](const DamageBlock& block) {
+    return block.character == s.character;
+  });
+  return found == blocks.end() ? nullptr : &*found;
+}
+
+DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
+                             std::span<const DamageBlock> blocks,
+                             std::span<const DamageRowSpec> common, int dmgScale) {
+  DamagePanel panel{translatedKey(tr, titleKey), {}, {}};
+  if (const DamageBlock* block = blockOf(s, blocks)) {
+    panel.character = block->character;
+    addSections(s, tr, block->rows, dmgScale, panel.sections);
+  }
+  addSections(s, tr, common, dmgScale, panel.sections);
+  return panel;
+}
+
+std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,
+                                         std::span<const DamageRowSpec> common) {
+  std::vector<std::string_view> texts{kMelt, kVaporize};
+  const auto addRows = [&texts](std::span<const DamageRowSpec> rows) {
+    for (const DamageRowSpec& row : rows) {
+      for (const TitlePiece& piece : row.title)
+        if (piece.kind == TitlePiece::Kind::label) texts.push_back(piece.text);
+      if (!row.reactionLabel.empty()) texts.push_back(row.reactionLabel);
+    }
+  };
+  for (const DamageBlock& block : blocks) addRows(block.rows);
+  addRows(common);
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
+}
+
+}  // namespace lumvarro::damage

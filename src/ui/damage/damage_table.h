@@ -1,0 +1,417 @@
+#pragma once
+// Damage-row tables: the rows of a damage panel written as const data and read by one builder
+// (damage_rows.h), so no panel has code of its own per character.
+//
+// Adding a panel's table:
+//  1. Write each character's block as `constexpr DamageRowSpec kName[] = {...};` (or
+//     `constexpr auto kName = rowsOf(...)`, which joins single rows and runs of rows), one entry
+//     per row in the order the panel shows them. Rows are made by `damageRow`, `atkRow`,
+//     `summed`, `melt`/`vaporize` and `givenRow`. A row says where it stands (`place`: header of
+//     a collapsible group, in the body of the group above, or a row of its own), its title
+//     (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s), its terms (`atk(x)`,
+//     `hp(x)`, `def(x)`, `em(x)`, optionally `.onlyIf(test)` or `.orZeroUnless(test)`), element
+//     (an `Element` or an `ElementRule`) and attack kind; `.shownWhen`, `.withExtra`,
+//     `.withCritRate`, `.withCritDamage`, `.ignoringDef`, `.times` and `.gapBelow` change the
+//     rest. Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless
+//     lambdas over the state. A Melt or Vaporize row stands right after the row it varies and
+//     repeats it; a summed row names single-hit rows of the same block by their last label key.
+//  2. List the blocks: `constexpr DamageBlock kPanel[] = {{"ganyu", kGanyu}, ...};`.
+//  3. Give the title key and the blocks to a `DamagePanelModel` (damage_panel_model.h) that the
+//     damage column owns, and lay it out with `DamagePanel.qml`.
+//  4. `tableTexts(kPanel)` (damage_rows.h) lists every label key for the view's text list; each
+//     needs an entry in the view's language files.
+// Every row of attack kind "burst" also counts the Catch's burst CRIT Rate as `alonebonusCR`.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/damage/damage_types.h"
+#include "engine/state/build_state.h"
+
+namespace lumvarro::damage {
+
+using StateNumber = double (*)(const BuildState&);
+using StateTest = bool (*)(const BuildState&);
+using StateElement = Element (*)(const BuildState&);
+
+// A list of at most N items written as a braced list inside a constant table.
+template <class T, std::size_t N>
+class FixedList {
+ public:
+  constexpr FixedList() = default;
+  constexpr FixedList(std::initializer_list<T> items) {
+    for (const T& item : items) items_[size_++] = item;  // more than N does not compile
+  }
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr const T* begin() const { return items_.data(); }
+  constexpr const T* end() const { return items_.data() + size_; }
+  constexpr const T& operator[](std::size_t i) const { return items_[i]; }
+
+ private:
+  std::array<T, N> items_{};
+  std::size_t size_ = 0;
+};
+
+// A number a row reads: a constant, a member of the build state, or a formula over the state.
+class Number {
+ public:
+  constexpr Number() = default;
+  constexpr Number(double constant) : constant_(constant) {}
+  constexpr Number(int constant) : constant_(constant), whole_(true) {}
+  constexpr Number(double BuildState::*member) : member_(member) {}
+  template <class F>
+  requires std::is_convertible_v<F, StateNumber>
+  constexpr Number(F formula) : formula_(formula) {}
+
+  double operator()(const BuildState& s) const {
+    if (formula_) return formula_(s);
+    if (member_) return s.*member_;
+    return constant_;
+  }
+  // A whole-number constant, written without a decimal point.
+  constexpr bool whole() const { return whole_; }
+
+ private:
+  double constant_ = 0.0;
+  bool whole_ = false;
+  double BuildState::*member_ = nullptr;
+  StateNumber formula_ = nullptr;
+};
+
+// A condition over the build state: always true, a toggle (or its negation), or a formula.
+class Test {
+ public:
+  constexpr Test() = default;
+  constexpr Test(bool BuildState::*flag, bool expected = true) : flag_(flag), expected_(expected) {}
+  template <class F>
+  requires std::is_convertible_v<F, StateTest>
+  constexpr Test(F formula) : formula_(formula) {}
+
+  bool operator()(const BuildState& s) const {
+    if (formula_) return formula_(s);
+    if (flag_) return s.*flag_ == expected_;
+    return true;
+  }
+
+ private:
+  bool BuildState::*flag_ = nullptr;
+  bool expected_ = true;
+  StateTest formula_ = nullptr;
+};
+
+// True while the toggle is off.
+constexpr Test unless(bool BuildState::*flag) {
+  return Test(flag, false);
+}
+
+// The element of a row: fixed, chosen by a toggle, or a formula over the state.
+class ElementRule {
+ public:
+  constexpr ElementRule(Element element) : on_(element), off_(element) {}
+  constexpr ElementRule(bool BuildState::*flag, Element on, Element off)
+      : flag_(flag), on_(on), off_(off) {}
+  template <class F>
+  requires std::is_convertible_v<F, StateElement>
+  constexpr ElementRule(F formula) : formula_(formula) {}
+
+  Element operator()(const BuildState& s) const {
+    if (formula_) return formula_(s);
+    if (flag_) return s.*flag_ ? on_ : off_;
+    return on_;
+  }
+
+ private:
+  bool BuildState::*flag_ = nullptr;
+  Element on_ = Element::physical;
+  Element off_ = Element::physical;
+  StateElement formula_ = nullptr;
+};
+
+// One scaling term. Under a false `when` the term is left out, or passed with ratio 0.
+struct Term {
+  enum class Otherwise : std::uint8_t { absent, zero };
+
+  TermType type = TermType::allatk;
+  Number ratio{};
+  Test when{};
+  Otherwise otherwise = Otherwise::absent;
+
+  constexpr Term onlyIf(Test test) const { return {type, ratio, test, Otherwise::absent}; }
+  constexpr Term orZeroUnless(Test test) const { return {type, ratio, test, Otherwise::zero}; }
+};
+
+constexpr Term atk(Number ratio) {
+  return {TermType::allatk, ratio, {}, Term::Otherwise::absent};
+}
+constexpr Term hp(Number ratio) {
+  return {TermType::allHP, ratio, {}, Term::Otherwise::absent};
+}
+constexpr Term def(Number ratio) {
+  return {TermType::alldef, ratio, {}, Term::Otherwise::absent};
+}
+constexpr Term em(Number ratio) {
+  return {TermType::allEM, ratio, {}, Term::Otherwise::absent};
+}
+
+// Number formats of titles.
+enum class NumberFormat : std::uint8_t {
+  plain,             // 46.6, 48.0, 150
+  twoDecimalsPlain,  // rounded to two decimals, then plain: 183.5, 184.0
+  oneDecimal,        // 150.0
+  twoDecimals,       // 3.50
+  whole,             // rounded to a whole number: 40
+};
+
+// One piece of a title: a translated label, a text as it stands, a number, or the ratio of the
+// row's first term.
+struct TitlePiece {
+  enum class Kind : std::uint8_t { label, text, number, firstRatio };
+
+  Kind kind = Kind::text;
+  std::string_view text{};
+  Number number{};
+  NumberFormat format = NumberFormat::plain;
+};
+
+constexpr TitlePiece label(std::string_view key) {
+  return {TitlePiece::Kind::label, key, {}, NumberFormat::plain};
+}
+constexpr TitlePiece text(std::string_view asItStands) {
+  return {TitlePiece::Kind::text, asItStands, {}, NumberFormat::plain};
+}
+constexpr TitlePiece number(Number value, NumberFormat format = NumberFormat::plain) {
+  return {TitlePiece::Kind::number, {}, value, format};
+}
+constexpr TitlePiece firstRatio(NumberFormat format = NumberFormat::plain) {
+  return {TitlePiece::Kind::firstRatio, {}, {}, format};
+}
+
+using Title = FixedList<TitlePiece, 6>;
+
+// What the usual title form lets a row change: the format of the value and the ending.
+struct TitleForm {
+  NumberFormat format = NumberFormat::plain;
+  std::string_view ending = "%)";
+};
+
+// "<label>:(<first ratio>%)".
+constexpr Title titled(std::string_view key, TitleForm form = {}) {
+  return {label(key), text(":("), firstRatio(form.format), text(form.ending)};
+}
+// "<label><label>:(<first ratio>%)", the two labels joined without a separator.
+constexpr Title titled(std::string_view first, std::string_view second, TitleForm form = {}) {
+  return {label(first), label(second), text(":("), firstRatio(form.format), text(form.ending)};
+}
+// "<label>:(<value>%)" with a value other than the first ratio.
+constexpr Title valueTitled(std::string_view key, Number value, TitleForm form = {}) {
+  return {label(key), text(":("), number(value, form.format), text(form.ending)};
+}
+// "<label><fixed text>".
+constexpr Title fixedTitle(std::string_view key, std::string_view fixed) {
+  return {label(key), text(fixed)};
+}
+constexpr Title fixedTitle(std::string_view first, std::string_view second,
+                           std::string_view fixed) {
+  return {label(first), label(second), text(fixed)};
+}
+// "<label>:" (no value).
+constexpr Title colonTitle(std::string_view key) {
+  return {label(key), text(":")};
+}
+// "<label>/<per loop>:", the title of a whole attack string.
+constexpr Title perLoopTitle(std::string_view key = "Normal Attack Damage") {
+  return {label(key), text("/"), label("per loop"), text(":")};
+}
+
+// A row's colours: the three shades of its element unless a Material swatch is named.
+struct Paint {
+  bool fromElement = true;
+  int swatch = 0;  // material::Swatch
+  std::array<int, 3> shades{500, 700, 900};
+  bool accent = false;  // accent shades (100, 200, 400, 700) in place of primary ones
+};
+
+enum class Place : std::uint8_t { header, inGroup, row };
+enum class RowKind : std::uint8_t { damage, summed, reaction, given, bar };
+enum class Reaction : std::uint8_t { melt, vaporize };
+
+// One hit of a summed row: the terms and extra bonuses of the block's single-hit row whose last
+// label key is `row`, its own reaction switch and multiplier.
+struct HitRef {
+  std::string_view row{};
+  bool ignorereaction = false;
+  bool withExtra = false;  // takes the row's extra bonuses too
+  Number multiplier = 1;
+  Test when{};
+};
+
+constexpr HitRef hit(std::string_view row) {
+  return {.row = row};
+}
+// A hit that takes no aggravate or spread addition.
+constexpr HitRef hitIgnoringReaction(std::string_view row) {
+  return {.row = row, .ignorereaction = true};
+}
+
+struct DamageRowSpec {
+  Place place = Place::row;
+  Test when{};
+  RowKind kind = RowKind::damage;
+  Title title{};
+  FixedList<Term, 4> terms{};
+  FixedList<Number, 3> extra{};
+  ElementRule element = Element::physical;
+  AttackKind attack = AttackKind::normal;
+  Number multiplier = 1;
+  Number alonebonusCR{};
+  Number alonebonusCD{};
+  Number ignoreDef{};
+  // Summed rows: the hits, and the reaction whose factor every hit takes (summed Melt rows).
+  std::span<const HitRef> hits{};
+  // Reaction rows: the reaction, f, and a label shown before the reaction's name.
+  Reaction reaction = Reaction::melt;
+  double factor = 1.0;
+  std::string_view reactionLabel{};
+  // Given rows: the three figures. Bar rows: the value in `figures[0]`, drawn as a bar of
+  // value / `barDivisor` at the damage-bar scale (at full length with `unscaledBar`).
+  std::array<Number, 3> figures{};
+  Paint paint{};
+  double barDivisor = 50;
+  bool unscaledBar = false;
+  // The gap below a row of its own (place `row`).
+  double gapAfter = 10;
+
+  // Copies with one thing changed, for writing a row on one line.
+  constexpr DamageRowSpec shownWhen(Test test) const { return with<&DamageRowSpec::when>(test); }
+  constexpr DamageRowSpec withExtra(FixedList<Number, 3> bonuses) const {
+    return with<&DamageRowSpec::extra>(bonuses);
+  }
+  constexpr DamageRowSpec withCritRate(Number alonebonus) const {
+    return with<&DamageRowSpec::alonebonusCR>(alonebonus);
+  }
+  constexpr DamageRowSpec withCritDamage(Number alonebonus) const {
+    return with<&DamageRowSpec::alonebonusCD>(alonebonus);
+  }
+  constexpr DamageRowSpec ignoringDef(Number percent) const {
+    return with<&DamageRowSpec::ignoreDef>(percent);
+  }
+  constexpr DamageRowSpec times(Number factor) const {
+    return with<&DamageRowSpec::multiplier>(factor);
+  }
+  constexpr DamageRowSpec gapBelow(double height) const {
+    return with<&DamageRowSpec::gapAfter>(height);
+  }
+
+ private:
+  template <auto Field, class Value>
+  constexpr DamageRowSpec with(const Value& value) const {
+    DamageRowSpec row = *this;
+    row.*Field = value;
+    return row;
+  }
+};
+
+// A damage row: one attack's figures from its terms.
+constexpr DamageRowSpec damageRow(Place place, Title title, FixedList<Term, 4> terms,
+                                  ElementRule element, AttackKind attack) {
+  DamageRowSpec row;
+  row.place = place;
+  row.title = title;
+  row.terms = terms;
+  row.element = element;
+  row.attack = attack;
+  return row;
+}
+
+// A damage row of one ATK term.
+constexpr DamageRowSpec atkRow(Place place, Title title, Number ratio, ElementRule element,
+                               AttackKind attack) {
+  return damageRow(place, title, {atk(ratio)}, element, attack);
+}
+
+// A row of given figures (non-critical, expected, critical) in the shades of `paint`; a row of
+// its own with no gap below unless `gapBelow` gives one.
+constexpr DamageRowSpec givenRow(Title title, std::array<Number, 3> figures, Test when = {},
+                                 ElementRule element = Element::physical, Paint paint = {}) {
+  DamageRowSpec row;
+  row.when = when;
+  row.kind = RowKind::given;
+  row.title = title;
+  row.figures = figures;
+  row.element = element;
+  row.paint = paint;
+  row.gapAfter = 0;
+  return row;
+}
+
+// A Melt or Vaporize variant of the nearest row above that is not a reaction row.
+constexpr DamageRowSpec melt(double factor, Place place = Place::inGroup, Test when = {},
+                             std::string_view reactionLabel = {}) {
+  DamageRowSpec row;
+  row.place = place;
+  row.when = when;
+  row.kind = RowKind::reaction;
+  row.reaction = Reaction::melt;
+  row.factor = factor;
+  row.reactionLabel = reactionLabel;
+  return row;
+}
+constexpr DamageRowSpec vaporize(double factor, Place place = Place::inGroup, Test when = {},
+                                 std::string_view reactionLabel = {}) {
+  DamageRowSpec row = melt(factor, place, when, reactionLabel);
+  row.reaction = Reaction::vaporize;
+  return row;
+}
+
+// A summed row over hits of the block.
+constexpr DamageRowSpec summed(Place place, Title title, std::span<const HitRef> hits,
+                               ElementRule element, AttackKind attack, Test when = {}) {
+  DamageRowSpec row;
+  row.place = place;
+  row.when = when;
+  row.kind = RowKind::summed;
+  row.title = title;
+  row.hits = hits;
+  row.element = element;
+  row.attack = attack;
+  return row;
+}
+
+// The rows of a block written as single rows and runs of rows (arrays from a row maker), joined in
+// order: rowsOf(header, hitRows, melt(1.5), ...).
+constexpr std::array<DamageRowSpec, 1> asRows(const DamageRowSpec& row) {
+  return {row};
+}
+template <std::size_t N>
+constexpr const std::array<DamageRowSpec, N>& asRows(const std::array<DamageRowSpec, N>& rows) {
+  return rows;
+}
+template <std::size_t... N>
+constexpr std::array<DamageRowSpec, (N + ...)> joinRows(
+    const std::array<DamageRowSpec, N>&... parts) {
+  std::array<DamageRowSpec, (N + ...)> rows{};
+  std::size_t next = 0;
+  const auto append = [&](const auto& part) {
+    for (const DamageRowSpec& row : part) rows[next++] = row;
+  };
+  (append(parts), ...);
+  return rows;
+}
+template <class... Parts>
+constexpr auto rowsOf(const Parts&... parts) {
+  return joinRows(asRows(parts)...);
+}
+
+// The rows of one character in one panel.
+struct DamageBlock {
+  std::string_view character{};
+  std::span<const DamageRowSpec> rows{};
+};
+
+}  // namespace lumvarro::damage

@@ -1,0 +1,91 @@
+#include "ui/damage/damage_panel_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "app/i18n/translator.h"
+#include "engine/buildcalc/buildcalc.h"
+#include "qstring_print.h"
+#include "ui/results/number_text.h"
+
+namespace lumvarro::damage {
+namespace {
+
+using enum Place;
+using enum AttackKind;
+using enum Element;
+using S = BuildState;
+
+constexpr DamageRowSpec kGroupRows[] = {
+    atkRow(header, titled("Header"), 100, cryo, charged),
+    melt(1.5),
+    atkRow(inGroup, titled("Body"), 50, cryo, normal),
+    atkRow(row, titled("Alone"), 20, cryo, normal),
+};
+constexpr DamageRowSpec kOtherRows[] = {
+    atkRow(header, titled("Other"), 100, pyro, charged),
+};
+constexpr DamageBlock kBlocks[] = {{"ganyu", kGroupRows}, {"hutao", kOtherRows}};
+
+class DamagePanelModelTest : public ::testing::Test {
+ protected:
+  DamagePanelModelTest() { buildcalc::buildcalc(s); }
+
+  results::RowListModel* list(int section, const char* role) {
+    return qobject_cast<results::RowListModel*>(
+        model.sections()->value(section, role).value<QObject*>());
+  }
+
+  BuildState s;
+  Translator tr;
+  DamagePanelModel model{"Panel", kBlocks};
+};
+
+TEST_F(DamagePanelModelTest, ListsSectionsWithTheirHeaderAndBodyRows) {
+  QSignalSpy titleChanged(&model, &DamagePanelModel::titleChanged);
+  model.refresh(s, tr);
+  EXPECT_EQ(model.title(), "Panel");
+  EXPECT_EQ(titleChanged.count(), 1);
+  ASSERT_EQ(model.sections()->count(), 2);
+  EXPECT_EQ(model.sections()->value(0, "group").toBool(), true);
+  EXPECT_EQ(model.sections()->value(1, "group").toBool(), false);
+  EXPECT_EQ(model.sections()->value(1, "gapAfter").toReal(), 10);
+  ASSERT_NE(list(0, "header"), nullptr);
+  EXPECT_EQ(list(0, "header")->count(), 1);
+  EXPECT_EQ(list(0, "body")->count(), 2);
+  EXPECT_EQ(list(0, "body")->value(0, "title").toString(),
+            "Melt:(" + QString::fromStdString(numbertext::oneDecimal(1.5 * s.meltbonus)) + "%)");
+  EXPECT_EQ(list(0, "body")->value(1, "isBar").toBool(), false);
+  EXPECT_EQ(list(0, "header")->value(0, "nonCritCaption").toString(), "Non-Crit:");
+}
+
+TEST_F(DamagePanelModelTest, BarsFollowTheDamageScale) {
+  model.refresh(s, tr);
+  const double full = list(0, "header")->value(0, "critWidth").toReal();
+  model.setDmgScale(1);
+  model.refresh(s, tr);
+  EXPECT_NEAR(list(0, "header")->value(0, "critWidth").toReal(), full / 10, 1e-9);
+  EXPECT_EQ(model.panel().sections[0].header[0].row.texts[2],
+            QString::fromStdString(
+                numbertext::oneDecimal(model.panel().sections[0].header[0].row.figures.crit)));
+}
+
+TEST_F(DamagePanelModelTest, AnotherCharactersBlockReplacesTheSectionsAndTheSameBlockUpdatesThem) {
+  model.refresh(s, tr);
+  QSignalSpy removed(model.sections(), &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changed(list(0, "header"), &QAbstractItemModel::dataChanged);
+  s.atktotal += 100;
+  model.refresh(s, tr);
+  EXPECT_EQ(removed.count(), 0);  // same block: rows stay where they stand and change in place
+  EXPECT_GE(changed.count(), 1);
+
+  s.character = "hutao";
+  model.refresh(s, tr);
+  EXPECT_EQ(removed.count(), 1);  // the old sections go, so no group keeps its expanded state
+  ASSERT_EQ(model.sections()->count(), 1);
+  EXPECT_TRUE(list(0, "header")->value(0, "title").toString().startsWith("Other:("));
+}
+
+}  // namespace
+}  // namespace lumvarro::damage
