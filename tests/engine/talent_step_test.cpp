@@ -107,9 +107,9 @@ constexpr Governed kGoverned[] = {
     {"itto", &TalentValues::ittoAkaushiBurstDMG, "Masatsu Zetsugi:Akaushi Burst DMG", 's'},
     {"itto", &TalentValues::ittoSaichimonjiSlashDMG, "Saichimonji Slash DMG", 'n'},
     {"dehya", &TalentValues::dehyaFlameManesFistATKDMG,
-     "The Lioness' Bite: Flame-Mane's Fist ATK DMG", 's'},
+     "The Lioness' Bite: Flame-Mane's Fist ATK DMG", 'b'},
     {"dehya", &TalentValues::dehyaFlameManesFistHPBonus,
-     "The Lioness' Bite: Flame-Mane's Fist HP Bonus", 's'},
+     "The Lioness' Bite: Flame-Mane's Fist HP Bonus", 'b'},
     {"dehya", &TalentValues::dehyaIncinerationDriveATKDMG,
      "The Lioness' Bite: Incineration Drive ATK DMG", 'b'},
     {"dehya", &TalentValues::chargedAttackSpinningDMG, "ChargedAttackCyclicDMG", 'n'},
@@ -138,19 +138,34 @@ TEST(TalentStep, EntriesFollowTheirGoverningLevel) {
   }
 }
 
-TEST(TalentStep, DehyaFlameManesFistIgnoresTheBurstLevel) {
+// The punch is part of Dehya's burst: the skill level leaves it alone.
+TEST(TalentStep, DehyaFlameManesFistIgnoresTheSkillLevel) {
   BuildState s = buildFor("dehya", 8, 8, 8);
   buildcalc::talentMultipliers(s);
   const double atk = s.dehyaFlameManesFistATKDMG;
   const double hp = s.dehyaFlameManesFistHPBonus;
-  s.eburstlv = 12;
+  s.eskilllv = 12;
   buildcalc::talentMultipliers(s);
   EXPECT_DOUBLE_EQ(s.dehyaFlameManesFistATKDMG, atk);
   EXPECT_DOUBLE_EQ(s.dehyaFlameManesFistHPBonus, hp);
-  s.eskilllv = 12;
+  s.eburstlv = 12;
   buildcalc::talentMultipliers(s);
   EXPECT_NE(s.dehyaFlameManesFistATKDMG, atk);
   EXPECT_NE(s.dehyaFlameManesFistHPBonus, hp);
+}
+
+// Stone Stele and resonance add 1.9 % of max HP, Planet Befall 33 %, at every talent level.
+TEST(TalentStep, ZhongliHPRatiosOfSkillAndBurst) {
+  for (int level : {1, 8, 15}) {
+    BuildState s = buildFor("zhongli", level, level, level);
+    buildcalc::talentMultipliers(s);
+    EXPECT_DOUBLE_EQ(s.zhongliSkillHPratio, 1.9) << level;
+    EXPECT_DOUBLE_EQ(s.zhongliBurstHPratio, 33.0) << level;
+  }
+  BuildState other = buildFor("ganyu", 8, 8, 8);
+  buildcalc::talentMultipliers(other);
+  EXPECT_DOUBLE_EQ(other.zhongliSkillHPratio, 0.0);
+  EXPECT_DOUBLE_EQ(other.zhongliBurstHPratio, 0.0);
 }
 
 TEST(TalentStep, OtherCharactersValuesStayStale) {

@@ -90,6 +90,13 @@ void storeSesshouSakura(BuildState& s) {
   store(s, &TalentValues::yaeSesshouSakuraDMG, "yae", key, governingLevel(s, kSkill));
 }
 
+// Zhongli's Dominance of Earth adds a fixed share of max HP to his skill and burst hits, whatever
+// the talent levels.
+void storeZhongliHPRatios(BuildState& s) {
+  s.zhongliSkillHPratio = 1.9;
+  s.zhongliBurstHPratio = 33.0;
+}
+
 }  // namespace
 
 void earlyTalentLookups(BuildState& s) {
@@ -106,6 +113,7 @@ void talentMultipliers(BuildState& s) {
     storeSharedMultipliers(s, *table);
   }
   if (table->character == "yae") storeSesshouSakura(s);
+  if (table->character == "zhongli") storeZhongliHPRatios(s);
   for (const OwnEntry& entry : ownEntries()) {
     if (entry.character == table->character) storeEntry(s, entry);
   }

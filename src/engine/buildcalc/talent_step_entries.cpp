@@ -221,10 +221,11 @@ const OwnEntry kOwnEntryTable[] = {
     {"dehya", &TalentValues::dehyaRangingFlameDMG, "Molten Inferno:Ranging Flame DMG", kSkill},
     {"dehya", &TalentValues::dehyaFieldATKDMG, "Molten Inferno:Field ATK DMG", kSkill},
     {"dehya", &TalentValues::dehyaFieldHPBonus, "Molten Inferno:Field HP Bonus", kSkill},
+    // Flame-Mane's Fist is the punch of her burst, so it follows the burst level.
     {"dehya", &TalentValues::dehyaFlameManesFistATKDMG,
-     "The Lioness' Bite: Flame-Mane's Fist ATK DMG", kSkill},
+     "The Lioness' Bite: Flame-Mane's Fist ATK DMG", kBurst},
     {"dehya", &TalentValues::dehyaFlameManesFistHPBonus,
-     "The Lioness' Bite: Flame-Mane's Fist HP Bonus", kSkill},
+     "The Lioness' Bite: Flame-Mane's Fist HP Bonus", kBurst},
     {"dehya", &TalentValues::dehyaIncinerationDriveATKDMG,
      "The Lioness' Bite: Incineration Drive ATK DMG", kBurst},
     {"dehya", &TalentValues::dehyaIncinerationDriveHPBonus,

@@ -91,6 +91,10 @@ struct TalentValues {
   double zhongliShieldBaseAbsorption = 0.0;
   double zhongliAdditionalShieldAbsorption = 0.0;
   double zhongliPlanetBefallDMG = 0.0;
+  // Dominance of Earth: percent of max HP added to Stone Stele and resonance hits, and to
+  // Planet Befall (normal, charged and plunging hits take zhongliHPratio)
+  double zhongliSkillHPratio = 0.0;
+  double zhongliBurstHPratio = 0.0;
 
   // yae
   double yaeSesshouSakuraDMG = 0.0;
