@@ -15,4 +15,19 @@ Column {
         panelModel: damageColumn.app.damage.normalAtk
         width: parent.width
     }
+    DamagePanel {
+        objectName: "skillPanel"
+        panelModel: damageColumn.app.damage.skill
+        width: parent.width
+    }
+    DamagePanel {
+        objectName: "burstPanel"
+        panelModel: damageColumn.app.damage.burst
+        width: parent.width
+    }
+    DamagePanel {
+        objectName: "reactionsPanel"
+        panelModel: damageColumn.app.damage.reactions
+        width: parent.width
+    }
 }

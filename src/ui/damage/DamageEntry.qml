@@ -24,6 +24,8 @@ Item {
     required property string label
     required property color barColor
     required property real barWidth
+    required property string valueCaption
+    required property string valueText
 
     objectName: isBar ? "damageBarEntry" : "damageEntry"
     width: parent ? parent.width : 0
@@ -55,5 +57,7 @@ Item {
         label: entry.label
         barColor: entry.barColor
         barWidth: entry.barWidth
+        valueCaption: entry.valueCaption
+        valueText: entry.valueText
     }
 }

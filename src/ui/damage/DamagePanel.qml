@@ -8,6 +8,7 @@ PanelCard {
 
     required property DamagePanelModel panelModel
 
+    visible: panelModel.shown
     title: panelModel.title
     titleLineHeight: 1.1
 

@@ -11,7 +11,8 @@ Column {
     required property var header
     required property var body
     required property real gapAfter
-    property bool expanded: false
+    required property bool startsExpanded
+    property bool expanded: startsExpanded
 
     objectName: group ? "damageGroup" : "damageRowSection"
     width: parent ? parent.width : 0

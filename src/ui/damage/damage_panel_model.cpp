@@ -6,7 +6,7 @@ namespace lumvarro::damage {
 namespace {
 
 QList<QByteArray> sectionRoles() {
-  return {"group", "header", "body", "gapAfter"};
+  return {"group", "startsExpanded", "header", "body", "gapAfter"};
 }
 
 std::vector<results::RoleValues> entryValues(const std::vector<PanelEntry>& entries,
@@ -17,6 +17,8 @@ std::vector<results::RoleValues> entryValues(const std::vector<PanelEntry>& entr
     results::RoleValues row{entry.isBar};
     row.append(results::toRoles(entry.row, captions));
     row.append(results::toRoles(entry.bar));
+    row.append(entry.valueCaption);
+    row.append(entry.valueText);
     values.push_back(std::move(row));
   }
   return values;
@@ -28,6 +30,7 @@ QList<QByteArray> entryRoles() {
   QList<QByteArray> roles{"isBar"};
   roles.append(results::damageRowRoles());
   roles.append(results::statBarRowRoles());
+  roles.append({"valueCaption", "valueText"});
   return roles;
 }
 
@@ -66,11 +69,15 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
     results::RowListModel* body = listAt(bodies_, i);
     header->replaceRows(entryValues(section.header, captions));
     body->replaceRows(entryValues(section.body, captions));
-    sections.push_back({section.group, QVariant::fromValue<QObject*>(header),
-                        QVariant::fromValue<QObject*>(body), section.gapAfter});
+    sections.push_back({section.group, section.startsExpanded,
+                        QVariant::fromValue<QObject*>(header), QVariant::fromValue<QObject*>(body),
+                        section.gapAfter});
   }
   sections_.replaceRows(std::move(sections));
   if (panel_.title != oldTitle) emit titleChanged();
+  const bool wasShown = shown_;
+  shown_ = !panel_.sections.empty();
+  if (shown_ != wasShown) emit shownChanged();
 }
 
 }  // namespace lumvarro::damage

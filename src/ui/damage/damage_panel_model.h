@@ -23,6 +23,8 @@ class DamagePanelModel : public QObject, public StateViewModel {
   QML_ELEMENT
   QML_UNCREATABLE("Damage panels are made by the damage column.")
   Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+  // False while the panel has no row for the current character.
+  Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
   Q_PROPERTY(lumvarro::results::RowListModel* sections READ sections CONSTANT)
  public:
   DamagePanelModel(std::string_view titleKey, std::span<const DamageBlock> blocks,
@@ -35,12 +37,14 @@ class DamagePanelModel : public QObject, public StateViewModel {
   void refresh(const BuildState& state, const Translator& tr) override;
 
   QString title() const { return panel_.title; }
+  bool shown() const { return shown_; }
   results::RowListModel* sections() { return &sections_; }
   // The panel as last built.
   const DamagePanel& panel() const { return panel_; }
 
  signals:
   void titleChanged();
+  void shownChanged();
 
  private:
   results::RowListModel* listAt(std::vector<std::unique_ptr<results::RowListModel>>& lists,
@@ -53,6 +57,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   DamagePanel panel_;
   std::string_view shownCharacter_;
   bool built_ = false;
+  bool shown_ = true;
   results::RowListModel sections_;
   std::vector<std::unique_ptr<results::RowListModel>> headers_;
   std::vector<std::unique_ptr<results::RowListModel>> bodies_;

@@ -234,6 +234,11 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
     const int scale = row.unscaledBar ? results::kDefaultDmgScale : dmgScale;
     entry.bar = {titleText(s, tr, row), colours[2], value,
                  value / row.barDivisor * scale / results::kDefaultDmgScale};
+    if (!row.valueCaption.empty()) {
+      entry.valueCaption = translatedKey(tr, row.valueCaption) + QStringLiteral(":");
+      entry.valueText =
+          QString::fromStdString(numbertext::oneDecimal(value)) + fromView(row.valueEnding);
+    }
     return entry;
   }
   const bool reaction = row.kind == RowKind::reaction;
@@ -243,7 +248,11 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
   entry.row = results::builddamagebarwithcrit(
       reaction ? reactionTitle(s, tr, row) : titleText(s, tr, row), colours[0], colours[1],
       colours[2], figures.figures, dmgScale);
-  entry.row.titleColor = reaction ? material::color(material::Swatch::red) : QColor(Qt::black);
+  if (reaction) {
+    entry.row.titleColor = material::color(material::Swatch::red);
+  } else if (row.redTitleShade != 0) {
+    entry.row.titleColor = material::color(material::Swatch::red, row.redTitleShade);
+  }
   return entry;
 }
 
@@ -265,7 +274,7 @@ void addSections(const BuildState& s, const Translator& tr, std::span<const Dama
     if (isHeader) {
       if (!group) {
         group = sections.size();
-        sections.push_back({.group = true});
+        sections.push_back({.group = true, .startsExpanded = row.startsExpanded});
       }
       sections[*group].header.push_back(std::move(entry));
     } else if (row.place == Place::inGroup) {
@@ -323,6 +332,7 @@ std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,
       for (const TitlePiece& piece : row.title)
         if (piece.kind == TitlePiece::Kind::label) texts.push_back(piece.text);
       if (!row.reactionLabel.empty()) texts.push_back(row.reactionLabel);
+      if (!row.valueCaption.empty()) texts.push_back(row.valueCaption);
     }
   };
   for (const DamageBlock& block : blocks) addRows(block.rows);

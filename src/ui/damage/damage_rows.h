@@ -32,10 +32,13 @@ struct PanelEntry {
   bool isBar = false;
   results::DamageRow row{};   // damage, summed, reaction and given rows
   results::StatBarRow bar{};  // bar rows
+  QString valueCaption{};     // bar rows with a value line: "DMG:"
+  QString valueText{};        // and the value
 };
 
 struct PanelSection {
   bool group = false;                // a collapsible group: header rows over body rows
+  bool startsExpanded = false;       // a group shown expanded at first
   std::vector<PanelEntry> header{};  // the group's header rows, or the one row of its own
   std::vector<PanelEntry> body{};
   double gapAfter = 0;

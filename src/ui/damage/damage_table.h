@@ -192,7 +192,7 @@ constexpr TitlePiece firstRatio(NumberFormat format = NumberFormat::plain) {
   return {TitlePiece::Kind::firstRatio, {}, {}, format};
 }
 
-using Title = FixedList<TitlePiece, 6>;
+using Title = FixedList<TitlePiece, 8>;
 
 // What the usual title form lets a row change: the format of the value and the ending.
 struct TitleForm {
@@ -284,6 +284,14 @@ struct DamageRowSpec {
   Paint paint{};
   double barDivisor = 50;
   bool unscaledBar = false;
+  // Bar rows: a line between the title and the bar, the translated caption and ":" beside the
+  // value with one decimal and this ending, in the bar's colour (none without a caption).
+  std::string_view valueCaption{};
+  std::string_view valueEnding{};
+  // A title in this shade of red (0: black, as every row but the reaction rows).
+  int redTitleShade = 0;
+  // Header rows: the group starts expanded.
+  bool startsExpanded = false;
   // The gap below a row of its own (place `row`).
   double gapAfter = 10;
 
@@ -313,6 +321,16 @@ struct DamageRowSpec {
   constexpr DamageRowSpec with(const Value& value) const {
     DamageRowSpec row = *this;
     row.*Field = value;
+    return row;
+  }
+  constexpr DamageRowSpec titleInRed(int shade) const {
+    DamageRowSpec row = *this;
+    row.redTitleShade = shade;
+    return row;
+  }
+  constexpr DamageRowSpec expandedAtStart() const {
+    DamageRowSpec row = *this;
+    row.startsExpanded = true;
     return row;
   }
 };
@@ -347,6 +365,17 @@ constexpr DamageRowSpec givenRow(Title title, std::array<Number, 3> figures, Tes
   row.element = element;
   row.paint = paint;
   row.gapAfter = 0;
+  return row;
+}
+
+// A row of a title over one bar of `value` in shade 900 of `paint` (the third of its shades).
+constexpr DamageRowSpec barRow(Title title, Number value, Paint paint, Test when = {}) {
+  DamageRowSpec row;
+  row.when = when;
+  row.kind = RowKind::bar;
+  row.title = title;
+  row.figures = {value, 0, 0};
+  row.paint = paint;
   return row;
 }
 

@@ -18,12 +18,18 @@ class DamagePanels : public QObject, public StateViewModel {
   QML_ELEMENT
   QML_UNCREATABLE("Created by the app")
   Q_PROPERTY(lumvarro::damage::DamagePanelModel* normalAtk READ normalAtk CONSTANT)
+  Q_PROPERTY(lumvarro::damage::DamagePanelModel* skill READ skill CONSTANT)
+  Q_PROPERTY(lumvarro::damage::DamagePanelModel* burst READ burst CONSTANT)
+  Q_PROPERTY(lumvarro::damage::DamagePanelModel* reactions READ reactions CONSTANT)
  public:
   explicit DamagePanels(MyHomePageState& home, QObject* parent = nullptr);
   ~DamagePanels() override;
 
   void refresh(const BuildState& state, const Translator& tr) override;
   damage::DamagePanelModel* normalAtk() { return &normalAtk_; }
+  damage::DamagePanelModel* skill() { return &skill_; }
+  damage::DamagePanelModel* burst() { return &burst_; }
+  damage::DamagePanelModel* reactions() { return &reactions_; }
 
   // Every text the damage column's panels translate.
   static std::vector<std::string_view> texts();
@@ -31,6 +37,9 @@ class DamagePanels : public QObject, public StateViewModel {
  private:
   MyHomePageState& home_;
   damage::DamagePanelModel normalAtk_;
+  damage::DamagePanelModel skill_;
+  damage::DamagePanelModel burst_;
+  damage::DamagePanelModel reactions_;
 };
 
 }  // namespace lumvarro

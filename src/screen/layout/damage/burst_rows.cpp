@@ -1,0 +1,293 @@
+// The "Elemental Burst Panel" blocks, in panel order. Itto, Xiao, Cyno and Nahida have none.
+
+#include "screen/layout/damage/elemental_row_parts.h"
+#include "screen/layout/damage/elemental_tables.h"
+
+namespace lumvarro::layout::elemental {
+namespace {
+
+using enum Place;
+using enum AttackKind;
+using enum Element;
+using S = BuildState;
+
+constexpr DamageRowSpec kGanyu[] = {
+    atkRow(header, titled("Celestial Shower/per Ice Shard"), &S::ganyuCelestialShowerDMG, cryo,
+           burst),
+    melt(1.5),
+};
+
+constexpr DamageRowSpec kAyaka[] = {
+    atkRow(header, titled("Soumetsu(Cutting)"), &S::ayakaSoumetsuCuttingDMG, cryo, burst),
+    melt(1.5),
+    atkRow(header, titled("Soumetsu(Bloom)"), &S::ayakaSoumetsuBloomDMG, cryo, burst),
+    melt(1.5),
+};
+
+constexpr DamageRowSpec kYoimiya[] = {
+    atkRow(header, titled("Ryukin Saxifrage"), &S::yoimiyaRyukinSaxifrageDMG, pyro, burst),
+    vaporize(1.5),
+    melt(2),
+    atkRow(header, titled("Aurous Blaze"), &S::yoimiyaAurousBlazeDMG, pyro, burst),
+    vaporize(1.5),
+    melt(2),
+};
+
+// Musou Isshin: each hit adds the Resolve bonus R (twice for the charged attack) and ignores 60 %
+// of DEF with the second constellation.
+constexpr double resolve(const S& s) {
+  return s.raidenResolveBonusInit * s.raidenresolvestack;
+}
+constexpr Number kResolve = [](const S& s) { return resolve(s); };
+template <auto kRatio, int kResolves>
+constexpr Number kMusou = [](const S& s) { return s.*kRatio + kResolves * resolve(s); };
+template <auto kRatio, int kResolves = 1>
+constexpr DamageRowSpec musou(Place place, std::string_view key, std::string_view ending = "%)") {
+  return atkRow(place,
+                {label(key), text(":("), number(kRatio), text("%) + "), label("Resolve Bonus"),
+                 text(":("), number(kResolve, NumberFormat::twoDecimals), text(ending)},
+                kMusou<kRatio, kResolves>, electro, burst)
+      .ignoringDef([](const S& s) { return s.raidenc2On ? 60.0 : 0.0; });
+}
+constexpr DamageRowSpec kRaiden[] = {
+    musou<&S::raidenMusoushinsetsuMusounohitotachiDMG>(header, "Musounohitotachi"),
+    musou<&S::raidenMusoushinsetsu1hitDMG>(inGroup, "1-Hit Damage"),
+    musou<&S::raidenMusoushinsetsu2hitDMG>(inGroup, "2-Hit Damage"),
+    musou<&S::raidenMusoushinsetsu3hitDMG>(inGroup, "3-Hit Damage"),
+    musou<&S::raidenMusoushinsetsu4hitDMG>(inGroup, "4-Hit Damage"),
+    musou<&S::raidenMusoushinsetsu5hitDMG>(inGroup, "5-Hit Damage"),
+    musou<&S::raidenMusoushinsetsuChargedAttackDMG, 2>(inGroup, "Charged Attack Damage", "% ×2)"),
+    musou<&S::raidenMusoushinsetsuPlungeDMG>(inGroup, "Plunge Damage"),
+    musou<&S::raidenMusoushinsetsuLPlungeDMG>(inGroup, "Low Plunge Damage"),
+    musou<&S::raidenMusoushinsetsuHPlungeDMG>(inGroup, "High Plunge Damage"),
+};
+
+constexpr DamageRowSpec kHutao[] = {
+    atkRow(
+        header, titled("Spirit Soother DMG"),
+        [](const S& s) {
+          return s.lowHPOn ? s.hutaoSpiritSootherLowHPDMG : s.hutaoSpiritSootherDMG;
+        },
+        pyro, burst),
+    vaporize(1.5),
+    melt(2),
+};
+
+// Glacial Illumination's title shows the talent value; the row is one of its two halves.
+constexpr DamageRowSpec kEula[] = {
+    atkRow(
+        row, valueTitled("Glacial Illumination", &S::eulaGlacialIlluminationDMG),
+        [](const S& s) { return s.eulaGlacialIlluminationDMG / 2; }, cryo, burst),
+    atkRow(
+        row, titled("Lightfall Sword", {.format = NumberFormat::twoDecimalsPlain}),
+        [](const S& s) {
+          return s.eulaLightfallSwordBaseDMG + s.eulaLightfallSwordPerStackDMG * s.eulaglacialstack;
+        },
+        physical, burst)
+        .withExtra({[](const S& s) { return s.eulac4On ? 25.0 : 0.0; }}),
+};
+
+// Planet Befall adds Zhongli's burst share of max HP.
+constexpr DamageRowSpec kZhongli[] = {
+    damageRow(row, titled("Planet Befall DMG"),
+              {atk(&S::zhongliPlanetBefallDMG), hp(&S::zhongliBurstHPratio)}, geo, burst),
+};
+
+constexpr DamageRowSpec kYae[] = {
+    atkRow(row, titled("Great Secret Art:Tenko Kenshin DMG"), &S::yaeTenkoKenshinDMG, electro,
+           burst),
+    atkRow(row, titled("Tenko Thunderbolt DMG"), &S::yaeTenkoThunderboltDMG, electro, burst),
+};
+
+constexpr DamageRowSpec kAyato[] = {
+    atkRow(header, titled("Bloomwater Blade DMG"), &S::ayatoBloomwaterBladeDMG, hydro, burst),
+    vaporize(2),
+};
+
+constexpr DamageRowSpec kXiangling[] = {
+    atkRow(header, titled("Pyronado Damage"), &S::xianglingPyronadoDMG, pyro, burst),
+    vaporize(1.5),
+    atkRow(inGroup, titled("Pyronado 1hit Swing Damage"), &S::xianglingPyronado1hitSwingDMG, pyro,
+           burst),
+    vaporize(1.5),
+    atkRow(inGroup, titled("Pyronado 2hit Swing Damage"), &S::xianglingPyronado2hitSwingDMG, pyro,
+           burst),
+    vaporize(1.5),
+    atkRow(inGroup, titled("Pyronado 3hit Swing Damage"), &S::xianglingPyronado3hitSwingDMG, pyro,
+           burst),
+    vaporize(1.5),
+};
+
+constexpr DamageRowSpec kXingqiu[] = {
+    atkRow(header, titled("Guhua Sword:Raincutter rain sword Damage"), &S::xingqiuRaincutterDMG,
+           hydro, burst),
+    vaporize(2),
+};
+
+constexpr DamageRowSpec kYelan[] = {
+    damageRow(header, titled("Depth-Clarion Dice Damage"), {hp(&S::yelanDepthClarionDiceDMG)},
+              hydro, burst),
+    vaporize(2),
+    damageRow(header, titled("Exquisite Throw Damage", {.ending = "% × 3)"}),
+              {hp(&S::yelanExquisiteThrowDMG)}, hydro, burst),
+    vaporize(2),
+    damageRow(header, fixedTitle("Addtional Exquisite Throw Damage", ":(14%)"), {hp(14)}, hydro,
+              burst)
+        .shownWhen(&S::yelanc2On),
+    vaporize(2, inGroup, &S::yelanc2On),
+};
+
+constexpr DamageRowSpec kTartaglia[] = {
+    atkRow(header, titled("Havoc:Obliteration Melee Damage"), &S::tartagliaObliterationMeleeDMG,
+           hydro, burst),
+    vaporize(2),
+    atkRow(header, titled("Havoc:Obliteration Ranged Damage"), &S::tartagliaObliterationRangedDMG,
+           hydro, burst),
+    vaporize(2),
+    atkRow(header, titled("Riptide Blast Damage"), &S::tartagliaRiptideBlastDMG, hydro, burst),
+    vaporize(2),
+};
+
+constexpr DamageRowSpec kKokomi[] = {
+    damageRow(row, titled("Nereid's Ascension"), {hp(&S::kokomiNereidsAscensionDMG)}, hydro, burst),
+    healLine({label("HP Regeneration Per Hit"), text(":("),
+              number(&S::kokomiBurstHeal, NumberFormat::oneDecimal), text(")")},
+             &S::kokomiBurstHeal),
+};
+
+// One arrow each; the six arrows stand in the titles only.
+constexpr TitleForm kSixArrows{.ending = "% * 6)"};
+constexpr DamageRowSpec kTighnari[] = {
+    atkRow(row, titled("Tanglevine Shaft DMG", kSixArrows), &S::tighnariTanglevineShaftDMG, dendro,
+           burst),
+    atkRow(row, titled("Secondary Tanglevine Shaft DMG", kSixArrows),
+           &S::tighnariSecondaryTanglevineShaftDMG, dendro, burst),
+};
+
+constexpr Number kNilouC4 = [](const S& s) { return s.nilouc4On ? 50.0 : 0.0; };
+constexpr TitleForm kOfHP{.ending = "%HP)"};
+constexpr DamageRowSpec kNilou[] = {
+    damageRow(header, titled("Dance of Abzendegi DMG", kOfHP), {hp(&S::nilouDanceOfAbzendegiDMG)},
+              hydro, burst)
+        .withExtra({kNilouC4}),
+    vaporize(2),
+    damageRow(header, titled("Lingering Aeon DMG", kOfHP), {hp(&S::nilouLingeringAeonDMG)}, hydro,
+              burst)
+        .withExtra({kNilouC4}),
+    vaporize(2),
+};
+
+// The first attack, eight consecutive slashes and the last attack; the flat reaction additions
+// count on hits 1, 4, 7 and 10 only.
+constexpr std::string_view kSlash = "Starward Sword Consecutive Slash DMG";
+constexpr HitRef kStarwardSword[] = {
+    hit("Starward Sword First Attack DMG"),
+    hitIgnoringReaction(kSlash),
+    hitIgnoringReaction(kSlash),
+    hit(kSlash),
+    hitIgnoringReaction(kSlash),
+    hitIgnoringReaction(kSlash),
+    hit(kSlash),
+    hitIgnoringReaction(kSlash),
+    hitIgnoringReaction(kSlash),
+    hit("Starward Sword Last Attack DMG"),
+};
+constexpr DamageRowSpec kKeqing[] = {
+    summed(header, colonTitle("Starward Sword whole DMG"), kStarwardSword, electro, burst)
+        .expandedAtStart(),
+    atkRow(inGroup, titled("Starward Sword First Attack DMG"),
+           &S::keqingStarwardSwordFirstAttackDMG, electro, burst),
+    atkRow(inGroup, titled(kSlash), &S::keqingStarwardSwordConsecutiveSlashDMG, electro, burst),
+    atkRow(inGroup, titled("Starward Sword Last Attack DMG"), &S::keqingStarwardSwordLastAttackDMG,
+           electro, burst),
+};
+
+constexpr DamageRowSpec kFischl[] = {
+    atkRow(row, titled("Falling Thunder DMG"), &S::fischlFallingThunderDMG, electro, burst),
+    atkRow(row, fixedTitle("Additional DMG", ":(222%)"), 222, electro, burst)
+        .shownWhen(&S::fischlc4On),
+};
+
+constexpr DamageRowSpec kWanderer[] = {
+    atkRow(row, titled("Kyougen: Five Ceremonial Plays DMG", {.ending = "% ×5)"}),
+           &S::wandererFiveCeremonialPlaysDMG, anemo, burst)
+        .withExtra({[](const S& s) { return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0; }}),
+};
+
+// Four instances of the field, and two more for each Mirror it consumes; the flat reaction
+// additions count on instances 1, 4, 7 and 10 only.
+constexpr std::string_view kInstance = "Particular Field: Fetters of Phenomena Single Instance DMG";
+template <int kMirrors>
+constexpr Test kWithMirrors = [](const S& s) { return s.alhaithammirrorcount >= kMirrors; };
+constexpr HitRef instance(bool ignorereaction, Test when = {}) {
+  return {.row = kInstance, .ignorereaction = ignorereaction, .withExtra = true, .when = when};
+}
+constexpr HitRef kFettersOfPhenomena[] = {
+    instance(false),
+    instance(true),
+    instance(true),
+    instance(false),
+    instance(true, kWithMirrors<1>),
+    instance(true, kWithMirrors<1>),
+    instance(false, kWithMirrors<2>),
+    instance(true, kWithMirrors<2>),
+    instance(true, kWithMirrors<3>),
+    instance(false, kWithMirrors<3>),
+};
+constexpr DamageRowSpec kAlhaitham[] = {
+    damageRow(row,
+              {label(kInstance), text(":("), number(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
+               text("%ATK + "), number(&S::alhaithamFettersOfPhenomenaInstanceEMDMG), text("%)")},
+              {atk(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
+               em(&S::alhaithamFettersOfPhenomenaInstanceEMDMG)},
+              dendro, burst)
+        .withExtra({kMysteriesLaidBare}),
+    summed(row, colonTitle("Particular Field: Fetters of Phenomena whole DMG"), kFettersOfPhenomena,
+           dendro, burst),
+};
+
+// The Lioness' Bite adds the first constellation's share of max HP (H6); the sixth adds CRIT
+// Rate and CRIT DMG per stack.
+constexpr Term kDehyaC1 = hp(6).orZeroUnless(&S::dehyac1On);
+constexpr DamageRowSpec lionessBite(std::string_view key, double S::*atkRatio, double S::*hpRatio) {
+  return damageRow(header,
+                   {label(key), text(":("), number(atkRatio), text("%ATK + "), number(hpRatio),
+                    text("%HP)")},
+                   {atk(atkRatio), hp(hpRatio), kDehyaC1}, pyro, burst)
+      .withCritRate([](const S& s) { return s.dehyac6On ? 10.0 : 0.0; })
+      .withCritDamage([](const S& s) { return s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0; });
+}
+constexpr DamageRowSpec kDehya[] = {
+    lionessBite("The Lioness' Bite: Flame-Mane's Fist DMG", &S::dehyaFlameManesFistATKDMG,
+                &S::dehyaFlameManesFistHPBonus),
+    vaporize(1.5),
+    melt(2),
+    lionessBite("The Lioness' Bite: Incineration Drive DMG", &S::dehyaIncinerationDriveATKDMG,
+                &S::dehyaIncinerationDriveHPBonus),
+    vaporize(1.5),
+    melt(2),
+};
+
+constexpr auto kDiy = diyRows(&S::manualelementalburst, "Elemental Burst Damage", burst);
+
+constexpr DamageBlock kBlocks[] = {
+    {"ganyu", kGanyu},         {"ayaka", kAyaka},
+    {"yoimiya", kYoimiya},     {"raiden", kRaiden},
+    {"hutao", kHutao},         {"eula", kEula},
+    {"zhongli", kZhongli},     {"yae", kYae},
+    {"ayato", kAyato},         {"xiangling", kXiangling},
+    {"xingqiu", kXingqiu},     {"yelan", kYelan},
+    {"tartaglia", kTartaglia}, {"kokomi", kKokomi},
+    {"tighnari", kTighnari},   {"nilou", kNilou},
+    {"keqing", kKeqing},       {"fischl", kFischl},
+    {"wanderer", kWanderer},   {"alhaitham", kAlhaitham},
+    {"dehya", kDehya},         {"diy", kDiy},
+};
+
+}  // namespace
+
+std::span<const DamageBlock> burstBlocks() {
+  return kBlocks;
+}
+
+}  // namespace lumvarro::layout::elemental

@@ -1,0 +1,58 @@
+#pragma once
+// Pieces the skill, burst and reaction tables share.
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "app/theme/material_colors.h"
+#include "ui/damage/damage_table.h"
+
+namespace lumvarro::layout::elemental {
+
+using namespace damage;
+
+// A Material swatch at one shade for all three colours of a row.
+constexpr Paint swatchPaint(material::Swatch swatch, int shade, bool accent = false) {
+  return {.fromElement = false,
+          .swatch = static_cast<int>(swatch),
+          .shades = {shade, shade, shade},
+          .accent = accent};
+}
+
+// A black text line over one bar: the HP lines (value / 500, whatever the damage-bar scale) and
+// the healing lines (value / 50 at the damage-bar scale, green accent 400).
+constexpr DamageRowSpec hpLine(Title title, Number value) {
+  DamageRowSpec row = barRow(title, value, swatchPaint(material::Swatch::grey, 900));
+  row.barDivisor = 500;
+  row.unscaledBar = true;
+  return row;
+}
+constexpr DamageRowSpec healLine(Title title, Number value) {
+  return barRow(title, value, swatchPaint(material::Swatch::green, 400, true));
+}
+
+// Alhaitham's Mysteries Laid Bare: 0.1 % DMG per point of Elemental Mastery, at most 100 %,
+// while the passive is on.
+constexpr Number kMysteriesLaidBare = [](const BuildState& s) {
+  return s.alhaithammysteriesOn ? std::min(s.EMtotal * 0.1, 100.0) : 0.0;
+};
+
+// The "diy" block of a skill or burst multiplier: one group headed by the physical row with a
+// row per element and the Melt and Vaporize rows, every title led by the element's name.
+constexpr std::array<DamageRowSpec, 12> diyRows(double BuildState::*multiplier,
+                                                std::string_view damageKey, AttackKind kind) {
+  using enum Place;
+  using enum Element;
+  const auto elementRow = [&](Place place, std::string_view elementKey, Element element) {
+    return atkRow(place, titled(elementKey, damageKey), multiplier, element, kind);
+  };
+  return {elementRow(header, "Physical", physical), elementRow(inGroup, "Cryo", cryo),
+          melt(1.5, inGroup, {}, "Cryo"),           elementRow(inGroup, "Pyro", pyro),
+          vaporize(1.5, inGroup, {}, "Pyro"),       melt(2, inGroup, {}, "Pyro"),
+          elementRow(inGroup, "Anemo", anemo),      elementRow(inGroup, "Electro", electro),
+          elementRow(inGroup, "Geo", geo),          elementRow(inGroup, "Hydro", hydro),
+          vaporize(2, inGroup, {}, "Hydro"),        elementRow(inGroup, "Dendro", dendro)};
+}
+
+}  // namespace lumvarro::layout::elemental

@@ -1,0 +1,28 @@
+#pragma once
+// The rows of the "Elemental Skill Panel", the "Elemental Burst Panel" and the "Elemental
+// Reactions Panel" of the damage column.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "ui/damage/damage_table.h"
+
+namespace lumvarro::layout::elemental {
+
+// One block per character key, "diy" included.
+std::span<const damage::DamageBlock> skillBlocks();
+// One block per character key but "itto", "xiao", "cyno" and "nahida", whose column has no burst
+// panel.
+std::span<const damage::DamageBlock> burstBlocks();
+// The reaction blocks every character shows.
+std::span<const damage::DamageRowSpec> reactionRows();
+
+// Every text the three panels translate, their titles included.
+std::vector<std::string_view> usedTexts();
+
+// The multiplier of Nilou's Bountiful Cores: 1 plus the Elemental Mastery bonus, Nilou's max-HP
+// bonus and the flower 4-piece bonus.
+double bountifulCoreMultiplier(const BuildState& s);
+
+}  // namespace lumvarro::layout::elemental

@@ -1,0 +1,401 @@
+// The "Elemental Skill Panel" blocks, in panel order.
+
+#include <algorithm>
+
+#include "screen/layout/damage/elemental_row_parts.h"
+#include "screen/layout/damage/elemental_tables.h"
+
+namespace lumvarro::layout::elemental {
+namespace {
+
+using enum Place;
+using enum AttackKind;
+using enum Element;
+using S = BuildState;
+
+constexpr TitleForm kTwoDecimals{.format = NumberFormat::twoDecimalsPlain};
+
+constexpr DamageRowSpec kGanyu[] = {
+    hpLine({label("Trail of the Qilin HP"), text(":("), number(&S::ganyuQilinHP), text(")")},
+           &S::ganyuQilinHP),
+    atkRow(header, titled("Trail of the Qilin DMG"), &S::ganyuTrailOfTheQilinDMG, cryo, skill),
+    melt(1.5),
+};
+
+constexpr DamageRowSpec kAyaka[] = {
+    atkRow(header, titled("Hyouka"), &S::ayakaHyoukaDMG, cryo, skill),
+    melt(1.5),
+};
+
+// Yoimiya's normal attacks under Niwabi Fire-Dance: each hit's ratio times the skill's bonus t.
+constexpr Title teikaTitle(std::string_view key, double S::*hitRatio, std::string_view ending) {
+  return {
+      label(key),  text(":("), number(hitRatio), text("%*"), number(&S::yoimiyaTeikaFireDanceBonus),
+      text(ending)};
+}
+template <auto kHit>
+constexpr Number kTeika = [](const S& s) { return s.*kHit * s.yoimiyaTeikaFireDanceBonus / 100; };
+
+// The string: 1-Hit twice, 2-Hit, 3-Hit, 4-Hit twice, 5-Hit; the vaporized string reacts on the
+// first, fifth and seventh hit.
+constexpr Number kVaporized = [](const S& s) { return 1.5 * s.vaporizebonus / 100; };
+constexpr HitRef kTeikaString[] = {hit("1-Hit Damage"), hit("1-Hit Damage"), hit("2-Hit Damage"),
+                                   hit("3-Hit Damage"), hit("4-Hit Damage"), hit("4-Hit Damage"),
+                                   hit("5-Hit Damage")};
+constexpr HitRef kTeikaStringVaporized[] = {{.row = "1-Hit Damage", .multiplier = kVaporized},
+                                            hit("1-Hit Damage"),
+                                            hit("2-Hit Damage"),
+                                            hit("3-Hit Damage"),
+                                            {.row = "4-Hit Damage", .multiplier = kVaporized},
+                                            hit("4-Hit Damage"),
+                                            {.row = "5-Hit Damage", .multiplier = kVaporized}};
+
+constexpr DamageRowSpec kYoimiya[] = {
+    summed(header, perLoopTitle("Teika Fire Dance"), kTeikaString, pyro, normal),
+    summed(inGroup, {label("Vaporize"), text(":147Type")}, kTeikaStringVaporized, pyro, normal)
+        .titleInRed(900),
+    atkRow(inGroup, teikaTitle("1-Hit Damage", &S::hit1DMG, "% ×2)"), kTeika<&S::hit1DMG>, pyro,
+           normal),
+    atkRow(inGroup, teikaTitle("2-Hit Damage", &S::hit2DMG, "%)"), kTeika<&S::hit2DMG>, pyro,
+           normal),
+    atkRow(inGroup, teikaTitle("3-Hit Damage", &S::hit3DMG, "%)"), kTeika<&S::hit3DMG>, pyro,
+           normal),
+    atkRow(inGroup, teikaTitle("4-Hit Damage", &S::hit4DMG, "% ×2)"), kTeika<&S::hit4DMG>, pyro,
+           normal),
+    atkRow(inGroup, teikaTitle("5-Hit Damage", &S::hit5DMG, "%)"), kTeika<&S::hit5DMG>, pyro,
+           normal),
+};
+
+constexpr DamageRowSpec kRaiden[] = {
+    atkRow(row, titled("Transcendence: Baleful Omen"), &S::raidentranscendence, electro, skill),
+    atkRow(row, titled("Transcendence: Baleful Omen Coordinated Atk"), &S::raidentranscendenceco,
+           electro, skill),
+};
+
+constexpr DamageRowSpec kHutao[] = {
+    damageRow(row, titled("Blood Blossom DMG"),
+              {atk(&S::hutaoBloodBlossomDMG), hp(10).orZeroUnless(&S::hutaoc2On)}, pyro, skill),
+};
+
+constexpr Number kEulaC4 = [](const S& s) { return s.eulac4On ? 25.0 : 0.0; };
+
+// Roiling Rime is a Lightfall Sword of half the base: a physical burst hit.
+constexpr DamageRowSpec kEula[] = {
+    atkRow(header, titled("IceTide Vortex(press)"), &S::eulaIcetideVortexPressDMG, cryo, skill),
+    atkRow(inGroup, titled("IceTide Vortex(hold)"), &S::eulaIcetideVortexHoldDMG, cryo, skill),
+    atkRow(inGroup, titled("Icewhirl Brand"), &S::eulaIcewhirlBrandDMG, cryo, skill),
+    atkRow(
+        row, titled("Roiling Rime", kTwoDecimals),
+        [](const S& s) { return s.eulaLightfallSwordBaseDMG / 2; }, physical, burst)
+        .withExtra({kEulaC4}),
+};
+
+constexpr DamageRowSpec kItto[] = {
+    atkRow(row, titled("Masatsu Zetsugi: Akaushi Burst DMG"), &S::ittoAkaushiBurstDMG, geo, skill),
+    hpLine({label("Masatsu Zetsugi: Akaushi Burst HP"), text(":("), number(&S::hptotal), text(")")},
+           &S::hptotal),
+};
+
+constexpr DamageRowSpec kXiao[] = {
+    atkRow(row, titled("Lemniscatic Wind Cycling DMG", kTwoDecimals),
+           &S::xiaoLemniscaticWindCyclingDMG, anemo, skill),
+};
+
+// Stone Stele and its resonance add Zhongli's skill share of max HP.
+constexpr DamageRowSpec kZhongli[] = {
+    damageRow(row, titled("Stone Stele Press DMG"),
+              {atk(&S::zhongliStoneStelePressDMG), hp(&S::zhongliSkillHPratio)}, geo, skill),
+    damageRow(row, titled("Stone Stele Hold DMG"),
+              {atk(&S::zhongliStoneSteleHoldDMG), hp(&S::zhongliSkillHPratio)}, geo, skill),
+    damageRow(row, titled("Resonance DMG"),
+              {atk(&S::zhongliResonanceDMG), hp(&S::zhongliSkillHPratio)}, geo, skill),
+    barRow({label("Jade Shield Absorption"), text(":("),
+            number(&S::zhongliShieldHP, NumberFormat::oneDecimal), text(")")},
+           &S::zhongliShieldHP, swatchPaint(material::Swatch::grey, 900)),
+};
+
+constexpr DamageRowSpec kYae[] = {
+    atkRow(row, titled("Yakan Evocation: Sesshou Sakura DMG"), &S::yaeSesshouSakuraDMG, electro,
+           skill)
+        .ignoringDef([](const S& s) { return s.yaec6On ? 60.0 : 0.0; }),
+};
+
+// Shunsuiken slashes add the Namisen stacks' share of max HP (N) and the first constellation's
+// bonus (C); they are normal attacks.
+constexpr Number kNamisen = [](const S& s) { return s.ayatoNamisenDMGBonus * s.ayatonamisenstack; };
+constexpr Number kAyatoC1 = [](const S& s) { return s.ayatoc1On ? 40.0 : 0.0; };
+constexpr DamageRowSpec shunsuiken(std::string_view key, double S::*ratio) {
+  return damageRow(header, titled(key), {atk(ratio), hp(kNamisen)}, hydro, normal)
+      .withExtra({kAyatoC1});
+}
+constexpr DamageRowSpec kAyato[] = {
+    shunsuiken("Shunsuiken 1-Hit Damage", &S::ayatoShunsuiken1hitDMG),
+    vaporize(2),
+    shunsuiken("Shunsuiken 2-Hit Damage", &S::ayatoShunsuiken2hitDMG),
+    vaporize(2),
+    shunsuiken("Shunsuiken 3-Hit Damage", &S::ayatoShunsuiken3hitDMG),
+    vaporize(2),
+    atkRow(header, fixedTitle("Shunsuiken Extra Damage", ":(450% × 2)"), 450, hydro, normal)
+        .withExtra({kAyatoC1})
+        .shownWhen(&S::ayatoc6On),
+    vaporize(2, inGroup, &S::ayatoc6On),
+    atkRow(header, titled("WaterIllusion Damage"), &S::ayatoWaterIllusionDMG, hydro, skill),
+    vaporize(2),
+};
+
+constexpr DamageRowSpec kXiangling[] = {
+    atkRow(header, titled("Guoba Attack Damage"), &S::xianglingGuobaAttackDMG, pyro, skill),
+    vaporize(1.5),
+};
+
+// The fourth constellation deals half again; the title keeps the talent value.
+template <auto kRatio>
+constexpr Number kRainscreen = [](const S& s) { return s.*kRatio * (s.xingqiuc4On ? 1.5 : 1.0); };
+constexpr DamageRowSpec kXingqiu[] = {
+    atkRow(
+        header,
+        valueTitled("Guhua Sword:Fatal Rainscreen 1hit Damage", &S::xingqiuFatalRainscreen1hitDMG),
+        kRainscreen<&S::xingqiuFatalRainscreen1hitDMG>, hydro, skill),
+    vaporize(2),
+    atkRow(
+        header,
+        valueTitled("Guhua Sword:Fatal Rainscreen 2hit Damage", &S::xingqiuFatalRainscreen2hitDMG),
+        kRainscreen<&S::xingqiuFatalRainscreen2hitDMG>, hydro, skill),
+    vaporize(2),
+};
+
+constexpr DamageRowSpec kYelan[] = {
+    damageRow(header, titled("Lingering Lifeline Damage"), {hp(&S::yelanLingeringLifelineDMG)},
+              hydro, skill),
+    vaporize(2),
+};
+
+constexpr HitRef kRagingTideString[] = {hit("1-Hit Damage"), hit("2-Hit Damage"),
+                                        hit("3-Hit Damage"), hit("4-Hit Damage"),
+                                        hit("5-Hit Damage"), hit("6-Hit Damage")};
+constexpr DamageRowSpec kTartaglia[] = {
+    summed(header, perLoopTitle("Raging Tide Normal Attack Damage"), kRagingTideString, hydro,
+           normal),
+    atkRow(inGroup, titled("Raging Tide Stance Change Damage"),
+           &S::tartagliaRagingTideStanceChangeDMG, hydro, skill),
+    atkRow(inGroup, titled("1-Hit Damage"), &S::tartagliaRagingTide1hitDMG, hydro, normal),
+    atkRow(inGroup, titled("2-Hit Damage"), &S::tartagliaRagingTide2hitDMG, hydro, normal),
+    atkRow(inGroup, titled("3-Hit Damage"), &S::tartagliaRagingTide3hitDMG, hydro, normal),
+    atkRow(inGroup, titled("4-Hit Damage"), &S::tartagliaRagingTide4hitDMG, hydro, normal),
+    atkRow(inGroup, titled("5-Hit Damage"), &S::tartagliaRagingTide5hitDMG, hydro, normal),
+    atkRow(inGroup, titled("6-Hit Damage"), &S::tartagliaRagingTide6hitDMG, hydro, normal),
+    atkRow(inGroup, titled("Charged Attack Damage"), &S::tartagliaRagingTideChargedAttackDMG, hydro,
+           charged),
+    atkRow(inGroup, titled("Riptide Slash Damage"), &S::tartagliaRiptideSlashDMG, hydro, skill),
+};
+
+constexpr DamageRowSpec kKokomi[] = {
+    damageRow(
+        row, titled("Bake Kurage Damage"),
+        {atk(&S::kokomiKurageDMG),
+         hp(&S::kokomiNereidsAscensionKurageDMGBonus).orZeroUnless(&S::kokominereidsascensionOn)},
+        hydro, skill),
+    healLine({label("Bake Kurage Regeneration"), text(":("),
+              number(&S::kokomiKurageHeal, NumberFormat::oneDecimal), text(")")},
+             &S::kokomiKurageHeal),
+};
+
+constexpr DamageRowSpec kTighnari[] = {
+    atkRow(row, titled("Vijnana-Phala Mine DMG"), &S::tighnariVijnanaPhalaMineDMG, dendro, skill),
+};
+
+constexpr TitleForm kOfHP{.ending = "%HP)"};
+constexpr DamageRowSpec nilouRow(std::string_view key, double S::*ratio) {
+  return damageRow(row, titled(key, kOfHP), {hp(ratio)}, hydro, skill);
+}
+constexpr DamageRowSpec kNilou[] = {
+    nilouRow("Dance of Haftkarsvar DMG", &S::nilouDanceOfHaftkarsvarDMG),
+    nilouRow("Sword Dance 1Hit DMG", &S::nilouSwordDance1HitDMG),
+    nilouRow("Whirling Steps 1Hit DMG", &S::nilouWhirlingSteps1HitDMG),
+    nilouRow("Sword Dance 2Hit DMG", &S::nilouSwordDance2HitDMG),
+    nilouRow("Whirling Steps 2Hit DMG", &S::nilouWhirlingSteps2HitDMG),
+    nilouRow("Luminous Illusion DMG", &S::nilouLuminousIllusionDMG).withExtra({[](const S& s) {
+      return s.nilouc1On ? 65.0 : 0.0;
+    }}),
+    nilouRow("Water Wheel DMG", &S::nilouWaterWheelDMG),
+};
+
+constexpr DamageRowSpec kCyno[] = {
+    atkRow(row, titled("Secret Rite: Chasmic Soulfarer DMG"), &S::cynoChasmicSoulfarerDMG, electro,
+           skill)
+        .shownWhen(unless(&S::cynowolfsswiftnessOn)),
+    atkRow(row, titled("Mortuary Rite DMG"), &S::cynoMortuaryRiteDMG, electro, skill)
+        .withExtra({[](const S& s) { return s.cynofeatherfallOn ? 35.0 : 0.0; }})
+        .shownWhen(&S::cynowolfsswiftnessOn),
+    damageRow(row, fixedTitle("Duststalker Bolt DMG", ":(100%)"),
+              {atk(100), em(250).onlyIf(&S::cynoauthorityOn)}, electro, skill)
+        .shownWhen(&S::cynofeatherfallOn),
+};
+
+// Tri-Karma Purification: the Illusory Heart bonus with one or two Pyro allies (P), and
+// Awakening Elucidated's bonus (M) and CRIT Rate (K) from the Elemental Mastery above 200.
+constexpr Number kIllusoryHeartPyro = [](const S& s) {
+  if (!s.nahidaillusoryheartOn) return 0.0;
+  if (s.nahidapyrocount == 1) return s.nahidaIllusoryHeart1PyroDMGBonus;
+  if (s.nahidapyrocount == 2) return s.nahidaIllusoryHeart2PyroDMGBonus;
+  return 0.0;
+};
+constexpr Number kAwakeningBonus = [](const S& s) {
+  return s.EMtotal <= 200 ? 0.0 : std::min((s.EMtotal - 200) * 0.1, 80.0);
+};
+constexpr Number kAwakeningCritRate = [](const S& s) {
+  return s.EMtotal <= 200 ? 0.0 : std::min((s.EMtotal - 200) * 0.03, 24.0);
+};
+constexpr DamageRowSpec triKarma(Title title, Number atkRatio, Number emRatio) {
+  return damageRow(row, title, {atk(atkRatio), em(emRatio)}, dendro, skill)
+      .withExtra({kIllusoryHeartPyro, kAwakeningBonus})
+      .withCritRate(kAwakeningCritRate);
+}
+constexpr DamageRowSpec kNahida[] = {
+    atkRow(row, titled("All Schemes to Know Press DMG"), &S::nahidaAllSchemesToKnowPressDMG, dendro,
+           skill),
+    atkRow(row, titled("All Schemes to Know Hold DMG"), &S::nahidaAllSchemesToKnowHoldDMG, dendro,
+           skill),
+    triKarma({label("Tri-Karma Purification DMG"), text(":("),
+              number(&S::nahidaTriKarmaPurificationATKDMG), text("%ATK+"),
+              number(&S::nahidaTriKarmaPurificationEMDMG), text("%EM)")},
+             &S::nahidaTriKarmaPurificationATKDMG, &S::nahidaTriKarmaPurificationEMDMG),
+    triKarma(fixedTitle("Tri-Karma Purification: Karmic Oblivion DMG", ":(200%ATK+400%EM)"), 200,
+             400)
+        .shownWhen(&S::nahidac6On),
+};
+
+constexpr DamageRowSpec kKeqing[] = {
+    atkRow(row, titled("Lightning Stiletto DMG"), &S::keqingLightningStilettoDMG, electro, skill),
+    atkRow(row, titled("Stellar Restoration Slashing DMG"), &S::keqingStellarRestorationSlashingDMG,
+           electro, skill),
+    atkRow(row, titled("Thunderclap Slash DMG"), &S::keqingThunderclapSlashDMG, electro, skill),
+    atkRow(row, fixedTitle("AoE Electro DMG", ":(50%)"), 50, electro, skill)
+        .shownWhen(&S::keqingc1On),
+};
+
+constexpr DamageRowSpec kFischl[] = {
+    atkRow(row, titled("Oz’s ATK DMG"), &S::fischlOzsATKDMG, electro, skill),
+    atkRow(
+        row, valueTitled("Oz’s Summoning DMG", &S::fischlOzsSummoningDMG),
+        [](const S& s) { return s.fischlOzsSummoningDMG + (s.fischlc2On ? 200.0 : 0.0); }, electro,
+        skill),
+    atkRow(
+        row,
+        {label("Stellar Predator DMG"), text(":(152.7%"), label("Charged Aim Shoot Damage"),
+         text(")")},
+        [](const S& s) { return s.fischlChargedAimShootDMG * 152.7 / 100; }, electro, skill)
+        .shownWhen(&S::fischlstellarpredatorOn),
+    atkRow(row, fixedTitle("Undone Be Thy Sinful Hex DMG", ":(80%)"), 80, electro, skill)
+        .shownWhen(&S::fischlsinfulhexOn),
+    atkRow(row, fixedTitle("Oz’s Joint attack DMG", ":(30%)"), 30, electro, skill)
+        .shownWhen(&S::fischlc6On),
+};
+
+// Kuugo: Fushoudan hits are the normal attacks times the skill's f; the sixth constellation adds
+// 40 % of each again.
+template <auto kHit>
+constexpr Number kFushoudan = [](const S& s) { return s.*kHit * s.wandererFushoudanDMG / 100; };
+template <auto kHit>
+constexpr Number kFushoudanExtra =
+    [](const S& s) { return s.*kHit * s.wandererFushoudanDMG / 100 * 0.4; };
+constexpr Title fushoudanTitle(std::string_view key, std::string_view hitKey,
+                               std::string_view ending) {
+  return {label(key), text(":("),    number(&S::wandererFushoudanDMG),
+          text("%"),  label(hitKey), text(ending)};
+}
+constexpr Title fushoudanExtraTitle(std::string_view key) {
+  return {label(key), text(":(40%"), label("Base Damage"), text(")")};
+}
+constexpr Number kWindArrow = [](const S& s) { return s.wandererc1On ? 60.0 : 35.0; };
+constexpr DamageRowSpec kWanderer[] = {
+    atkRow(row, titled("Hanega: Song of the Wind DMG"), &S::wandererSongOfTheWindDMG, anemo, skill),
+    atkRow(row, fushoudanTitle("Kuugo: Fushoudan 1-Hit DMG", "1-Hit Damage", ")"),
+           kFushoudan<&S::hit1DMG>, anemo, normal),
+    atkRow(row, fushoudanTitle("Kuugo: Fushoudan 2-Hit DMG", "2-Hit Damage", ")"),
+           kFushoudan<&S::hit2DMG>, anemo, normal),
+    atkRow(row, fushoudanTitle("Kuugo: Fushoudan 3-Hit DMG", "3-Hit Damage", "×2)"),
+           kFushoudan<&S::hit3DMG>, anemo, normal),
+    atkRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 1-Hit additional DMG"),
+           kFushoudanExtra<&S::hit1DMG>, anemo, normal)
+        .shownWhen(&S::wandererc6On),
+    atkRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 2-Hit additional DMG"),
+           kFushoudanExtra<&S::hit2DMG>, anemo, normal)
+        .shownWhen(&S::wandererc6On),
+    atkRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 3-Hit additional DMG"),
+           kFushoudanExtra<&S::hit3DMG>, anemo, normal)
+        .shownWhen(&S::wandererc6On),
+    atkRow(
+        row,
+        {label("Kuugo: Toufukai DMG"), text(":("), number(&S::wandererToufukaiDMG), text("%"),
+         label("Charged Attack Damage"), text(")")},
+        [](const S& s) { return s.chargedAttackDMG * s.wandererToufukaiDMG / 100; }, anemo,
+        charged),
+    atkRow(row,
+           {label("Wind arrow DMG"), text(":("), number(kWindArrow, NumberFormat::whole),
+            text("% ×4)")},
+           kWindArrow, anemo, other)
+        .shownWhen(&S::wanderergalesOn),
+};
+
+// One Mirror Projection; the count of mirrors stands in the title only.
+constexpr DamageRowSpec kAlhaitham[] = {
+    damageRow(row,
+              {label("Universality: An Elaboration on Form Rush DMG"), text(":("),
+               number(&S::alhaithamAnElaborationOnFormRushATKDMG), text("%ATK + "),
+               number(&S::alhaithamAnElaborationOnFormRushEMDMG), text("%EM)")},
+              {atk(&S::alhaithamAnElaborationOnFormRushATKDMG),
+               em(&S::alhaithamAnElaborationOnFormRushEMDMG)},
+              dendro, skill),
+    damageRow(
+        row,
+        {label("Mirror Projection DMG"), text(":("), number(&S::alhaithamMirrorProjectionATKDMG),
+         text("%ATK + "), number(&S::alhaithamMirrorProjectionEMDMG), text("%EM)×"),
+         number([](const S& s) { return double(s.alhaithammirrorcount); }, NumberFormat::whole)},
+        {atk(&S::alhaithamMirrorProjectionATKDMG), em(&S::alhaithamMirrorProjectionEMDMG)}, dendro,
+        skill)
+        .withExtra({kMysteriesLaidBare})
+        .shownWhen([](const S& s) { return s.alhaithammirrorcount > 0; }),
+};
+
+// Molten Inferno hits add the first constellation's share of max HP (D).
+constexpr Term kDehyaC1 = hp(3.6).orZeroUnless(&S::dehyac1On);
+constexpr DamageRowSpec kDehya[] = {
+    damageRow(header, titled("Molten Inferno:Indomitable Flame DMG"),
+              {atk(&S::dehyaIndomitableFlameDMG), kDehyaC1}, pyro, skill),
+    vaporize(1.5),
+    melt(2),
+    damageRow(header, titled("Molten Inferno:Ranging Flame DMG"),
+              {atk(&S::dehyaRangingFlameDMG), kDehyaC1}, pyro, skill),
+    vaporize(1.5),
+    melt(2),
+    damageRow(header,
+              {label("Molten Inferno:Field DMG"), text(":("), number(&S::dehyaFieldATKDMG),
+               text("%ATK + "), number(&S::dehyaFieldHPBonus), text("%HP)")},
+              {atk(&S::dehyaFieldATKDMG), hp(&S::dehyaFieldHPBonus), kDehyaC1}, pyro, skill)
+        .withExtra({[](const S& s) { return s.dehyac2On ? 50.0 : 0.0; }}),
+    vaporize(1.5),
+    melt(2),
+};
+
+constexpr auto kDiy = diyRows(&S::manualelementalskill, "Elemental Skill Damage", skill);
+
+constexpr DamageBlock kBlocks[] = {
+    {"ganyu", kGanyu},     {"ayaka", kAyaka},       {"yoimiya", kYoimiya},
+    {"raiden", kRaiden},   {"hutao", kHutao},       {"eula", kEula},
+    {"itto", kItto},       {"xiao", kXiao},         {"zhongli", kZhongli},
+    {"yae", kYae},         {"ayato", kAyato},       {"xiangling", kXiangling},
+    {"xingqiu", kXingqiu}, {"yelan", kYelan},       {"tartaglia", kTartaglia},
+    {"kokomi", kKokomi},   {"tighnari", kTighnari}, {"nilou", kNilou},
+    {"cyno", kCyno},       {"nahida", kNahida},     {"keqing", kKeqing},
+    {"fischl", kFischl},   {"wanderer", kWanderer}, {"alhaitham", kAlhaitham},
+    {"dehya", kDehya},     {"diy", kDiy},
+};
+
+}  // namespace
+
+std::span<const DamageBlock> skillBlocks() {
+  return kBlocks;
+}
+
+}  // namespace lumvarro::layout::elemental
