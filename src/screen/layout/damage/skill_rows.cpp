@@ -37,18 +37,15 @@ template <auto kHit>
 constexpr Number kTeika = [](const S& s) { return s.*kHit * s.yoimiyaTeikaFireDanceBonus / 100; };
 
 // The string: 1-Hit twice, 2-Hit, 3-Hit, 4-Hit twice, 5-Hit; the vaporized string reacts on the
-// first, fifth and seventh hit.
+// first, fourth and seventh hit.
 constexpr Number kVaporized = [](const S& s) { return 1.5 * s.vaporizebonus / 100; };
 constexpr HitRef kTeikaString[] = {hit("1-Hit Damage"), hit("1-Hit Damage"), hit("2-Hit Damage"),
                                    hit("3-Hit Damage"), hit("4-Hit Damage"), hit("4-Hit Damage"),
                                    hit("5-Hit Damage")};
-constexpr HitRef kTeikaStringVaporized[] = {{.row = "1-Hit Damage", .multiplier = kVaporized},
-                                            hit("1-Hit Damage"),
-                                            hit("2-Hit Damage"),
-                                            hit("3-Hit Damage"),
-                                            {.row = "4-Hit Damage", .multiplier = kVaporized},
-                                            hit("4-Hit Damage"),
-                                            {.row = "5-Hit Damage", .multiplier = kVaporized}};
+constexpr HitRef kTeikaStringVaporized[] = {
+    {.row = "1-Hit Damage", .multiplier = kVaporized}, hit("1-Hit Damage"), hit("2-Hit Damage"),
+    {.row = "3-Hit Damage", .multiplier = kVaporized}, hit("4-Hit Damage"), hit("4-Hit Damage"),
+    {.row = "5-Hit Damage", .multiplier = kVaporized}};
 
 constexpr DamageRowSpec kYoimiya[] = {
     summed(header, perLoopTitle("Teika Fire Dance"), kTeikaString, pyro, normal),

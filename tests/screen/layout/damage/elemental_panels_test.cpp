@@ -423,7 +423,8 @@ TEST(ElementalPanels, YoimiyaStringVaporizesHitsOneFourAndSeven) {
   const DamageTriple string = sum({hit(s.hit1DMG), hit(s.hit1DMG), hit(s.hit2DMG), hit(s.hit3DMG),
                                    hit(s.hit4DMG), hit(s.hit4DMG), hit(s.hit5DMG)});
   expectFigures(figures(panel, "Teika Fire Dance|/|per loop|:"), string);
-  const DamageTriple reacting = sum({hit(s.hit1DMG), hit(s.hit4DMG), hit(s.hit5DMG)});
+  // Hits 1, 4 and 7 of the string: the first 1-Hit, the 3-Hit and the 5-Hit.
+  const DamageTriple reacting = sum({hit(s.hit1DMG), hit(s.hit3DMG), hit(s.hit5DMG)});
   expectFigures(figures(panel, "Vaporize|:147Type"), sum({string, times(reacting, 0.5)}));
   EXPECT_EQ(entry(panel, "Vaporize|:147Type").row.titleColor,
             material::color(material::Swatch::red, 900));
