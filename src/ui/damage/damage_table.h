@@ -315,22 +315,18 @@ struct DamageRowSpec {
   constexpr DamageRowSpec gapBelow(double height) const {
     return with<&DamageRowSpec::gapAfter>(height);
   }
+  constexpr DamageRowSpec titleInRed(int shade) const {
+    return with<&DamageRowSpec::redTitleShade>(shade);
+  }
+  constexpr DamageRowSpec expandedAtStart() const {
+    return with<&DamageRowSpec::startsExpanded>(true);
+  }
 
  private:
   template <auto Field, class Value>
   constexpr DamageRowSpec with(const Value& value) const {
     DamageRowSpec row = *this;
     row.*Field = value;
-    return row;
-  }
-  constexpr DamageRowSpec titleInRed(int shade) const {
-    DamageRowSpec row = *this;
-    row.redTitleShade = shade;
-    return row;
-  }
-  constexpr DamageRowSpec expandedAtStart() const {
-    DamageRowSpec row = *this;
-    row.startsExpanded = true;
     return row;
   }
 };
