@@ -1,5 +1,5 @@
 // The damage column on screen with its four panels: it loads without a QML warning for several
-// characters in English and Japanese, the burst card leaves the column for Cyno, Keqing's burst
+// characters in the three languages, the burst card leaves the column for Cyno, Keqing's burst
 // group starts expanded, and the reaction blocks show their value lines. Screenshots of the whole
 // column are written for a person to look at.
 #include <gtest/gtest.h>
@@ -99,8 +99,8 @@ void settle() {
   for (int i = 0; i < 5; ++i) QTest::qWait(10);
 }
 
-TEST(ElementalPanelsQml, TheColumnForFiveCharactersInTwoLanguages) {
-  for (const char* language : {"en", "ja"}) {
+TEST(ElementalPanelsQml, TheColumnForFiveCharactersInEachLanguage) {
+  for (const char* language : {"en", "zh", "ja"}) {
     Translator tr;
     ASSERT_TRUE(tr.setLanguage(QString::fromLatin1(language)));
     for (const char* character : {"keqing", "nilou", "cyno", "alhaitham", "zhongli"}) {
