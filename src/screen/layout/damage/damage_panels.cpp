@@ -37,11 +37,12 @@ void DamagePanels::refresh(const BuildState& state, const Translator& tr) {
 }
 
 std::vector<std::string_view> DamagePanels::texts() {
-  std::vector<std::string_view> texts{kNormalAtkTitle, "Non-Crit", "Expectation", "Crit"};
+  std::vector<std::string_view> texts{kNormalAtkTitle, kSkillTitle,   kBurstTitle, kReactionsTitle,
+                                      "Non-Crit",      "Expectation", "Crit"};
   const std::vector<std::string_view> rows = damage::tableTexts(
       layout::normal_atk::normalAtkBlocks(), layout::normal_atk::weaponProcRows());
   texts.insert(texts.end(), rows.begin(), rows.end());
-  const std::vector<std::string_view> elemental = layout::elemental::usedTexts();
+  const std::vector<std::string_view> elemental = layout::elemental::texts();
   texts.insert(texts.end(), elemental.begin(), elemental.end());
   return texts;
 }

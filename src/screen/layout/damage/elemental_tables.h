@@ -18,8 +18,8 @@ std::span<const damage::DamageBlock> burstBlocks();
 // The reaction blocks every character shows.
 std::span<const damage::DamageRowSpec> reactionRows();
 
-// Every text the three panels translate, their titles included.
-std::vector<std::string_view> usedTexts();
+// Every text the rows of the three panels translate.
+std::vector<std::string_view> texts();
 
 // The multiplier of Nilou's Bountiful Cores: 1 plus the Elemental Mastery bonus, Nilou's max-HP
 // bonus and the flower 4-piece bonus.

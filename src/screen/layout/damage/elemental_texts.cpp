@@ -5,9 +5,8 @@
 
 namespace lumvarro::layout::elemental {
 
-std::vector<std::string_view> usedTexts() {
-  std::vector<std::string_view> texts{"Elemental Skill Panel", "Elemental Burst Panel",
-                                      "Elemental Reactions Panel"};
+std::vector<std::string_view> texts() {
+  std::vector<std::string_view> texts;
   for (const auto& rows : {damage::tableTexts(skillBlocks()), damage::tableTexts(burstBlocks()),
                            damage::tableTexts({}, reactionRows())}) {
     texts.insert(texts.end(), rows.begin(), rows.end());
