@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CritCase{"ganyu_level_90", [](BuildState& s) { s.level = 90; }, 5.0, 88.4},
         CritCase{"diy_has_no_row", [](BuildState& s) { s.character = "diy"; }, 5.0, 50.0},
         CritCase{"kokomi_alone", [](BuildState& s) { s.character = "kokomi"; }, -95.0, 50.0},
-        CritCase{"hutao_c6_left_on_for_ganyu", [](BuildState& s) { s.hutaoc6On = true; }, 105.0,
+        CritCase{"hutao_c6_left_on_for_ganyu", [](BuildState& s) { s.hutaoc6On = true; }, 5.0,
                  78.8},
         CritCase{"blizzard_four_piece_and_frozen",
                  [](BuildState& s) { s.blizzard4pOn = s.blizzard4pfrozenOn = true; }, 45.0, 78.8},

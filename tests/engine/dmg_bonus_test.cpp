@@ -270,9 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
         ElementCase{"geo_team_and_husk",
                     [](BuildState& s) { s.goroue3On = s.archaic2pOn = s.husk4pOn = true; },
                     {0, 0, 0, 0, 0, 0, 54, 0}},
-        ElementCase{"tighnari_c2_on_ganyu",
+        ElementCase{"tighnari_c2_left_on_for_ganyu",
                     [](BuildState& s) { s.tighnaric2On = true; },
-                    {0, 0, 0, 0, 0, 0, 0, 20}},
+                    {0, 0, 0, 0, 0, 0, 0, 0}},
         ElementCase{"alhaitham_level_90_c4",
                     [](BuildState& s) {
                       s.character = "alhaitham", s.level = 90, s.alhaithamc4On = true;

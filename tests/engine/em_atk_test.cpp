@@ -111,12 +111,12 @@ TEST(ElementalMastery, BonusRows) {
          s.glideddream4pstack = 3;
        },
        0},
-      {"tighnari c4 on another character",
+      {"tighnari c4 left on for another character",
        [](BuildState& s) {
          s.tighnaric4On1 = true;
          s.tighnaric4On2 = true;
        },
-       120},
+       0},
       {"nilou's court", [](BuildState& s) { s.character = "nilou"; }, 100},
       {"nilou's court on another character", [](BuildState& s) { s.niloucourtOn = true; }, 0},
       {"cyno's burst", [](BuildState& s) { s.character = "cyno"; }, 100},

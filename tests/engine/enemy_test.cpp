@@ -68,68 +68,74 @@ TEST_P(EnemyResistance, ResistancesAndFactors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Decreases, EnemyResistance,
-    testing::Values(
-        ResCase{"hilichurl", [](BuildState&) {}, {10, 10, 10, 10, 10, 10, 10, 10}},
-        ResCase{"treasure_hoarder_superconduct",
-                [](BuildState& s) { s.enemytype = 3, s.superconductOn = true; },
-                {-60, 10, 10, 10, 10, 10, 10, 10}},
-        ResCase{"zhongli_and_viridescent",
-                [](BuildState& s) { s.zhonglieOn = s.vsetOn = true; },
-                {-10, -50, -50, -10, -50, -10, -50, -10}},
-        ResCase{"pyro_slime_stays_immune",
-                [](BuildState& s) {
-                  s.enemytype = 5, s.zhonglieOn = s.vsetOn = s.manualresdebuffOn = true;
-                  s.manualresdebuff = 100;
-                },
-                {-110, 839, -150, -110, -150, -110, -150, -110}},
-        ResCase{"pyro_slime_below_800",
-                [](BuildState& s) {
-                  s.enemytype = 5, s.zhonglieOn = s.manualresdebuffOn = true;
-                  s.manualresdebuff = 200;
-                },
-                {-210, 779, -210, -210, -210, -210, -210, -210}},
-        ResCase{"andrius_faruzan",
-                [](BuildState& s) { s.enemytype = 4, s.faruzanqOn = true; },
-                {10, 10, 10, 10, 10, 969, 999, 10}},
-        ResCase{"shenhe_burst_level_8",
-                [](BuildState& s) { s.shenheqOn = true; },
-                {-3, 10, 10, 10, 10, 10, -3, 10}},
-        ResCase{"shenhe_burst_level_outside_table",
-                [](BuildState& s) { s.shenheqOn = true, s.shenheqlv = 0; },
-                {10, 10, 10, 10, 10, 10, 10, 10}},
-        ResCase{"eula_value_cut_toward_zero",
-                [](BuildState& s) { s.eulagrimheart1On = true, s.eulaIcetideRESDecrease = 23.9; },
-                {-13, 10, 10, 10, 10, 10, -13, 10}},
-        ResCase{"ganyu_c1_whatever_character",
-                [](BuildState& s) { s.character = "hutao", s.ganyuc1On = true; },
-                {10, 10, 10, 10, 10, 10, -5, 10}},
-        ResCase{"xiangling_c1_needs_xiangling",
-                [](BuildState& s) { s.xianglingc1On = true; },
-                {10, 10, 10, 10, 10, 10, 10, 10}},
-        ResCase{"xiangling_c1",
-                [](BuildState& s) { s.character = "xiangling", s.xianglingc1On = true; },
-                {10, -5, 10, 10, 10, 10, 10, 10}},
-        ResCase{"xingqiu_c2",
-                [](BuildState& s) { s.character = "xingqiu", s.xingqiuc2On = true; },
-                {10, 10, -5, 10, 10, 10, 10, 10}},
-        ResCase{"nilou_c2",
-                [](BuildState& s) { s.character = "nilou", s.nilouc2On = true; },
-                {10, 10, -25, -25, 10, 10, 10, 10}},
-        ResCase{"deepwood_and_geo_resonance",
-                [](BuildState& s) { s.deepwood4On = s.geo2On = true; },
-                {10, 10, 10, -20, 10, 10, 10, -10}},
-        ResCase{"baleful_shadowlord_high_res",
-                [](BuildState& s) { s.enemytype = 105; },
-                {210, 210, 210, 210, 210, 210, 210, 210}},
-        ResCase{"enemy_type_outside_table",
-                [](BuildState& s) { s.enemytype = 151; },
-                {0, 0, 0, 0, 0, 0, 0, 0}},
-        ResCase{"enemy_type_zero_with_zhongli",
-                [](BuildState& s) { s.enemytype = 0, s.zhonglieOn = true; },
-                {-20, -20, -20, -20, -20, -20, -20, -20}}),
+    testing::Values(ResCase{"hilichurl", [](BuildState&) {}, {10, 10, 10, 10, 10, 10, 10, 10}},
+                    ResCase{"treasure_hoarder_superconduct",
+                            [](BuildState& s) { s.enemytype = 3, s.superconductOn = true; },
+                            {-60, 10, 10, 10, 10, 10, 10, 10}},
+                    ResCase{"zhongli_and_viridescent",
+                            [](BuildState& s) { s.zhonglieOn = s.vsetOn = true; },
+                            {-10, -50, -50, -10, -50, -10, -50, -10}},
+                    ResCase{"pyro_slime_stays_immune",
+                            [](BuildState& s) {
+                              s.enemytype = 5, s.zhonglieOn = s.vsetOn = s.manualresdebuffOn = true;
+                              s.manualresdebuff = 100;
+                            },
+                            {-110, 839, -150, -110, -150, -110, -150, -110}},
+                    ResCase{"pyro_slime_below_800",
+                            [](BuildState& s) {
+                              s.enemytype = 5, s.zhonglieOn = s.manualresdebuffOn = true;
+                              s.manualresdebuff = 200;
+                            },
+                            {-210, 779, -210, -210, -210, -210, -210, -210}},
+                    ResCase{"andrius_faruzan",
+                            [](BuildState& s) { s.enemytype = 4, s.faruzanqOn = true; },
+                            {10, 10, 10, 10, 10, 969, 999, 10}},
+                    ResCase{"shenhe_burst_level_8",
+                            [](BuildState& s) { s.shenheqOn = true; },
+                            {-3, 10, 10, 10, 10, 10, -3, 10}},
+                    ResCase{"shenhe_burst_level_outside_table",
+                            [](BuildState& s) { s.shenheqOn = true, s.shenheqlv = 0; },
+                            {10, 10, 10, 10, 10, 10, 10, 10}},
+                    ResCase{"eula_value_cut_toward_zero",
+                            [](BuildState& s) {
+                              s.character = "eula", s.eulagrimheart1On = true,
+                              s.eulaIcetideRESDecrease = 23.9;
+                            },
+                            {-13, 10, 10, 10, 10, 10, -13, 10}},
+                    ResCase{"ganyu_c1",
+                            [](BuildState& s) { s.ganyuc1On = true; },
+                            {10, 10, 10, 10, 10, 10, -5, 10}},
+                    ResCase{"ganyu_c1_left_on_for_hutao",
+                            [](BuildState& s) { s.character = "hutao", s.ganyuc1On = true; },
+                            {10, 10, 10, 10, 10, 10, 10, 10}},
+                    ResCase{"xiangling_c1_needs_xiangling",
+                            [](BuildState& s) { s.xianglingc1On = true; },
+                            {10, 10, 10, 10, 10, 10, 10, 10}},
+                    ResCase{
+                        "xiangling_c1",
+                        [](BuildState& s) { s.character = "xiangling", s.xianglingc1On = true; },
+                        {10, -5, 10, 10, 10, 10, 10, 10}},
+                    ResCase{"xingqiu_c2",
+                            [](BuildState& s) { s.character = "xingqiu", s.xingqiuc2On = true; },
+                            {10, 10, -5, 10, 10, 10, 10, 10}},
+                    ResCase{"nilou_c2",
+                            [](BuildState& s) { s.character = "nilou", s.nilouc2On = true; },
+                            {10, 10, -25, -25, 10, 10, 10, 10}},
+                    ResCase{"deepwood_and_geo_resonance",
+                            [](BuildState& s) { s.deepwood4On = s.geo2On = true; },
+                            {10, 10, 10, -20, 10, 10, 10, -10}},
+                    ResCase{"baleful_shadowlord_high_res",
+                            [](BuildState& s) { s.enemytype = 105; },
+                            {210, 210, 210, 210, 210, 210, 210, 210}},
+                    ResCase{"enemy_type_outside_table",
+                            [](BuildState& s) { s.enemytype = 151; },
+                            {0, 0, 0, 0, 0, 0, 0, 0}},
+                    ResCase{"enemy_type_zero_with_zhongli",
+                            [](BuildState& s) { s.enemytype = 0, s.zhonglieOn = true; },
+                            {-20, -20, -20, -20, -20, -20, -20, -20}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(EnemyResistance, EulaDecreaseKeepsActingAfterACharacterSwitch) {
+TEST(EnemyResistance, EulaDecreaseStopsAfterACharacterSwitch) {
   BuildState s;
   s.character = "eula";
   s.eskilllv = 8;
@@ -140,8 +146,8 @@ TEST(EnemyResistance, EulaDecreaseKeepsActingAfterACharacterSwitch) {
 
   s.character = "ganyu";
   buildcalc::buildcalc(s);
-  EXPECT_EQ(s.physicalRES, 10 - 23);
-  EXPECT_EQ(s.cryoRES, 10 - 23);
+  EXPECT_EQ(s.physicalRES, 10);
+  EXPECT_EQ(s.cryoRES, 10);
 }
 
 TEST(EnemyDefReduction, Sums) {

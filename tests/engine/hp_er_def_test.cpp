@@ -268,13 +268,20 @@ TEST(DEF, Contributions) {
       {"whiteblind, 4 stacks r1", [](BuildState& s) { s.weapon = "whiteblind"; }, 24, 0},
       {"husk 2-piece", [](BuildState& s) { s.husk2pOn = true; }, 30, 0},
       {"husk 4-piece, 4 stacks", [](BuildState& s) { s.husk4pOn = true; }, 24, 0},
-      {"eula's grimheart on zhongli",
+      {"eula's grimheart",
+       [](BuildState& s) {
+         s.character = "eula";
+         s.eulagrimheart2On = true;
+         s.eulagrimheartstack = 2;
+       },
+       60, 0},
+      {"eula's grimheart left on for zhongli",
        [](BuildState& s) {
          s.character = "zhongli";
          s.eulagrimheart2On = true;
          s.eulagrimheartstack = 2;
        },
-       60, 0},
+       0, 0},
       {"gorou's skill at level 13",
        [](BuildState& s) {
          s.goroue1On = true;

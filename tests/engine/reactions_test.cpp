@@ -214,6 +214,7 @@ TEST(Reactions, NilouTermOfBountifulCore) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hp << " dreamy dance " << c.dreamyDance);
     BuildState s = levelNinetyState();
+    s.character = "nilou";
     s.hptotal = c.hp;
     s.niloudreamydanceOn = c.dreamyDance;
     s.dendroRESfactor = 0.9;
@@ -226,6 +227,7 @@ TEST(Reactions, NilouTermOfBountifulCore) {
 
 TEST(Reactions, BountifulCoreTakesMasteryAndFlower) {
   BuildState s = levelNinetyState();
+  s.character = "nilou";
   s.EMtotal = 300;
   s.hptotal = 50000;
   s.niloudreamydanceOn = true;

@@ -72,6 +72,13 @@ bool on(const BuildState& s) {
   return s.*Toggle;
 }
 
+// A character's own talent or constellation option: its chip shows only for that character, so
+// it counts only while that character is current; left on, it must not act on the next one.
+template <Key Character, auto Toggle>
+bool ownOn(const BuildState& s) {
+  return s.character == Character.view() && s.*Toggle;
+}
+
 // A member's value in a real sum (integer members join it as reals).
 template <auto Member>
 double real(const BuildState& s) {

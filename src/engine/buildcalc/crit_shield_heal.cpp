@@ -31,7 +31,7 @@ const std::array<Line, 22> kCritRateLines{{
     {on<&BuildState::blizzard4pfrozenOn>, constant<20.0>},
     {on<&BuildState::cryo2On>, constant<15.0>},
     {on<&BuildState::manualCRpercentOn>, real<&BuildState::manualCRpercent>},
-    {on<&BuildState::hutaoc6On>, constant<100.0>},
+    {ownOn<"hutao", &BuildState::hutaoc6On>, constant<100.0>},
     {[](const BuildState& s) { return s.weapon == "harbinger"; },
      [](const BuildState& s) { return 10.5 + 3.5 * s.weaponref; }},
     {[](const BuildState& s) { return s.character == "kokomi"; }, constant<-100.0>},

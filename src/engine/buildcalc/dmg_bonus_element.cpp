@@ -151,7 +151,7 @@ const std::array<Line, 7> kDendroLines{{
     {mistsplitterEdge2<"dendro">, mistsplitterEmblem},
     {hunter, refined<3, 9>},
     {on<&BuildState::deepwood2pOn>, constant<15.0>},
-    {on<&BuildState::tighnaric2On>, constant<20.0>},
+    {ownOn<"tighnari", &BuildState::tighnaric2On>, constant<20.0>},
     {[](const BuildState& s) { return isCharacter(s, "alhaitham") && s.alhaithamc4On; },
      [](const BuildState& s) { return static_cast<double>(10 * Whole{s.alhaithamc4stack}); }},
 }};

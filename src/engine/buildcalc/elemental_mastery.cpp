@@ -53,8 +53,8 @@ constexpr Contribution<Whole> kEMBonus[] = {
     {on<&S::glideddream2pOn>, constant<Whole{80}>},
     {on<&S::flower2pOn>, constant<Whole{80}>},
     {on<&S::glideddream4pOn>, [](const S& s) { return 50 * (3 - Whole{s.glideddream4pstack}); }},
-    {on<&S::tighnaric4On1>, constant<Whole{60}>},
-    {on<&S::tighnaric4On2>, constant<Whole{60}>},
+    {ownOn<"tighnari", &S::tighnaric4On1>, constant<Whole{60}>},
+    {ownOn<"tighnari", &S::tighnaric4On2>, constant<Whole{60}>},
     {[](const S& s) { return s.character == "nilou" && s.niloucourtOn; }, constant<Whole{100}>},
     {[](const S& s) { return s.weapon == "khaj"; },
      [](const S& s) {

@@ -25,15 +25,16 @@ const Decrease kSuperconduct{on<&BuildState::superconductOn>, constant<Whole{40}
 const Decrease kShenhe{on<&BuildState::shenheqOn>, [](const BuildState& s) -> Whole {
                          return variables::shenheqlvtoratio(s.shenheqlv).value_or(0);
                        }};
-// Eula's skill value, cut toward zero; it acts whatever the current character.
-const Decrease kEula{on<&BuildState::eulagrimheart1On>, [](const BuildState& s) -> Whole {
+// Eula's skill value, cut toward zero.
+const Decrease kEula{ownOn<"eula", &BuildState::eulagrimheart1On>,
+                     [](const BuildState& s) -> Whole {
                        return static_cast<Whole>(std::trunc(s.eulaIcetideRESDecrease));
                      }};
 const Decrease kViridescent{on<&BuildState::vsetOn>, constant<Whole{40}>};
 const Decrease kDeepwood{on<&BuildState::deepwood4On>, constant<Whole{30}>};
 const Decrease kFaruzan{on<&BuildState::faruzanqOn>, constant<Whole{30}>};
 const Decrease kGeoResonance{on<&BuildState::geo2On>, constant<Whole{20}>};
-const Decrease kGanyu{on<&BuildState::ganyuc1On>, constant<Whole{15}>};
+const Decrease kGanyu{ownOn<"ganyu", &BuildState::ganyuc1On>, constant<Whole{15}>};
 const Decrease kXiangling{
     [](const BuildState& s) { return isCharacter(s, "xiangling") && s.xianglingc1On; },
     constant<Whole{15}>};

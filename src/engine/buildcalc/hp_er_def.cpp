@@ -133,7 +133,7 @@ constexpr Contribution<double> kDEFBonus[] = {
      [](const S& s) { return s.defbase * ((4.5 + 1.5 * s.weaponref) * s.whiteblindstack) / 100; }},
     {on<&S::husk2pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 30); }},
     {on<&S::husk4pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 6 * s.husk4pstack); }},
-    {on<&S::eulagrimheart2On>,
+    {ownOn<"eula", &S::eulagrimheart2On>,
      [](const S& s) { return hundredths(Whole{s.defbase} * 30 * s.eulagrimheartstack); }},
     {on<&S::goroue1On>,
      [](const S& s) {

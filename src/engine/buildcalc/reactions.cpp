@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/variables/reaction_base.h"
 
@@ -62,7 +63,7 @@ constexpr TransformativeHit kTransformativeHits[] = {
 
 // Nilou's Dreamy Dance term: 0.009 % per HP above 30000, at most 4.
 double nilouTerm(const BuildState& s) {
-  if (!s.niloudreamydanceOn || !(s.hptotal - 30000 > 0)) return 0.0;
+  if (!ownOn<"nilou", &BuildState::niloudreamydanceOn>(s) || !(s.hptotal - 30000 > 0)) return 0.0;
   const double term = (s.hptotal - 30000) * 0.00009;
   return term >= 4 ? 4.0 : term;
 }

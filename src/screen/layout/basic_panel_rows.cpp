@@ -206,7 +206,9 @@ const std::vector<StatRowSpec> kDefRows{
      [](const S& s) -> Amount { return s.defbase * s.husk4pstack * 6 / 100.0; },
      Form::oneDecimal,
      shade(Swatch::yellow, 900)},
-    {[](const S& s) { return s.eulagrimheart2On && s.eulagrimheartstack > 0; },
+    {[](const S& s) {
+       return s.character == "eula" && s.eulagrimheart2On && s.eulagrimheartstack > 0;
+     },
      {word("Grimheart"), text("%("),
       number([](const S& s) -> Amount { return 30 * s.eulagrimheartstack; }, Form::oneDecimal),
       text(")")},
