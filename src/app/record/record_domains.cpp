@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/sets/artifact_sets.h"
+#include "engine/state/record_keys.h"
 #include "engine/state/weapon_state.h"
 #include "engine/tables/character_levels.h"
 #include "engine/tables/characters.h"
@@ -17,6 +19,10 @@
 
 namespace record {
 namespace {
+
+constexpr double kMaxSubStatPercent = 1000;
+constexpr int kMaxFlatSubStat = 99999;
+constexpr double kMaxDiyMultiplier = 100000;
 
 struct Domain {
   std::vector<std::string_view> keys;
@@ -61,10 +67,28 @@ bool isArtifactSet(std::string_view key) {
   return std::any_of(sets.begin(), sets.end(), [key](const auto& set) { return set.key == key; });
 }
 
+std::function<bool(const RecordValue&)> realRange(double low, double high) {
+  return [low, high](const RecordValue& v) {
+    const double* r = std::get_if<double>(&v);
+    return r != nullptr && *r >= low && *r <= high;
+  };
+}
+
+// The keys of every artifact slot's sub stats that end in `suffix` ("atkpercent", "EM", ...).
+std::vector<std::string_view> subStatKeys(std::initializer_list<std::string_view> suffixes) {
+  std::vector<std::string_view> keys;
+  for (const RecordKey& key : recordKeys)
+    for (std::string_view suffix : suffixes)
+      if (key.name.starts_with("stat") && key.name.size() == 5 + suffix.size() &&
+          key.name.ends_with(suffix))
+        keys.push_back(key.name);
+  return keys;
+}
+
 constexpr std::array<int, 2> kRarities = {4, 5};
 
-const std::array<Domain, 14>& domains() {
-  static const std::array<Domain, 14> table = {{
+const std::vector<Domain>& domains() {
+  static const std::vector<Domain> table = {
       {{"character"}, textWhere(isCharacter), "a character key of the character table"},
       {{"level"}, intIn(characterLevels), "a character level: 1, 10, 20, ..., 90"},
       {{"normalatklv", "eskilllv", "eburstlv", "bennetqlv", "kujoelv", "raidenelv", "gorouelv",
@@ -91,33 +115,47 @@ const std::array<Domain, 14>& domains() {
          return i != nullptr && findEnemy(*i) != nullptr;
        },
        "an enemy type from 1 to 150"},
-  }};
-  return table;
-}
-
-// Ranges of the sliders that set these keys.
-const std::array<Domain, 3>& sliderDomains() {
-  static const std::array<Domain, 3> table = {{
+      // Ranges of the sliders that set these keys.
       {{"enemylv"}, intRange(1, 100), "an enemy level from 1 to 100"},
       {{"enemydefinput"}, intRange(0, 100), "a DEF reduction from 0 to 100"},
       {{"yunjinpartynum"}, intRange(1, 4), "a party element count from 1 to 4"},
-  }};
+      // Sub stats: well above the largest value an artifact can roll.
+      {subStatKeys(
+           {"atkpercent", "hppercent", "defpercent", "CDpercent", "CRpercent", "ERpercent"}),
+       realRange(0, kMaxSubStatPercent), "a sub-stat percentage from 0 to 1000"},
+      {subStatKeys({"EM", "atk", "hp", "def"}), intRange(0, kMaxFlatSubStat),
+       "a sub-stat value from 0 to 99999"},
+      // Typed-in fields: as many digits as the field takes.
+      {{"bennetbasicatk", "kujobasicatk", "faruzanbasicatk", "manualatkpercent", "manualCDpercent",
+        "manualEM", "manualDMGpercent", "manualhppercent", "manualdefpercent", "manualERpercent"},
+       intRange(0, 999),
+       "a whole number from 0 to 999"},
+      {{"kazuhaem", "shenheatk", "yunjindef", "manualatk", "manualbasicatk"},
+       intRange(0, 9999),
+       "a whole number from 0 to 9999"},
+      {{"manualCRpercent", "manualresdebuff"}, intRange(0, 99), "a whole number from 0 to 99"},
+      {{"manualnormalatk", "manualchargedatk", "manualplungeatk", "manualelementalskill",
+        "manualelementalburst"},
+       realRange(0, kMaxDiyMultiplier),
+       "a multiplier from 0 to 100000"},
+  };
   return table;
 }
 
-template <typename Table>
-const Domain* findDomain(const Table& table, std::string_view key) {
-  for (const Domain& d : table)
+const Domain* findDomain(std::string_view key) {
+  for (const Domain& d : domains())
     if (std::find(d.keys.begin(), d.keys.end(), key) != d.keys.end()) return &d;
   return nullptr;
 }
 
 }  // namespace
 
+bool hasDomain(std::string_view key) {
+  return findDomain(key) != nullptr;
+}
+
 std::optional<std::string> domainError(std::string_view key, const RecordValue& value) {
-  const Domain* d = findDomain(domains(), key);
-  if (d == nullptr) d = findDomain(sliderDomains(), key);
-  if (d != nullptr) {
+  if (const Domain* d = findDomain(key)) {
     if (d->admits(value)) return std::nullopt;
     return std::string(d->description);
   }

@@ -1,6 +1,7 @@
 #include "app/record/record_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,8 +23,40 @@ bool isRequired(std::size_t position) {
   return position >= kFirstRequired && position < kFirstOptionalTail;
 }
 
+// Texts from the record (keys, values) are cut to this many bytes in a message.
+constexpr std::size_t kShownBytes = 40;
+
+std::string shortened(std::string_view text) {
+  if (text.size() <= kShownBytes) return std::string(text);
+  std::size_t cut = kShownBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string inQuotes(std::string_view key) {
-  return "\"" + std::string(key) + "\"";
+  return "\"" + shortened(key) + "\"";
+}
+
+// Line and column (from 1) of a byte position of the text.
+std::string placeOf(std::string_view text, std::size_t position) {
+  position = std::min(position, text.size());
+  const std::string_view before = text.substr(0, position);
+  const std::size_t line =
+      1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t lineStart = before.rfind('\n');
+  const std::size_t column =
+      position - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's complaint in the user's words: where the text stops being a record.
+RecordError notARecord(std::string_view text, std::size_t position) {
+  // The parser counts from 1 and reports one past the end when the text ends early.
+  const std::size_t at = position > 0 ? position - 1 : 0;
+  if (at >= text.size() && !text.empty())
+    return RecordError{"", "not a build record: the text ends before the record is complete"};
+  if (text.empty()) return RecordError{"", "not a build record: the text is empty"};
+  return RecordError{"", "not a build record: unexpected text at " + placeOf(text, at)};
 }
 
 std::string_view kindName(RecordKind kind) {
@@ -56,10 +89,8 @@ struct NestingTooDeep {
 
 // A value as an error message shows it, shortened when long.
 std::string shownValue(const RecordValue& value) {
-  constexpr std::size_t kShown = 40;
-  std::string text = valueText(value);
-  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
-  return std::holds_alternative<std::string>(value) ? inQuotes(text) : text;
+  const std::string text = valueText(value);
+  return std::holds_alternative<std::string>(value) ? inQuotes(text) : shortened(text);
 }
 
 RecordError keyError(std::string_view key, std::string message) {
@@ -73,18 +104,23 @@ std::variant<RecordValue, RecordError> convert(const RecordKey& key, const json&
     return keyError(key.name, "expected " + std::string(kindName(key.kind)) + ", got " +
                                   std::string(jsonKindName(value)));
   };
+  const auto tooLarge = [&] { return keyError(key.name, "the number is too large"); };
   switch (key.kind) {
     case RecordKind::Int: {
+      // Whole numbers beyond 64 bits reach us as reals.
+      if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+          std::trunc(value.get<double>()) == value.get<double>() &&
+          std::fabs(value.get<double>()) > std::numeric_limits<int>::max())
+        return tooLarge();
       if (!value.is_number_integer()) return wrongKind();
       if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-          return keyError(key.name, "the number " + value.dump() + " is too large");
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return tooLarge();
         return RecordValue(static_cast<int>(u));
       }
       const auto i = value.get<std::int64_t>();
       if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-        return keyError(key.name, "the number " + value.dump() + " is too large");
+        return tooLarge();
       return RecordValue(static_cast<int>(i));
     }
     case RecordKind::Real:
@@ -103,6 +139,9 @@ std::variant<RecordValue, RecordError> convert(const RecordKey& key, const json&
 
 std::variant<json, RecordError> parseObject(std::string_view text) {
   if (text.size() > kMaxRecordBytes) return RecordError{"", "the build record is too large"};
+  // The parser would stop at a NUL byte and take the text before it for the whole record.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return RecordError{"", "not a build record: a NUL character at " + placeOf(text, nul)};
   std::string currentKey;
   const json::parser_callback_t limitNesting = [&](int depth, json::parse_event_t event,
                                                    json& parsed) {
@@ -122,8 +161,10 @@ std::variant<json, RecordError> parseObject(std::string_view text) {
   } catch (const json::out_of_range&) {
     if (!currentKey.empty()) return keyError(currentKey, "the number is too large");
     return RecordError{"", "the build record holds a number that is too large"};
-  } catch (const json::exception& e) {
-    return RecordError{"", "the build record is not valid JSON: " + std::string(e.what())};
+  } catch (const json::parse_error& e) {
+    return notARecord(text, e.byte);
+  } catch (const json::exception&) {
+    return notARecord(text, text.size() + 1);
   }
 }
 

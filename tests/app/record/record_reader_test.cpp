@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/record/record_domains.h"
 #include "app/record/record_writer.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/state/record_keys.h"
@@ -195,6 +196,19 @@ std::vector<BadCase> badCases() {
       {"integer above int", withValueText("manualatk", "3000000000"), "manualatk"},
       {"integer below int", withValueText("stat2hp", "-3000000000"), "stat2hp"},
       {"real overflowing", withValueText("stat1CRpercent", "1e400"), "stat1CRpercent"},
+      {"sub stat far above any artifact", withValue("stat1atkpercent", 1e300), "stat1atkpercent"},
+      {"negative sub stat", withValue("stat3CDpercent", -5.0), "stat3CDpercent"},
+      {"flat sub stat of int max", withValue("stat2atk", 2147483647), "stat2atk"},
+      {"typed field of int max", withValue("manualatk", 2147483647), "manualatk"},
+      {"typed field beyond 4 digits", withValue("shenheatk", 10000), "shenheatk"},
+      {"typed field beyond 3 digits", withValue("bennetbasicatk", 1000), "bennetbasicatk"},
+      {"typed field beyond 2 digits", withValue("manualCRpercent", 100), "manualCRpercent"},
+      {"negative typed field", withValue("manualEM", -1), "manualEM"},
+      {"diy multiplier far too large", withValue("manualelementalburst", 1e300),
+       "manualelementalburst"},
+      {"integer of 2^64", withValueText("stat1EM", "18446744073709551616"), "stat1EM"},
+      {"text after a NUL byte", good + std::string(1, '\0') + "anything", ""},
+      {"NUL byte inside", good.substr(0, 20) + std::string(1, '\0') + good.substr(20), ""},
   };
 }
 
@@ -209,6 +223,47 @@ TEST(RecordReader, BadRecordsAreRefusedNamingTheKey) {
     }
     EXPECT_LT(error.message.size(), 400u);
   }
+}
+
+TEST(RecordReader, EveryNumberKeyHasADomain) {
+  for (const RecordKey& key : recordKeys) {
+    if (key.kind == RecordKind::Int || key.kind == RecordKind::Real) {
+      EXPECT_TRUE(hasDomain(key.name)) << key.name;
+    }
+  }
+}
+
+TEST(RecordReader, MessagesSpeakTheUsersWords) {
+  EXPECT_EQ(readError("{\"level\"; 80}").message,
+            "not a build record: unexpected text at line 1, column 9");
+  EXPECT_EQ(readError("{\n  \"level\": 80,\n  x}").message,
+            "not a build record: unexpected text at line 3, column 3");
+  EXPECT_EQ(readError("{\"level\": 8").message,
+            "not a build record: the text ends before the record is complete");
+  EXPECT_EQ(readError(withValueText("stat1EM", "18446744073709551616")).message,
+            "\"stat1EM\": the number is too large");
+  EXPECT_EQ(readError(withValue("manualatk", 10000)).message,
+            "\"manualatk\": the value 10000 is not a whole number from 0 to 9999");
+  const std::string longName(300, 'x');
+  const RecordError unknown = readError(withValue("character", longName));
+  EXPECT_EQ(unknown.message, "\"character\": the value \"" + std::string(40, 'x') +
+                                 "...\" is not a character key of the character table");
+  const RecordError nested = readError("{\"" + longName + "\":" + std::string(20, '[') + "}");
+  EXPECT_EQ(nested.message, "\"" + std::string(40, 'x') + "...\": the value is nested too deeply");
+}
+
+TEST(RecordReader, LargestValuesOfTheFieldsAreTaken) {
+  Json record = defaultRecord();
+  record["stat1CDpercent"] = 1000.0;
+  record["manualatk"] = 9999;
+  record["bennetbasicatk"] = 999;
+  record["manualCRpercent"] = 99;
+  record["manualnormalatk"] = 100000.0;
+  BuildState s;
+  applyRecord(readOk(record.dump()), s);
+  EXPECT_EQ(s.stat1CDpercent, 1000.0);
+  EXPECT_EQ(s.manualatk, 9999);
+  EXPECT_EQ(s.manualnormalatk, 100000.0);
 }
 
 TEST(RecordReader, DomainMessageTellsValueAndAllowedRange) {

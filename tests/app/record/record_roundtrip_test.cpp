@@ -25,9 +25,9 @@ RecordValue changedValue(const RecordKey& key, std::size_t position) {
           return candidate;
       break;
     case RecordKind::Real:
-      // Reals with awkward shortest forms: a tenth, a large whole number, a tiny one.
-      if (position % 3 == 0) return 0.1 + static_cast<double>(position);
-      if (position % 3 == 1) return 1e21 + static_cast<double>(position) * 1e6;
+      // Reals with awkward shortest forms inside the keys' domains: a tenth, a third, a tiny one.
+      if (position % 3 == 0) return 0.1 + static_cast<double>(position % 500);
+      if (position % 3 == 1) return static_cast<double>(position % 7 + 1) / 3.0;
       return 1.5e-7 * static_cast<double>(position);
     case RecordKind::Bool:
       return true;
