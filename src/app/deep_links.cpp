@@ -2,15 +2,17 @@
 
 #include <QtDebug>
 #include <algorithm>
-#include <cctype>
 
 namespace lumvarro {
 
 DeepLinkRoute routeDeepLink(std::optional<std::string_view> link) {
   if (!link || link->empty()) return {};
   std::string lower(*link);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // ASCII letters only: the C library's tolower follows the locale (a Turkish one turns "I"
+  // into a dotless i, and no link would match).
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   DeepLinkTarget target = DeepLinkTarget::unhandled;
   if (lower == kWidgetLink)
     target = DeepLinkTarget::widgetSetup;

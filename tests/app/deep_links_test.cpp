@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <clocale>
 
 #include "app/version_number.h"
 
@@ -24,12 +27,35 @@ TEST(DeepLinkRouter, RoutesByLowerCasedLink) {
        "brenwick://app/import?uid=123"},
       {"Brenwick://App/Import", DeepLinkTarget::profileImport, "brenwick://app/import"},
       {"https://example.com", DeepLinkTarget::unhandled, "https://example.com"},
+      {"LUMVARRO://WİDGET/OPEN", DeepLinkTarget::unhandled, "lumvarro://wİdget/open"},
   };
   for (const auto& c : cases) {
     const DeepLinkRoute route = routeDeepLink(c.link);
     EXPECT_EQ(route.target, c.target) << c.link.value_or("(none)");
     EXPECT_EQ(route.link, c.lowered);
   }
+}
+
+// Builds a Turkish single-byte locale in a temporary folder; false where the tools are missing.
+bool useTurkishLocale(const QTemporaryDir& dir) {
+  const QString name = QStringLiteral("tr_TR.ISO-8859-9");
+  QProcess localedef;
+  localedef.start(QStringLiteral("localedef"),
+                  {QStringLiteral("-i"), QStringLiteral("tr_TR"), QStringLiteral("-f"),
+                   QStringLiteral("ISO-8859-9"), dir.filePath(name)});
+  if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0) return false;
+  qputenv("LOCPATH", dir.path().toLocal8Bit());
+  return std::setlocale(LC_CTYPE, name.toLatin1().constData()) != nullptr;
+}
+
+TEST(DeepLinkRouter, LowerCasesAsciiOnlyWhateverTheLocale) {
+  QTemporaryDir dir;
+  if (!useTurkishLocale(dir)) GTEST_SKIP() << "no Turkish locale could be built";
+  const DeepLinkRoute route = routeDeepLink("LUMVARRO://WIDGET/OPEN");
+  std::setlocale(LC_CTYPE, "C");
+  qunsetenv("LOCPATH");
+  EXPECT_EQ(route.target, DeepLinkTarget::widgetSetup);
+  EXPECT_EQ(route.link, "lumvarro://widget/open");
 }
 
 TEST(DeepLinks, CompanionLinkWithoutUidIsHandedOnUnchanged) {
