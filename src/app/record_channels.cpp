@@ -19,6 +19,7 @@
 #include "app/services/file_dialogs.h"
 #include "app/services/http_client.h"
 #include "app/services/preferences.h"
+#include "app/services/upload_guard.h"
 #include "app/services/url_opener.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
@@ -208,12 +209,20 @@ void RecordChannels::shareBuild() {
         QStringLiteral("no access token for the content back end is set (LUMVARRO_BACKEND_TOKEN)"));
     return;
   }
+  const QByteArray tokenBytes = token->toUtf8();
+  const QUrl uploadUrl = joined(services_.settings.backendUrl, QStringLiteral("/api/dbuilds/"));
+  if (auto problem = tokenProblem(tokenBytes);
+      problem || (problem = tokenAddressProblem(uploadUrl))) {
+    home_.messages()->showError(*problem);
+    return;
+  }
   const QByteArray body = uploadBody(home_.state().character, record::recordText(home_.state()));
   const HttpHeaders headers = {{"content-type", "application/json; charset=UTF-8"},
-                               {"Authorization", "Bearer " + token->toUtf8()}};
+                               {"Authorization", "Bearer " + tokenBytes}};
   home_.messages()->showProgress();
-  services_.http.post(joined(services_.settings.backendUrl, QStringLiteral("/api/dbuilds/")), body,
-                      headers, [this](const HttpAnswer& answer) { shareAnswered(answer); });
+  services_.http.post(
+      uploadUrl, body, headers, [this](const HttpAnswer& answer) { shareAnswered(answer); },
+      HttpClient::kSmallAnswerBytes);
 }
 
 void RecordChannels::shareAnswered(const HttpAnswer& answer) {

@@ -27,6 +27,18 @@ std::string textAt(const json& attributes, const char* key) {
   return it != attributes.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// A notice as the drawer and the dialog show it: at most this many characters, so a huge one
+// cannot stall the window that lays it out.
+constexpr qsizetype kMaxNoticeChars = 2000;
+
+std::string noticeAt(const json& attributes, const std::string& key) {
+  QString text = QString::fromStdString(textAt(attributes, key.c_str()));
+  if (text.size() <= kMaxNoticeChars) return text.toStdString();
+  qsizetype cut = kMaxNoticeChars;
+  if (text.at(cut - 1).isHighSurrogate()) --cut;
+  return (text.left(cut) + QStringLiteral("…")).toStdString();
+}
+
 // The member at a path of object keys, or null.
 json memberAt(const json& value, std::initializer_list<const char*> path) {
   const json* at = &value;
@@ -48,14 +60,18 @@ ServerNotices::ServerNotices(MyHomePageState& home, HttpClient& http, ServiceSet
 }
 
 void ServerNotices::fetchserverversion() {
-  http_.get(joined(settings_.backendUrl, QStringLiteral("/api/version")), {},
-            [this](const HttpAnswer& version) {
-              http_.get(joined(settings_.backendUrl, QStringLiteral("/api/notificaiton")), {},
-                        [this, version](const HttpAnswer& notification) {
-                          applyAnswers(version, notification);
-                          emit fetchFinished();
-                        });
-            });
+  http_.get(
+      joined(settings_.backendUrl, QStringLiteral("/api/version")), {},
+      [this](const HttpAnswer& version) {
+        http_.get(
+            joined(settings_.backendUrl, QStringLiteral("/api/notificaiton")), {},
+            [this, version](const HttpAnswer& notification) {
+              applyAnswers(version, notification);
+              emit fetchFinished();
+            },
+            HttpClient::kSmallAnswerBytes);
+      },
+      HttpClient::kSmallAnswerBytes);
 }
 
 void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& notification) {
@@ -94,8 +110,8 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
     s.serverversion = serverversion;
     s.updateavailable = *older;
     if (suffix != nullptr) {
-      s.emergencytext = textAt(attributes, (std::string("emergency") + suffix).c_str());
-      s.historytext = textAt(attributes, (std::string("history") + suffix).c_str());
+      s.emergencytext = noticeAt(attributes, std::string("emergency") + suffix);
+      s.historytext = noticeAt(attributes, std::string("history") + suffix);
     }
   });
 }
@@ -112,12 +128,15 @@ void ServerNotices::counter() {
   const QString key = platformKey();
   if (key.isEmpty()) return;
   const QString path = QStringLiteral("/hit/") + settings_.counterNamespace + u'/' + key;
-  http_.get(joined(settings_.counterUrl, path), {}, [](const HttpAnswer& answer) {
-    if (answer.answered)
-      qInfo().noquote() << "counter:" << answer.body.left(200);
-    else
-      qInfo().noquote() << "counter failed:" << answer.failure;
-  });
+  http_.get(
+      joined(settings_.counterUrl, path), {},
+      [](const HttpAnswer& answer) {
+        if (answer.answered)
+          qInfo().noquote() << "counter:" << answer.body.left(200);
+        else
+          qInfo().noquote() << "counter failed:" << answer.failure;
+      },
+      HttpClient::kSmallAnswerBytes);
 }
 
 void ServerNotices::showSimpleDialogN() {

@@ -119,6 +119,60 @@ TEST(ShareBuild, WithoutATokenNothingIsSent) {
   EXPECT_EQ(lastRequestTo(f.server, QStringLiteral("/api/dbuilds/")), nullptr);
 }
 
+TEST(ShareBuild, TokenOfAnotherFormIsRefusedAndNothingIsSent) {
+  const QByteArray hex(256, 'a');
+  const struct {
+    const char* what;
+    QByteArray token;
+  } cases[] = {
+      {"line break injecting a header", hex + "\r\nX-Injected: 1"},
+      {"line break inside", hex.left(128) + "\n" + hex.left(127)},
+      {"one character short", hex.left(255)},
+      {"upper-case hexadecimal", QByteArray(256, 'A')},
+      {"not hexadecimal", QByteArray(256, 'g')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordAppFixture f(c.token);
+    f.start();
+    f.channels().shareBuild();
+    RecordAppFixture::settle();
+    EXPECT_EQ(f.home().messages()->text(),
+              "Error: the access token for the content back end must be 256 lower-case "
+              "hexadecimal characters; nothing was sent");
+    EXPECT_TRUE(f.server.requests().isEmpty() ||
+                lastRequestTo(f.server, QStringLiteral("/api/dbuilds/")) == nullptr);
+  }
+}
+
+TEST(ShareBuild, TokenGoesOnlyOverHttpsOrToALoopbackAddress) {
+  const struct {
+    const char* backend;
+    bool refused;
+  } cases[] = {
+      {"http://backend.example", true}, {"http://10.0.0.1:8080", true},
+      {"ftp://backend.example", true},  {"http://localhost:1", false},
+      {"http://[::1]:1", false},        {"https://backend.invalid", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.backend);
+    RecordAppFixture f;
+    QFile settings(f.dir.filePath(QStringLiteral("settings.json")));
+    settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    settings.write(QStringLiteral(R"({"backendUrl":"%1"})").arg(c.backend).toUtf8());
+    settings.close();
+    f.start({600000, 600000}, 300);
+    f.channels().shareBuild();
+    RecordAppFixture::settle();
+    const QString refusal = QStringLiteral(
+        "Error: the content back end's address must begin with https://; nothing was sent");
+    if (c.refused)
+      EXPECT_EQ(f.home().messages()->text(), refusal);
+    else
+      EXPECT_NE(f.home().messages()->text(), refusal);
+  }
+}
+
 QByteArray versionBody(const char* version) {
   return QByteArray(R"({"data":{"id":1,"attributes":{"version":")") + version + "\"}}}";
 }
@@ -176,6 +230,19 @@ TEST(VersionFetch, ChineseInterfaceTakesTheChineseNotices) {
   EXPECT_EQ(f.state().historytext, "历史");
 }
 
+TEST(VersionFetch, ALongNoticeIsCutToAReadableLength) {
+  const QByteArray longNotice(30000, 'n');
+  VersionFixture f(Response{200, versionBody("2.6"), {}, false},
+                   Response{200,
+                            R"({"data":{"attributes":{"emergencyen":")" + longNotice +
+                                R"(","historyen":")" + longNotice + R"("}}})",
+                            {},
+                            false});
+  f.startAndWait();
+  EXPECT_EQ(f.state().emergencytext, std::string(2000, 'n') + "…");
+  EXPECT_EQ(f.state().historytext, std::string(2000, 'n') + "…");
+}
+
 TEST(VersionFetch, FailuresLeaveEverythingAsItWas) {
   const struct {
     const char* what;
@@ -188,6 +255,15 @@ TEST(VersionFetch, FailuresLeaveEverythingAsItWas) {
       {"not a version", {200, versionBody("three"), {}, false}, {200, kNotifications, {}, false}},
       {"notices not JSON", {200, versionBody("3.0"), {}, false}, {200, "{", {}, false}},
       {"time-out", {200, "", {}, true}, {200, kNotifications, {}, false}},
+      {"endless notices",
+       {200, versionBody("3.0"), {}, false},
+       Response{.body = kNotifications, .endless = true}},
+      {"notices above the cap",
+       {200, versionBody("3.0"), {}, false},
+       {200, QByteArray(100 * 1024, ' ') + kNotifications, {}, false}},
+      {"version cut off",
+       Response{.body = versionBody("3.0"), .cutShort = true},
+       {200, kNotifications, {}, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 namespace lumvarro::testing {
 
@@ -98,22 +99,48 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket) {
       found != routes_.constEnd() ? *found : Response{404, "not found", {}, false};
   emit requestReceived();
   if (response.silent) return;
-
-  QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                   reasonPhrase(response.status) + "\r\n";
-  out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-  out += "Connection: close\r\n";
-  for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
-    out += it.key() + ": " + it.value() + "\r\n";
-  out += "\r\n" + response.body;
-  const auto answer = [socket, out] {
-    socket->write(out);
-    socket->disconnectFromHost();
-  };
   if (response.delayMs > 0)
-    QTimer::singleShot(response.delayMs, socket, answer);
+    QTimer::singleShot(response.delayMs, socket,
+                       [this, socket, response] { answer(socket, response); });
   else
-    answer();
+    answer(socket, response);
+}
+
+void LoopbackHttpServer::answer(QTcpSocket* socket, const Response& response) {
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                    reasonPhrase(response.status) + "\r\n";
+  if (!response.endless) {
+    const qsizetype announced =
+        response.cutShort ? 2 * response.body.size() + 1 : response.body.size();
+    head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+  }
+  head += "Connection: close\r\n";
+  for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
+    head += it.key() + ": " + it.value() + "\r\n";
+  head += "\r\n";
+  socket->write(head);
+
+  if (response.endless || response.dripIntervalMs > 0) {
+    // A timer owned by the socket feeds it until the body is out or the client hangs up.
+    auto* feed = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    const QByteArray body = response.body.isEmpty() ? QByteArray("x") : response.body;
+    connect(feed, &QTimer::timeout, socket, [socket, feed, sent, body, response] {
+      if (response.endless) {
+        if (socket->bytesToWrite() < 1024 * 1024) socket->write(body);
+        return;
+      }
+      socket->write(body.mid(*sent, 1));
+      if (++*sent >= body.size()) {
+        feed->stop();
+        socket->disconnectFromHost();
+      }
+    });
+    feed->start(response.endless ? 1 : response.dripIntervalMs);
+    return;
+  }
+  socket->write(response.body);
+  socket->disconnectFromHost();
 }
 
 }  // namespace lumvarro::testing

@@ -21,6 +21,12 @@ class LoopbackHttpServer : public QObject {
     QMap<QByteArray, QByteArray> headers;
     bool silent = false;  // accept the request but never answer (for time-outs)
     int delayMs = 0;      // answer this long after the request arrived (for late answers)
+    // Misbehaving servers: send the body one byte at a time at this interval; announce a
+    // Content-Length larger than the body and hang up after it; send `body` over and over
+    // without a length until the client hangs up.
+    int dripIntervalMs = 0;
+    bool cutShort = false;
+    bool endless = false;
   };
   struct Request {
     QByteArray method;
@@ -48,6 +54,7 @@ class LoopbackHttpServer : public QObject {
  private:
   void onNewConnection();
   void onReadyRead(QTcpSocket* socket);
+  void answer(QTcpSocket* socket, const Response& response);
 
   QHash<QString, Response> routes_;
   QHash<QTcpSocket*, QByteArray> buffers_;

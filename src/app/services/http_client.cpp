@@ -6,6 +6,26 @@
 #include <memory>
 
 namespace lumvarro {
+namespace {
+
+bool carriesCredentials(const HttpHeaders& headers) {
+  for (const auto& header : headers)
+    if (header.first.compare("authorization", Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+// Errors that still come with a whole answer: the server's own non-2xx statuses.
+bool isStatusError(QNetworkReply::NetworkError error) {
+  const int code = static_cast<int>(error);
+  return error == QNetworkReply::NoError || (code >= 201 && code < 300) || code >= 401;
+}
+
+QString sizeText(qint64 bytes) {
+  if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" bytes");
+  return QString::number(bytes / 1024) + QStringLiteral(" KiB");
+}
+
+}  // namespace
 
 HttpClient::HttpClient(int timeoutMs, QObject* parent)
     : QObject(parent), manager_(this), timeoutMs_(timeoutMs) {}
@@ -13,64 +33,73 @@ HttpClient::HttpClient(int timeoutMs, QObject* parent)
 QNetworkRequest HttpClient::request(const QUrl& url, const HttpHeaders& headers) const {
   QNetworkRequest r(url);
   r.setTransferTimeout(timeoutMs_);
+  // The token must not travel to a host a redirect names.
+  r.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                 carriesCredentials(headers) ? QNetworkRequest::SameOriginRedirectPolicy
+                                             : QNetworkRequest::NoLessSafeRedirectPolicy);
   for (const auto& [name, value] : headers) r.setRawHeader(name, value);
   return r;
 }
 
 void HttpClient::get(const QUrl& url, const HttpHeaders& headers,
-                     std::function<void(HttpAnswer)> done) {
-  finishWith(manager_.get(request(url, headers)), std::move(done));
+                     std::function<void(HttpAnswer)> done, qint64 maxAnswerBytes) {
+  finishWith(manager_.get(request(url, headers)), maxAnswerBytes, std::move(done));
 }
 
 void HttpClient::getBounded(const QUrl& url, const HttpHeaders& headers, qint64 maxBytes,
                             std::function<void(HttpAnswer)> done) {
-  QNetworkReply* reply = manager_.get(request(url, headers));
-  bound(reply, maxBytes, done);
-  finishWith(reply, std::move(done));
+  get(url, headers, std::move(done), maxBytes);
 }
 
-void HttpClient::bound(QNetworkReply* reply, qint64 maxBytes,
-                       std::function<void(HttpAnswer)>& done) {
-  // Why the request was aborted, if it was; the answer then reports this in place of a status.
-  auto abortedBecause = std::make_shared<QString>();
-  const auto abortWith = [reply, abortedBecause](const QString& why) {
-    if (!abortedBecause->isEmpty() || reply->isFinished()) return;
-    *abortedBecause = why;
+void HttpClient::post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
+                      std::function<void(HttpAnswer)> done, qint64 maxAnswerBytes) {
+  finishWith(manager_.post(request(url, headers), body), maxAnswerBytes, std::move(done));
+}
+
+void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
+                            std::function<void(HttpAnswer)> done) {
+  // Why this side gave up on the request, if it did.
+  auto abandoned = std::make_shared<QString>();
+  const auto abandon = [reply, abandoned](const QString& why) {
+    if (!abandoned->isEmpty()) return;
+    *abandoned = why;
     reply->abort();
   };
   auto* deadline = new QTimer(reply);
   deadline->setSingleShot(true);
   connect(deadline, &QTimer::timeout, reply,
-          [abortWith] { abortWith(QStringLiteral("the server did not answer in time")); });
+          [abandon] { abandon(QStringLiteral("the server did not answer in time")); });
   deadline->start(timeoutMs_);
-  connect(reply, &QNetworkReply::downloadProgress, reply, [abortWith, maxBytes](qint64 received) {
-    if (received > maxBytes)
-      abortWith(QStringLiteral("the answer is larger than %1 bytes").arg(maxBytes));
-  });
-  done = [abortedBecause, maxBytes, done = std::move(done)](HttpAnswer answer) {
-    if (abortedBecause->isEmpty() && answer.body.size() > maxBytes)
-      *abortedBecause = QStringLiteral("the answer is larger than %1 bytes").arg(maxBytes);
-    if (!abortedBecause->isEmpty()) answer = HttpAnswer{false, 0, {}, *abortedBecause};
-    done(std::move(answer));
-  };
-}
 
-void HttpClient::post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
-                      std::function<void(HttpAnswer)> done) {
-  finishWith(manager_.post(request(url, headers), body), std::move(done));
-}
+  const QString tooLarge = QStringLiteral("the answer is larger than ") + sizeText(maxAnswerBytes);
+  connect(reply, &QNetworkReply::metaDataChanged, reply,
+          [reply, abandon, maxAnswerBytes, tooLarge] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > maxAnswerBytes) abandon(tooLarge);
+          });
+  connect(reply, &QNetworkReply::downloadProgress, reply,
+          [abandon, maxAnswerBytes, tooLarge](qint64 received, qint64) {
+            if (received > maxAnswerBytes) abandon(tooLarge);
+          });
 
-void HttpClient::finishWith(QNetworkReply* reply, std::function<void(HttpAnswer)> done) {
-  connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
+  connect(reply, &QNetworkReply::finished, this, [reply, abandoned, done = std::move(done)] {
     reply->deleteLater();
     HttpAnswer answer;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    if (!abandoned->isEmpty()) {
+      answer.failure = *abandoned;
+    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+      answer.failure = QStringLiteral("the server did not answer in time");
+    } else if (reply->error() == QNetworkReply::InsecureRedirectError ||
+               reply->error() == QNetworkReply::TooManyRedirectsError) {
+      answer.failure = QStringLiteral("the server sent the request elsewhere; it was not followed");
+    } else if (status.isValid() && isStatusError(reply->error())) {
       answer.answered = true;
       answer.status = status.toInt();
       answer.body = reply->readAll();
-    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-      answer.failure = QStringLiteral("the server did not answer in time");
+    } else if (status.isValid()) {
+      // A status came, but the body broke off: no answer to act on.
+      answer.failure = QStringLiteral("the server's answer broke off: ") + reply->errorString();
     } else {
       answer.failure = reply->errorString();
     }

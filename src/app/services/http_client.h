@@ -11,36 +11,42 @@
 
 namespace lumvarro {
 
-// What a request came back with: an answer (status and body), or why there was none.
+// What a request came back with: an answer (status and the whole body), or why there was none.
 struct HttpAnswer {
   bool answered = false;
   int status = 0;
   QByteArray body;
-  QString failure;  // set when there was no answer: refused, timed out, ...
+  QString failure;  // set when there was no answer: refused, timed out, too large, cut off, ...
 };
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
-// GET and POST over HTTP; every request gives up after the time-out.
+// GET and POST over HTTP. Every request has a total deadline and a cap on the size of its answer;
+// past either it is aborted and fails. A request that carries credentials (an "Authorization"
+// header) follows no redirect to another origin.
 class HttpClient : public QObject {
   Q_OBJECT
  public:
   static constexpr int kDefaultTimeoutMs = 15000;
+  // Answer caps: lists of builds or videos, and the small answers (version, notices, upload).
+  static constexpr qint64 kListAnswerBytes = 4 * 1024 * 1024;
+  static constexpr qint64 kSmallAnswerBytes = 64 * 1024;
 
+  // `timeoutMs` is the whole time a request may take, from sending to the last byte.
   explicit HttpClient(int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
 
-  void get(const QUrl& url, const HttpHeaders& headers, std::function<void(HttpAnswer)> done);
-  // A GET whose whole exchange ends within the time-out and whose body stays within `maxBytes`;
-  // past either the request is aborted and the answer names why.
+  void get(const QUrl& url, const HttpHeaders& headers, std::function<void(HttpAnswer)> done,
+           qint64 maxAnswerBytes = kListAnswerBytes);
+  // The same GET, for callers that name the cap first.
   void getBounded(const QUrl& url, const HttpHeaders& headers, qint64 maxBytes,
                   std::function<void(HttpAnswer)> done);
   void post(const QUrl& url, const QByteArray& body, const HttpHeaders& headers,
-            std::function<void(HttpAnswer)> done);
+            std::function<void(HttpAnswer)> done, qint64 maxAnswerBytes = kListAnswerBytes);
 
  private:
   QNetworkRequest request(const QUrl& url, const HttpHeaders& headers) const;
-  void finishWith(QNetworkReply* reply, std::function<void(HttpAnswer)> done);
-  void bound(QNetworkReply* reply, qint64 maxBytes, std::function<void(HttpAnswer)>& done);
+  void finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
+                  std::function<void(HttpAnswer)> done);
 
   QNetworkAccessManager manager_;
   int timeoutMs_;
