@@ -1,6 +1,7 @@
 #include "app/record_channels.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -170,6 +171,16 @@ void RecordChannels::pasteBuild() {
 void RecordChannels::importBuildFile() {
   services_.files.chooseTextFile([this](std::optional<QString> path) {
     if (!path) return;
+    // Only a regular file of a record's size: a FIFO or a device would block the window.
+    const QFileInfo info(*path);
+    if (!info.isFile()) {
+      home_.messages()->showError(QStringLiteral("the chosen item is not a regular file"));
+      return;
+    }
+    if (info.size() > static_cast<qint64>(record::kMaxRecordBytes)) {
+      home_.messages()->showError(QStringLiteral("the file is too large to be a build record"));
+      return;
+    }
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
       home_.messages()->showError(QStringLiteral("the file could not be read: ") +
@@ -194,10 +205,15 @@ void RecordChannels::exportBuildFile() {
   services_.files.chooseSavePath(suggested, [this, bytes](std::optional<QString> path) {
     if (!path) return;
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-      qInfo().noquote() << "export failed:" << file.errorString();
-      home_.messages()->showError(QStringLiteral("the file could not be written: ") +
-                                  file.errorString());
+    // Any failed write cancels the whole file, so an existing file stays as it was.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && file.error() == QFileDevice::NoError;
+    const QString why = file.errorString();
+    if (!written) file.cancelWriting();
+    if (!written || !file.commit()) {
+      const QString reason = written ? file.errorString() : why;
+      qInfo().noquote() << "export failed:" << reason;
+      home_.messages()->showError(QStringLiteral("the file could not be written: ") + reason);
     }
   });
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
 #include "engine/tables/characters.h"
 #include "record_app_fixture.h"
@@ -158,6 +162,77 @@ TEST(RecordChannels, ExportWritesTheRecordUnderTheCharacterName) {
   f.files->answer = f.dir.filePath(QStringLiteral("missing/folder/hutao.txt"));
   f.channels().exportBuildFile();
   EXPECT_TRUE(f.home().messages()->text().startsWith("Error: "));
+}
+
+// While it lives, no file of this process may grow beyond `bytes`: writes past it fail as on a
+// full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(RecordChannels, FailedExportWriteKeepsTheOldFileAndSaysSo) {
+  RecordAppFixture f;
+  f.start();
+  const QString path = f.dir.filePath(QStringLiteral("ganyu.txt"));
+  QFile good(path);
+  ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+  good.write("good old build");
+  good.close();
+
+  f.files->answer = path;
+  {
+    const FileSizeLimit fullDisk(100);
+    f.channels().exportBuildFile();
+  }
+  EXPECT_TRUE(f.home().messages()->text().startsWith("Error: the file could not be written: "))
+      << f.home().messages()->text().toStdString();
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  EXPECT_EQ(good.readAll(), "good old build");
+}
+
+TEST(RecordChannels, ImportReadsOnlyRegularFilesOfARecordsSize) {
+  RecordAppFixture f;
+  f.start();
+  const QByteArray fifo = f.dir.filePath(QStringLiteral("pipe.txt")).toLocal8Bit();
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+  QFile large(f.dir.filePath(QStringLiteral("large.txt")));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+  large.write(QByteArray(static_cast<qsizetype>(record::kMaxRecordBytes) + 1, ' '));
+  large.close();
+  const struct {
+    QString path;
+    const char* message;
+  } cases[] = {
+      {QString::fromLocal8Bit(fifo), "Error: the chosen item is not a regular file"},
+      {QStringLiteral("/dev/zero"), "Error: the chosen item is not a regular file"},
+      {f.dir.path(), "Error: the chosen item is not a regular file"},
+      {large.fileName(), "Error: the file is too large to be a build record"},
+  };
+  const QString before = f.channels().exportText();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    f.home().messages()->dismiss();
+    f.files->answer = c.path;
+    f.channels().importBuildFile();
+    RecordAppFixture::settle();
+    EXPECT_EQ(f.home().messages()->text(), c.message);
+    EXPECT_EQ(f.channels().exportText(), before);
+  }
 }
 
 TEST(RecordChannels, ImportAppliesAFileAndRefusesBadOnes) {

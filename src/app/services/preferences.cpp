@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace lumvarro {
 
@@ -49,9 +50,27 @@ void Preferences::remove(const QString& key) {
   settings_->remove(key);
 }
 
+namespace {
+
+bool sameContent(const QSettings& a, const QSettings& b) {
+  const QStringList keys = a.allKeys();
+  if (keys != b.allKeys()) return false;
+  return std::all_of(keys.begin(), keys.end(),
+                     [&](const QString& key) { return a.value(key) == b.value(key); });
+}
+
+}  // namespace
+
 bool Preferences::sync() {
   settings_->sync();
-  return settings_->status() == QSettings::NoError;
+  if (settings_->status() == QSettings::NoError) return true;
+  // QSettings keeps the first error it met for good (a file it could not parse at start, an
+  // earlier failed write), so its status does not tell how this write went. The file does: read
+  // it afresh and see whether it now holds what was written.
+  auto reread = std::make_unique<QSettings>(settings_->fileName(), QSettings::IniFormat);
+  if (reread->status() != QSettings::NoError || !sameContent(*settings_, *reread)) return false;
+  settings_ = std::move(reread);
+  return true;
 }
 
 }  // namespace lumvarro
