@@ -28,11 +28,11 @@ Dialog {
             height: 50
             color: dialog.primary
 
-            Text {
+            PlainText {
                 anchors.centerIn: parent
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: TextEdit.Wrap
                 text: dialog.notices.emergencyText
                 color: "white"
                 font.bold: true
@@ -59,9 +59,7 @@ Dialog {
                 clip: true
                 contentHeight: history.height
 
-                TextEdit {
-                    readOnly: true
-                    selectByMouse: true
+                SelectableText {
                     id: history
                     objectName: "historyText"
                     width: parent.width

@@ -21,9 +21,7 @@ Dialog {
     Column {
         spacing: 10
 
-        TextEdit {
-            readOnly: true
-            selectByMouse: true
+        SelectableText {
             objectName: "shareLinkText"
             text: dialog.channels.shareLink
             color: "black"

@@ -72,7 +72,7 @@ Dialog {
                             theme: dialog.theme
                             onClicked: dialog.stats.stepDown(statRow.index)
                         }
-                        Text {
+                        PlainText {
                             objectName: "text"
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter

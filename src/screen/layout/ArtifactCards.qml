@@ -36,14 +36,14 @@ CardBox {
                         onTapped: parent.side === "A" ? box.app.inputs.showSimpleDialogasA()
                                                       : box.app.inputs.showSimpleDialogasB()
                     }
-                    Text {
+                    PlainText {
                         width: 150
                         horizontalAlignment: Text.AlignHCenter
                         text: parent.name
                         font.pixelSize: 14
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    PlainText {
                         width: 150
                         horizontalAlignment: Text.AlignHCenter
                         text: parent.caption

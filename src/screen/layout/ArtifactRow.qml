@@ -36,11 +36,11 @@ ScaleDownBox {
                 boxSize: 50
                 onTapped: artifact.app.inputs.slotIconTapped()
             }
-            Text {
+            PlainText {
                 text: artifact.title
                 font.pixelSize: 15
             }
-            Text {
+            PlainText {
                 objectName: "fixedMainStat"
                 visible: artifact.fixedMainStat !== ""
                 text: artifact.fixedMainStat
@@ -87,7 +87,7 @@ ScaleDownBox {
             color: "white"
             border.color: "#1f000000"
 
-            Text {
+            PlainText {
                 objectName: "summary"
                 anchors.fill: parent
                 anchors.margins: 4

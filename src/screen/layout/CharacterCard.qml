@@ -68,7 +68,7 @@ Rectangle {
                 border.color: "white"
                 border.width: 4
 
-                Text {
+                PlainText {
                     anchors.centerIn: parent
                     text: card.column.portrait.letters
                     color: "white"

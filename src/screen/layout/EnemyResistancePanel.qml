@@ -19,7 +19,7 @@ PanelCard {
         Row {
             spacing: 4
 
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.enemy.enemyTypeLabel
                 font.pixelSize: 15
@@ -52,14 +52,14 @@ PanelCard {
                     required property color color
                     required property string value
 
-                    Text {
+                    PlainText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: parent.label
                         color: parent.color
                         font.pixelSize: 15
                         lineHeight: 1.1
                     }
-                    Text {
+                    PlainText {
                         objectName: "resistance"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: parent.value

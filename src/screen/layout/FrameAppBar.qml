@@ -30,7 +30,7 @@ ToolBar {
         anchors.centerIn: parent
         spacing: 10
 
-        Label {
+        PlainLabel {
             objectName: "appBarTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: bar.app.frame.title
@@ -45,7 +45,7 @@ ToolBar {
             color: "white"
             anchors.verticalCenter: parent.verticalCenter
 
-            Label {
+            PlainLabel {
                 objectName: "versionBox"
                 anchors.fill: parent
                 anchors.margins: 4

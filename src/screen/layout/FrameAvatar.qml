@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Lumvarro
 
 // A round picture: the image when there is one, else a letter or symbol on a tint.
 Rectangle {
@@ -24,7 +25,7 @@ Rectangle {
         smooth: true
         mipmap: true
     }
-    Label {
+    PlainLabel {
         anchors.centerIn: parent
         visible: avatar.image.length === 0
         text: avatar.initial

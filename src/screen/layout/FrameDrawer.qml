@@ -37,7 +37,7 @@ Drawer {
                 initial: drawer.app.frame.accountInitial
                 tint: drawer.app.theme.lightPrimary
             }
-            Label {
+            PlainLabel {
                 objectName: "accountName"
                 x: 16
                 y: 100
@@ -46,7 +46,7 @@ Drawer {
                 font.bold: true
                 font.pixelSize: 16
             }
-            Label {
+            PlainLabel {
                 x: 16
                 y: 126
                 text: drawer.app.frame.accountEnglishName

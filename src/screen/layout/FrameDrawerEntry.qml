@@ -35,13 +35,13 @@ ItemDelegate {
         Column {
             anchors.verticalCenter: parent.verticalCenter
 
-            Label {
+            PlainLabel {
                 text: entry.modelData.title
                 font.bold: entry.modelData.header
                 font.pixelSize: 15
                 color: Material.foreground
             }
-            Label {
+            PlainLabel {
                 visible: entry.modelData.hasSubtitle
                 text: entry.modelData.subtitle
                 color: entry.modelData.subtitleColor

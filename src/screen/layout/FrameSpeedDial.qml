@@ -44,7 +44,7 @@ Column {
                         dial.app.controls.activate(entry.modelData.action, entry.modelData.argument)
                     }
                 }
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: entry.modelData.label
                     padding: 6

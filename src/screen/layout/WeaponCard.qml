@@ -20,7 +20,7 @@ CardBox {
         boxSize: Math.min(200, card.width - 20)
         onTapped: card.app.inputs.showSimpleDialogw()
     }
-    Text {
+    PlainText {
         objectName: "weaponName"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

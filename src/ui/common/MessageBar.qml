@@ -13,7 +13,7 @@ Rectangle {
     height: host.shown ? 48 : 0
     color: host.color
 
-    Label {
+    PlainLabel {
         objectName: "messageText"
         anchors.left: parent.left
         anchors.right: dismissButton.left

@@ -27,7 +27,7 @@ ScaleDownBox {
                 boxSize: option.pictureSize
                 tappable: false
             }
-            Text {
+            PlainText {
                 objectName: "name"
                 anchors.verticalCenter: parent.verticalCenter
                 width: option.nameWidth

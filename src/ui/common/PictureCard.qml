@@ -42,7 +42,7 @@ Item {
             fillMode: Image.PreserveAspectFit
         }
 
-        Text {
+        PlainText {
             objectName: "monogram"
             anchors.centerIn: parent
             visible: card.picture.source === ""

@@ -23,12 +23,12 @@ Flow {
             contentItem: Row {
                 spacing: 8
 
-                Label {
+                PlainLabel {
                     text: modelData.icon
                     color: "white"
                     font.pixelSize: 24
                 }
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.label
                     color: "white"

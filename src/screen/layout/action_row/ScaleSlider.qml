@@ -13,9 +13,7 @@ Row {
     width: 300
     spacing: 6
 
-    TextEdit {
-        readOnly: true
-        selectByMouse: true
+    SelectableText {
         anchors.verticalCenter: parent.verticalCenter
         text: scale.label
         color: "black"
@@ -35,7 +33,7 @@ Row {
         onMoved: scale.moved(slider.value)
     }
 
-    Label {
+    PlainLabel {
         id: valueLabel
         anchors.verticalCenter: parent.verticalCenter
         text: scale.value.toString()

@@ -1,0 +1,229 @@
+// The app as a player runs it: the real main window with the real platform services (Qt Quick
+// file dialogs, the clipboard), every button of the action row pressed, every dialog opened and
+// closed again. The test main fails on any QML warning; only the real parts prove that every QML
+// module the app needs is installed.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "app/dialog_routes.h"
+#include "app/record/record_writer.h"
+#include "app/server_notices.h"
+#include "loopback_http_server.h"
+#include "main/app_context.h"
+#include "record_app_fixture.h"
+#include "temp_preferences.h"
+
+namespace lumvarro::testing {
+namespace {
+
+using Response = LoopbackHttpServer::Response;
+
+// Every object below `root` (QObject children and child items) whose class inherits `className`.
+void collect(QObject* root, const char* className, QSet<QObject*>& seen, QList<QObject*>& found) {
+  if (seen.contains(root)) return;
+  seen.insert(root);
+  if (root->inherits(className)) found.append(root);
+  for (QObject* child : root->children()) collect(child, className, seen, found);
+  if (auto* item = qobject_cast<QQuickItem*>(root))
+    for (QQuickItem* child : item->childItems()) collect(child, className, seen, found);
+}
+
+QList<QObject*> allOf(QQuickWindow* window, const char* className) {
+  QSet<QObject*> seen;
+  QList<QObject*> found;
+  collect(window, className, seen, found);
+  collect(window->contentItem(), className, seen, found);
+  return found;
+}
+
+void settle(int rounds = 10) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QTest::qWait(10);
+  }
+}
+
+// Closes every open dialog and popup of the window; returns how many were open.
+int closeEverythingOpen(QQuickWindow* window) {
+  int open = 0;
+  for (QObject* dialog : allOf(window, "QQuickAbstractDialog")) {
+    if (!dialog->property("visible").toBool()) continue;
+    ++open;
+    QMetaObject::invokeMethod(dialog, "reject");
+  }
+  settle();
+  for (QObject* popup : allOf(window, "QQuickPopup")) {
+    if (!popup->property("visible").toBool()) continue;
+    ++open;
+    QMetaObject::invokeMethod(popup, "close");
+  }
+  settle(30);  // let closing transitions end
+  return open;
+}
+
+bool fromOurFiles(QObject* object) {
+  const QQmlContext* context = qmlContext(object);
+  return context != nullptr && context->baseUrl().toString().contains(u"/Lumvarro/");
+}
+
+struct PlayerRun {
+  QTemporaryDir dir;
+  LoopbackHttpServer server;
+  TempPreferences preferences;
+  QList<QUrl> openedUrls;
+  std::unique_ptr<AppContext> app;
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+
+  PlayerRun() {
+    QFile settings(dir.filePath(QStringLiteral("settings.json")));
+    settings.open(QIODevice::WriteOnly);
+    const QByteArray base = server.baseUrl().toString().toUtf8();
+    settings.write(R"({"appVersion":"2.6","websiteUrl":"https://site.example/","backendUrl":")" +
+                   base + R"(","counterUrl":")" + base + R"(/","counterNamespace":"testspace"})");
+    settings.close();
+    qputenv("LUMVARRO_SETTINGS", settings.fileName().toUtf8());
+    qputenv(kBackendTokenVariable, kTestToken);
+  }
+  ~PlayerRun() {
+    if (window) window->close();
+    qunsetenv("LUMVARRO_SETTINGS");
+    qunsetenv(kBackendTokenVariable);
+  }
+
+  // The app with its real file dialogs and clipboard.
+  bool start(int width, int height) {
+    AppOptions options;
+    options.preferencesPath = preferences.path();
+    options.urlOpener = std::make_unique<RecordingUrlOpener>(&openedUrls);
+    options.record.autoSave = {600000, 600000};
+    options.record.httpTimeoutMs = 3000;
+    options.record.backendTokenFile = dir.filePath(QStringLiteral("no-token-file"));
+    app = std::make_unique<AppContext>(std::move(options));
+    window = app->loadMainWindow(engine);
+    if (!window) return false;
+    window->resize(width, height);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) return false;
+    settle();
+    return true;
+  }
+
+  QObject* named(const QString& name) const {
+    for (QObject* object : allOf(window, "QObject"))
+      if (object->objectName() == name) return object;
+    return nullptr;
+  }
+
+  void press(const QString& button) {
+    QObject* found = named(QStringLiteral("action_") + button);
+    ASSERT_NE(found, nullptr) << button.toStdString();
+    QMetaObject::invokeMethod(found, "clicked");
+    settle();
+  }
+};
+
+TEST(PlayerRun, EveryActionButtonAndDialogOpensAndClosesWithoutWarnings) {
+  PlayerRun run;
+  run.server.route(QStringLiteral("/api/dbuilds/"),
+                   Response{200, R"({"data":{"id":"7"}})", {}, false});
+  ASSERT_TRUE(run.start(1280, 800));
+
+  // The file dialogs are Qt Quick's own: each press opens one, which the player cancels.
+  for (const char* button : {"importBuildFile", "exportBuildFile"}) {
+    SCOPED_TRACE(button);
+    run.press(QString::fromLatin1(button));
+    EXPECT_GE(closeEverythingOpen(run.window), 1);
+  }
+
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(record::recordText(BuildState{})).replace("\"ganyu\"", "\"hutao\""));
+  run.press(QStringLiteral("pasteBuild"));
+  EXPECT_EQ(run.app->home()->state().character, "hutao");
+
+  run.press(QStringLiteral("saveBuild"));
+  EXPECT_EQ(run.app->preferences().stringList(RecordChannels::kItemsKey)->size(), 1);
+
+  run.press(QStringLiteral("shareBuild"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run.app->record()->channels()->shareDialogOpen(); }));
+  settle(30);
+  EXPECT_GE(closeEverythingOpen(run.window), 1);
+
+  run.press(QStringLiteral("openProfileImport"));
+  closeEverythingOpen(run.window);
+
+  // Every stat-entry dialog, the notifications dialog and the drawer.
+  const std::pair<const char*, int> dialogs[] = {{dialog_names::weaponPicker, 0},
+                                                 {dialog_names::setPickerA, 0},
+                                                 {dialog_names::setPickerB, 0},
+                                                 {dialog_names::subStats, 1},
+                                                 {dialog_names::subStats, 5}};
+  for (const auto& [name, argument] : dialogs) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(run.app->home()->dialogs().open(name, argument));
+    settle(30);
+    EXPECT_GE(closeEverythingOpen(run.window), 1);
+  }
+  run.app->record()->notices()->showSimpleDialogN();
+  settle(30);
+  EXPECT_GE(closeEverythingOpen(run.window), 1);
+  QMetaObject::invokeMethod(run.named(QStringLiteral("drawer")), "open");
+  settle(30);
+  EXPECT_GE(closeEverythingOpen(run.window), 1);
+}
+
+TEST(PlayerRun, TextFromOutsideIsShownAsPlainText) {
+  PlayerRun run;
+  const QByteArray pixel = run.server.baseUrl().toString().toUtf8() + "/pixel.png";
+  const QByteArray image = "<img src=\\\"" + pixel + "\\\">";
+  run.server.route(QStringLiteral("/api/version"),
+                   Response{200, R"({"data":{"attributes":{"version":"2.6"}}})", {}, false});
+  run.server.route(
+      QStringLiteral("/api/notificaiton"),
+      Response{200,
+               R"({"data":{"attributes":{"emergencyen":")" + image +
+                   R"(<a href=\"javascript:alert(1)\">link</a>","historyen":")" + image + "\"}}}",
+               {},
+               false});
+  ASSERT_TRUE(run.start(1280, 800));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !run.app->home()->state().emergencytext.empty(); }));
+
+  // A record whose character is markup: the error message quotes it.
+  QGuiApplication::clipboard()->setText(QStringLiteral(R"({"character":"<img src=\")") +
+                                        QString::fromUtf8(pixel) + "\">\"}");
+  run.press(QStringLiteral("pasteBuild"));
+  EXPECT_TRUE(run.app->home()->messages()->text().startsWith("Error: "));
+  QMetaObject::invokeMethod(run.named(QStringLiteral("drawer")), "open");
+  run.app->record()->notices()->showSimpleDialogN();
+  settle(50);
+
+  // Every text item of our own files draws plain text, whatever it holds.
+  int texts = 0;
+  for (const char* type : {"QQuickText", "QQuickTextEdit"}) {
+    for (QObject* text : allOf(run.window, type)) {
+      if (!fromOurFiles(text)) continue;
+      ++texts;
+      EXPECT_EQ(text->property("textFormat").toInt(), 0)
+          << qmlContext(text)->baseUrl().toString().toStdString() << " "
+          << text->property("text").toString().left(80).toStdString();
+    }
+  }
+  EXPECT_GT(texts, 50);
+  for (const auto& request : run.server.requests())
+    EXPECT_NE(request.pathAndQuery, QStringLiteral("/pixel.png"));
+  closeEverythingOpen(run.window);
+}
+
+}  // namespace
+}  // namespace lumvarro::testing
