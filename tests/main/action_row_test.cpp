@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -31,6 +32,12 @@ TEST(ActionRow, SixButtonsInOrderTranslatedAndScales) {
                                  "Paste Build", "Save Build"}));
   EXPECT_EQ(actions, QStringList({"importBuildFile", "exportBuildFile", "shareBuild",
                                   "openProfileImport", "pasteBuild", "saveBuild"}));
+  for (const QVariant& b : row.buttons()) {
+    // Our own pictures, not font symbols that a machine may lack.
+    const QString icon = b.toMap()["icon"].toString();
+    EXPECT_TRUE(icon.startsWith("qrc:/assets/images/icons/")) << icon.toStdString();
+    EXPECT_FALSE(QImage(icon.mid(3)).isNull()) << icon.toStdString();
+  }
 
   row.changeDmgScale(4.0);  // the slider reports whole steps
   RecordAppFixture::settle();

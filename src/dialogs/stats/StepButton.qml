@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import Lumvarro
 
 // A round arrow button of the sub-stat dialog: the arrow in the theme's primary colour, its
@@ -7,19 +8,19 @@ import Lumvarro
 RoundButton {
     id: button
 
-    required property string glyph
+    required property url iconSource
     required property ThemeController theme
 
     flat: true
     implicitWidth: 44
     implicitHeight: 44
 
-    contentItem: Text {
-        text: button.glyph
+    contentItem: IconImage {
+        source: button.iconSource
+        sourceSize.width: 24
+        sourceSize.height: 24
+        fillMode: Image.Pad
         color: button.theme.primary
-        font.pixelSize: 26
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         radius: width / 2

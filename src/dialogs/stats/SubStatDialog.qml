@@ -68,7 +68,7 @@ Dialog {
 
                         StepButton {
                             objectName: "stepDown"
-                            glyph: "◀"
+                            iconSource: "qrc:/assets/images/icons/left.svg"
                             theme: dialog.theme
                             onClicked: dialog.stats.stepDown(statRow.index)
                         }
@@ -81,7 +81,7 @@ Dialog {
                         }
                         StepButton {
                             objectName: "stepUp"
-                            glyph: "▶"
+                            iconSource: "qrc:/assets/images/icons/right.svg"
                             theme: dialog.theme
                             onClicked: dialog.stats.stepUp(statRow.index)
                         }

@@ -20,8 +20,10 @@ ToolBar {
         objectName: "menuButton"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        text: "☰"
-        font.pixelSize: 22
+        icon.source: "qrc:/assets/images/icons/menu.svg"
+        icon.width: 24
+        icon.height: 24
+        icon.color: "white"
         Material.foreground: "white"
         onClicked: bar.menuRequested()
     }

@@ -36,8 +36,9 @@ Column {
                 anchors.right: parent.right
 
                 RoundButton {
-                    text: entry.modelData.icon
-                    font.pixelSize: 18
+                    icon.source: entry.modelData.icon
+                    icon.width: 22
+                    icon.height: 22
                     Material.background: "white"
                     onClicked: {
                         dial.open = false
@@ -62,8 +63,10 @@ Column {
         anchors.right: parent.right
         width: 56
         height: 56
-        text: dial.open ? "×" : "+"
-        font.pixelSize: 26
+        icon.source: dial.open ? "qrc:/assets/images/icons/close.svg"
+                               : "qrc:/assets/images/icons/add.svg"
+        icon.width: 26
+        icon.height: 26
         Material.background: dial.app.theme.lightPrimary
         onClicked: dial.open = !dial.open
     }

@@ -11,9 +11,12 @@
 #include "engine/tables/characters.h"
 #include "screen/handlers/frame_controls.h"
 #include "screen/layout/frame_texts.h"
+#include "ui/common/picture.h"
 
 namespace lumvarro {
 namespace {
+
+using layout::iconUrl;
 
 QString fromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -62,24 +65,24 @@ struct SpeedDialEntry {
 
 // Always shown, each once its action exists ("Reset Buffs" is built in).
 constexpr std::array<SpeedDialEntry, 4> kFixedSpeedDial{{
-    {frame_texts::damageCard, "▣", "showSimpleDialogP", ""},
-    {frame_texts::resetBuffs, "↻", "resetBuffs", ""},
-    {frame_texts::panelAnalysis, "✦", "showSimpleDialogC", ""},
-    {frame_texts::pasteBuild, "⇓", "pasteBuild", ""},
+    {frame_texts::damageCard, "badge", "showSimpleDialogP", ""},
+    {frame_texts::resetBuffs, "restart", "resetBuffs", ""},
+    {frame_texts::panelAnalysis, "insights", "showSimpleDialogC", ""},
+    {frame_texts::pasteBuild, "paste", "pasteBuild", ""},
 }};
 
 // Quick scroll, shown below a window width of 1200.
 constexpr std::array<SpeedDialEntry, 5> kScrollSpeedDial{{
-    {frame_texts::moreFunctions, "✧", "scrollToSection", "actionRowKey"},
-    {frame_texts::dmgPanel, "◔", "scrollToSection", "damagePanelKey"},
-    {frame_texts::optionsPanel, "✎", "scrollToSection", "optionsPanelKey"},
-    {frame_texts::basicPanel, "▤", "scrollToSection", "basicPanelKey"},
-    {frame_texts::characterStats, "☺", "scrollToSection", ""},
+    {frame_texts::moreFunctions, "wand", "scrollToSection", "actionRowKey"},
+    {frame_texts::dmgPanel, "piechart", "scrollToSection", "damagePanelKey"},
+    {frame_texts::optionsPanel, "edit", "scrollToSection", "optionsPanelKey"},
+    {frame_texts::basicPanel, "barchart", "scrollToSection", "basicPanelKey"},
+    {frame_texts::characterStats, "account", "scrollToSection", ""},
 }};
 
 QVariant speedDialVariant(const SpeedDialEntry& entry, const Translator& tr) {
   return QVariantMap{{QStringLiteral("label"), translated(tr, entry.label)},
-                     {QStringLiteral("icon"), QString::fromUtf8(entry.icon)},
+                     {QStringLiteral("icon"), iconUrl(entry.icon)},
                      {QStringLiteral("action"), QString::fromUtf8(entry.action)},
                      {QStringLiteral("argument"), QString::fromUtf8(entry.argument)}};
 }
@@ -117,14 +120,8 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   const QColor red = material::color(material::Swatch::red);
   const auto entry = [&](std::string_view title, const char* icon, const char* action,
                          const QString& argument = {}) {
-    return DrawerEntry{QStringLiteral("entry"),
-                       translated(tr, title),
-                       {},
-                       {},
-                       QString::fromUtf8(icon),
-                       {},
-                       QString::fromUtf8(action),
-                       argument};
+    return DrawerEntry{QStringLiteral("entry"), translated(tr, title),     {},      {}, {},
+                       iconUrl(icon),           QString::fromUtf8(action), argument};
   };
   const auto header = [&](std::string_view title) {
     return DrawerEntry{QStringLiteral("header"), translated(tr, title)};
@@ -134,12 +131,13 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   };
 
   std::vector<DrawerEntry> entries;
-  DrawerEntry notifications = entry(frame_texts::notifications, "✉", "openNotificationsFromDrawer");
+  DrawerEntry notifications =
+      entry(frame_texts::notifications, "notifications", "openNotificationsFromDrawer");
   notifications.subtitle = QString::fromStdString(state.emergencytext);
   notifications.subtitleColor = red;
   if (!state.emergencytext.empty()) entries.push_back(notifications);
 
-  DrawerEntry website = entry(frame_texts::officialWebsite, "⌂", "openOfficialWebsiteFromDrawer");
+  DrawerEntry website = entry(frame_texts::officialWebsite, "web", "openOfficialWebsiteFromDrawer");
   if (state.updateavailable) {
     website.subtitle = translated(tr, frame_texts::newVersion) +
                        QString::fromStdString(state.serverversion) +
@@ -154,11 +152,11 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   if (translated(tr, frame_texts::recommendedVideo) ==
           fromView(frame_texts::recommendedVideoInChinese) &&
       pages.inDrawer(QStringLiteral("VideoPage")))
-    entries.push_back(page(frame_texts::recommendedVideo, "▶", "VideoPage"));
+    entries.push_back(page(frame_texts::recommendedVideo, "movie", "VideoPage"));
   if (pages.inDrawer(QStringLiteral("ZorurArezPage")))
-    entries.push_back(page(frame_texts::zorurArez, "♛", "ZorurArezPage"));
+    entries.push_back(page(frame_texts::zorurArez, "trophy", "ZorurArezPage"));
   if (pages.inDrawer(QStringLiteral("WebsitePage")))
-    entries.push_back(page(frame_texts::genshinToolbox, "✚", "WebsitePage"));
+    entries.push_back(page(frame_texts::genshinToolbox, "toolkit", "WebsitePage"));
 
   entries.push_back(header(frame_texts::characterHeader));
   for (const CharacterRow& row : characterTable) {
@@ -174,22 +172,22 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
                      QStringLiteral("English"),
                      {},
                      {},
-                     QStringLiteral("文"),
                      {},
+                     iconUrl("language"),
                      QStringLiteral("selectEnglish")});
   entries.push_back({QStringLiteral("entry"),
                      QStringLiteral("简体中文"),
                      {},
                      {},
-                     QStringLiteral("文"),
                      {},
+                     iconUrl("language"),
                      QStringLiteral("selectSimplifiedChinese")});
   entries.push_back({QStringLiteral("entry"),
                      QStringLiteral("日本語"),
                      {},
                      {},
-                     QStringLiteral("文"),
                      {},
+                     iconUrl("language"),
                      QStringLiteral("selectJapanese")});
 
   entries.push_back(header(frame_texts::settingsHeader));

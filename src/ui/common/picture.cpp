@@ -15,6 +15,10 @@ QString assetUrl(std::string_view path) {
   return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
 }
 
+QString iconUrl(std::string_view name) {
+  return assetUrl("images/icons/" + std::string(name) + ".svg");
+}
+
 Picture assetPicture(std::string_view path) {
   QString source = assetUrl(path);
   if (source.isEmpty()) source = assetUrl(kPlaceholderImage);

@@ -26,6 +26,8 @@ Picture monogram(const QString& letters, const QColor& color);
 // A character's portrait: the initials of its English name on its theme colour ("Hu Tao" -> "HT"),
 // "?" on grey for a key the character table lacks.
 Picture characterPortrait(std::string_view key);
+// The URL of one of our monochrome icons ("save", "share", ...); buttons tint it.
+QString iconUrl(std::string_view name);
 
 QVariantMap toVariant(const Picture& picture);
 

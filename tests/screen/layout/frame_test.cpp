@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQmlProperty>
 
 #include "app/i18n/translator.h"
@@ -44,6 +45,29 @@ class Frame : public ::testing::Test {
   testing::TempPreferences temp;
   std::unique_ptr<testing::FrameHarness> harness;
 };
+
+// An icon the app ships as an image, not a font symbol that a machine may lack.
+void expectShippedIcon(const QString& url, const QString& where) {
+  ASSERT_TRUE(url.startsWith(QLatin1String("qrc:/assets/images/"))) << where.toStdString();
+  EXPECT_FALSE(QImage(url.mid(3)).isNull()) << url.toStdString();
+}
+
+TEST_F(Frame, EverySpeedDialAndDrawerEntryHasAShippedIcon) {
+  show(1000, 800);
+  const FrameViewModel& frame = *harness->app.frame();
+  for (const QVariant& entry : frame.speedDialEntries())
+    expectShippedIcon(entry.toMap()[QStringLiteral("icon")].toString(),
+                      entry.toMap()[QStringLiteral("label")].toString());
+  for (const QVariant& entry : frame.drawerEntries()) {
+    const QVariantMap map = entry.toMap();
+    // Character tiles show the character's picture or initial.
+    if (map[QStringLiteral("header")].toBool() ||
+        map[QStringLiteral("action")] == QStringLiteral("selectCharacter"))
+      continue;
+    expectShippedIcon(map[QStringLiteral("iconImage")].toString(),
+                      map[QStringLiteral("title")].toString());
+  }
+}
 
 TEST_F(Frame, AtWidth1000FourColumnsShareALineAndTheSpeedDialHasNineEntries) {
   show(1000, 800);

@@ -20,21 +20,12 @@ Flow {
 
             objectName: "action_" + modelData.action
             font.pixelSize: 14
-            contentItem: Row {
-                spacing: 8
-
-                PlainLabel {
-                    text: modelData.icon
-                    color: "white"
-                    font.pixelSize: 24
-                }
-                PlainLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.label
-                    color: "white"
-                    font.pixelSize: 14
-                }
-            }
+            text: modelData.label
+            icon.source: modelData.icon
+            icon.width: 24
+            icon.height: 24
+            icon.color: "white"
+            display: AbstractButton.TextBesideIcon
             Material.background: row.primary
             Material.foreground: "white"
             onClicked: row.model.activate(modelData.action)

@@ -9,6 +9,7 @@
 #include "app/record_channels.h"
 #include "app/record_texts.h"
 #include "screen/handlers/frame_controls.h"
+#include "ui/common/picture.h"
 
 namespace lumvarro {
 namespace {
@@ -20,12 +21,12 @@ struct ActionButton {
 };
 
 constexpr std::array<ActionButton, 6> kButtons = {{
-    {record_texts::importData, "⤒", "importBuildFile"},
-    {record_texts::exportData, "⤓", "exportBuildFile"},
-    {record_texts::shareBuild, "⇪", "shareBuild"},
-    {record_texts::importFromUid, "☰", "openProfileImport"},
-    {record_texts::pasteBuild, "⎘", "pasteBuild"},
-    {record_texts::saveBuild, "💾", "saveBuild"},
+    {record_texts::importData, "upload", "importBuildFile"},
+    {record_texts::exportData, "download", "exportBuildFile"},
+    {record_texts::shareBuild, "share", "shareBuild"},
+    {record_texts::importFromUid, "list", "openProfileImport"},
+    {record_texts::pasteBuild, "paste", "pasteBuild"},
+    {record_texts::saveBuild, "save", "saveBuild"},
 }};
 
 QString fromView(std::string_view text) {
@@ -44,7 +45,7 @@ void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
   buttons_.clear();
   for (const ActionButton& b : kButtons)
     buttons_.append(QVariantMap{{QStringLiteral("label"), translated(tr, b.label)},
-                                {QStringLiteral("icon"), fromView(b.icon)},
+                                {QStringLiteral("icon"), layout::iconUrl(b.icon)},
                                 {QStringLiteral("action"), fromView(b.action)}});
   statScaleLabel_ = translated(tr, record_texts::statScale);
   dmgScaleLabel_ = translated(tr, record_texts::dmgScale);
