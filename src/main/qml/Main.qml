@@ -44,10 +44,14 @@ ApplicationWindow {
         height: window.height
     }
 
+    // The page ends where the message bar begins, so a message never covers a control.
     StackView {
         id: pages
         objectName: "pages"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: messageBar.top
         initialItem: FrameBody {
             app: window.app
         }

@@ -2,7 +2,9 @@ import QtQuick
 import Lumvarro
 
 // One artifact card: slot icon, title and main stat; the "Star" and "Lv" sliders; the sub-stat
-// summary, which opens the slot's sub-stat dialog.
+// summary, which opens the slot's sub-stat dialog. Where the column is narrow the three parts
+// wrap onto further lines instead of shrinking to unreadable text; only a part wider than the
+// whole column shrinks the card.
 ScaleDownBox {
     id: artifact
 
@@ -22,13 +24,14 @@ ScaleDownBox {
     objectName: "artifactRow" + slot
     centred: true
 
-    Row {
+    Flow {
+        width: Math.max(artifact.width, summaryCard.width)
         spacing: 8
         topPadding: 6
         bottomPadding: 6
 
         Column {
-            width: 140
+            width: 170
             spacing: 2
 
             PictureCard {
@@ -49,7 +52,7 @@ ScaleDownBox {
             ValueDropDown {
                 objectName: "mainStat"
                 visible: artifact.fixedMainStat === ""
-                width: 140
+                width: 170
                 fontSize: 13
                 model: artifact.mainStatItems
                 selectedIndex: artifact.mainStatIndex
@@ -59,7 +62,6 @@ ScaleDownBox {
         }
 
         Column {
-            anchors.verticalCenter: parent.verticalCenter
             width: 160
 
             LabelledSlider {
@@ -79,8 +81,8 @@ ScaleDownBox {
         }
 
         Rectangle {
+            id: summaryCard
             objectName: "summaryCard"
-            anchors.verticalCenter: parent.verticalCenter
             width: 170
             height: 100
             radius: 10

@@ -16,7 +16,7 @@ PanelCard {
     LabelledSlider {
         objectName: "enemyLevel"
         width: parent.width
-        captionWidth: width * 0.5
+        captionWidth: width * 0.6
         row: panel.enemy.level
         theme: panel.app.theme
         onMoved: (handler, value) => panel.app.handlers.invoke(handler, value)
@@ -24,7 +24,7 @@ PanelCard {
     LabelledSlider {
         objectName: "enemyDefenceDebuff"
         width: parent.width
-        captionWidth: width * 0.5
+        captionWidth: width * 0.6
         row: panel.enemy.reduction
         theme: panel.app.theme
         onMoved: (handler, value) => panel.app.handlers.invoke(handler, value)

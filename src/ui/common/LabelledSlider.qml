@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Lumvarro
 
 // A slider row of an input card: the selectable caption beside a slider in the theme's colours.
+// The caption stays on one line, scaled down when it is wider than its place, so that a value
+// never parts from its label.
 // `row` is a slider row of a view model ({caption, handler, value, from, to, stepSize, label});
 // moving the slider reports the handler's name and the slider's value.
 RowLayout {
@@ -17,12 +19,15 @@ RowLayout {
 
     spacing: 4
 
-    SelectableText {
-        objectName: "caption"
-        text: labelled.row.caption
-        font.pixelSize: labelled.fontSize
+    ScaleDownBox {
         Layout.preferredWidth: labelled.captionWidth
-        wrapMode: TextEdit.WordWrap
+        Layout.alignment: Qt.AlignVCenter
+
+        SelectableText {
+            objectName: "caption"
+            text: labelled.row.caption
+            font.pixelSize: labelled.fontSize
+        }
     }
 
     ThemedSlider {

@@ -15,6 +15,17 @@ ComboBox {
 
     textRole: "text"
     valueRole: "value"
+    // The box ends a long text with an ellipsis; the open list is as wide as its widest item.
+    implicitContentWidthPolicy: ComboBox.WidestText
+    contentItem: PlainText {
+        leftPadding: 8
+        text: dropDown.displayText
+        font: dropDown.font
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+    }
+    popup.width: Math.max(dropDown.width,
+                          dropDown.implicitContentWidth + dropDown.leftPadding + dropDown.rightPadding + 16)
     currentIndex: selectedIndex
     displayText: selectedText
     font.pixelSize: fontSize
