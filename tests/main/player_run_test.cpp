@@ -77,48 +77,18 @@ bool fromOurFiles(QObject* object) {
   return context != nullptr && context->baseUrl().toString().contains(u"/Lumvarro/");
 }
 
-struct PlayerRun {
-  QTemporaryDir dir;
-  LoopbackHttpServer server;
-  TempPreferences preferences;
-  QList<QUrl> openedUrls;
-  std::unique_ptr<AppContext> app;
-  QQmlApplicationEngine engine;
+// The app on the loopback server's settings and a token, with its real file dialogs and
+// clipboard, in its main window.
+struct PlayerRun : RecordAppFixture {
+  FrameHarness harness{preferences.path()};
   QQuickWindow* window = nullptr;
 
-  PlayerRun() {
-    QFile settings(dir.filePath(QStringLiteral("settings.json")));
-    settings.open(QIODevice::WriteOnly);
-    const QByteArray base = server.baseUrl().toString().toUtf8();
-    settings.write(R"({"appVersion":"2.6","websiteUrl":"https://site.example/","backendUrl":")" +
-                   base + R"(","counterUrl":")" + base + R"(/","counterNamespace":"testspace"})");
-    settings.close();
-    qputenv("LUMVARRO_SETTINGS", settings.fileName().toUtf8());
-    qputenv(kBackendTokenVariable, kTestToken);
-  }
-  ~PlayerRun() {
-    if (window) window->close();
-    qunsetenv("LUMVARRO_SETTINGS");
-    qunsetenv(kBackendTokenVariable);
-  }
-
-  // The app with its real file dialogs and clipboard.
   bool start(int width, int height) {
-    AppOptions options;
-    options.preferencesPath = preferences.path();
-    options.urlOpener = std::make_unique<RecordingUrlOpener>(&openedUrls);
-    options.record.autoSave = {600000, 600000};
-    options.record.httpTimeoutMs = 3000;
-    options.record.backendTokenFile = dir.filePath(QStringLiteral("no-token-file"));
-    app = std::make_unique<AppContext>(std::move(options));
-    window = app->loadMainWindow(engine);
-    if (!window) return false;
-    window->resize(width, height);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window)) return false;
-    settle();
+    if (!harness.show(width, height)) return false;
+    window = harness.window;
     return true;
   }
+  AppContext* operator->() { return &harness.app; }
 
   QObject* named(const QString& name) const {
     for (QObject* object : allOf(window, "QObject"))
@@ -150,13 +120,13 @@ TEST(PlayerRun, EveryActionButtonAndDialogOpensAndClosesWithoutWarnings) {
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(record::recordText(BuildState{})).replace("\"ganyu\"", "\"hutao\""));
   run.press(QStringLiteral("pasteBuild"));
-  EXPECT_EQ(run.app->home()->state().character, "hutao");
+  EXPECT_EQ(run->home()->state().character, "hutao");
 
   run.press(QStringLiteral("saveBuild"));
-  EXPECT_EQ(run.app->preferences().stringList(RecordChannels::kItemsKey)->size(), 1);
+  EXPECT_EQ(run->preferences().stringList(RecordChannels::kItemsKey)->size(), 1);
 
   run.press(QStringLiteral("shareBuild"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return run.app->record()->channels()->shareDialogOpen(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run->record()->channels()->shareDialogOpen(); }));
   settle(30);
   EXPECT_GE(closeEverythingOpen(run.window), 1);
 
@@ -171,11 +141,11 @@ TEST(PlayerRun, EveryActionButtonAndDialogOpensAndClosesWithoutWarnings) {
                                                  {dialog_names::subStats, 5}};
   for (const auto& [name, argument] : dialogs) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(run.app->home()->dialogs().open(name, argument));
+    ASSERT_TRUE(run->home()->dialogs().open(name, argument));
     settle(30);
     EXPECT_GE(closeEverythingOpen(run.window), 1);
   }
-  run.app->record()->notices()->showSimpleDialogN();
+  run->record()->notices()->showSimpleDialogN();
   settle(30);
   EXPECT_GE(closeEverythingOpen(run.window), 1);
   QMetaObject::invokeMethod(run.named(QStringLiteral("drawer")), "open");
@@ -197,15 +167,15 @@ TEST(PlayerRun, TextFromOutsideIsShownAsPlainText) {
                {},
                false});
   ASSERT_TRUE(run.start(1280, 800));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !run.app->home()->state().emergencytext.empty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !run->home()->state().emergencytext.empty(); }));
 
   // A record whose character is markup: the error message quotes it.
   QGuiApplication::clipboard()->setText(QStringLiteral(R"({"character":"<img src=\")") +
                                         QString::fromUtf8(pixel) + "\">\"}");
   run.press(QStringLiteral("pasteBuild"));
-  EXPECT_TRUE(run.app->home()->messages()->text().startsWith("Error: "));
+  EXPECT_TRUE(run->home()->messages()->text().startsWith("Error: "));
   QMetaObject::invokeMethod(run.named(QStringLiteral("drawer")), "open");
-  run.app->record()->notices()->showSimpleDialogN();
+  run->record()->notices()->showSimpleDialogN();
   settle(50);
 
   // Every text item of our own files draws plain text, whatever it holds.

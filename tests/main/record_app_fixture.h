@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "../screen/layout/frame_harness.h"
 #include "app/services/clipboard.h"
 #include "app/services/file_dialogs.h"
 #include "app/services/url_opener.h"
@@ -38,13 +39,6 @@ struct FakeFileDialogs : FileDialogs {
     ++opened;
     done(answer);
   }
-};
-
-struct RecordingUrlOpener : UrlOpener {
-  QList<QUrl>* opened;
-  explicit RecordingUrlOpener(QList<QUrl>* list) : opened(list) {}
-  bool canOpen(const QUrl&) const override { return true; }
-  void open(const QUrl& url) override { opened->append(url); }
 };
 
 inline const QByteArray kTestToken(256, 'a');
@@ -84,7 +78,7 @@ struct RecordAppFixture {
   AppContext& start(AutoSaveTimes times = {600000, 600000}, int httpTimeoutMs = 3000) {
     AppOptions options;
     options.preferencesPath = preferences.path();
-    options.urlOpener = std::make_unique<RecordingUrlOpener>(&openedUrls);
+    options.urlOpener = std::make_unique<RecordingUrlOpener>(openedUrls);
     options.record.autoSave = times;
     options.record.httpTimeoutMs = httpTimeoutMs;
     options.record.clipboard = clipboard;
