@@ -6,7 +6,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 
-#include "../screen/layout/frame_harness.h"
+#include "frame_harness.h"
 #include "app/i18n/translator.h"
 #include "temp_preferences.h"
 

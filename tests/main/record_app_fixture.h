@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "../screen/layout/frame_harness.h"
+#include "frame_harness.h"
 #include "app/services/clipboard.h"
 #include "app/services/file_dialogs.h"
 #include "app/services/url_opener.h"

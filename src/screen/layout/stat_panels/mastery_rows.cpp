@@ -55,10 +55,10 @@ const std::vector<StatRowSpec> kMasteryRows{
           shade(Swatch::green, 300), fixed<50>),
     // Tighnari's fourth constellation counts for the whole party in the engine, so its entries
     // show whenever their toggles are on.
-    entry(on<&S::tighnaric4On1>, "Tighnari(Constellation4-1)", shade(Swatch::lightGreen, 700),
-          fixed<60>),
-    entry(on<&S::tighnaric4On2>, "Tighnari(Constellation4-2)", shade(Swatch::lightGreen, 900),
-          fixed<60>),
+    entry(characterWith<"tighnari", &S::tighnaric4On1>, "Tighnari(Constellation4-1)",
+          shade(Swatch::lightGreen, 700), fixed<60>),
+    entry(characterWith<"tighnari", &S::tighnaric4On2>, "Tighnari(Constellation4-2)",
+          shade(Swatch::lightGreen, 900), fixed<60>),
     entry(characterWith<"nilou", &S::niloucourtOn>, "Court of Dancing Petals",
           accentOf(Swatch::blue), fixed<100>),
     entry(

@@ -72,18 +72,23 @@ TEST_F(CritPanelTest, KokomiHasAnEntryWithoutABarAndTheMarkerBelow) {
   EXPECT_FALSE(entry(rate(s), "Kokomi"));
 }
 
-TEST_F(CritPanelTest, HuTaosBarStandsAfterNilous) {
+TEST_F(CritPanelTest, HuTaosConstellationLeftOnShowsNothingForNilou) {
   BuildState s = bare();
   s.character = "nilou";
   s.nilouc6On = s.hutaoc6On = s.cryo2On = s.keqingaristocraticOn = true;
   s.hptotal = 40000;
   const StatBlock r = rate(s);
-  EXPECT_EQ(firsts(r), QStringList({"Character", "2 Cryo", "Hu Tao C6", "Nilou(Constellation6)"}));
-  ASSERT_EQ(r.rows.bars.size(), 4u);
+  EXPECT_EQ(firsts(r), QStringList({"Character", "2 Cryo", "Nilou(Constellation6)"}));
+  ASSERT_EQ(r.rows.bars.size(), 3u);
   EXPECT_EQ(r.rows.bars[1].value, 15.0);
   EXPECT_EQ(r.rows.bars[2].colour, material::accent(Swatch::blue));
-  EXPECT_EQ(r.rows.bars[3].value, 100.0);
-  EXPECT_EQ(r.rows.bars[3].colour, material::color(Swatch::grey));
+
+  s.character = "hutao";
+  const StatBlock own = rate(s);
+  EXPECT_TRUE(firsts(own).contains("Hu Tao C6"));
+  ASSERT_FALSE(own.rows.bars.empty());
+  EXPECT_EQ(own.rows.bars.back().value, 100.0);
+  EXPECT_EQ(own.rows.bars.back().colour, material::color(Swatch::grey));
 }
 
 TEST_F(CritPanelTest, NilouCapsBeforeFormatting) {

@@ -197,14 +197,14 @@ TEST_F(DamageplusTest, CharacterEntriesFollowTheirCharacter) {
   EXPECT_FALSE(entry(c.blocks[every], "Conqueror of Evil"));
 }
 
-TEST_F(DamageplusTest, TighnarisSecondConstellationShowsWhereverTheEngineCountsIt) {
+TEST_F(DamageplusTest, TighnarisSecondConstellationLeftOnCountsForNoOtherCharacter) {
   BuildState s = bare();
   wear(s, "nahida", "widsith");
-  s.tighnaric2On = true;  // the engine adds it whatever the character
+  s.tighnaric2On = true;  // left on from Tighnari, whose chip is hidden now
   const StatBlock g = group(s, dendro);
-  EXPECT_EQ(s.dendroDMGbonus, 20.0);
-  EXPECT_EQ(seconds(g), QStringList{"20"});
-  EXPECT_EQ(g.summary, "Dendro Damage:20.0%");
+  EXPECT_EQ(s.dendroDMGbonus, 0.0);
+  EXPECT_TRUE(seconds(g).isEmpty());
+  EXPECT_FALSE(entry(g, "Tighnari(Constellation2)"));
 }
 
 TEST_F(DamageplusTest, KagurasVerityAndTheTwoFreedomSworns) {
