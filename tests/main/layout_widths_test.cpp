@@ -6,8 +6,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 
-#include "frame_harness.h"
 #include "app/i18n/translator.h"
+#include "frame_harness.h"
 #include "temp_preferences.h"
 
 namespace lumvarro::testing {

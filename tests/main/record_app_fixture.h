@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "frame_harness.h"
 #include "app/services/clipboard.h"
 #include "app/services/file_dialogs.h"
 #include "app/services/url_opener.h"
+#include "frame_harness.h"
 #include "loopback_http_server.h"
 #include "main/app_context.h"
 #include "temp_preferences.h"
