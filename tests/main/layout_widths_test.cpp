@@ -5,6 +5,7 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
+#include <functional>
 
 #include "app/i18n/translator.h"
 #include "frame_harness.h"
@@ -127,6 +128,40 @@ TEST_P(LayoutWidths, NoTextOfOursIsCutShort) {
   harness.screenshot(QStringLiteral("layout_%1_%2")
                          .arg(QString::fromLatin1(GetParam().language))
                          .arg(GetParam().width));
+}
+
+TEST(MainStatDropDown, TheOpenListShowsEveryItemWhole) {
+  for (const char* language : {"en", "zh", "ja"}) {
+    SCOPED_TRACE(language);
+    TempPreferences temp;
+    FrameHarness harness(temp.path());
+    harness.app.translator()->setLanguage(QString::fromLatin1(language));
+    ASSERT_TRUE(harness.show(1000, 1000));
+    const QList<QQuickItem*> dropDowns = named(harness, "mainStat");
+    ASSERT_EQ(dropDowns.size(), 3);
+    for (QQuickItem* dropDown : dropDowns) {
+      auto* popup = dropDown->property("popup").value<QObject*>();
+      ASSERT_NE(popup, nullptr);
+      QMetaObject::invokeMethod(popup, "open");
+      harness.settle();
+      auto* list = popup->property("contentItem").value<QQuickItem*>();
+      ASSERT_NE(list, nullptr);
+      QList<QQuickItem*> items;
+      std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && item->isVisible()) items.append(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+      };
+      walk(list);
+      EXPECT_GE(items.size(), 5);
+      if (dropDown == dropDowns.last())
+        harness.screenshot(QStringLiteral("main_stat_list_") + QString::fromLatin1(language));
+      for (QQuickItem* item : items)
+        EXPECT_FALSE(item->property("truncated").toBool())
+            << item->property("text").toString().toStdString();
+      QMetaObject::invokeMethod(popup, "close");
+      harness.settle();
+    }
+  }
 }
 
 TEST(MessageBar, AnErrorMessageCoversNoControl) {

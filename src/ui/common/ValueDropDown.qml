@@ -24,8 +24,18 @@ ComboBox {
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
-    popup.width: Math.max(dropDown.width,
-                          dropDown.implicitContentWidth + dropDown.leftPadding + dropDown.rightPadding + 16)
+    // The list's items in the box's font, so the widest text measured above is the widest item.
+    delegate: MenuItem {
+        required property var modelData
+        required property int index
+
+        width: ListView.view.width
+        text: modelData[dropDown.textRole]
+        font: dropDown.font
+        highlighted: dropDown.highlightedIndex === index
+        hoverEnabled: dropDown.hoverEnabled
+    }
+    popup.width: Math.max(dropDown.width, dropDown.implicitContentWidth + 48)
     currentIndex: selectedIndex
     displayText: selectedText
     font.pixelSize: fontSize

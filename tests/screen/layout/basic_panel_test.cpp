@@ -433,6 +433,13 @@ void kokomiHealing(BuildState& s) {
   s.maiden2pOn = true;
 }
 
+// Eula's own Grimheart left on after switching to Zhongli: neither engine nor panel counts it.
+void zhongliWithEulasGrimheartLeftOn(BuildState& s) {
+  zhongliShielding(s);
+  s.eulagrimheart2On = true;
+  s.eulagrimheartstack = 2;
+}
+
 class BasicPanelEngineTotals : public BasicPanelTest,
                                public ::testing::WithParamInterface<EngineBuild> {};
 
@@ -458,14 +465,15 @@ TEST_P(BasicPanelEngineTotals, SegmentsAddUpToTheEngineTotals) {
                                QString::fromStdString(numbertext::oneDecimal(s.atktotal)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, BasicPanelEngineTotals,
-                         ::testing::Values(EngineBuild{"ganyu", ganyuWithSubStats},
-                                           EngineBuild{"hutao", hutaoWithHoma},
-                                           EngineBuild{"itto", ittoWithRedhorn},
-                                           EngineBuild{"raiden", raidenWithEngulfing},
-                                           EngineBuild{"zhongli", zhongliShielding},
-                                           EngineBuild{"kokomi", kokomiHealing}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Builds, BasicPanelEngineTotals,
+    ::testing::Values(EngineBuild{"ganyu", ganyuWithSubStats}, EngineBuild{"hutao", hutaoWithHoma},
+                      EngineBuild{"itto", ittoWithRedhorn},
+                      EngineBuild{"raiden", raidenWithEngulfing},
+                      EngineBuild{"zhongli", zhongliShielding},
+                      EngineBuild{"zhongli_grimheart_left_on", zhongliWithEulasGrimheartLeftOn},
+                      EngineBuild{"kokomi", kokomiHealing}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BasicPanelTest, ModelUpdatesRowsInPlace) {
   BuildState s = bareBuild();
