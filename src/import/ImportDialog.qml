@@ -36,7 +36,7 @@ Dialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
 
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.profile.uidLabel
                     font.pixelSize: 15
@@ -63,7 +63,7 @@ Dialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: dialog.theme.primary
                 child: Component {
-                    Label {
+                    PlainLabel {
                         text: dialog.profile.buttonText
                         color: "white"
                         font.pixelSize: 18
@@ -81,7 +81,7 @@ Dialog {
                             radius: 13
                             color: "white"
 
-                            Label {
+                            PlainLabel {
                                 objectName: "secondsLeft"
                                 anchors.centerIn: parent
                                 text: importButton.secondsText
@@ -131,7 +131,7 @@ Dialog {
                 }
             }
 
-            Label {
+            PlainLabel {
                 objectName: "helpText"
                 width: parent.width
                 text: dialog.profile.helpText
@@ -140,7 +140,7 @@ Dialog {
                 font.pixelSize: 14
             }
 
-            Label {
+            PlainLabel {
                 objectName: "hint"
                 visible: dialog.profile.hintShown
                 width: parent.width

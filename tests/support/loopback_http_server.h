@@ -18,7 +18,7 @@ class LoopbackHttpServer : public QObject {
   struct Response {
     int status = 200;
     QByteArray body;
-    QMap<QByteArray, QByteArray> headers;
+    QMap<QByteArray, QByteArray> headers{};
     bool silent = false;  // accept the request but never answer (for time-outs)
     int delayMs = 0;      // answer this long after the request arrived (for late answers)
     // Misbehaving servers: send the body one byte at a time at this interval; announce a

@@ -26,7 +26,7 @@ ToolBar {
         icon.color: "white"
         onClicked: header.backRequested()
     }
-    Label {
+    PlainLabel {
         anchors.left: backButton.right
         anchors.leftMargin: 16
         anchors.right: actionRow.left
