@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Lumvarro
 
 // A filter chip: a rounded box with a check mark while selected, its label wrapping inside the
 // width it is given, and its tooltip above it. It does not change itself when tapped: its
@@ -41,7 +42,7 @@ AbstractButton {
             height: 18
             source: "qrc:/assets/images/options/check.svg"
         }
-        Text {
+        PlainText {
             id: label
 
             objectName: "label"

@@ -13,7 +13,7 @@ Row {
 
     spacing: 8
 
-    Text {
+    PlainText {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, line.maxWidth - dropDown.width - line.spacing)
         wrapMode: Text.Wrap

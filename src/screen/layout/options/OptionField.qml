@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Lumvarro
 
 // A number field of an options tile, with the chip that goes with it: a switch or a display
 // chip. The field admits only what its kind allows (digits up to its length, or a decimal with
@@ -36,7 +37,7 @@ Flow {
     Column {
         id: fieldBox
 
-        Text {
+        PlainText {
             text: line.row.text
             textFormat: Text.PlainText
             color: "#8a000000"

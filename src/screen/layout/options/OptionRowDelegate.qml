@@ -91,7 +91,7 @@ Loader {
     Component {
         id: heading
 
-        Text {
+        PlainText {
             width: entry.available
             topPadding: 6
             text: entry.row.text

@@ -20,7 +20,7 @@ Column {
         onClicked: tile.expanded = !tile.expanded
 
         contentItem: Item {
-            Text {
+            PlainText {
                 anchors.left: parent.left
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
