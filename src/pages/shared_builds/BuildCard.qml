@@ -24,7 +24,6 @@ Item {
         height: card.height - 20
         padding: 0
         Material.elevation: 2
-        Material.roundedScale: Material.NotRounded
         background: Rectangle {
             radius: 10
             color: card.build.color
