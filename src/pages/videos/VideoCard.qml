@@ -12,12 +12,13 @@ Pane {
     required property VideoPageModel model
     property color buttonColor
 
-    padding: 0
-    height: column.height
+    padding: 8
+    height: column.height + 2 * padding
     Material.elevation: 3
     background: Rectangle {
         radius: 10
         color: "white"
+        border.color: "#e0e0e0"
     }
 
     Column {
@@ -35,6 +36,7 @@ Pane {
             width: parent.width
             wrapMode: TextEdit.Wrap
             text: card.video.title
+            font.pixelSize: 16
         }
         SelectableText {
             width: parent.width
