@@ -20,8 +20,7 @@ std::string recordOf(const std::string& character) {
 }
 
 json buildItem(const json& id, const std::string& character) {
-  return {{"id", id},
-          {"attributes", {{"character", character}, {"buildinfo", recordOf("ganyu")}}}};
+  return {{"id", id}, {"attributes", {{"character", character}, {"buildinfo", recordOf("ganyu")}}}};
 }
 
 std::string envelope(const json& data, int pageCount = 3) {

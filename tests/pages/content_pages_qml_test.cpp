@@ -32,8 +32,11 @@ class ContentPagesQml : public ::testing::Test {
                           {"dbuildlink", "https://b.example/1"},
                           {"description", "What the video shows"}}}};
     server.route(QStringLiteral("/api/d-videos"),
-                 {200, testing::contentEnvelope(json::array({video, video, video, video}), 7), {},
-                  false, 0});
+                 {200,
+                  testing::contentEnvelope(json::array({video, video, video, video}), 7),
+                  {},
+                  false,
+                  0});
     harness->app.preferences().setStringList(
         QStringLiteral("items"), {QString::fromStdString(testing::contentRecord("ganyu"))});
   }
@@ -56,7 +59,8 @@ class ContentPagesQml : public ::testing::Test {
     harness->settle();
   }
   bool loaded(const QString& progress) const {
-    return testing::waitFor([&] { return !QQmlProperty::read(onPage(progress), "visible").toBool(); });
+    return testing::waitFor(
+        [&] { return !QQmlProperty::read(onPage(progress), "visible").toBool(); });
   }
   void open(const QString& page) {
     harness->app.controls()->activate(QStringLiteral("openPage"), page);

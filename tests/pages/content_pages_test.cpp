@@ -1,13 +1,14 @@
 // The shared-builds and videos page models against a loopback back end: the requests they send,
 // their pagers, failures, late answers, and the card actions.
 
+#include "pages/shared_builds/content_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
 #include "content_fixture.h"
 #include "qstring_print.h"
-#include "pages/shared_builds/content_pages.h"
 #include "wait_for.h"
 
 namespace lumvarro {
@@ -35,9 +36,9 @@ class ContentPagesTest : public ::testing::Test {
   // Saved builds of hutao and ganyu (newest), with an unreadable text between them.
   void preferencesWithSaved() {
     harness.app.preferences().setStringList(
-        QStringLiteral("items"), {QString::fromStdString(testing::contentRecord("hutao")),
-                                  QStringLiteral("{broken"),
-                                  QString::fromStdString(testing::contentRecord("ganyu"))});
+        QStringLiteral("items"),
+        {QString::fromStdString(testing::contentRecord("hutao")), QStringLiteral("{broken"),
+         QString::fromStdString(testing::contentRecord("ganyu"))});
   }
   // The requests to the content lists (the app's start-up jobs ask the same server for more).
   QStringList requestLines(qsizetype from = 0) const {
@@ -92,14 +93,14 @@ TEST_F(ContentPagesTest, VideoPageAsksForTheCountAndThePage) {
                         {"videolink", "https://v.example/1"},
                         {"videoimagelink", "file:///etc/passwd"},
                         {"description", "D"}}}};
-  server.route(QStringLiteral("/api/d-videos"), {200, testing::contentEnvelope(json::array({video}), 7), {}, false, 0});
+  server.route(QStringLiteral("/api/d-videos"),
+               {200, testing::contentEnvelope(json::array({video}), 7), {}, false, 0});
   std::unique_ptr<VideoPageModel> page(harness.app.contentPages()->videoPage(nullptr));
   ASSERT_TRUE(testing::waitFor([&] { return page->pager()->pageCount() == 7; }));
   ASSERT_TRUE(settled(page->pager()));
-  EXPECT_EQ(requestLines(),
-            (QStringList{"GET /api/d-videos?populate=*&pagination[pageSize]=24",
-                         "GET /api/d-videos?populate=*&sort[0]=updatedAt%3Adesc"
-                         "&pagination[page]=1&pagination[pageSize]=24"}));
+  EXPECT_EQ(requestLines(), (QStringList{"GET /api/d-videos?populate=*&pagination[pageSize]=24",
+                                         "GET /api/d-videos?populate=*&sort[0]=updatedAt%3Adesc"
+                                         "&pagination[page]=1&pagination[pageSize]=24"}));
   const QVariantMap card = page->pager()->items().value(0).toMap();
   EXPECT_EQ(card.value(QStringLiteral("cover")).toString(), QString());  // not a web address
   EXPECT_FALSE(card.value(QStringLiteral("hasBuild")).toBool());
@@ -187,7 +188,8 @@ TEST_F(ContentPagesTest, CopyPanelAndOpenLink) {
   page->copyPanel(text);
   EXPECT_EQ(clipboard->content, text);
   page->openLink(QStringLiteral("57"));
-  EXPECT_EQ(harness.opened, (QList<QUrl>{QUrl(QStringLiteral("https://site.example/build.html?id=57"))}));
+  EXPECT_EQ(harness.opened,
+            (QList<QUrl>{QUrl(QStringLiteral("https://site.example/build.html?id=57"))}));
 
   page->setFilterIndex(SharedBuildsPageModel::filterKeys().indexOf(QStringLiteral("hutao")));
   EXPECT_EQ(page->saved().size(), 1);

@@ -24,8 +24,8 @@ std::optional<QVariantMap> commonCard(const Build& build) {
   const std::string_view setA = stats::artifactSetImage(build.artifactAselect);
   const std::string_view setB = stats::artifactSetImage(build.artifactBselect);
   if (!character || weapon.empty() || setA.empty() || setB.empty()) return std::nullopt;
-  const QColor theme = material::color(
-      material::swatchByName(character->tcolor).value_or(material::Swatch::grey));
+  const QColor theme =
+      material::color(material::swatchByName(character->tcolor).value_or(material::Swatch::grey));
   return QVariantMap{{QStringLiteral("character"), text(character->key)},
                      {QStringLiteral("splash"), layout::assetUrl(character->splashimage)},
                      {QStringLiteral("color"), theme},
@@ -39,7 +39,9 @@ std::optional<QVariantMap> commonCard(const Build& build) {
 
 }  // namespace
 
-std::optional<QVariantMap> buildCard(const content::SBuild& build) { return commonCard(build); }
+std::optional<QVariantMap> buildCard(const content::SBuild& build) {
+  return commonCard(build);
+}
 
 std::optional<QVariantMap> buildCard(const content::DBuild& build) {
   std::optional<QVariantMap> card = commonCard(build);

@@ -94,8 +94,8 @@ DBuild buildOf(const json& item) {
 
 DVideo videoOf(const json& item) {
   const json& attributes = attributesOf(item);
-  return {optionalInteger(attributes, "id"),           optionalText(attributes, "title"),
-          optionalText(attributes, "user"),            optionalText(attributes, "videolink"),
+  return {optionalInteger(attributes, "id"),          optionalText(attributes, "title"),
+          optionalText(attributes, "user"),           optionalText(attributes, "videolink"),
           optionalText(attributes, "videoimagelink"), optionalText(attributes, "dbuildlink"),
           optionalText(attributes, "description")};
 }
@@ -149,9 +149,8 @@ ListAnswer<DBuild> decodeBuildList(int status, std::string_view body) {
 }
 
 ListAnswer<DVideo> decodeVideoList(int status, std::string_view body) {
-  return decoded<DVideo>([&](ListAnswer<DVideo>& answer) {
-    readItems(envelopeOf(status, body), answer, videoOf);
-  });
+  return decoded<DVideo>(
+      [&](ListAnswer<DVideo>& answer) { readItems(envelopeOf(status, body), answer, videoOf); });
 }
 
 ListAnswer<DVideo> decodePageCount(int status, std::string_view body) {
@@ -188,8 +187,8 @@ constexpr std::string_view kAll = "ALL";
 }  // namespace
 
 std::string communityQuery(int page, std::string_view filter) {
-  std::string query = std::string(kBuilds) + "&pagination[page]=" + std::to_string(page) +
-                      std::string(kPageSize);
+  std::string query =
+      std::string(kBuilds) + "&pagination[page]=" + std::to_string(page) + std::string(kPageSize);
   if (filter != kAll) query += "&filters[character][$eq]=" + std::string(filter);
   return query;
 }
@@ -206,6 +205,8 @@ std::string videoListQuery(int page) {
          std::to_string(page) + std::string(kPageSize);
 }
 
-std::string videoCountQuery() { return "/api/d-videos?populate=*" + std::string(kPageSize); }
+std::string videoCountQuery() {
+  return "/api/d-videos?populate=*" + std::string(kPageSize);
+}
 
 }  // namespace lumvarro::content

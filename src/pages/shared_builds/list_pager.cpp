@@ -4,7 +4,8 @@
 
 namespace lumvarro {
 
-ListPager::ListPager(Loader loader, QObject* parent) : QObject(parent), loader_(std::move(loader)) {}
+ListPager::ListPager(Loader loader, QObject* parent)
+    : QObject(parent), loader_(std::move(loader)) {}
 
 QString ListPager::pageText() const {
   return QStringLiteral("%1/%2").arg(page_).arg(pageCount_);

@@ -20,9 +20,9 @@ inline constexpr std::string_view recommendedVideo = "Recommended Video";
 inline constexpr std::string_view openVideo = "Open Video";
 inline constexpr std::string_view openBuild = "Open Build";
 
-inline constexpr std::array list{zorurArez,    all,       seeVerifiedBuilds, seeSavedBuilds,
-                                 seeEveryonesBuilds, openLink, copyPanel, copied,
-                                 failedToLoad, retry,     recommendedVideo,  openVideo,
+inline constexpr std::array list{zorurArez,          all,      seeVerifiedBuilds, seeSavedBuilds,
+                                 seeEveryonesBuilds, openLink, copyPanel,         copied,
+                                 failedToLoad,       retry,    recommendedVideo,  openVideo,
                                  openBuild};
 
 }  // namespace lumvarro::shared_build_texts

@@ -62,7 +62,9 @@ QVariantList SharedBuildsPageModel::filterOptions() const {
   return options;
 }
 
-QString SharedBuildsPageModel::filter() const { return filterKeys().value(filterIndex_); }
+QString SharedBuildsPageModel::filter() const {
+  return filterKeys().value(filterIndex_);
+}
 
 void SharedBuildsPageModel::setFilterIndex(int index) {
   if (index == filterIndex_ || index < 0 || index >= filterKeys().size()) return;
@@ -95,7 +97,8 @@ ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
 }
 
 void SharedBuildsPageModel::readSaved() {
-  const std::optional<QStringList> items = services_.preferences.stringList(QStringLiteral("items"));
+  const std::optional<QStringList> items =
+      services_.preferences.stringList(QStringLiteral("items"));
   savedShown_ = items.has_value();
   std::vector<std::string> texts;
   if (items)

@@ -76,18 +76,19 @@ QVariantMap VideoPageModel::texts() const {
 }
 
 void VideoPageModel::fetchPageCount() {
-  fetchContent(services_, content::videoCountQuery(),
-               [self = QPointer<VideoPageModel>(this)](HttpAnswer answer) {
-                 if (!self || !answer.answered) return;
-                 const auto count =
-                     content::decodePageCount(answer.status, answer.body.toStdString());
-                 qInfo().noquote() << "Video pages:"
-                                   << (count.pageCount ? QString::number(*count.pageCount)
-                                                       : logged(count));
-                 if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
-               });
+  fetchContent(
+      services_, content::videoCountQuery(),
+      [self = QPointer<VideoPageModel>(this)](HttpAnswer answer) {
+        if (!self || !answer.answered) return;
+        const auto count = content::decodePageCount(answer.status, answer.body.toStdString());
+        qInfo().noquote() << "Video pages:"
+                          << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
+        if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
+      });
 }
 
-void VideoPageModel::open(const QString& address) { openWebAddress(services_.urlOpener, address); }
+void VideoPageModel::open(const QString& address) {
+  openWebAddress(services_.urlOpener, address);
+}
 
 }  // namespace lumvarro
