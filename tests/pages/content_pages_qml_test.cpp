@@ -67,14 +67,7 @@ class ContentPagesQml : public ::testing::Test {
     QTest::qWait(400);
     harness->settle();
   }
-  void back() {
-    auto* button = currentPage()->findChild<QQuickItem*>(QStringLiteral("backButton"));
-    ASSERT_NE(button, nullptr);
-    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-    QTest::mouseClick(harness->window, Qt::LeftButton, {}, centre.toPoint());
-    QTest::qWait(400);
-    harness->settle();
-  }
+  void back() { ASSERT_TRUE(harness->pressBack(currentPage())); }
   void screenshots(const QString& name) {
     for (const char* language : {"en", "zh", "ja"}) {
       harness->app.translator()->setLanguage(QString::fromLatin1(language));

@@ -54,8 +54,7 @@ json objectOf(std::string_view text) {
 }
 
 // The record keys both kinds of listed build show.
-template <typename Build>
-void readRecordKeys(const json& record, Build& build) {
+void readRecordKeys(const json& record, ListedBuild& build) {
   build.cons = optionalInt(record, "Constellation");
   build.weapon = optionalText(record, "weapon").value_or("");
   build.weaponref = optionalInt(record, "weaponref");

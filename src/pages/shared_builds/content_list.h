@@ -9,8 +9,8 @@
 
 namespace lumvarro::content {
 
-// One saved build: a few keys of its record and the record text itself.
-struct SBuild {
+// What every listed build shows of its record: a few keys and the record text itself.
+struct ListedBuild {
   std::string character;
   std::optional<int> cons;
   std::string weapon;
@@ -20,16 +20,12 @@ struct SBuild {
   std::string buildinfo;
 };
 
+// One saved build.
+using SBuild = ListedBuild;
+
 // One shared build of the back end; `character` is the item's attribute, not the record's.
-struct DBuild {
+struct DBuild : ListedBuild {
   std::string id;
-  std::string character;
-  std::optional<int> cons;
-  std::string weapon;
-  std::optional<int> weaponref;
-  std::string artifactAselect;
-  std::string artifactBselect;
-  std::string buildinfo;
   std::optional<bool> isofficial;
   std::optional<std::string> cntitle;
   std::optional<std::string> cninfo;

@@ -7,13 +7,7 @@
 namespace lumvarro {
 
 ContentPages::ContentPages(Services services, QObject* parent)
-    : QObject(parent), http_(services.httpTimeoutMs), services_{services.settings,
-                                                                services.tr,
-                                                                services.urlOpener,
-                                                                services.clipboard,
-                                                                services.preferences,
-                                                                services.messages,
-                                                                http_} {}
+    : QObject(parent), http_(services.httpTimeoutMs), services_{services.app, http_} {}
 
 void ContentPages::addRoutes(PageRoutes& routes) const {
   routes.add(kSharedBuildsPage,

@@ -22,12 +22,7 @@ class ContentPages : public QObject {
   QML_UNCREATABLE("Created by the app")
  public:
   struct Services {
-    const ServiceSettings& settings;
-    const Translator& tr;
-    UrlOpener& urlOpener;
-    Clipboard& clipboard;
-    Preferences& preferences;
-    MessageHost& messages;
+    ContentApp app;
     int httpTimeoutMs = HttpClient::kDefaultTimeoutMs;
   };
 

@@ -16,13 +16,18 @@ class Translator;
 class UrlOpener;
 struct ServiceSettings;
 
-struct ContentServices {
+// The app's parts the pages use.
+struct ContentApp {
   const ServiceSettings& settings;
   const Translator& tr;
   UrlOpener& urlOpener;
   Clipboard& clipboard;
   Preferences& preferences;
   MessageHost& messages;
+};
+
+// ... and the client their requests go through.
+struct ContentServices : ContentApp {
   HttpClient& http;
 };
 
