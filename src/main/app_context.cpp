@@ -61,6 +61,11 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                              *home_->messages(), *translator_, serviceSettings_, platform_},
                             *appIconChannel_});
   devicePages_->addRoutes(pages_);
+  contentPages_ = std::make_unique<ContentPages>(
+      ContentPages::Services{{serviceSettings_, *translator_, *urlOpener_, record_->clipboard(),
+                              *preferences_, *home_->messages()},
+                             httpTimeoutMs});
+  contentPages_->addRoutes(pages_);
   connect(record_->deepLinks(), &DeepLinks::widgetPageRequested, controls_.get(), [this] {
     home_->backToMainScreen();  // every dialog and page above the main screen closes
     controls_->openPageOverMain(DevicePages::kWidgetPage);

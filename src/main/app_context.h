@@ -23,6 +23,7 @@
 #include "import/profile_import.h"
 #include "main/record_features.h"
 #include "pages/device/device_pages.h"
+#include "pages/shared_builds/content_pages.h"
 #include "screen/handlers/frame_controls.h"
 #include "screen/layout/damage/damage_panels.h"
 #include "screen/layout/frame_view_model.h"
@@ -64,6 +65,7 @@ class AppContext : public QObject {
   Q_PROPERTY(DamagePanels* damage READ damage CONSTANT)
   Q_PROPERTY(StatEntryDialogs* statDialogs READ statDialogs CONSTANT)
   Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
+  Q_PROPERTY(ContentPages* contentPages READ contentPages CONSTANT)
   Q_PROPERTY(ProfileImport* profileImport READ profileImport CONSTANT)
  public:
   explicit AppContext(AppOptions options = {}, QObject* parent = nullptr);
@@ -88,6 +90,7 @@ class AppContext : public QObject {
   DamagePanels* damage() { return damage_.get(); }
   StatEntryDialogs* statDialogs() { return statDialogs_.get(); }
   DevicePages* devicePages() { return devicePages_.get(); }
+  ContentPages* contentPages() { return contentPages_.get(); }
   const PlatformFacts& platform() const { return platform_; }
 
   // A link the app was started with (a desktop URL handler passes it as an argument): routed as
@@ -122,6 +125,7 @@ class AppContext : public QObject {
   std::unique_ptr<DamagePanels> damage_;
   std::unique_ptr<StatEntryDialogs> statDialogs_;
   std::unique_ptr<DevicePages> devicePages_;
+  std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;
 };
 

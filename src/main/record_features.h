@@ -56,6 +56,7 @@ class RecordFeatures : public QObject, public StartupJobs {
   ServerNotices* notices() { return notices_.get(); }
   ActionRowModel* actionRow() { return actionRow_.get(); }
   DeepLinks* deepLinks() { return deepLinks_.get(); }
+  Clipboard& clipboard() { return *clipboard_; }
   // The dialogs QML shows; nullptr when tests gave their own.
   QmlFileDialogs* qmlFileDialogs() { return qmlFileDialogs_; }
 

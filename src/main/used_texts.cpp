@@ -6,6 +6,7 @@
 #include "engine/tables/characters.h"
 #include "import/import_texts.h"
 #include "pages/device/device_page_texts.h"
+#include "pages/shared_builds/shared_build_texts.h"
 #include "screen/layout/damage/damage_panels.h"
 #include "screen/layout/frame_texts.h"
 #include "screen/layout/input_card_texts.h"
@@ -25,6 +26,7 @@ std::vector<std::string_view> usedTexts() {
   add(stat_dialog_texts::all);
   add(record_texts::all);
   add(device_page_texts::all);
+  add(shared_build_texts::list);
   add(StatPanels::texts());
   add(import_texts::all);
   add(option_texts::all());

@@ -36,14 +36,7 @@ class DevicePagesQml : public ::testing::Test {
     return QQmlProperty::read(stack(), "currentItem").value<QObject*>();
   }
   // Presses the back arrow of the page on top.
-  void back() {
-    auto* button = currentPage()->findChild<QQuickItem*>(QStringLiteral("backButton"));
-    ASSERT_NE(button, nullptr);
-    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-    QTest::mouseClick(harness->window, Qt::LeftButton, {}, centre.toPoint());
-    QTest::qWait(400);
-    harness->settle();
-  }
+  void back() { ASSERT_TRUE(harness->pressBack(currentPage())); }
   void openFromDrawer(const QString& page) {
     harness->app.controls()->activate(QStringLiteral("openPage"), page);
     QTest::qWait(400);

@@ -98,6 +98,17 @@ class FrameHarness {
     return window->findChild<QQuickItem*>(objectName);
   }
 
+  // Presses the back arrow of a pushed page and lets the page leave.
+  bool pressBack(QObject* page) {
+    auto* button = page ? page->findChild<QQuickItem*>(QStringLiteral("backButton")) : nullptr;
+    if (!button) return false;
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    QTest::qWait(400);
+    settle();
+    return true;
+  }
+
   QString screenshot(const QString& name) const {
     const QString folder = qEnvironmentVariable("LUMVARRO_SCREENSHOTS");
     if (folder.isEmpty() || !window) return {};

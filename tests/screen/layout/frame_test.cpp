@@ -135,14 +135,15 @@ TEST_F(Frame, RecommendedVideoShowsOnlyInSimplifiedChinese) {
 TEST_F(Frame, DrawerListsTheEntriesInOrder) {
   show(1000, 800);
   const QStringList titles = drawerTitles();
-  ASSERT_GE(titles.size(), 34);
+  ASSERT_GE(titles.size(), 35);
   EXPECT_EQ(titles.first(), QStringLiteral("Official Website"));
-  EXPECT_EQ(titles[1], QStringLiteral("Genshin toolbox"));
-  EXPECT_EQ(titles[2], QStringLiteral("Character"));
-  EXPECT_EQ(titles[3], QStringLiteral("Ganyu"));
-  EXPECT_EQ(titles[6], QStringLiteral("Raiden Shogun"));
-  EXPECT_EQ(titles[28], QStringLiteral("DIY"));
-  EXPECT_EQ(titles.mid(29, 4), (QStringList{"Languages", "English", "简体中文", "日本語"}));
+  EXPECT_EQ(titles[1], QStringLiteral("Zorur Arez"));  // "Recommended Video" only in Chinese
+  EXPECT_EQ(titles[2], QStringLiteral("Genshin toolbox"));
+  EXPECT_EQ(titles[3], QStringLiteral("Character"));
+  EXPECT_EQ(titles[4], QStringLiteral("Ganyu"));
+  EXPECT_EQ(titles[7], QStringLiteral("Raiden Shogun"));
+  EXPECT_EQ(titles[29], QStringLiteral("DIY"));
+  EXPECT_EQ(titles.mid(30, 4), (QStringList{"Languages", "English", "简体中文", "日本語"}));
   EXPECT_EQ(titles.last(), QStringLiteral("Notifications"));
 
   harness->app.home()->state().emergencytext = "Server maintenance";

@@ -1,0 +1,211 @@
+#include "pages/shared_builds/content_list.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <variant>
+
+#include "app/record/record_reader.h"
+
+namespace lumvarro::content {
+namespace {
+
+using nlohmann::json;
+
+struct BadShape : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+const json* member(const json& object, const char* name) {
+  const auto it = object.find(name);
+  return it == object.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> optionalText(const json& object, const char* name) {
+  const json* value = member(object, name);
+  if (!value) return std::nullopt;
+  if (!value->is_string()) throw BadShape(std::string(name) + " is not a text");
+  return value->get<std::string>();
+}
+
+std::optional<long long> optionalInteger(const json& object, const char* name) {
+  const json* value = member(object, name);
+  if (!value) return std::nullopt;
+  if (!value->is_number_integer()) throw BadShape(std::string(name) + " is not an integer");
+  return value->get<long long>();
+}
+
+std::optional<int> optionalInt(const json& object, const char* name) {
+  const std::optional<long long> value = optionalInteger(object, name);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+std::optional<bool> optionalTruth(const json& object, const char* name) {
+  const json* value = member(object, name);
+  if (!value) return std::nullopt;
+  if (!value->is_boolean()) throw BadShape(std::string(name) + " is not a truth value");
+  return value->get<bool>();
+}
+
+json objectOf(std::string_view text) {
+  json value = json::parse(text);
+  if (!value.is_object()) throw BadShape("the build record is not an object");
+  return value;
+}
+
+// The record keys both kinds of listed build show.
+void readRecordKeys(const json& record, ListedBuild& build) {
+  build.cons = optionalInt(record, "Constellation");
+  build.weapon = optionalText(record, "weapon").value_or("");
+  build.weaponref = optionalInt(record, "weaponref");
+  build.artifactAselect = optionalText(record, "artifactAselect").value_or("");
+  build.artifactBselect = optionalText(record, "artifactBselect").value_or("");
+}
+
+const json& attributesOf(const json& item) {
+  if (!item.is_object()) throw BadShape("an item is not an object");
+  const json* attributes = member(item, "attributes");
+  if (!attributes || !attributes->is_object()) throw BadShape("an item has no attributes");
+  return *attributes;
+}
+
+DBuild buildOf(const json& item) {
+  const json& attributes = attributesOf(item);
+  const std::optional<std::string> buildinfo = optionalText(attributes, "buildinfo");
+  if (!buildinfo) throw BadShape("an item has no buildinfo");
+  const json record = objectOf(*buildinfo);
+  DBuild build;
+  const json* id = member(item, "id");
+  if (id && id->is_number_integer())
+    build.id = std::to_string(id->get<long long>());
+  else if (id && id->is_string())
+    build.id = id->get<std::string>();
+  else
+    throw BadShape("an item has no id");
+  build.character = optionalText(attributes, "character").value_or("");
+  readRecordKeys(record, build);
+  build.buildinfo = *buildinfo;
+  build.isofficial = optionalTruth(attributes, "official");
+  build.cntitle = optionalText(attributes, "CNtitle");
+  build.cninfo = optionalText(attributes, "CNinfo");
+  return build;
+}
+
+DVideo videoOf(const json& item) {
+  const json& attributes = attributesOf(item);
+  return {optionalInteger(attributes, "id"),          optionalText(attributes, "title"),
+          optionalText(attributes, "user"),           optionalText(attributes, "videolink"),
+          optionalText(attributes, "videoimagelink"), optionalText(attributes, "dbuildlink"),
+          optionalText(attributes, "description")};
+}
+
+// The body as JSON (decoded before the status is looked at), failing on any other status than 200.
+json envelopeOf(int status, std::string_view body) {
+  json envelope = json::parse(body);
+  if (status != 200) throw BadShape(std::string(kFailedToLoad));
+  if (!envelope.is_object()) throw BadShape("the answer is not an object");
+  return envelope;
+}
+
+int pageCountOf(const json& envelope) {
+  const json* meta = member(envelope, "meta");
+  const json* pagination = meta && meta->is_object() ? member(*meta, "pagination") : nullptr;
+  if (!pagination || !pagination->is_object()) throw BadShape("the answer has no pagination");
+  const std::optional<int> count = optionalInt(*pagination, "pageCount");
+  if (!count) throw BadShape("the answer has no page count");
+  return *count;
+}
+
+template <typename Item, typename Convert>
+void readItems(const json& envelope, ListAnswer<Item>& answer, Convert convert) {
+  const json* data = member(envelope, "data");
+  if (!data || !data->is_array()) throw BadShape("the answer's data is not a list");
+  std::vector<Item> items;
+  for (const json& element : *data) items.push_back(convert(element));
+  answer.items = std::move(items);
+}
+
+template <typename Item, typename Read>
+ListAnswer<Item> decoded(Read read) {
+  ListAnswer<Item> answer;
+  try {
+    read(answer);
+  } catch (const std::exception& e) {
+    answer.items.reset();
+    answer.error = e.what();
+  }
+  return answer;
+}
+
+}  // namespace
+
+ListAnswer<DBuild> decodeBuildList(int status, std::string_view body) {
+  return decoded<DBuild>([&](ListAnswer<DBuild>& answer) {
+    const json envelope = envelopeOf(status, body);
+    answer.pageCount = pageCountOf(envelope);
+    readItems(envelope, answer, buildOf);
+  });
+}
+
+ListAnswer<DVideo> decodeVideoList(int status, std::string_view body) {
+  return decoded<DVideo>(
+      [&](ListAnswer<DVideo>& answer) { readItems(envelopeOf(status, body), answer, videoOf); });
+}
+
+ListAnswer<DVideo> decodePageCount(int status, std::string_view body) {
+  return decoded<DVideo>([&](ListAnswer<DVideo>& answer) {
+    answer.pageCount = pageCountOf(envelopeOf(status, body));
+  });
+}
+
+std::optional<SBuild> savedBuild(std::string_view text) {
+  if (!std::holds_alternative<record::ParsedRecord>(record::readRecord(text))) return std::nullopt;
+  try {
+    const json record = objectOf(text);
+    SBuild build;
+    build.character = optionalText(record, "character").value_or("");
+    readRecordKeys(record, build);
+    build.buildinfo = std::string(text);
+    return build;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::vector<SBuild> savedBuilds(const std::vector<std::string>& texts) {
+  std::vector<SBuild> builds;
+  for (auto it = texts.rbegin(); it != texts.rend(); ++it)
+    if (std::optional<SBuild> build = savedBuild(*it)) builds.push_back(std::move(*build));
+  return builds;
+}
+
+namespace {
+constexpr std::string_view kBuilds = "/api/dbuilds?populate=*&sort[0]=updatedAt%3Adesc";
+constexpr std::string_view kPageSize = "&pagination[pageSize]=24";
+constexpr std::string_view kAll = "ALL";
+}  // namespace
+
+std::string communityQuery(int page, std::string_view filter) {
+  std::string query =
+      std::string(kBuilds) + "&pagination[page]=" + std::to_string(page) + std::string(kPageSize);
+  if (filter != kAll) query += "&filters[character][$eq]=" + std::string(filter);
+  return query;
+}
+
+std::string verifiedQuery(int page, std::string_view filter) {
+  std::string query(kBuilds);
+  if (filter != kAll) query += "&filters[character][$eq]=" + std::string(filter);
+  return query + "&filters[verified][$eq]=true&pagination[page]=" + std::to_string(page) +
+         std::string(kPageSize);
+}
+
+std::string videoListQuery(int page) {
+  return "/api/d-videos?populate=*&sort[0]=updatedAt%3Adesc&pagination[page]=" +
+         std::to_string(page) + std::string(kPageSize);
+}
+
+std::string videoCountQuery() {
+  return "/api/d-videos?populate=*" + std::string(kPageSize);
+}
+
+}  // namespace lumvarro::content

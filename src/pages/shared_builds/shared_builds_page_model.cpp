@@ -1,0 +1,130 @@
+#include "pages/shared_builds/shared_builds_page_model.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include "app/i18n/translated.h"
+#include "app/i18n/translator.h"
+#include "app/messages/message_host.h"
+#include "app/record_texts.h"
+#include "app/services/app_settings.h"
+#include "app/services/clipboard.h"
+#include "app/services/preferences.h"
+#include "engine/tables/characters.h"
+#include "pages/shared_builds/build_cards.h"
+#include "pages/shared_builds/shared_build_texts.h"
+
+namespace lumvarro {
+namespace {
+
+namespace t = shared_build_texts;
+
+QString text(std::string_view view) {
+  return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+}  // namespace
+
+SharedBuildsPageModel::SharedBuildsPageModel(ContentServices services, QObject* parent)
+    : QObject(parent),
+      services_(services),
+      verified_(loader(true), this),
+      community_(loader(false), this) {
+  connect(&services_.tr, &Translator::languageChanged, this, &SharedBuildsPageModel::textsChanged);
+  readSaved();
+  verified_.reload();
+  community_.reload();
+}
+
+QStringList SharedBuildsPageModel::filterKeys() {
+  QStringList keys{text(t::all)};
+  for (const CharacterRow& row : characterTable) keys << text(row.key);
+  return keys;
+}
+
+QVariantMap SharedBuildsPageModel::texts() const {
+  const Translator& tr = services_.tr;
+  return {{QStringLiteral("title"), translated(tr, t::zorurArez)},
+          {QStringLiteral("verifiedHeading"), translated(tr, t::seeVerifiedBuilds)},
+          {QStringLiteral("savedHeading"), translated(tr, t::seeSavedBuilds)},
+          {QStringLiteral("everyoneHeading"), translated(tr, t::seeEveryonesBuilds)},
+          {QStringLiteral("openLink"), translated(tr, t::openLink)},
+          {QStringLiteral("copyPanel"), translated(tr, t::copyPanel)},
+          {QStringLiteral("failedToLoad"), translated(tr, t::failedToLoad)},
+          {QStringLiteral("retry"), translated(tr, t::retry)}};
+}
+
+QVariantList SharedBuildsPageModel::filterOptions() const {
+  QVariantList options;
+  for (const QString& key : filterKeys())
+    options.push_back(QVariantMap{{QStringLiteral("label"), services_.tr.translate(key)},
+                                  {QStringLiteral("value"), key}});
+  return options;
+}
+
+QString SharedBuildsPageModel::filter() const {
+  return filterKeys().value(filterIndex_);
+}
+
+void SharedBuildsPageModel::setFilterIndex(int index) {
+  if (index == filterIndex_ || index < 0 || index >= filterKeys().size()) return;
+  filterIndex_ = index;
+  qInfo().noquote() << filter();
+  emit filterChanged();
+  readSaved();
+  verified_.restart();
+  community_.restart();
+}
+
+ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
+  return [this, verifiedList](int page, ListPager::Done done) {
+    const std::string filterKey = filter().toStdString();
+    const std::string query = verifiedList ? content::verifiedQuery(page, filterKey)
+                                           : content::communityQuery(page, filterKey);
+    fetchContent(services_, query, [done = std::move(done)](HttpAnswer answer) {
+      if (!answer.answered) {
+        qInfo().noquote() << "Shared builds not loaded:" << answer.failure;
+        done({});
+        return;
+      }
+      const auto list = content::decodeBuildList(answer.status, answer.body.toStdString());
+      if (!list.items) qInfo().noquote() << "Shared builds not loaded:" << list.error.c_str();
+      ListPager::Result result{list.pageCount, std::nullopt};
+      if (list.items) result.items = buildCards(*list.items);
+      done(std::move(result));
+    });
+  };
+}
+
+void SharedBuildsPageModel::readSaved() {
+  const std::optional<QStringList> items =
+      services_.preferences.stringList(QStringLiteral("items"));
+  savedShown_ = items.has_value();
+  std::vector<std::string> texts;
+  if (items)
+    for (const QString& item : *items) texts.push_back(item.toStdString());
+  std::vector<content::SBuild> builds = content::savedBuilds(texts);
+  const std::string key = filter().toStdString();
+  if (filter() != text(t::all))
+    std::erase_if(builds, [&key](const content::SBuild& b) { return b.character != key; });
+  saved_ = buildCards(builds);
+  emit savedChanged();
+}
+
+void SharedBuildsPageModel::copyPanel(const QString& buildinfo) {
+  services_.clipboard.setText(buildinfo);
+  services_.messages.showSuccess(translated(services_.tr, t::copied));
+}
+
+QString SharedBuildsPageModel::linkOf(const QString& id) const {
+  QString website = services_.settings.websiteUrl.toString();
+  while (website.endsWith(u'/')) website.chop(1);
+  return website + translated(services_.tr, record_texts::buildPath) +
+         QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+void SharedBuildsPageModel::openLink(const QString& id) {
+  openWebAddress(services_.urlOpener, linkOf(id));
+}
+
+}  // namespace lumvarro

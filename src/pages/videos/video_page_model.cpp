@@ -1,0 +1,94 @@
+#include "pages/videos/video_page_model.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include "app/i18n/translated.h"
+#include "app/i18n/translator.h"
+#include "pages/shared_builds/shared_build_texts.h"
+
+namespace lumvarro {
+namespace {
+
+namespace t = shared_build_texts;
+
+QString text(const std::optional<std::string>& value) {
+  return value ? QString::fromStdString(*value) : QString();
+}
+
+QString logged(const content::ListAnswer<content::DVideo>& list) {
+  return QString::fromStdString(list.error);
+}
+
+}  // namespace
+
+QVariantMap videoCard(const content::DVideo& video) {
+  const QString cover = text(video.videoimagelink);
+  return {{QStringLiteral("title"), text(video.title)},
+          {QStringLiteral("user"), text(video.user)},
+          {QStringLiteral("videolink"), text(video.videolink)},
+          {QStringLiteral("cover"), isWebAddress(cover) ? cover : QString()},
+          {QStringLiteral("buildlink"), text(video.buildlink)},
+          {QStringLiteral("hasBuild"), video.buildlink.has_value()},
+          {QStringLiteral("description"), text(video.description)},
+          {QStringLiteral("showDescription"),
+           video.buildlink.has_value() && video.description.has_value()}};
+}
+
+VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
+    : QObject(parent),
+      services_(services),
+      pager_(
+          [this](int page, ListPager::Done done) {
+            fetchContent(services_, content::videoListQuery(page),
+                         [done = std::move(done)](HttpAnswer answer) {
+                           if (!answer.answered) {
+                             qInfo().noquote() << "Videos not loaded:" << answer.failure;
+                             done({});
+                             return;
+                           }
+                           const auto list =
+                               content::decodeVideoList(answer.status, answer.body.toStdString());
+                           if (!list.items) {
+                             qInfo().noquote() << "Videos not loaded:" << logged(list);
+                             done({});
+                             return;
+                           }
+                           QVariantList cards;
+                           for (const content::DVideo& video : *list.items)
+                             cards.push_back(videoCard(video));
+                           done({std::nullopt, cards});
+                         });
+          },
+          this) {
+  connect(&services_.tr, &Translator::languageChanged, this, &VideoPageModel::textsChanged);
+  fetchPageCount();
+  pager_.reload();
+}
+
+QVariantMap VideoPageModel::texts() const {
+  const Translator& tr = services_.tr;
+  return {{QStringLiteral("title"), translated(tr, t::recommendedVideo)},
+          {QStringLiteral("openVideo"), translated(tr, t::openVideo)},
+          {QStringLiteral("openBuild"), translated(tr, t::openBuild)},
+          {QStringLiteral("failedToLoad"), translated(tr, t::failedToLoad)},
+          {QStringLiteral("retry"), translated(tr, t::retry)}};
+}
+
+void VideoPageModel::fetchPageCount() {
+  fetchContent(
+      services_, content::videoCountQuery(),
+      [self = QPointer<VideoPageModel>(this)](HttpAnswer answer) {
+        if (!self || !answer.answered) return;
+        const auto count = content::decodePageCount(answer.status, answer.body.toStdString());
+        qInfo().noquote() << "Video pages:"
+                          << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
+        if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
+      });
+}
+
+void VideoPageModel::open(const QString& address) {
+  openWebAddress(services_.urlOpener, address);
+}
+
+}  // namespace lumvarro

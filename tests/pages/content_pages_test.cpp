@@ -1,0 +1,211 @@
+// The shared-builds and videos page models against a loopback back end: the requests they send,
+// their pagers, failures, late answers, and the card actions.
+
+#include "pages/shared_builds/content_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "content_fixture.h"
+#include "qstring_print.h"
+#include "wait_for.h"
+
+namespace lumvarro {
+namespace {
+
+using nlohmann::json;
+using testing::LoopbackHttpServer;
+
+class ContentPagesTest : public ::testing::Test {
+ protected:
+  explicit ContentPagesTest(int timeoutMs = 2000)
+      : harness(temp.path(), testing::contentOptions(clipboard, timeoutMs)) {}
+
+  void serveBuilds(const json& data, int pageCount, int delayMs = 0) {
+    server.route(QStringLiteral("/api/dbuilds"),
+                 {200, testing::contentEnvelope(data, pageCount), {}, false, delayMs});
+  }
+  std::unique_ptr<SharedBuildsPageModel> openSharedBuilds() {
+    return std::unique_ptr<SharedBuildsPageModel>(
+        harness.app.contentPages()->sharedBuildsPage(nullptr));
+  }
+  static bool settled(ListPager* list) {
+    return testing::waitFor([list] { return !list->loading(); });
+  }
+  // Saved builds of hutao and ganyu (newest), with an unreadable text between them.
+  void preferencesWithSaved() {
+    harness.app.preferences().setStringList(
+        QStringLiteral("items"),
+        {QString::fromStdString(testing::contentRecord("hutao")), QStringLiteral("{broken"),
+         QString::fromStdString(testing::contentRecord("ganyu"))});
+  }
+  // The requests to the content lists (the app's start-up jobs ask the same server for more).
+  QStringList requestLines(qsizetype from = 0) const {
+    QStringList lines;
+    for (const LoopbackHttpServer::Request& request : server.requests())
+      if (request.pathAndQuery.startsWith(u"/api/d"))
+        lines << QString::fromLatin1(request.method) + u' ' + request.pathAndQuery;
+    return lines.mid(from);
+  }
+
+  LoopbackHttpServer server;
+  testing::ContentSettings settings{server};
+  testing::TempPreferences temp;
+  std::shared_ptr<testing::RecordingClipboard> clipboard =
+      std::make_shared<testing::RecordingClipboard>();
+  testing::FrameHarness harness;
+};
+
+const QString kBuilds = QStringLiteral("GET /api/dbuilds?populate=*&sort[0]=updatedAt%3Adesc");
+
+TEST_F(ContentPagesTest, SharedBuildListsAskForTheirPageAndFilter) {
+  serveBuilds(json::array({testing::sharedBuild(57, "hutao")}), 3);
+  auto page = openSharedBuilds();
+  ASSERT_TRUE(settled(page->verified()) && settled(page->community()));
+  EXPECT_EQ(requestLines(), (QStringList{
+                                kBuilds + "&filters[verified][$eq]=true&pagination[page]=1"
+                                          "&pagination[pageSize]=24",
+                                kBuilds + "&pagination[page]=1&pagination[pageSize]=24",
+                            }));
+  page->community()->next();
+  ASSERT_TRUE(settled(page->community()));
+  page->setFilterIndex(SharedBuildsPageModel::filterKeys().indexOf(QStringLiteral("ganyu")));
+  ASSERT_TRUE(settled(page->verified()) && settled(page->community()));
+  EXPECT_EQ(requestLines(2),
+            (QStringList{
+                kBuilds + "&pagination[page]=2&pagination[pageSize]=24",
+                kBuilds + "&filters[character][$eq]=ganyu&filters[verified][$eq]=true"
+                          "&pagination[page]=1&pagination[pageSize]=24",
+                kBuilds + "&pagination[page]=1&pagination[pageSize]=24"
+                          "&filters[character][$eq]=ganyu",
+            }));
+  EXPECT_EQ(page->community()->page(), 1);  // a new filter starts at page 1
+  const QVariantMap card = page->community()->items().value(0).toMap();
+  EXPECT_EQ(card.value(QStringLiteral("id")).toString(), QStringLiteral("57"));
+  EXPECT_EQ(card.value(QStringLiteral("character")).toString(), QStringLiteral("hutao"));
+}
+
+TEST_F(ContentPagesTest, VideoPageAsksForTheCountAndThePage) {
+  const json video = {{"id", 1},
+                      {"attributes",
+                       {{"title", "T"},
+                        {"videolink", "https://v.example/1"},
+                        {"videoimagelink", "file:///etc/passwd"},
+                        {"description", "D"}}}};
+  server.route(QStringLiteral("/api/d-videos"),
+               {200, testing::contentEnvelope(json::array({video}), 7), {}, false, 0});
+  std::unique_ptr<VideoPageModel> page(harness.app.contentPages()->videoPage(nullptr));
+  ASSERT_TRUE(testing::waitFor([&] { return page->pager()->pageCount() == 7; }));
+  ASSERT_TRUE(settled(page->pager()));
+  EXPECT_EQ(requestLines(), (QStringList{"GET /api/d-videos?populate=*&pagination[pageSize]=24",
+                                         "GET /api/d-videos?populate=*&sort[0]=updatedAt%3Adesc"
+                                         "&pagination[page]=1&pagination[pageSize]=24"}));
+  const QVariantMap card = page->pager()->items().value(0).toMap();
+  EXPECT_EQ(card.value(QStringLiteral("cover")).toString(), QString());  // not a web address
+  EXPECT_FALSE(card.value(QStringLiteral("hasBuild")).toBool());
+  EXPECT_FALSE(card.value(QStringLiteral("showDescription")).toBool());
+
+  page->open(QStringLiteral("javascript:alert(1)"));
+  page->open(QStringLiteral("https://v.example/1"));
+  EXPECT_EQ(harness.opened, (QList<QUrl>{QUrl(QStringLiteral("https://v.example/1"))}));
+}
+
+TEST_F(ContentPagesTest, AFailedListShowsFailureAndRetries) {
+  struct Case {
+    int status;
+    QByteArray body;
+  };
+  for (const Case& c : {Case{404, R"({"error":{"status":404}})"},
+                        Case{500, "<html><body>Internal Server Error</body></html>"}}) {
+    server.route(QStringLiteral("/api/dbuilds"), {c.status, c.body, {}, false, 0});
+    auto page = openSharedBuilds();
+    ListPager* list = page->community();
+    ASSERT_TRUE(settled(list));
+    EXPECT_TRUE(list->failed()) << c.status;
+    EXPECT_EQ(list->pageText(), QStringLiteral("1/1"));  // the count stays
+    serveBuilds(json::array({testing::sharedBuild(1, "ganyu")}), 2);
+    list->reload();
+    ASSERT_TRUE(settled(list));
+    EXPECT_FALSE(list->failed());
+    EXPECT_EQ(list->items().size(), 1);
+    EXPECT_EQ(list->pageText(), QStringLiteral("1/2"));
+  }
+}
+
+TEST_F(ContentPagesTest, ANewerAnswerIsNotOverwrittenByAnOlderOne) {
+  serveBuilds(json::array({testing::sharedBuild(1, "ganyu")}), 5);
+  auto page = openSharedBuilds();
+  ListPager* list = page->community();
+  ASSERT_TRUE(settled(list));
+  serveBuilds(json::array({testing::sharedBuild(2, "ganyu")}), 9, 600);  // page 2: slow
+  list->next();
+  serveBuilds(json::array({testing::sharedBuild(3, "ganyu")}), 4);  // page 1 again: fast
+  list->previous();
+  ASSERT_TRUE(settled(list));
+  EXPECT_EQ(list->items().value(0).toMap().value(QStringLiteral("id")).toString(), "3");
+  QTest::qWait(900);  // the slow answer has come and gone
+  EXPECT_EQ(list->items().value(0).toMap().value(QStringLiteral("id")).toString(), "3");
+  EXPECT_EQ(list->pageText(), QStringLiteral("1/4"));
+}
+
+TEST_F(ContentPagesTest, AnswersAfterThePageIsGoneTouchNothing) {
+  serveBuilds(json::array({testing::sharedBuild(1, "ganyu")}), 5, 300);
+  openSharedBuilds().reset();
+  QTest::qWait(500);  // would crash under the sanitizers if the answer reached the page
+  SUCCEED();
+}
+
+TEST_F(ContentPagesTest, PagerStates) {
+  struct Case {
+    int page;
+    int count;
+    QString text;
+    bool back;
+    bool forward;
+  };
+  for (const Case& c : {Case{1, 1, "1/1", false, false}, Case{3, 1, "3/1", true, false},
+                        Case{1, 0, "1/0", false, false}, Case{7, 7, "7/7", true, false},
+                        Case{1, 7, "1/7", false, true}}) {
+    ListPager pager([](int, ListPager::Done) {});
+    pager.setPageCount(std::max(c.count, c.page));
+    for (int i = 1; i < c.page; ++i) pager.next();
+    pager.setPageCount(c.count);
+    EXPECT_EQ(pager.pageText(), c.text);
+    EXPECT_EQ(pager.canGoBack(), c.back) << c.text.toStdString();
+    EXPECT_EQ(pager.canGoForward(), c.forward) << c.text.toStdString();
+  }
+}
+
+TEST_F(ContentPagesTest, CopyPanelAndOpenLink) {
+  preferencesWithSaved();
+  serveBuilds(json::array({testing::sharedBuild(57, "hutao")}), 1);
+  auto page = openSharedBuilds();
+  ASSERT_TRUE(page->savedShown());
+  ASSERT_EQ(page->saved().size(), 2);  // the unreadable text is left out
+  const QString text = page->saved().value(0).toMap().value(QStringLiteral("buildinfo")).toString();
+  EXPECT_EQ(text, QString::fromStdString(testing::contentRecord("ganyu")));
+  page->copyPanel(text);
+  EXPECT_EQ(clipboard->content, text);
+  page->openLink(QStringLiteral("57"));
+  EXPECT_EQ(harness.opened,
+            (QList<QUrl>{QUrl(QStringLiteral("https://site.example/build.html?id=57"))}));
+
+  page->setFilterIndex(SharedBuildsPageModel::filterKeys().indexOf(QStringLiteral("hutao")));
+  EXPECT_EQ(page->saved().size(), 1);
+}
+
+class ContentTimeoutTest : public ContentPagesTest {
+ protected:
+  ContentTimeoutTest() : ContentPagesTest(300) {}
+};
+
+TEST_F(ContentTimeoutTest, ASilentBackEndFailsTheList) {
+  server.route(QStringLiteral("/api/dbuilds"), {200, {}, {}, true, 0});
+  auto page = openSharedBuilds();
+  ASSERT_TRUE(settled(page->community()));
+  EXPECT_TRUE(page->community()->failed());
+}
+
+}  // namespace
+}  // namespace lumvarro
