@@ -84,6 +84,7 @@ Item {
                 required property var modelData
 
                 objectName: "gainRow"
+                x: 12
                 spacing: 10
 
                 Repeater {
