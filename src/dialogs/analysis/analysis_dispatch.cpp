@@ -52,8 +52,7 @@ std::span<const DispatchRow> dispatchTable() {
 std::vector<CardGains> analyse(const BuildState& s) {
   std::vector<CardGains> cards;
   for (const DispatchRow& row : kDispatch) {
-    if (std::ranges::find(row.keys, s.character) == row.keys.end() || s.character.empty())
-      continue;
+    if (std::ranges::find(row.keys, s.character) == row.keys.end() || s.character.empty()) continue;
     cards.push_back(row.card ? analyseCard(s, *row.card) : CardGains{nullptr, {}});
   }
   return cards;

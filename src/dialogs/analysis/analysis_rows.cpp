@@ -30,13 +30,11 @@ Quotient probeMasteryGain(const Target& t, const Candidate& c) {
 }
 
 Quotient critRateGain(const Target& t, const Candidate& c) {
-  return {critExpectation(t.critRate + c.value, t.critDmg),
-          critExpectation(t.critRate, t.critDmg)};
+  return {critExpectation(t.critRate + c.value, t.critDmg), critExpectation(t.critRate, t.critDmg)};
 }
 
 Quotient critDamageGain(const Target& t, const Candidate& c) {
-  return {critExpectation(t.critRate, t.critDmg + c.value),
-          critExpectation(t.critRate, t.critDmg)};
+  return {critExpectation(t.critRate, t.critDmg + c.value), critExpectation(t.critRate, t.critDmg)};
 }
 
 Quotient damageBonusGain(const Target& t, const Candidate& c) {

@@ -51,14 +51,12 @@ inline constexpr RowSpec kProbeDamageBonusRow{analysis_texts::damageBonus, &prob
 inline constexpr RowSpec kProbeMasteryRow{analysis_texts::em, &probeMasteryGain,
                                           kMasteryCandidates};
 
-inline constexpr RowSpec kCritRateRow{analysis_texts::critRate, &critRateGain,
-                                      kCritRateCandidates};
+inline constexpr RowSpec kCritRateRow{analysis_texts::critRate, &critRateGain, kCritRateCandidates};
 inline constexpr RowSpec kCritDamageRow{analysis_texts::critDamage, &critDamageGain,
                                         kCritDamageCandidates};
 inline constexpr RowSpec kDamageBonusRow{analysis_texts::damageBonus, &damageBonusGain,
                                          kDamageBonusCandidate, 1};
-inline constexpr RowSpec kResDebuffRow{analysis_texts::resDebuff, &resDebuffGain, kResCandidate,
-                                       1};
+inline constexpr RowSpec kResDebuffRow{analysis_texts::resDebuff, &resDebuffGain, kResCandidate, 1};
 inline constexpr RowSpec kAmplifyingMasteryRow{analysis_texts::em, &amplifyingMasteryGain,
                                                kMasteryCandidates};
 inline constexpr RowSpec kTotalAtkRow{analysis_texts::atk, &totalAtkShare, kAtkCandidates};

@@ -33,8 +33,7 @@ double moonglowRatio(const BuildState& s) {
 
 Quotient kokomiHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
-  const double burst =
-      s.kokominereidsascensionOn ? kokomiBurstRatio(s) * c.value * s.hpbase : 0.0;
+  const double burst = s.kokominereidsascensionOn ? kokomiBurstRatio(s) * c.value * s.hpbase : 0.0;
   const double moonglow = s.weapon == "moonglow" ? c.value * s.hpbase * moonglowRatio(s) : 0.0;
   return {burst + moonglow, target.base, true};
 }
@@ -47,10 +46,11 @@ Quotient kokomiHealingGain(const Target& target, const Candidate&) {
 
 constexpr std::array<Candidate, 2> kHealingCandidate{{{"+10%", 10}}};
 
-const std::array kAyatoRows{kAtkTermRow,     kCritRateRow,  kCritDamageRow,
-                            kDamageBonusRow, kResDebuffRow, RowSpec{t::hp, &ayatoHpGain, kHpCandidates}};
-const std::array kXianglingRows{kTotalAtkRow,  kCritRateRow,          kCritDamageRow,
-                                kDamageBonusRow, kResDebuffRow,       kAmplifyingMasteryRow,
+const std::array kAyatoRows{kAtkTermRow,    kCritRateRow,
+                            kCritDamageRow, kDamageBonusRow,
+                            kResDebuffRow,  RowSpec{t::hp, &ayatoHpGain, kHpCandidates}};
+const std::array kXianglingRows{kTotalAtkRow,     kCritRateRow,  kCritDamageRow,
+                                kDamageBonusRow,  kResDebuffRow, kAmplifyingMasteryRow,
                                 kTsubaRechargeRow};
 const std::array kXingqiuRows{kTotalAtkRow,    kCritRateRow,  kCritDamageRow,
                               kDamageBonusRow, kResDebuffRow, kTsubaRechargeRow};
@@ -69,8 +69,7 @@ const std::array kKokomiRows{kAtkTermRow, RowSpec{t::hp, &kokomiHpGain, kHpCandi
                              RowSpec{t::healingBonus, &kokomiHealingGain, kHealingCandidate, 1}};
 
 Target hydro(const BuildState& s, double kindBonus) {
-  return closedForm(s, s.CRtotal, bonusSum(s.hydroDMGbonus, kindBonus, s.allDMGbonus),
-                    s.hydroRES);
+  return closedForm(s, s.CRtotal, bonusSum(s.hydroDMGbonus, kindBonus, s.allDMGbonus), s.hydroRES);
 }
 
 // A normal attack whose base is its ATK term plus flat terms.
@@ -91,8 +90,8 @@ Target ayato(const BuildState& s) {
 // Xiangling's card takes out the 15 points that her sixth constellation adds to the pyro bonus.
 Target xiangling(const BuildState& s) {
   const double c6 = s.xianglingc6On ? 15 : 0;
-  return closedForm(s, s.CRtotal,
-                    bonusSum(s.pyroDMGbonus - c6, s.burstDMGbonus, s.allDMGbonus), s.pyroRES);
+  return closedForm(s, s.CRtotal, bonusSum(s.pyroDMGbonus - c6, s.burstDMGbonus, s.allDMGbonus),
+                    s.pyroRES);
 }
 
 Target hydroBurst(const BuildState& s) {
@@ -106,8 +105,7 @@ Target tartagliaStance(const BuildState& s) {
 }
 
 Target kokomi(const BuildState& s) {
-  const double burst =
-      s.kokominereidsascensionOn ? kokomiBurstRatio(s) / 100 * s.hptotal : 0.0;
+  const double burst = s.kokominereidsascensionOn ? kokomiBurstRatio(s) / 100 * s.hptotal : 0.0;
   const double moonglow = s.weapon == "moonglow" ? s.hptotal * moonglowRatio(s) / 100 : 0.0;
   return withBase(hydro(s, s.normalDMGbonus), s.hit1DMG,
                   s.atktotal * (s.hit1DMG / 100) + burst + moonglow + echoTerm(s) + yunjinTerm(s));

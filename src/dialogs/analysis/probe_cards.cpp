@@ -61,21 +61,22 @@ constexpr RowSpec kNahidaMasteryRow{t::em, &nahidaMasteryGain, kMasteryCandidate
 
 const std::array kRows{kProbeAtkRow, kProbeCritRateRow, kProbeCritDamageRow, kProbeDamageBonusRow,
                        kResDebuffRow};
-const std::array kRowsWithAmplifying{kProbeAtkRow,         kProbeCritRateRow, kProbeCritDamageRow,
-                                     kProbeDamageBonusRow, kResDebuffRow,     kAmplifyingMasteryRow};
+const std::array kRowsWithAmplifying{kProbeAtkRow,        kProbeCritRateRow,
+                                     kProbeCritDamageRow, kProbeDamageBonusRow,
+                                     kResDebuffRow,       kAmplifyingMasteryRow};
 const std::array kRowsWithMastery{kProbeAtkRow,         kProbeCritRateRow, kProbeCritDamageRow,
                                   kProbeDamageBonusRow, kResDebuffRow,     kProbeMasteryRow};
 const std::array kNahidaRows{kProbeAtkRow,         kProbeCritRateRow, kProbeCritDamageRow,
                              kProbeDamageBonusRow, kResDebuffRow,     kNahidaMasteryRow};
 
 Target ganyu(const BuildState& s) {
-  return hit(s, {{s.ganyuFrostflakeArrowDMG, TermType::allatk}}, Element::cryo,
-             AttackKind::charged, s.cryoRES);
+  return hit(s, {{s.ganyuFrostflakeArrowDMG, TermType::allatk}}, Element::cryo, AttackKind::charged,
+             s.cryoRES);
 }
 
 Target yoimiya(const BuildState& s) {
-  return hit(s, {{s.hit1DMG * s.yoimiyaTeikaFireDanceBonus / 100, TermType::allatk}},
-             Element::pyro, AttackKind::normal, s.pyroRES);
+  return hit(s, {{s.hit1DMG * s.yoimiyaTeikaFireDanceBonus / 100, TermType::allatk}}, Element::pyro,
+             AttackKind::normal, s.pyroRES);
 }
 
 Target ayaka(const BuildState& s) {

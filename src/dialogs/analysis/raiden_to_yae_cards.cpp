@@ -55,8 +55,7 @@ double ittoBase(const BuildState& s, double atk, double def) {
 Quotient ittoDefGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double added = c.value * s.defbase;
-  const double atk =
-      s.ittoroyaldescentOn ? s.atktotal + added * s.ittoDEF2ATK / 100 : s.atktotal;
+  const double atk = s.ittoroyaldescentOn ? s.atktotal + added * s.ittoDEF2ATK / 100 : s.atktotal;
   return {ittoBase(s, atk, s.deftotal + added), target.base};
 }
 
@@ -69,9 +68,9 @@ constexpr std::array<Candidate, 2> kYaeMastery{{{"+100", 0.15}, {"+23", 0.034499
 constexpr std::array<Candidate, 2> kDefCandidates{{{"+10%", 0.1}, {"+7.3%", 0.073}}};
 
 const std::array kRaidenRows{
-    kTotalAtkRow,  kCritRateRow,
+    kTotalAtkRow,   kCritRateRow,
     kCritDamageRow, kDamageBonusRow,
-    kResDebuffRow, RowSpec{t::energyRecharge, &raidenRechargeGain, kRechargeCandidates}};
+    kResDebuffRow,  RowSpec{t::energyRecharge, &raidenRechargeGain, kRechargeCandidates}};
 const std::array kHutaoRows{kTotalAtkRow,
                             kCritRateRow,
                             kCritDamageRow,
@@ -81,10 +80,12 @@ const std::array kHutaoRows{kTotalAtkRow,
                             RowSpec{t::hp, &hutaoHpGain, kHpCandidates}};
 const std::array kPlainRows{kTotalAtkRow, kCritRateRow, kCritDamageRow, kDamageBonusRow,
                             kResDebuffRow};
-const std::array kIttoRows{kAtkTermRow,     kCritRateRow,  kCritDamageRow,
-                           kDamageBonusRow, kResDebuffRow, RowSpec{t::def, &ittoDefGain, kDefCandidates}};
-const std::array kYaeRows{kTotalAtkRow,    kCritRateRow,  kCritDamageRow,
-                          kDamageBonusRow, kResDebuffRow, RowSpec{t::em, &yaeMasteryGain, kYaeMastery}};
+const std::array kIttoRows{kAtkTermRow,    kCritRateRow,
+                           kCritDamageRow, kDamageBonusRow,
+                           kResDebuffRow,  RowSpec{t::def, &ittoDefGain, kDefCandidates}};
+const std::array kYaeRows{kTotalAtkRow,   kCritRateRow,
+                          kCritDamageRow, kDamageBonusRow,
+                          kResDebuffRow,  RowSpec{t::em, &yaeMasteryGain, kYaeMastery}};
 
 Target raiden(const BuildState& s) {
   return closedForm(s, s.CRtotal + s.catchburstCRpercent,

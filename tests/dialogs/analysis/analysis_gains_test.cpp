@@ -52,8 +52,8 @@ BuildState closedFormBuild(const char* character) {
 
 TEST(ResDebuffRow, GainsOverTheRangeOfTheResistance) {
   const std::vector<std::pair<int, std::string>> cases{
-      {10, "11.1"}, {0, "5.0"},  {-20, "4.5"}, {75, "40.0"}, {80, "26.0"},
-      {85, "10.0"}, {86, "9.9"}, {5, "7.9"},   {800, "—"},   {805, "—"}, {999, "—"}};
+      {10, "11.1"}, {0, "5.0"}, {-20, "4.5"}, {75, "40.0"}, {80, "26.0"}, {85, "10.0"},
+      {86, "9.9"},  {5, "7.9"}, {800, "—"},   {805, "—"},   {999, "—"}};
   for (const auto& [res, expected] : cases) {
     Target target;
     target.res = res;
@@ -247,7 +247,7 @@ class ProbeCards : public ::testing::Test {
 
 TEST_F(ProbeCards, EveryCardHasItsRowsAndFiniteGains) {
   const std::vector<std::pair<const char*, std::size_t>> cards{
-      {"ganyu", 6}, {"yoimiya", 5}, {"ayaka", 6},   {"nahida", 6},
+      {"ganyu", 6},  {"yoimiya", 5},   {"ayaka", 6},  {"nahida", 6},
       {"keqing", 6}, {"alhaitham", 6}, {"fischl", 6}, {"wanderer", 5}};
   for (const auto& [character, count] : cards) {
     const std::vector<std::string> rows = rowsOf(build(character));
@@ -271,7 +271,8 @@ TEST_F(ProbeCards, ImmuneEnemyShowsNoGain) {
   s.cryoRES = 999;
   s.cryoRESfactor = 0.0;
   const std::vector<std::string> rows = rowsOf(s);
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(rows.at(i).find_first_not_of("— "), std::string::npos) << i;
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(rows.at(i).find_first_not_of("— "), std::string::npos) << i;
   EXPECT_EQ(rows.at(5), "18.5 4.5");  // the amplifying row does not use the hit
 }
 
@@ -348,10 +349,10 @@ TEST(Dispatch, RowCountsOfTheTwoKindsOfCard) {
     probeRows += card->rows.size();
   EXPECT_EQ(probeRows, 46u);
   std::size_t closedRows = 0;
-  for (const CardSpec* card : {&kRaidenCard, &kHutaoCard, &kEulaCard, &kIttoCard, &kXiaoCard,
-                               &kYaeCard, &kAyatoCard, &kXianglingCard, &kXingqiuCard,
-                               &kTartagliaBurstCard, &kTartagliaStanceCard, &kYelanCard,
-                               &kKokomiCard})
+  for (const CardSpec* card :
+       {&kRaidenCard, &kHutaoCard, &kEulaCard, &kIttoCard, &kXiaoCard, &kYaeCard, &kAyatoCard,
+        &kXianglingCard, &kXingqiuCard, &kTartagliaBurstCard, &kTartagliaStanceCard, &kYelanCard,
+        &kKokomiCard})
     closedRows += card->rows.size();
   EXPECT_EQ(closedRows, 76u);
 }

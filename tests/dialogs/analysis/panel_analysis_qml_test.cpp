@@ -77,9 +77,9 @@ TEST_F(PanelAnalysisQml, OpensFromTheSpeedDialForThreeCharactersAndClosesOnACard
                     named(QStringLiteral("analysisCard1")).size(),
                 static_cast<qsizetype>(cards))
           << character;
-      harness->screenshot(QStringLiteral("panel_analysis_%1_%2")
-                              .arg(QString::fromLatin1(character),
-                                   harness->app.translator()->language()));
+      harness->screenshot(
+          QStringLiteral("panel_analysis_%1_%2")
+              .arg(QString::fromLatin1(character), harness->app.translator()->language()));
       harness->app.home()->setLabel(QStringLiteral("before"));
       harness->settle();
       click(named(QStringLiteral("analysisCard0")).value(0));

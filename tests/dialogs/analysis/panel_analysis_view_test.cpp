@@ -1,9 +1,10 @@
 // The panel analysis as shown: card sizes and frames, target lines, labels and gain texts.
 
+#include "dialogs/analysis/panel_analysis_view.h"
+
 #include <gtest/gtest.h>
 
 #include "app/i18n/translator.h"
-#include "dialogs/analysis/panel_analysis_view.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "qstring_print.h"
 
@@ -64,10 +65,9 @@ TEST_F(PanelAnalysisView, RowsNameTheirCandidatesAndColourTheSecond) {
   ASSERT_EQ(view.cards.size(), 1u);
   const auto& rows = view.cards[0].rows;
   ASSERT_EQ(rows.size(), 6u);
-  const QStringList labels{"ATK+10%",          "ATK+5.8%",        "Crit Rate+10%",
-                           "Crit Rate+3.9%",   "Crit Damage+10%", "Crit Damage+7.8%",
-                           "Damage Bonus+10%", "RES debuff+10%",  "EM+100",
-                           "EM+23"};
+  const QStringList labels{
+      "ATK+10%",          "ATK+5.8%",         "Crit Rate+10%",  "Crit Rate+3.9%", "Crit Damage+10%",
+      "Crit Damage+7.8%", "Damage Bonus+10%", "RES debuff+10%", "EM+100",         "EM+23"};
   QStringList shown;
   for (const auto& row : rows)
     for (const GainCell& cell : row) {
@@ -81,8 +81,7 @@ TEST_F(PanelAnalysisView, RowsNameTheirCandidatesAndColourTheSecond) {
 
 TEST_F(PanelAnalysisView, TargetLinesJoinTheirTwoNames) {
   EXPECT_EQ(build("yoimiya").cards[0].targetLine, "Analysis Target:Teika Fire Dance/per loop");
-  EXPECT_EQ(build("kokomi").cards[0].targetLine,
-            "Analysis Target:Nereid's Ascension1-Hit Damage");
+  EXPECT_EQ(build("kokomi").cards[0].targetLine, "Analysis Target:Nereid's Ascension1-Hit Damage");
   EXPECT_EQ(build("raiden").cards[0].width, 560);
 }
 
@@ -93,9 +92,8 @@ TEST_F(PanelAnalysisView, AnImmuneEnemyShowsDashesNeverNaNOrInfinity) {
     for (int BuildState::*res : {&BuildState::cryoRES, &BuildState::electroRES,
                                  &BuildState::hydroRES, &BuildState::dendroRES})
       immune.*res = 999;
-    for (double BuildState::*factor :
-         {&BuildState::cryoRESfactor, &BuildState::electroRESfactor, &BuildState::hydroRESfactor,
-          &BuildState::dendroRESfactor})
+    for (double BuildState::*factor : {&BuildState::cryoRESfactor, &BuildState::electroRESfactor,
+                                       &BuildState::hydroRESfactor, &BuildState::dendroRESfactor})
       immune.*factor = 0.0;
     immune.atktotal = 0.0;
     const auto view = buildPanelAnalysis(immune, tr, QColor(Qt::darkBlue));
