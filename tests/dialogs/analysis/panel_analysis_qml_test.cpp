@@ -65,7 +65,7 @@ class PanelAnalysisQml : public ::testing::Test {
 TEST_F(PanelAnalysisQml, OpensFromTheSpeedDialForThreeCharactersAndClosesOnACard) {
   const std::vector<std::pair<const char*, int>> characters{
       {"ganyu", 1}, {"tartaglia", 2}, {"diy", 1}};
-  for (const char* language : {"selectEnglish", "selectJapanese"}) {
+  for (const char* language : {"selectEnglish", "selectSimplifiedChinese", "selectJapanese"}) {
     harness->app.controls()->activate(QString::fromLatin1(language));
     harness->settle();
     for (const auto& [character, cards] : characters) {
@@ -85,6 +85,25 @@ TEST_F(PanelAnalysisQml, OpensFromTheSpeedDialForThreeCharactersAndClosesOnACard
       click(named(QStringLiteral("analysisCard0")).value(0));
       EXPECT_FALSE(opened()) << character;
       EXPECT_EQ(harness->app.home()->labelText(), "user1");
+    }
+  }
+}
+
+// The longest target line, at two window widths in the three languages.
+TEST_F(PanelAnalysisQml, ScreenshotsOfTheWidestCard) {
+  select("alhaitham");
+  for (const char* language : {"selectEnglish", "selectSimplifiedChinese", "selectJapanese"}) {
+    harness->app.controls()->activate(QString::fromLatin1(language));
+    for (const int width : {1000, 1600}) {
+      harness->resize(width, 900);
+      openFromSpeedDial();
+      ASSERT_TRUE(opened());
+      harness->screenshot(QStringLiteral("panel_analysis_alhaitham_%1_%2")
+                              .arg(harness->app.translator()->language())
+                              .arg(width));
+      QMetaObject::invokeMethod(dialog(), "close");
+      QTest::qWait(300);
+      harness->settle();
     }
   }
 }
