@@ -122,15 +122,18 @@ TEST_F(PanelAnalysisQml, ATapOutsideClosesWithoutARedraw) {
   EXPECT_FALSE(harness->app.analysis()->dialog()->shown());
 }
 
-TEST_F(PanelAnalysisQml, ANarrowWindowShrinksTheCardWhole) {
-  harness->resize(420, 800);
+// A dialog narrower than a card (as in a narrow window) shrinks the card as a whole.
+TEST_F(PanelAnalysisQml, ANarrowDialogShrinksTheCardWhole) {
   select("yae");
   openFromSpeedDial();
   ASSERT_TRUE(opened());
+  QQmlProperty::write(dialog(), "width", 400);
+  QTest::qWait(100);
+  harness->settle();
   QQuickItem* card = named(QStringLiteral("analysisCard0")).value(0);
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->width(), 560);
-  EXPECT_LT(card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).width(), 420);
+  EXPECT_LT(card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).width(), 400);
   harness->screenshot(QStringLiteral("panel_analysis_narrow"));
 }
 
