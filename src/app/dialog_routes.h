@@ -16,6 +16,7 @@ inline constexpr const char* setPickerA = "setPickerA";
 inline constexpr const char* setPickerB = "setPickerB";
 inline constexpr const char* subStats = "subStats";  // argument: the artifact slot, 1 to 5
 inline constexpr const char* profileImport = "profileImport";
+inline constexpr const char* panelAnalysis = "panelAnalysis";
 }  // namespace dialog_names
 
 class DialogRoutes {

@@ -45,6 +45,10 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   home_->addViewModel(frame_.get());
   inputs_ = std::make_unique<InputCards>(*home_);
   statDialogs_ = std::make_unique<StatEntryDialogs>(*home_);
+  analysis_ = std::make_unique<PanelAnalysis>(*home_);
+  controls_->provideAction(QStringLiteral("showSimpleDialogC"), [home = home_.get()] {
+    home->dialogs().open(dialog_names::panelAnalysis);
+  });
   panels_ = std::make_unique<StatPanels>(*home_);
   options_ = std::make_unique<OptionsColumn>(*home_, *handlers_);
   damage_ = std::make_unique<DamagePanels>(*home_);

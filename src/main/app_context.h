@@ -18,6 +18,7 @@
 #include "app/services/preferences.h"
 #include "app/services/url_opener.h"
 #include "app/theme/character_themes.h"
+#include "dialogs/analysis/panel_analysis.h"
 #include "dialogs/stats/stat_entry_dialogs.h"
 #include "gestures/swipe_tracker.h"
 #include "import/profile_import.h"
@@ -64,6 +65,7 @@ class AppContext : public QObject {
   Q_PROPERTY(OptionsColumn* options READ options CONSTANT)
   Q_PROPERTY(DamagePanels* damage READ damage CONSTANT)
   Q_PROPERTY(StatEntryDialogs* statDialogs READ statDialogs CONSTANT)
+  Q_PROPERTY(PanelAnalysis* analysis READ analysis CONSTANT)
   Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
   Q_PROPERTY(ContentPages* contentPages READ contentPages CONSTANT)
   Q_PROPERTY(ProfileImport* profileImport READ profileImport CONSTANT)
@@ -89,6 +91,7 @@ class AppContext : public QObject {
   OptionsColumn* options() { return options_.get(); }
   DamagePanels* damage() { return damage_.get(); }
   StatEntryDialogs* statDialogs() { return statDialogs_.get(); }
+  PanelAnalysis* analysis() { return analysis_.get(); }
   DevicePages* devicePages() { return devicePages_.get(); }
   ContentPages* contentPages() { return contentPages_.get(); }
   const PlatformFacts& platform() const { return platform_; }
@@ -124,6 +127,7 @@ class AppContext : public QObject {
   std::unique_ptr<OptionsColumn> options_;
   std::unique_ptr<DamagePanels> damage_;
   std::unique_ptr<StatEntryDialogs> statDialogs_;
+  std::unique_ptr<PanelAnalysis> analysis_;
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;

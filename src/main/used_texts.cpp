@@ -2,6 +2,7 @@
 
 #include "app/messages/message_texts.h"
 #include "app/record_texts.h"
+#include "dialogs/analysis/panel_analysis.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 #include "engine/tables/characters.h"
 #include "import/import_texts.h"
@@ -31,6 +32,7 @@ std::vector<std::string_view> usedTexts() {
   add(import_texts::all);
   add(option_texts::all());
   add(DamagePanels::texts());
+  add(PanelAnalysis::texts());
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

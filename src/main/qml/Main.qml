@@ -69,6 +69,11 @@ ApplicationWindow {
         messages: window.app.home.messages
     }
 
+    // The panel analysis, opened by the speed dial through the dialog routes.
+    PanelAnalysisDialog {
+        analysis: window.app.analysis.dialog
+    }
+
     FrameSpeedDial {
         app: window.app
         visible: window.mainScreenShown

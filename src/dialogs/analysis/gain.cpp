@@ -1,0 +1,33 @@
+#include "dialogs/analysis/gain.h"
+
+#include <cmath>
+
+namespace lumvarro::analysis {
+
+std::optional<double> gainOf(const Quotient& q) {
+  if (!(q.bottom > 0) || !std::isfinite(q.bottom)) return std::nullopt;
+  const double gain = q.share ? q.top / q.bottom : q.top / q.bottom * 100 - 100;
+  if (!std::isfinite(gain)) return std::nullopt;
+  return gain;
+}
+
+double capCritRate(double rate) {
+  return rate >= 100 || std::isnan(rate) ? 100 : rate;
+}
+
+double critExpectation(double critRate, double critDmg) {
+  return 1 + (critDmg / 100 * capCritRate(critRate)) / 100;
+}
+
+double amplifyingMastery(int mastery, bool witch) {
+  const double bonus =
+      static_cast<double>(25 * mastery) / static_cast<double>(9 * (mastery + 1400));
+  return witch ? bonus + 0.15 : bonus;
+}
+
+double tsubaTerm(bool tsuba, double erTotal, double candidate) {
+  if (!tsuba || (erTotal + candidate) / 4 >= 75) return 0.0;
+  return candidate / 4;
+}
+
+}  // namespace lumvarro::analysis

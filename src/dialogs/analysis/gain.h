@@ -1,0 +1,32 @@
+#pragma once
+// The gain of a candidate bonus and the formulas that several analysis cards share.
+
+#include <optional>
+
+namespace lumvarro::analysis {
+
+// A gain as a card forms it: the new value over the old one, or, where a card adds the candidate's
+// share in one step, that share (already in percent) over the old value.
+struct Quotient {
+  double top = 0.0;
+  double bottom = 0.0;
+  bool share = false;
+};
+
+// The gain in percent (new / old x 100 - 100, or the share / old). None where the old value is 0,
+// negative or not a number, or the result is not finite: no sign or size could be trusted then.
+std::optional<double> gainOf(const Quotient& q);
+
+// The crit rate a card counts: 100 at or above 100 (and for a rate that is not a number), else
+// itself; no lower bound.
+double capCritRate(double rate);
+// 1 + (D / 100 x cap(C)) / 100, the expected-damage factor of crits.
+double critExpectation(double critRate, double critDmg);
+// The Elemental Mastery part of a vaporize or melt multiplier: 25m / (9(m + 1400)), + 0.15 with
+// the witch 4-piece effect.
+double amplifyingMastery(int mastery, bool witch);
+// The set term of the "tsuba" 4-piece effect for an Energy Recharge candidate: a quarter of it, or
+// nothing once the raised quarter reaches 75.
+double tsubaTerm(bool tsuba, double erTotal, double candidate);
+
+}  // namespace lumvarro::analysis

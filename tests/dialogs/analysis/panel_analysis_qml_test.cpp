@@ -1,0 +1,141 @@
+// The panel analysis on the real window, offscreen: opened from the speed dial for three
+// characters, closed by a tap on a card; screenshots in English and Japanese.
+
+#include <gtest/gtest.h>
+
+#include <QQmlProperty>
+#include <QTest>
+
+#include "frame_harness.h"
+#include "qstring_print.h"
+#include "temp_preferences.h"
+
+namespace lumvarro {
+namespace {
+
+class PanelAnalysisQml : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness = std::make_unique<testing::FrameHarness>(temp.path());
+    ASSERT_TRUE(harness->show(1400, 900));
+  }
+  QObject* dialog() const {
+    return harness->engine.rootObjects().constLast()->findChild<QObject*>(
+        QStringLiteral("panelAnalysisDialog"));
+  }
+  bool opened() const { return QQmlProperty::read(dialog(), "opened").toBool(); }
+  void click(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(harness->window, Qt::LeftButton, {}, centre.toPoint());
+    QTest::qWait(300);
+    harness->settle();
+  }
+  QList<QQuickItem*> named(const QString& name) const {
+    QList<QQuickItem*> found;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+      if (item->objectName() == name) found.append(item);
+      for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(harness->window->contentItem());
+    return found;
+  }
+  // Opens the speed dial and taps its "Panel Analysis" entry.
+  void openFromSpeedDial() {
+    click(harness->item(QStringLiteral("speedDialButton")));
+    for (QQuickItem* entry : named(QStringLiteral("speedDialEntry"))) {
+      const QVariantMap data = QQmlProperty::read(entry, "modelData").toMap();
+      if (data.value(QStringLiteral("action")).toString() == u"showSimpleDialogC") {
+        click(entry->childItems().value(0));
+        return;
+      }
+    }
+    ADD_FAILURE() << "no Panel Analysis entry in the speed dial";
+  }
+  void select(const char* character) {
+    harness->app.controls()->activate(QStringLiteral("selectCharacter"),
+                                      QString::fromLatin1(character));
+    harness->settle();
+  }
+
+  testing::TempPreferences temp;
+  std::unique_ptr<testing::FrameHarness> harness;
+};
+
+TEST_F(PanelAnalysisQml, OpensFromTheSpeedDialForThreeCharactersAndClosesOnACard) {
+  const std::vector<std::pair<const char*, int>> characters{
+      {"ganyu", 1}, {"tartaglia", 2}, {"diy", 1}};
+  for (const char* language : {"selectEnglish", "selectSimplifiedChinese", "selectJapanese"}) {
+    harness->app.controls()->activate(QString::fromLatin1(language));
+    harness->settle();
+    for (const auto& [character, cards] : characters) {
+      select(character);
+      openFromSpeedDial();
+      ASSERT_NE(dialog(), nullptr);
+      ASSERT_TRUE(opened()) << character;
+      EXPECT_EQ(named(QStringLiteral("analysisCard0")).size() +
+                    named(QStringLiteral("analysisCard1")).size(),
+                static_cast<qsizetype>(cards))
+          << character;
+      harness->screenshot(
+          QStringLiteral("panel_analysis_%1_%2")
+              .arg(QString::fromLatin1(character), harness->app.translator()->language()));
+      harness->app.home()->setLabel(QStringLiteral("before"));
+      harness->settle();
+      click(named(QStringLiteral("analysisCard0")).value(0));
+      EXPECT_FALSE(opened()) << character;
+      EXPECT_EQ(harness->app.home()->labelText(), "user1");
+    }
+  }
+}
+
+// The longest target line, at two window widths in the three languages.
+TEST_F(PanelAnalysisQml, ScreenshotsOfTheWidestCard) {
+  select("alhaitham");
+  for (const char* language : {"selectEnglish", "selectSimplifiedChinese", "selectJapanese"}) {
+    harness->app.controls()->activate(QString::fromLatin1(language));
+    for (const int width : {1000, 1600}) {
+      harness->resize(width, 900);
+      openFromSpeedDial();
+      ASSERT_TRUE(opened());
+      harness->screenshot(QStringLiteral("panel_analysis_alhaitham_%1_%2")
+                              .arg(harness->app.translator()->language())
+                              .arg(width));
+      QMetaObject::invokeMethod(dialog(), "close");
+      QTest::qWait(300);
+      harness->settle();
+    }
+  }
+}
+
+TEST_F(PanelAnalysisQml, ATapOutsideClosesWithoutARedraw) {
+  select("raiden");
+  openFromSpeedDial();
+  ASSERT_TRUE(opened());
+  harness->app.home()->setLabel(QStringLiteral("before"));
+  harness->settle();
+  QTest::mouseClick(harness->window, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::qWait(300);
+  harness->settle();
+  EXPECT_FALSE(opened());
+  EXPECT_EQ(harness->app.home()->labelText(), "before");
+  EXPECT_FALSE(harness->app.analysis()->dialog()->shown());
+}
+
+// A dialog narrower than a card (as in a narrow window) shrinks the card as a whole.
+TEST_F(PanelAnalysisQml, ANarrowDialogShrinksTheCardWhole) {
+  select("yae");
+  openFromSpeedDial();
+  ASSERT_TRUE(opened());
+  QQmlProperty::write(dialog(), "width", 400);
+  QTest::qWait(100);
+  harness->settle();
+  QQuickItem* card = named(QStringLiteral("analysisCard0")).value(0);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->width(), 560);
+  EXPECT_LT(card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).width(), 400);
+  harness->screenshot(QStringLiteral("panel_analysis_narrow"));
+}
+
+}  // namespace
+}  // namespace lumvarro
