@@ -64,7 +64,9 @@ void MyHomePageState::redraw() {
   if (const auto character = themeIdToCharacter(theme_.themeId()))
     state_.character = std::string(*character);
   buildcalc::buildcalc(state_);
+  if (probe_) probe_->refreshStarted();
   for (StateViewModel* viewModel : viewModels_) viewModel->refresh(state_, tr_);
+  if (probe_) probe_->refreshFinished();
   ++redrawCount_;
   emit redrawn();
 }

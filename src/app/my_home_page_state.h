@@ -16,6 +16,7 @@
 
 namespace lumvarro {
 
+class RefreshProbe;
 class StartupJobs;
 class StateViewModel;
 class ThemeController;
@@ -55,6 +56,8 @@ class MyHomePageState : public QObject {
   // View models rebuilt on every redraw, in the order they were added.
   void addViewModel(StateViewModel* viewModel);
   void removeViewModel(StateViewModel* viewModel);
+  // Watches each redraw's view-model refresh; none when null.
+  void setRefreshProbe(RefreshProbe* probe) { probe_ = probe; }
 
   BuildState& state() { return state_; }
   const BuildState& state() const { return state_; }
@@ -96,6 +99,7 @@ class MyHomePageState : public QObject {
   DialogRoutes dialogs_;
   std::vector<StateViewModel*> viewModels_;
   StartupJobs* jobs_ = nullptr;
+  RefreshProbe* probe_ = nullptr;
   QString labelText_;
   int dmgScale_ = 10;
   int statScale_ = 10;

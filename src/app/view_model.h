@@ -13,4 +13,13 @@ class StateViewModel {
   virtual void refresh(const BuildState& state, const Translator& tr) = 0;
 };
 
+// Told when the view-model refresh of a redraw starts and when it ends; the redraw benchmark counts
+// the instructions between the two.
+class RefreshProbe {
+ public:
+  virtual ~RefreshProbe() = default;
+  virtual void refreshStarted() = 0;
+  virtual void refreshFinished() = 0;
+};
+
 }  // namespace lumvarro
