@@ -6,13 +6,20 @@
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 
+#include "app/text_key_map.h"
+
 namespace lumvarro::layout {
 
 QString assetUrl(std::string_view path) {
   if (path.empty()) return {};
+  // The shipped assets never change while the app runs: each path is looked up once.
+  static TextKeyMap<QString> urls;
+  if (const auto found = urls.find(path); found != urls.end()) return found->second;
   const QString resource = QStringLiteral(":/assets/") +
                            QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-  return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
+  QString url = QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
+  urls.emplace(std::string(path), url);
+  return url;
 }
 
 Picture assetPicture(std::string_view path) {
