@@ -190,14 +190,15 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     entries.push_back(page(frame_texts::setupWidget, "", "AppWidgetPage"));
   if (state.emergencytext.empty()) entries.push_back(notifications);
 
-  // Only what differs from the frame as shown is converted for QML and told to it.
-  const bool drawerChanged = entries != drawer_;
-  if (drawerChanged) {
+  // Only what differs from the frame as shown is converted for QML and told to it: a new drawer
+  // list makes the drawer's entries anew.
+  if (textsBefore != texts()) emit refreshed();
+  if (entries != drawer_) {
     drawer_ = std::move(entries);
     drawerEntries_.clear();
     for (const DrawerEntry& e : drawer_) drawerEntries_.push_back(e.toVariant());
+    emit drawerChanged();
   }
-  if (drawerChanged || textsBefore != texts()) emit refreshed();
 
   QList<const SpeedDialEntry*> fixedShown;
   for (const SpeedDialEntry& e : kFixedSpeedDial)

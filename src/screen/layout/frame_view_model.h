@@ -43,7 +43,7 @@ class FrameViewModel : public QObject, public StateViewModel {
   Q_PROPERTY(QString accountIcon READ accountIcon NOTIFY refreshed)
   Q_PROPERTY(QString accountInitial READ accountInitial NOTIFY refreshed)
   Q_PROPERTY(QString splashImage READ splashImage NOTIFY refreshed)
-  Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY refreshed)
+  Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY drawerChanged)
   Q_PROPERTY(QVariantList speedDialEntries READ speedDialEntries NOTIFY speedDialChanged)
   Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY geometryChanged)
   Q_PROPERTY(qreal windowHeight READ windowHeight WRITE setWindowHeight NOTIFY geometryChanged)
@@ -89,6 +89,7 @@ class FrameViewModel : public QObject, public StateViewModel {
 
  signals:
   void refreshed();
+  void drawerChanged();
   void geometryChanged();
   void speedDialChanged();
 
