@@ -70,6 +70,7 @@ void BM_MainWindowChangeScript(benchmark::State& state) {
   state.counters["changes"] = static_cast<double>(run.changes.size());
   state.counters["frames_missed"] = missed;
   state.counters["startup_to_first_frame_ms"] = run.startupToFirstFrameMs;
+  state.counters["idle_frames_per_s"] = run.idleFramesPerSecond;
   state.counters["store_to_frame_median_ms"] = percentile(frameTimes, 0.5);
   state.counters["store_to_frame_p95_ms"] = percentile(frameTimes, 0.95);
   if (run.hardwareCounters) {

@@ -97,7 +97,8 @@ QString writeLoopbackSettings(const QTemporaryDir& dir) {
   return path;
 }
 
-// The app's singleton through which the sliders tell that one of them is held, if it has one.
+// The app's singleton through which the sliders tell that one of them is held, if it has one
+// (SliderDrag, whose hold(slider, pressed) the sliders call).
 QObject* sliderDrag(QQmlEngine& engine) {
   const int id = qmlTypeId("Lumvarro", 1, 0, "SliderDrag");
   return id < 0 ? nullptr : engine.singletonInstance<QObject*>(id);
@@ -165,8 +166,10 @@ class ScriptPlayer {
     (void)waitUntil([&] { return clock_.nsecsElapsed() >= nextAt; }, timeoutMs());
   }
 
+  // What a slider of the window tells while the script drags it.
   void holdSlider(bool held) {
-    if (drag_) QMetaObject::invokeMethod(drag_, held ? "press" : "release");
+    if (drag_)
+      QMetaObject::invokeMethod(drag_, "hold", Q_ARG(QObject*, &heldSlider_), Q_ARG(bool, held));
   }
 
   // Moves the slider of `handler` one stop at a time, turning back at its ends.
@@ -229,6 +232,7 @@ class ScriptPlayer {
   QQmlApplicationEngine& engine_;
   RefreshCounter& counter_;
   QObject* drag_;
+  QObject heldSlider_;  // stands for the slider being dragged
   QElapsedTimer clock_;
   bool redrawn_ = false;
   bool framed_ = false;
@@ -263,6 +267,12 @@ ScriptRun runChangeScript(const QSize& windowSize) {
   if (!waitUntil([&] { return firstFrame; }, underValgrind() ? 600000 : 30000)) return run;
   QObject::disconnect(firstFrameWatch);
   idle(1500);  // the start-up redraws and the window's own animations end
+  int idleFrames = 0;
+  const auto idleWatch =
+      QObject::connect(window, &QQuickWindow::frameSwapped, [&idleFrames] { ++idleFrames; });
+  idle(1000);
+  QObject::disconnect(idleWatch);
+  run.idleFramesPerSecond = idleFrames;
 
   RefreshCounter counter;
   run.hardwareCounters = counter.available();

@@ -19,6 +19,7 @@ struct ChangeMeasure {
 
 struct ScriptRun {
   double startupToFirstFrameMs = 0;
+  int idleFramesPerSecond = 0;  // frames drawn while nothing changes
   bool hardwareCounters = false;
   std::vector<ChangeMeasure> changes;
 };

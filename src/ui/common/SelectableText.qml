@@ -7,6 +7,9 @@ import QtQuick
 Text {
     id: label
 
+    // Part of the text is selected: the editable copy stays when the pointer leaves.
+    property bool holdsSelection: false
+
     textFormat: Text.PlainText
 
     HoverHandler {
@@ -16,7 +19,7 @@ Text {
 
     Loader {
         anchors.fill: parent
-        active: hover.hovered || (item !== null && item.selectedText !== "")
+        active: hover.hovered || label.holdsSelection
         sourceComponent: TextEdit {
             readOnly: true
             selectByMouse: true
@@ -30,6 +33,7 @@ Text {
             color: "transparent"
             selectedTextColor: "transparent"
             selectionColor: Qt.rgba(0.2, 0.4, 0.9, 0.35)
+            onSelectedTextChanged: label.holdsSelection = selectedText !== ""
         }
     }
 }
