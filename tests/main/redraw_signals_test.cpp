@@ -5,7 +5,7 @@
 
 #include <QSignalSpy>
 
-#include "../screen/layout/frame_harness.h"
+#include "frame_harness.h"
 #include "temp_preferences.h"
 #include "ui/handlers/handler_registry.h"
 
