@@ -3,10 +3,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include "app/text_key_map.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
-
-#include "app/text_key_map.h"
 
 namespace lumvarro::layout {
 
