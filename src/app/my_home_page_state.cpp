@@ -14,12 +14,17 @@ namespace lumvarro {
 
 MyHomePageState::MyHomePageState(ThemeController& theme, Translator& tr, QObject* parent)
     : QObject(parent), theme_(theme), tr_(tr), messages_(tr, theme) {
-  connect(&theme_, &ThemeController::themeChanged, this, [this] { change(); });
-  connect(&tr_, &Translator::languageChanged, this, [this] { change(); });
+  connect(&theme_, &ThemeController::themeChanged, this, [this] { schedule(ViewSource::theme); });
+  connect(&tr_, &Translator::languageChanged, this, [this] { schedule(ViewSource::language); });
 }
 
 void MyHomePageState::change(const std::function<void()>& stores) {
   if (stores) stores();
+  schedule(ViewSource::build);
+}
+
+void MyHomePageState::schedule(ViewSources changed) {
+  pendingSources_ |= changed;
   if (redrawPending_) return;
   redrawPending_ = true;
   QTimer::singleShot(0, this, &MyHomePageState::redraw);
@@ -52,21 +57,49 @@ void MyHomePageState::changeDmgScale(double reported) {
 }
 
 void MyHomePageState::addViewModel(StateViewModel* viewModel) {
-  viewModels_.push_back(viewModel);
+  viewModels_.push_back({viewModel});
 }
 
 void MyHomePageState::removeViewModel(StateViewModel* viewModel) {
-  std::erase(viewModels_, viewModel);
+  std::erase_if(viewModels_,
+                [viewModel](const Registered& entry) { return entry.model == viewModel; });
+}
+
+void MyHomePageState::setWindowWidth(qreal width) {
+  if (width == windowWidth_) return;
+  windowWidth_ = width;
+  emit windowWidthChanged();
+  for (const Registered& entry : viewModels_)
+    if (entry.refreshed && entry.model->sources().testFlag(ViewSource::windowWidth))
+      entry.model->refresh(state_, tr_);
 }
 
 void MyHomePageState::redraw() {
   redrawPending_ = false;
-  if (const auto character = themeIdToCharacter(theme_.themeId()))
+  ViewSources changed = std::exchange(pendingSources_, {});
+  if (const auto character = themeIdToCharacter(theme_.themeId());
+      character && state_.character != *character) {
     state_.character = std::string(*character);
+    changed |= ViewSource::build;
+  }
   buildcalc::buildcalc(state_);
-  for (StateViewModel* viewModel : viewModels_) viewModel->refresh(state_, tr_);
+  if (probe_) probe_->refreshStarted();
+  refreshViewModels(changed);
+  if (probe_) probe_->refreshFinished();
   ++redrawCount_;
   emit redrawn();
+}
+
+void MyHomePageState::refreshViewModels(ViewSources changed) {
+  // By index: a refresh may add a model (refreshed on this pass too) or remove one.
+  for (std::size_t i = 0; i < viewModels_.size(); ++i) {
+    Registered& entry = viewModels_[i];
+    const ViewSources sources = entry.model->sources();
+    if (sources.testFlag(ViewSource::dialogOpen) && !entry.model->dialogOpen()) continue;
+    if (entry.refreshed && !(sources & changed)) continue;
+    entry.refreshed = true;
+    entry.model->refresh(state_, tr_);
+  }
 }
 
 }  // namespace lumvarro

@@ -12,18 +12,19 @@
 #include "app/dialog_routes.h"
 #include "app/messages/message_host.h"
 #include "app/text_controllers.h"
+#include "app/view_model.h"
 #include "engine/state/build_state.h"
 
 namespace lumvarro {
 
 class StartupJobs;
-class StateViewModel;
 class ThemeController;
 class Translator;
 
 // The main screen's state: owns the one build, the typed texts, the bar scales and the bottom
 // message, and runs the change step. Every store into the build goes through change(); however
-// many stores one event makes, one redraw follows on the next turn of the event loop.
+// many stores one event makes, one redraw follows on the next turn of the event loop. The redraw
+// refreshes only the view models whose sources changed since their last refresh.
 class MyHomePageState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -32,6 +33,7 @@ class MyHomePageState : public QObject {
   Q_PROPERTY(int dmgScale READ dmgScale NOTIFY redrawn)
   Q_PROPERTY(int statScale READ statScale NOTIFY redrawn)
   Q_PROPERTY(MessageHost* messages READ messages CONSTANT)
+  Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
  public:
   MyHomePageState(ThemeController& theme, Translator& tr, QObject* parent = nullptr);
 
@@ -52,9 +54,12 @@ class MyHomePageState : public QObject {
   Q_INVOKABLE void changeStatScale(double reported);
   Q_INVOKABLE void changeDmgScale(double reported);
 
-  // View models rebuilt on every redraw, in the order they were added.
+  // View models refreshed by the redraws, in the order they were added; each is refreshed on the
+  // next redraw, then whenever one of its sources changed (StateViewModel::sources).
   void addViewModel(StateViewModel* viewModel);
   void removeViewModel(StateViewModel* viewModel);
+  // Watches each redraw's view-model refresh; none when null.
+  void setRefreshProbe(RefreshProbe* probe) { probe_ = probe; }
 
   BuildState& state() { return state_; }
   const BuildState& state() const { return state_; }
@@ -73,13 +78,27 @@ class MyHomePageState : public QObject {
   bool redrawPending() const { return redrawPending_; }
   int redrawCount() const { return redrawCount_; }
 
+  // The main window's width. A change refreshes at once the view models that depend on it; it is
+  // no redraw.
+  qreal windowWidth() const { return windowWidth_; }
+  void setWindowWidth(qreal width);
+
  signals:
   // After each redraw: the build is recomputed and every view model refreshed.
   void redrawn();
   void mainScreenRequested();
+  void windowWidthChanged();
 
  private:
+  struct Registered {
+    StateViewModel* model;
+    bool refreshed = false;  // refreshed once at least: later only when a source changed
+  };
+
+  // Schedules one redraw that refreshes the models depending on `changed`.
+  void schedule(ViewSources changed);
   void redraw();
+  void refreshViewModels(ViewSources changed);
 
   // Start-up jobs; each is filled in where its feature is built.
   void fetchserverversion();
@@ -94,13 +113,16 @@ class MyHomePageState : public QObject {
   TextControllers textControllers_;
   MessageHost messages_;
   DialogRoutes dialogs_;
-  std::vector<StateViewModel*> viewModels_;
+  std::vector<Registered> viewModels_;
+  ViewSources pendingSources_;
   StartupJobs* jobs_ = nullptr;
+  RefreshProbe* probe_ = nullptr;
   QString labelText_;
   int dmgScale_ = 10;
   int statScale_ = 10;
   bool redrawPending_ = false;
   int redrawCount_ = 0;
+  qreal windowWidth_ = 0;
 };
 
 }  // namespace lumvarro

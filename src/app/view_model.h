@@ -1,16 +1,60 @@
 #pragma once
 
+#include <QFlags>
+
 #include "engine/state/build_state.h"
 
 namespace lumvarro {
 
 class Translator;
 
-// A panel's view model: rebuilt from the build state on every redraw.
+// What a view model is made from. A redraw refreshes a model only when one of its sources changed
+// since the model's last refresh.
+enum class ViewSource : unsigned {
+  build = 1u << 0,        // any store of the change step (build, bar scales, label)
+  language = 1u << 1,     // the Translator's language
+  theme = 1u << 2,        // the theme colour
+  windowWidth = 1u << 3,  // MyHomePageState::windowWidth
+  dialogOpen = 1u << 4,   // refreshed only while its dialog is open; it builds itself on opening
+};
+Q_DECLARE_FLAGS(ViewSources, ViewSource)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ViewSources)
+
+// A panel's or dialog's view model, registered with MyHomePageState.
 class StateViewModel {
  public:
   virtual ~StateViewModel() = default;
   virtual void refresh(const BuildState& state, const Translator& tr) = 0;
+  // What refresh() reads. A model that says nothing depends on the build and the language.
+  virtual ViewSources sources() const { return {ViewSource::build, ViewSource::language}; }
+  // For a model whose sources hold ViewSource::dialogOpen: whether its dialog is open now.
+  virtual bool dialogOpen() const { return false; }
+};
+
+// The view model of a dialog: the change step refreshes it only while its dialog is open. It
+// builds itself when the dialog opens (opened()) and rests once the dialog has closed.
+class DialogViewModel : public StateViewModel {
+ public:
+  ViewSources sources() const override {
+    return {ViewSource::build, ViewSource::language, ViewSource::dialogOpen};
+  }
+  bool dialogOpen() const override { return open_; }
+
+ protected:
+  void opened() { open_ = true; }
+  void closed() { open_ = false; }
+
+ private:
+  bool open_ = false;
+};
+
+// Told when the view-model refresh of a redraw starts and when it ends; the redraw benchmark counts
+// the instructions between the two.
+class RefreshProbe {
+ public:
+  virtual ~RefreshProbe() = default;
+  virtual void refreshStarted() = 0;
+  virtual void refreshFinished() = 0;
 };
 
 }  // namespace lumvarro

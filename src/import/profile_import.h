@@ -51,6 +51,8 @@ class ProfileImport : public QObject, public StateViewModel {
   ~ProfileImport() override;
 
   void refresh(const BuildState& state, const Translator& tr) override;
+  // Its texts change with the language only.
+  ViewSources sources() const override { return ViewSource::language; }
 
   // showSimpleDialogu: puts the UID into the field (the stored one when none is pending) and
   // opens the dialog.

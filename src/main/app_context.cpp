@@ -1,5 +1,8 @@
 #include "main/app_context.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "app/i18n/language_choice.h"
 #include "main/app_entry.h"
 #include "screen/handlers/input_card_handlers.h"
@@ -97,7 +100,17 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
   engine.load(kMainQml);
   if (engine.rootObjects().isEmpty()) return nullptr;
-  return qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
+  QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
+  if (window) showRedrawsAtOnce(*window);
+  return window;
+}
+
+void AppContext::showRedrawsAtOnce(QQuickWindow& window) {
+  // A window asks its platform for the next frame, which Qt's default platform window delivers
+  // only after an idle time of 5 ms; a redraw is the answer to an input, so its frame is asked for
+  // at once. The platform's own frame request still follows and finds nothing left to draw.
+  connect(home_.get(), &MyHomePageState::redrawn, &window,
+          [w = &window] { QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest)); });
 }
 
 void AppContext::closeDialogs(QObject* root) {

@@ -105,6 +105,8 @@ class AppContext : public QObject {
   UrlOpener& urlOpener() { return *urlOpener_; }
 
  private:
+  void showRedrawsAtOnce(QQuickWindow& window);
+
   BuildSettings settings_;
   ServiceSettings serviceSettings_;
   PlatformFacts platform_;

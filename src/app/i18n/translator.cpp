@@ -43,6 +43,7 @@ bool Translator::setLanguage(const QString& code) {
   if (code == language_ && !table_.isEmpty()) return true;
   language_ = code;
   table_ = loadTable(code);
+  looked_.clear();
   emit languageChanged();
   return true;
 }
@@ -55,8 +56,16 @@ QString Translator::translate(const QString& english) const {
   return english;
 }
 
+QString Translator::translateUtf8(std::string_view english) const {
+  if (const auto found = looked_.find(english); found != looked_.end()) return found->second;
+  QString translation =
+      translate(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())));
+  looked_.emplace(std::string(english), translation);
+  return translation;
+}
+
 QString translated(const Translator& tr, std::string_view english) {
-  return tr.translate(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())));
+  return tr.translateUtf8(english);
 }
 
 }  // namespace lumvarro

@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <string_view>
+
+#include "app/text_key_map.h"
 
 namespace lumvarro {
 
@@ -22,6 +25,8 @@ class Translator : public QObject {
   // Switches to one of the supported languages; false (and no change) for any other code.
   bool setLanguage(const QString& code);
   Q_INVOKABLE QString translate(const QString& english) const;
+  // The translation of a UTF-8 text; each text is looked up once per language.
+  QString translateUtf8(std::string_view english) const;
   // The table of one language as loaded from the assets, for checks of completeness.
   static QHash<QString, QString> loadTable(const QString& code);
 
@@ -32,6 +37,8 @@ class Translator : public QObject {
   QString language_ = QStringLiteral("en");
   QHash<QString, QString> table_;
   QHash<QString, QString> english_ = loadTable(QStringLiteral("en"));
+  // The translations looked up in the current language.
+  mutable TextKeyMap<QString> looked_;
 };
 
 }  // namespace lumvarro

@@ -42,6 +42,9 @@ Dialog {
         }
     }
 
+    // A closed dialog's list is built anew when it opens, not on every redraw.
+    onClosed: dialog.picker.dialogClosed()
+
     Connections {
         target: dialog.picker
         function onOpenRequested() { dialog.open() }

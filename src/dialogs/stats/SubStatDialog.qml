@@ -101,6 +101,9 @@ Dialog {
         }
     }
 
+    // A closed dialog's list is built anew when it opens, not on every redraw.
+    onClosed: dialog.stats.dialogClosed()
+
     Connections {
         target: dialog.stats
         function onOpenRequested() { dialog.open() }

@@ -46,12 +46,15 @@ PickerModel::PickerModel(MyHomePageState& home, Build build, Apply apply, QObjec
     : QObject(parent), home_(home), build_(std::move(build)), apply_(std::move(apply)) {}
 
 void PickerModel::refresh(const BuildState& state, const Translator& tr) {
-  picker_ = build_(state, tr);
-  options_.replaceRows(results::toRoleRows(picker_.options));
+  Picker fresh = build_(state, tr);
+  if (fresh == picker_) return;
+  results::showRows(options_, picker_.options, fresh.options);
+  picker_ = std::move(fresh);
   emit changed();
 }
 
 void PickerModel::open() {
+  opened();
   refresh(home_.state(), home_.translator());
   emit openRequested();
 }
@@ -60,6 +63,7 @@ void PickerModel::choose(int index) {
   if (index < 0 || index >= static_cast<int>(picker_.options.size())) return;
   const std::string key = picker_.options[static_cast<std::size_t>(index)].key.toStdString();
   apply_(home_.state(), key);
+  closed();
   emit closeRequested();
   home_.setLabel(QStringLiteral("user1"));
 }

@@ -24,11 +24,15 @@ struct PickerOption {
   QString key;
   QString name;
   layout::Picture picture;
+
+  bool operator==(const PickerOption&) const = default;
 };
 
 struct Picker {
   QString title;
   std::vector<PickerOption> options;
+
+  bool operator==(const Picker&) const = default;
 };
 
 // "Select Weapon:": the weapons of the character's weapon type ("diy": of every type).
@@ -39,7 +43,7 @@ Picker buildSetPicker(const Translator& tr, std::string_view side);
 inline const QList<QByteArray> kPickerOptionRoles{"key", "name", "picture"};
 results::RoleValues toRoles(const PickerOption& option);
 
-class PickerModel : public QObject, public StateViewModel {
+class PickerModel : public QObject, public DialogViewModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the input cards.")
@@ -57,6 +61,8 @@ class PickerModel : public QObject, public StateViewModel {
   Q_INVOKABLE void open();
   // Applies the option at `index`, hands "user1" to the main screen and closes the dialog.
   Q_INVOKABLE void choose(int index);
+  // Told by the QML when the dialog has closed, chosen or not: redraws leave the list alone.
+  Q_INVOKABLE void dialogClosed() { closed(); }
 
   QString title() const { return picker_.title; }
   results::RowListModel* options() { return &options_; }

@@ -41,14 +41,20 @@ SubStatDialogModel::SubStatDialogModel(MyHomePageState& home, QObject* parent)
     : QObject(parent), home_(home) {}
 
 void SubStatDialogModel::refresh(const BuildState& state, const Translator& tr) {
-  title_ = translated(tr, stat_dialog_texts::setArtifactStats);
-  rows_.replaceRows(results::toRoleRows(buildSubStatRows(state, tr, slot_)));
+  std::vector<SubStatRow> fresh = buildSubStatRows(state, tr, slot_);
+  results::showRows(rows_, shownRows_, fresh);
+  shownRows_ = std::move(fresh);
+  QString title = translated(tr, stat_dialog_texts::setArtifactStats);
+  if (title == title_ && slot_ == shownSlot_) return;
+  title_ = std::move(title);
+  shownSlot_ = slot_;
   emit changed();
 }
 
 void SubStatDialogModel::open(int slot) {
   if (slot < 1 || slot > kSlotCount) return;
   slot_ = slot;
+  opened();
   rebuild();
   emit openRequested();
 }

@@ -24,6 +24,8 @@ struct SubStatRow {
   double value = 0;
   double max = 0;
   QString label;  // the value's text, the slider's label
+
+  bool operator==(const SubStatRow&) const = default;
 };
 
 std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot);
@@ -31,7 +33,7 @@ std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& 
 inline const QList<QByteArray> kSubStatRoles{"on", "text", "value", "max", "label"};
 results::RoleValues toRoles(const SubStatRow& row);
 
-class SubStatDialogModel : public QObject, public StateViewModel {
+class SubStatDialogModel : public QObject, public DialogViewModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the input cards.")
@@ -45,6 +47,8 @@ class SubStatDialogModel : public QObject, public StateViewModel {
 
   // Shows the dialog of slot 1 (flower) .. 5 (circlet) with the build as it stands.
   Q_INVOKABLE void open(int slot);
+  // Told by the QML when the dialog has closed: redraws leave the rows alone.
+  Q_INVOKABLE void dialogClosed() { closed(); }
 
   // The row's controls; `row` counts the dialog's rows from 0.
   Q_INVOKABLE void switchRow(int row, bool on);
@@ -72,7 +76,9 @@ class SubStatDialogModel : public QObject, public StateViewModel {
 
   MyHomePageState& home_;
   int slot_ = 1;
+  int shownSlot_ = 0;  // the slot the title and rows were last told for
   QString title_;
+  std::vector<SubStatRow> shownRows_;
   results::RowListModel rows_{kSubStatRoles};
 };
 

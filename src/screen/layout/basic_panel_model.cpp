@@ -20,7 +20,7 @@ QString oneDecimal(double value) {
 }
 
 QString tr(const Translator& translator, const char* english) {
-  return translator.translate(QString::fromUtf8(english));
+  return translator.translateUtf8(english);
 }
 
 // "ATK:1000 + 234.5 = 1234.5"

@@ -57,7 +57,7 @@ CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) 
           : material::Swatch::grey;
 
   CharacterColumn column;
-  column.name = tr.translate(QString::fromStdString(s.character));
+  column.name = tr.translateUtf8(s.character);
   column.emblem = assetPicture(row ? elementIcon(row->element) : std::string_view{});
   column.portrait = characterPortrait(s.character);
   column.background = material::lightPrimary(swatch);
@@ -73,8 +73,10 @@ CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) 
 CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {}
 
 void CharacterColumnModel::refresh(const BuildState& state, const Translator& tr) {
-  column_ = buildCharacterColumn(state, tr);
-  sliders_.replaceRows(results::toRoleRows(column_.sliders));
+  CharacterColumn fresh = buildCharacterColumn(state, tr);
+  if (fresh == column_) return;
+  results::showRows(sliders_, column_.sliders, fresh.sliders);
+  column_ = std::move(fresh);
   emit changed();
 }
 

@@ -24,6 +24,8 @@ struct CharacterColumn {
   Picture portrait;   // monogram on the character's theme colour
   QColor background;  // the theme colour's light shade
   std::vector<SliderRow> sliders;
+
+  bool operator==(const CharacterColumn&) const = default;
 };
 
 // elementIcons: the emblem of an element key ("cryo", ..., "dendro", and "diy"), or "".

@@ -70,9 +70,11 @@ results::RoleValues toRoles(const ResistanceColumn& column) {
 EnemyPanelsModel::EnemyPanelsModel(QObject* parent) : QObject(parent) {}
 
 void EnemyPanelsModel::refresh(const BuildState& state, const Translator& tr) {
-  panels_ = buildEnemyPanels(state, tr);
-  enemies_.replaceRows(results::toRoleRows(panels_.enemies));
-  resistances_.replaceRows(results::toRoleRows(panels_.resistances));
+  EnemyPanels fresh = buildEnemyPanels(state, tr);
+  if (fresh == panels_) return;
+  results::showRows(enemies_, panels_.enemies, fresh.enemies);
+  results::showRows(resistances_, panels_.resistances, fresh.resistances);
+  panels_ = std::move(fresh);
   emit changed();
 }
 

@@ -21,6 +21,8 @@ struct ResistanceColumn {
   QString label;
   QColor color;
   QString value;
+
+  bool operator==(const ResistanceColumn&) const = default;
 };
 
 struct EnemyPanels {
@@ -33,6 +35,8 @@ struct EnemyPanels {
   QString defenceTitle;
   SliderRow level;
   SliderRow reduction;  // caption shows the total reduction, the slider the player's part
+
+  bool operator==(const EnemyPanels&) const = default;
 };
 
 EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr);

@@ -1,7 +1,7 @@
 #include "screen/layout/frame_view_model.h"
 
-#include <QFile>
 #include <cmath>
+#include <tuple>
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
@@ -21,40 +21,6 @@ using layout::iconUrl;
 QString fromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// An image of the assets as a URL, or "" while the asset is not shipped.
-QString assetImage(std::string_view path) {
-  const QString resource = QStringLiteral(":/assets/") + fromView(path);
-  return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
-}
-
-struct DrawerEntry {
-  QString kind;  // "header" or "entry"
-  QString title;
-  QString subtitle = {};
-  QColor subtitleColor = {};
-  QString icon = {};
-  QString iconImage = {};
-  QString action = {};
-  QString argument = {};
-
-  QVariant toVariant() const {
-    const bool isHeader = kind == u"header";
-    return QVariantMap{
-        {QStringLiteral("kind"), kind},
-        {QStringLiteral("header"), isHeader},
-        {QStringLiteral("background"),
-         isHeader ? material::color(material::Swatch::grey, 400) : QColor(Qt::transparent)},
-        {QStringLiteral("hasSubtitle"), !subtitle.isEmpty()},
-        {QStringLiteral("title"), title},
-        {QStringLiteral("subtitle"), subtitle},
-        {QStringLiteral("subtitleColor"), subtitleColor},
-        {QStringLiteral("icon"), icon},
-        {QStringLiteral("iconImage"), iconImage},
-        {QStringLiteral("action"), action},
-        {QStringLiteral("argument"), argument}};
-  }
-};
 
 struct SpeedDialEntry {
   std::string_view label;
@@ -89,6 +55,23 @@ QVariant speedDialVariant(const SpeedDialEntry& entry, const Translator& tr) {
 
 }  // namespace
 
+QVariant DrawerEntry::toVariant() const {
+  const bool isHeader = kind == u"header";
+  return QVariantMap{
+      {QStringLiteral("kind"), kind},
+      {QStringLiteral("header"), isHeader},
+      {QStringLiteral("background"),
+       isHeader ? material::color(material::Swatch::grey, 400) : QColor(Qt::transparent)},
+      {QStringLiteral("hasSubtitle"), !subtitle.isEmpty()},
+      {QStringLiteral("title"), title},
+      {QStringLiteral("subtitle"), subtitle},
+      {QStringLiteral("subtitleColor"), subtitleColor},
+      {QStringLiteral("icon"), icon},
+      {QStringLiteral("iconImage"), iconImage},
+      {QStringLiteral("action"), action},
+      {QStringLiteral("argument"), argument}};
+}
+
 FrameViewModel::FrameViewModel(const FrameController& controls, const ThemeController& theme,
                                QObject* parent)
     : QObject(parent), controls_(controls), theme_(theme) {}
@@ -105,17 +88,22 @@ int FrameViewModel::spanOf(Column column, qreal windowWidth) {
 
 void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   const CharacterRow* character = findCharacter(state.character);
-  const QString characterKey = QString::fromStdString(state.character);
-  const QString characterName = tr.translate(characterKey);
+  const QString characterName = tr.translateUtf8(state.character);
+  const auto texts = [this] {
+    return std::tie(title_, versionText_, accountName_, accountEnglishName_, accountIcon_,
+                    accountInitial_, splashImage_);
+  };
+  const auto textsBefore =
+      std::apply([](auto... text) { return std::make_tuple(text...); }, texts());
 
   title_ = translated(tr, frame_texts::title);
   versionText_ = translated(tr, frame_texts::versionPrefix) + characterName +
                  QString::fromStdString(state.appversion);
   accountName_ = characterName;
   accountEnglishName_ = character ? fromView(character->en) : QString();
-  accountIcon_ = character ? assetImage(character->iconimage) : QString();
+  accountIcon_ = character ? layout::assetUrl(character->iconimage) : QString();
   accountInitial_ = accountEnglishName_.left(1);
-  splashImage_ = character ? assetImage(character->splashimage) : QString();
+  splashImage_ = character ? layout::assetUrl(character->splashimage) : QString();
 
   const QColor red = material::color(material::Swatch::red);
   const auto entry = [&](std::string_view title, const char* icon, const char* action,
@@ -162,7 +150,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   for (const CharacterRow& row : characterTable) {
     if (row.spoiler && !state.spoilermode) continue;
     DrawerEntry tile = entry(row.key, "", "selectCharacter", fromView(row.key));
-    tile.iconImage = assetImage(row.iconimage);
+    tile.iconImage = layout::assetUrl(row.iconimage);
     tile.icon = fromView(row.en).left(1);
     entries.push_back(tile);
   }
@@ -199,20 +187,39 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     entries.push_back(page(frame_texts::setupWidget, "", "AppWidgetPage"));
   if (state.emergencytext.empty()) entries.push_back(notifications);
 
-  drawerEntries_.clear();
-  for (const DrawerEntry& e : entries) drawerEntries_.push_back(e.toVariant());
+  // Only what differs from the frame as shown is converted for QML and told to it: a new drawer
+  // list makes the drawer's entries anew.
+  if (textsBefore != texts()) emit refreshed();
+  if (entries != drawer_) {
+    drawer_ = std::move(entries);
+    drawerEntries_.clear();
+    for (const DrawerEntry& e : drawer_) drawerEntries_.push_back(e.toVariant());
+    emit drawerChanged();
+  }
 
-  fixedSpeedDial_.clear();
+  QList<const SpeedDialEntry*> fixedShown;
   for (const SpeedDialEntry& e : kFixedSpeedDial)
     if (QString::fromUtf8(e.action) == u"resetBuffs" ||
         controls_.hasAction(QString::fromUtf8(e.action)))
-      fixedSpeedDial_.push_back(speedDialVariant(e, tr));
-  scrollSpeedDial_.clear();
-  for (const SpeedDialEntry& e : kScrollSpeedDial)
-    scrollSpeedDial_.push_back(speedDialVariant(e, tr));
+      fixedShown.append(&e);
+  QStringList speedDialKey;
+  for (const SpeedDialEntry* e : fixedShown) speedDialKey << translated(tr, e->label);
+  for (const SpeedDialEntry& e : kScrollSpeedDial) speedDialKey << translated(tr, e.label);
+  if (speedDialKey != speedDialKey_) {
+    speedDialKey_ = speedDialKey;
+    fixedSpeedDial_.clear();
+    for (const SpeedDialEntry* e : fixedShown) fixedSpeedDial_.push_back(speedDialVariant(*e, tr));
+    scrollSpeedDial_.clear();
+    for (const SpeedDialEntry& e : kScrollSpeedDial)
+      scrollSpeedDial_.push_back(speedDialVariant(e, tr));
+    emit speedDialChanged();
+  }
 
-  emit refreshed();
-  emit geometryChanged();
+  // The columns' tints follow the theme.
+  if (const QColor tint = theme_.lightPrimary(); tint != columnTint_) {
+    columnTint_ = tint;
+    emit geometryChanged();
+  }
 }
 
 QVariantList FrameViewModel::speedDialEntries() const {
@@ -256,6 +263,7 @@ void FrameViewModel::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;
   emit geometryChanged();
+  emit speedDialChanged();
 }
 
 void FrameViewModel::setWindowHeight(qreal height) {

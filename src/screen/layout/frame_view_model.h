@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <vector>
 
 #include "app/view_model.h"
 
@@ -13,6 +14,21 @@ namespace lumvarro {
 
 class FrameController;
 class ThemeController;
+
+// One entry of the drawer: a header, or an entry with its action.
+struct DrawerEntry {
+  QString kind;  // "header" or "entry"
+  QString title;
+  QString subtitle = {};
+  QColor subtitleColor = {};
+  QString icon = {};
+  QString iconImage = {};
+  QString action = {};
+  QString argument = {};
+
+  QVariant toVariant() const;
+  bool operator==(const DrawerEntry&) const = default;
+};
 
 // The screen frame as shown: app bar texts, drawer entries, speed-dial entries and the
 // responsive grid of the five columns with the column height H.
@@ -27,8 +43,8 @@ class FrameViewModel : public QObject, public StateViewModel {
   Q_PROPERTY(QString accountIcon READ accountIcon NOTIFY refreshed)
   Q_PROPERTY(QString accountInitial READ accountInitial NOTIFY refreshed)
   Q_PROPERTY(QString splashImage READ splashImage NOTIFY refreshed)
-  Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY refreshed)
-  Q_PROPERTY(QVariantList speedDialEntries READ speedDialEntries NOTIFY geometryChanged)
+  Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY drawerChanged)
+  Q_PROPERTY(QVariantList speedDialEntries READ speedDialEntries NOTIFY speedDialChanged)
   Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY geometryChanged)
   Q_PROPERTY(qreal windowHeight READ windowHeight WRITE setWindowHeight NOTIFY geometryChanged)
   Q_PROPERTY(qreal bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY geometryChanged)
@@ -43,6 +59,9 @@ class FrameViewModel : public QObject, public StateViewModel {
                  QObject* parent = nullptr);
 
   void refresh(const BuildState& state, const Translator& tr) override;
+  ViewSources sources() const override {
+    return {ViewSource::build, ViewSource::language, ViewSource::theme};
+  }
 
   // H for a window height: h - 200 when that is above 800, else 800.
   static qreal columnHeightFor(qreal windowHeight);
@@ -70,7 +89,9 @@ class FrameViewModel : public QObject, public StateViewModel {
 
  signals:
   void refreshed();
+  void drawerChanged();
   void geometryChanged();
+  void speedDialChanged();
 
  private:
   const FrameController& controls_;
@@ -82,9 +103,12 @@ class FrameViewModel : public QObject, public StateViewModel {
   QString accountIcon_;
   QString accountInitial_;
   QString splashImage_;
+  std::vector<DrawerEntry> drawer_;
   QVariantList drawerEntries_;
+  QStringList speedDialKey_;  // the labels of the entries shown
   QVariantList fixedSpeedDial_;
   QVariantList scrollSpeedDial_;
+  QColor columnTint_;
   qreal windowWidth_ = 0;
   qreal windowHeight_ = 0;
   qreal bodyWidth_ = 0;

@@ -61,10 +61,14 @@ results::RoleValues toRoles(const ArtifactCard& card) {
 GearColumnModel::GearColumnModel(QObject* parent) : QObject(parent) {}
 
 void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
-  column_ = {buildWeaponCard(state, tr), buildSetCards(state, tr), buildArtifactCards(state, tr)};
-  weaponSliders_.replaceRows(results::toRoleRows(column_.weapon.sliders));
-  sets_.replaceRows(results::toRoleRows(std::vector(column_.sets.begin(), column_.sets.end())));
-  artifacts_.replaceRows(results::toRoleRows(column_.artifacts));
+  GearColumn fresh{buildWeaponCard(state, tr), buildSetCards(state, tr),
+                   buildArtifactCards(state, tr)};
+  if (fresh == column_) return;
+  results::showRows(weaponSliders_, column_.weapon.sliders, fresh.weapon.sliders);
+  results::showRows(sets_, std::vector(column_.sets.begin(), column_.sets.end()),
+                    std::vector(fresh.sets.begin(), fresh.sets.end()));
+  results::showRows(artifacts_, column_.artifacts, fresh.artifacts);
+  column_ = std::move(fresh);
   emit changed();
 }
 

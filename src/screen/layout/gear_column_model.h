@@ -22,6 +22,8 @@ struct WeaponCard {
   Picture picture;                 // the weapon type's silhouette; a placeholder for an unknown key
   QString name;                    // the weapon's translated name (the key itself when unknown)
   std::vector<SliderRow> sliders;  // level, refinement
+
+  bool operator==(const WeaponCard&) const = default;
 };
 
 struct SetCard {
@@ -29,6 +31,8 @@ struct SetCard {
   Picture picture;
   QString name;     // the set's translated name (the key itself when unknown)
   QString caption;  // "2 set", translated
+
+  bool operator==(const SetCard&) const = default;
 };
 
 struct ArtifactCard {
@@ -42,12 +46,16 @@ struct ArtifactCard {
   QString mainStatText;            // the chosen item's text, "" for none
   std::vector<SliderRow> sliders;  // star, level
   QStringList summary;             // the sub-stat lines, or the single hint
+
+  bool operator==(const ArtifactCard&) const = default;
 };
 
 struct GearColumn {
   WeaponCard weapon;
   std::array<SetCard, 2> sets;
   std::vector<ArtifactCard> artifacts;
+
+  bool operator==(const GearColumn&) const = default;
 };
 
 WeaponCard buildWeaponCard(const BuildState& s, const Translator& tr);

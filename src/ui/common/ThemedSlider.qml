@@ -11,6 +11,7 @@ Slider {
     property string label
 
     snapMode: stepSize > 0 ? Slider.SnapAlways : Slider.NoSnap
+    onPressedChanged: SliderDrag.hold(slider, pressed)
 
     ToolTip.visible: pressed && label !== ""
     ToolTip.text: label

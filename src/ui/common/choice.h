@@ -11,6 +11,8 @@ namespace lumvarro::layout {
 struct Choice {
   QString text;
   int value = 0;
+
+  bool operator==(const Choice&) const = default;
 };
 
 // The row of the item whose value is `value`, or -1 (no selection) when no item has it.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "app/text_key_map.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 
@@ -10,9 +11,14 @@ namespace lumvarro::layout {
 
 QString assetUrl(std::string_view path) {
   if (path.empty()) return {};
+  // The shipped assets never change while the app runs: each path is looked up once.
+  static TextKeyMap<QString> urls;
+  if (const auto found = urls.find(path); found != urls.end()) return found->second;
   const QString resource = QStringLiteral(":/assets/") +
                            QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-  return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
+  QString url = QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
+  urls.emplace(std::string(path), url);
+  return url;
 }
 
 QString iconUrl(std::string_view name) {

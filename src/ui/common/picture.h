@@ -13,12 +13,14 @@ struct Picture {
   QString source;   // an image URL, or "" for a monogram
   QString letters;  // the monogram's letters
   QColor color;     // the monogram's colour
+
+  bool operator==(const Picture&) const = default;
 };
 
 // The image shown for a key the tables lack.
 inline constexpr std::string_view kPlaceholderImage = "images/placeholder.svg";
 
-// "qrc:/assets/<path>" when the app ships the file, else "".
+// "qrc:/assets/<path>" when the app ships the file, else ""; each path is looked up once.
 QString assetUrl(std::string_view path);
 // The asset at `path`, or the placeholder when `path` is empty or not shipped.
 Picture assetPicture(std::string_view path);

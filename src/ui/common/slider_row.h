@@ -26,6 +26,8 @@ struct SliderRow {
   double to = 0;
   double stepSize = 0;  // 0: no stops
   QString label;        // shown while dragging: the stored whole number
+
+  bool operator==(const SliderRow&) const = default;
 };
 
 // The slider of `handler` (a slide handler of `table`) standing at `value`, under `caption`.

@@ -8,14 +8,13 @@ StatBlockModel::StatBlockModel(QObject* parent)
       bars_(results::statBarRoles(), this) {}
 
 void StatBlockModel::update(const StatBlock& block) {
+  results::showRows(legend_, block_.rows.legend, block.rows.legend);
+  results::showRows(bars_, block_.rows.bars, block.rows.bars);
   const bool same = block_.shown == block.shown && block_.summary == block.summary &&
                     block_.summaryShown == block.summaryShown &&
                     block_.rowsShown == block.rowsShown && block_.gapAfter == block.gapAfter;
-  legend_.replaceRows(results::toRoleRows(block.rows.legend));
-  bars_.replaceRows(results::toRoleRows(block.rows.bars));
-  if (same) return;
-  block_ = {block.shown, block.summary, {}, block.summaryShown, block.rowsShown, block.gapAfter};
-  emit changed();
+  block_ = block;
+  if (!same) emit changed();
 }
 
 }  // namespace lumvarro::layout

@@ -20,6 +20,8 @@ struct StatBlock {
   bool summaryShown = true;
   bool rowsShown = true;  // the legend and bar rows
   int gapAfter = 0;       // extra space under the block
+
+  bool operator==(const StatBlock&) const = default;
 };
 
 class StatBlockModel : public QObject {
@@ -52,7 +54,7 @@ class StatBlockModel : public QObject {
   void changed();
 
  private:
-  StatBlock block_;  // the shown texts and flags; its rows live in the two lists
+  StatBlock block_;  // as shown: the texts and flags, and the rows of the two lists
   results::RowListModel legend_;
   results::RowListModel bars_;
 };

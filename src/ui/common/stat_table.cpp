@@ -29,7 +29,7 @@ QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, con
   for (const LabelPiece& piece : label) {
     switch (piece.kind) {
       case LabelPiece::Kind::word:
-        result += tr.translate(QString::fromUtf8(piece.text));
+        result += tr.translateUtf8(piece.text);
         break;
       case LabelPiece::Kind::text:
         result += QString::fromUtf8(piece.text);

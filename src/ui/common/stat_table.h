@@ -143,6 +143,8 @@ StatRowSpec barOnly(Condition shown, Colour colour, AmountOf value);
 struct StatRows {
   std::vector<results::LegendRow> legend;
   std::vector<results::StatBar> bars;
+
+  bool operator==(const StatRows&) const = default;
 };
 
 // How a table's bar segments are drawn: their kind, a factor on each segment's value, and whether

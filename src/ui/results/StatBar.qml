@@ -1,7 +1,8 @@
 import QtQuick
+import Lumvarro
 
 // One bar of height 20. A change of width or colour moves over 500 ms along the ease-in curve; a
-// bar shown for the first time is drawn at once.
+// bar shown for the first time is drawn at once, and so is every change while a slider is held.
 Rectangle {
     required property real barWidth
     required property color barColor
@@ -11,6 +12,8 @@ Rectangle {
     color: barColor
 
     Behavior on width {
+        enabled: !SliderDrag.active
+
         NumberAnimation {
             duration: 500
             easing.type: Easing.Bezier
@@ -18,6 +21,8 @@ Rectangle {
         }
     }
     Behavior on color {
+        enabled: !SliderDrag.active
+
         ColorAnimation {
             duration: 500
             easing.type: Easing.Bezier

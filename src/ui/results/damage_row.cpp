@@ -100,9 +100,8 @@ StatBarRow buildstatbarwithstat(const QString& label, const QColor& colour, doub
 
 DamageCaptions damageCaptions(const Translator& tr) {
   const QString colon = QStringLiteral(":");
-  return {tr.translate(QStringLiteral("Non-Crit")) + colon,
-          tr.translate(QStringLiteral("Expectation")) + colon,
-          tr.translate(QStringLiteral("Crit")) + colon};
+  return {tr.translateUtf8("Non-Crit") + colon, tr.translateUtf8("Expectation") + colon,
+          tr.translateUtf8("Crit") + colon};
 }
 
 QList<QByteArray> damageRowRoles() {

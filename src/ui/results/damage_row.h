@@ -24,6 +24,8 @@ struct DamageTriple {
   double nonCrit = 0.0;
   double expected = 0.0;
   double crit = 0.0;
+
+  bool operator==(const DamageTriple&) const = default;
 };
 
 // One hit of a combined attack.
@@ -49,6 +51,8 @@ struct DamageRow {
   std::array<QColor, 3> colours;  // non-critical, expected, critical
   std::array<QString, 3> texts;   // the figures with one decimal
   std::array<double, 3> widths;   // bar widths from the unrounded figures
+
+  bool operator==(const DamageRow&) const = default;
 };
 
 // A label over one bar of a value that is not a damage triple.
@@ -57,6 +61,8 @@ struct StatBarRow {
   QColor colour;
   double value = 0.0;
   double width = 0.0;
+
+  bool operator==(const StatBarRow&) const = default;
 };
 
 // The formula's figures times the multiplier, before any rounding.

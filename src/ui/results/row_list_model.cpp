@@ -14,10 +14,18 @@ QVariant RowListModel::value(int index, const QByteArray& role) const {
 }
 
 void RowListModel::replaceRows(std::vector<RoleValues> rows) {
-  const int kept = std::min(count(), static_cast<int>(rows.size()));
+  updateRows(
+      static_cast<int>(rows.size()), [](int) { return false; },
+      [&rows](int i) { return std::move(rows[static_cast<std::size_t>(i)]); });
+}
+
+void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchanged,
+                              const std::function<RoleValues(int)>& roles) {
+  const int kept = std::min(count(), wanted);
   for (int i = 0; i < kept; ++i) {
+    if (unchanged(i)) continue;
     RoleValues& old = rows_[static_cast<std::size_t>(i)];
-    RoleValues& fresh = rows[static_cast<std::size_t>(i)];
+    RoleValues fresh = roles(i);
     QList<int> changedRoles;
     for (int column = 0; column < roleNames_.size(); ++column) {
       if (old.value(column) != fresh.value(column)) changedRoles.append(Qt::UserRole + column);
@@ -26,17 +34,14 @@ void RowListModel::replaceRows(std::vector<RoleValues> rows) {
     if (!changedRoles.isEmpty()) emit dataChanged(index(i), index(i), changedRoles);
   }
 
-  const int wanted = static_cast<int>(rows.size());
   if (wanted < count()) {
     beginRemoveRows({}, wanted, count() - 1);
-    rows_.resize(rows.size());
+    rows_.resize(static_cast<std::size_t>(wanted));
     endRemoveRows();
     emit countChanged();
   } else if (wanted > count()) {
     beginInsertRows({}, count(), wanted - 1);
-    for (int i = count(); i < wanted; ++i) {
-      rows_.push_back(std::move(rows[static_cast<std::size_t>(i)]));
-    }
+    for (int i = count(); i < wanted; ++i) rows_.push_back(roles(i));
     endInsertRows();
     emit countChanged();
   }

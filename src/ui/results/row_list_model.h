@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace lumvarro::results {
@@ -29,6 +30,10 @@ class RowListModel : public QAbstractListModel {
   QVariant value(int index, const QByteArray& role) const;
 
   void replaceRows(std::vector<RoleValues> rows);
+  // Replaces the rows with `count` rows, where unchanged(i) tells that row i equals the row shown
+  // in its place: such a row is neither made (roles(i)) nor told to its delegate.
+  void updateRows(int count, const std::function<bool(int)>& unchanged,
+                  const std::function<RoleValues(int)>& roles);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -49,6 +54,19 @@ std::vector<RoleValues> toRoleRows(const std::vector<Row>& rows, const Extra&...
   values.reserve(rows.size());
   for (const Row& row : rows) values.push_back(toRoles(row, extra...));
   return values;
+}
+
+// Shows `fresh` in a list that shows `shown` now (both row structs with a toRoles overload and
+// ==): only the rows that differ from the row in their place are converted and told to QML.
+template <class Row>
+void showRows(RowListModel& list, const std::vector<Row>& shown, const std::vector<Row>& fresh) {
+  list.updateRows(
+      static_cast<int>(fresh.size()),
+      [&](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        return at < shown.size() && shown[at] == fresh[at];
+      },
+      [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)]); });
 }
 
 }  // namespace lumvarro::results

@@ -16,6 +16,8 @@ struct LegendRow {
   QString first;
   QString second;
   double value = 0.0;  // the exact number the second line shows
+
+  bool operator==(const LegendRow&) const = default;
 };
 
 // One segment of a stacked stat bar.
@@ -23,6 +25,8 @@ struct StatBar {
   QColor colour;
   double value = 0.0;
   double width = 0.0;
+
+  bool operator==(const StatBar&) const = default;
 };
 
 enum class StatBarKind { flat, hp, percent };

@@ -31,6 +31,7 @@ Row {
         snapMode: Slider.SnapAlways
         value: scale.value
         onMoved: scale.moved(slider.value)
+        onPressedChanged: SliderDrag.hold(slider, pressed)
     }
 
     PlainLabel {

@@ -5,6 +5,7 @@
 
 #include "app/dialog_routes.h"
 #include "app/i18n/translated.h"
+#include "app/i18n/translator.h"
 #include "app/my_home_page_state.h"
 #include "app/record_channels.h"
 #include "app/record_texts.h"
@@ -42,6 +43,14 @@ ActionRowModel::ActionRowModel(MyHomePageState& home, RecordChannels& channels,
 }
 
 void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
+  if (const std::pair scales{statScale(), dmgScale()}; scales != scales_) {
+    scales_ = scales;
+    emit scalesChanged();
+  }
+  // The buttons and captions change with the language only; a new button list would make the
+  // buttons anew.
+  if (tr.language() == textsLanguage_) return;
+  textsLanguage_ = tr.language();
   buttons_.clear();
   for (const ActionButton& b : kButtons)
     buttons_.append(QVariantMap{{QStringLiteral("label"), translated(tr, b.label)},

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <utility>
 
 #include "app/view_model.h"
 
@@ -23,8 +24,8 @@ class ActionRowModel : public QObject, public StateViewModel {
   Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
   Q_PROPERTY(QString statScaleLabel READ statScaleLabel NOTIFY changed)
   Q_PROPERTY(QString dmgScaleLabel READ dmgScaleLabel NOTIFY changed)
-  Q_PROPERTY(int statScale READ statScale NOTIFY changed)
-  Q_PROPERTY(int dmgScale READ dmgScale NOTIFY changed)
+  Q_PROPERTY(int statScale READ statScale NOTIFY scalesChanged)
+  Q_PROPERTY(int dmgScale READ dmgScale NOTIFY scalesChanged)
  public:
   ActionRowModel(MyHomePageState& home, RecordChannels& channels, FrameController& controls,
                  QObject* parent = nullptr);
@@ -44,6 +45,7 @@ class ActionRowModel : public QObject, public StateViewModel {
 
  signals:
   void changed();
+  void scalesChanged();
 
  private:
   MyHomePageState& home_;
@@ -52,6 +54,8 @@ class ActionRowModel : public QObject, public StateViewModel {
   QVariantList buttons_;
   QString statScaleLabel_;
   QString dmgScaleLabel_;
+  QString textsLanguage_;             // the language of the buttons and captions
+  std::pair<int, int> scales_{0, 0};  // stat and damage scale as last told
 };
 
 }  // namespace lumvarro
