@@ -54,7 +54,6 @@ TEST_F(PanelAnalysisView, TartagliaHasTheBurstCardThenTheStanceCardWithoutIcon) 
   EXPECT_EQ(view.cards[0].height, 500);
   EXPECT_TRUE(view.cards[0].iconBox);
   EXPECT_EQ(view.cards[0].rows.size(), 6u);
-  // The English table spells the burst "Havoc: Obliteration".
   EXPECT_EQ(view.cards[0].targetLine, "Analysis Target:Havoc: Obliteration Melee Damage");
   EXPECT_EQ(view.cards[1].height, 300);
   EXPECT_FALSE(view.cards[1].iconBox);
