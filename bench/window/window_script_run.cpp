@@ -175,7 +175,7 @@ class ScriptPlayer {
   // Moves the slider of `handler` one stop at a time, turning back at its ends.
   void dragSlider(std::string_view name, int stops) {
     const QString handlerName = QString::fromUtf8(name);
-    const handlers::HandlerSpec* handler = app_.handlers()->find(handlerName);
+    const handlers::HandlerDef* handler = app_.handlers()->find(handlerName);
     if (!handler) return;
     const handlers::SliderSteps& steps = handler->store.slider;
     const auto variable = std::get<handlers::IntVar>(handler->store.target);
@@ -221,7 +221,7 @@ class ScriptPlayer {
 
   void slideSubStat(stats::SubStatDialogModel& dialog, int slot, int row) {
     const stats::SubStat stat = stats::kDialogOrder[static_cast<std::size_t>(row)];
-    const double max = stats::specOf(stat).max;
+    const double max = stats::defOf(stat).max;
     double value = stats::valueOf(app_.home()->state(), slot, stat) + max / 4;
     if (value > max) value = max / 4;
     measure(QStringLiteral("sub stats %1 row %2 slide").arg(slot).arg(row),

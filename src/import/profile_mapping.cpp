@@ -26,7 +26,7 @@ const std::array<std::optional<MainStatSlot>, kArtifactCount> kMainStatSlots = {
 std::optional<std::string> subStatError(const SubStatReading& sub) {
   const std::optional<stats::SubStat> stat = subStatOf(sub.appendPropId);
   if (!stat) return std::nullopt;  // skipped when applied
-  const bool whole = !stats::specOf(*stat).real;
+  const bool whole = !stats::defOf(*stat).real;
   const double max = whole ? kMaxFlatSubStat : kMaxPercentSubStat;
   if (whole && !sub.writtenAsInteger) return sub.appendPropId + " is not a whole number";
   if (!std::isfinite(sub.statValue) || sub.statValue < 0 || sub.statValue > max)

@@ -5,32 +5,32 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/analysis/analysis_card_spec.h"
+#include "dialogs/analysis/analysis_card_defs.h"
 
 namespace lumvarro::analysis {
 
 // Cards whose rows go through the damage formula.
-extern const CardSpec kGanyuCard, kYoimiyaCard, kAyakaCard, kNahidaCard, kKeqingCard,
-    kAlhaithamCard, kFischlCard, kWandererCard;
+extern const CardDef kGanyuCard, kYoimiyaCard, kAyakaCard, kNahidaCard, kKeqingCard, kAlhaithamCard,
+    kFischlCard, kWandererCard;
 // Cards that work their gains out from the totals of the build.
-extern const CardSpec kRaidenCard, kHutaoCard, kEulaCard, kIttoCard, kXiaoCard, kYaeCard;
-extern const CardSpec kAyatoCard, kXianglingCard, kXingqiuCard, kTartagliaBurstCard,
+extern const CardDef kRaidenCard, kHutaoCard, kEulaCard, kIttoCard, kXiaoCard, kYaeCard;
+extern const CardDef kAyatoCard, kXianglingCard, kXingqiuCard, kTartagliaBurstCard,
     kTartagliaStanceCard, kYelanCard, kKokomiCard;
 
 // One row of the dispatch table: the keys it serves and its card, none for the card that says
 // there is no analysis.
 struct DispatchRow {
   std::array<std::string_view, 6> keys;
-  const CardSpec* card;
+  const CardDef* card;
 };
 std::span<const DispatchRow> dispatchTable();
 
 struct RowGains {
-  const RowSpec* spec;
+  const RowDef* def;
   std::array<std::optional<double>, 2> gains;  // per shown candidate
 };
 struct CardGains {
-  const CardSpec* spec;  // nullptr: the no-analysis card
+  const CardDef* def;  // nullptr: the no-analysis card
   std::vector<RowGains> rows;
 };
 

@@ -30,10 +30,10 @@ const std::array<DispatchRow, 22> kDispatch{{
     {{"kokomi"}, &kKokomiCard},
 }};
 
-CardGains analyseCard(const BuildState& s, const CardSpec& card) {
+CardGains analyseCard(const BuildState& s, const CardDef& card) {
   const Target target = card.model(s);
   CardGains result{&card, {}};
-  for (const RowSpec& row : card.rows) {
+  for (const RowDef& row : card.rows) {
     RowGains gains{&row, {}};
     std::size_t i = 0;
     for (const Candidate& candidate : row.shown())

@@ -3,7 +3,7 @@
 // formula, the closed-form crit, damage-bonus and ATK rows, the RES debuff row and the amplifying
 // EM row.
 
-#include "dialogs/analysis/analysis_card_spec.h"
+#include "dialogs/analysis/analysis_card_defs.h"
 #include "dialogs/analysis/analysis_texts.h"
 
 namespace lumvarro::analysis {
@@ -41,28 +41,27 @@ Quotient atkTermShare(const Target& t, const Candidate& c);
 // The "tsuba" 4-piece set term of an Energy Recharge candidate added to S.
 Quotient tsubaRechargeGain(const Target& t, const Candidate& c);
 
-inline constexpr RowSpec kProbeAtkRow{analysis_texts::atk, &probeGain, kAtkCandidates};
-inline constexpr RowSpec kProbeCritRateRow{analysis_texts::critRate, &probeGain,
-                                           kCritRateCandidates};
-inline constexpr RowSpec kProbeCritDamageRow{analysis_texts::critDamage, &probeGain,
-                                             kCritDamageCandidates};
-inline constexpr RowSpec kProbeDamageBonusRow{analysis_texts::damageBonus, &probeGain,
-                                              kDamageBonusCandidate, 1};
-inline constexpr RowSpec kProbeMasteryRow{analysis_texts::em, &probeMasteryGain,
-                                          kMasteryCandidates};
+inline constexpr RowDef kProbeAtkRow{analysis_texts::atk, &probeGain, kAtkCandidates};
+inline constexpr RowDef kProbeCritRateRow{analysis_texts::critRate, &probeGain,
+                                          kCritRateCandidates};
+inline constexpr RowDef kProbeCritDamageRow{analysis_texts::critDamage, &probeGain,
+                                            kCritDamageCandidates};
+inline constexpr RowDef kProbeDamageBonusRow{analysis_texts::damageBonus, &probeGain,
+                                             kDamageBonusCandidate, 1};
+inline constexpr RowDef kProbeMasteryRow{analysis_texts::em, &probeMasteryGain, kMasteryCandidates};
 
-inline constexpr RowSpec kCritRateRow{analysis_texts::critRate, &critRateGain, kCritRateCandidates};
-inline constexpr RowSpec kCritDamageRow{analysis_texts::critDamage, &critDamageGain,
-                                        kCritDamageCandidates};
-inline constexpr RowSpec kDamageBonusRow{analysis_texts::damageBonus, &damageBonusGain,
-                                         kDamageBonusCandidate, 1};
-inline constexpr RowSpec kResDebuffRow{analysis_texts::resDebuff, &resDebuffGain, kResCandidate, 1};
-inline constexpr RowSpec kAmplifyingMasteryRow{analysis_texts::em, &amplifyingMasteryGain,
-                                               kMasteryCandidates};
-inline constexpr RowSpec kTotalAtkRow{analysis_texts::atk, &totalAtkShare, kAtkCandidates};
-inline constexpr RowSpec kAtkTermRow{analysis_texts::atk, &atkTermShare, kAtkCandidates};
-inline constexpr RowSpec kTsubaRechargeRow{analysis_texts::energyRecharge, &tsubaRechargeGain,
-                                           kRechargeCandidates};
+inline constexpr RowDef kCritRateRow{analysis_texts::critRate, &critRateGain, kCritRateCandidates};
+inline constexpr RowDef kCritDamageRow{analysis_texts::critDamage, &critDamageGain,
+                                       kCritDamageCandidates};
+inline constexpr RowDef kDamageBonusRow{analysis_texts::damageBonus, &damageBonusGain,
+                                        kDamageBonusCandidate, 1};
+inline constexpr RowDef kResDebuffRow{analysis_texts::resDebuff, &resDebuffGain, kResCandidate, 1};
+inline constexpr RowDef kAmplifyingMasteryRow{analysis_texts::em, &amplifyingMasteryGain,
+                                              kMasteryCandidates};
+inline constexpr RowDef kTotalAtkRow{analysis_texts::atk, &totalAtkShare, kAtkCandidates};
+inline constexpr RowDef kAtkTermRow{analysis_texts::atk, &atkTermShare, kAtkCandidates};
+inline constexpr RowDef kTsubaRechargeRow{analysis_texts::energyRecharge, &tsubaRechargeGain,
+                                          kRechargeCandidates};
 
 // Flat terms of a normal-attack base: the "echo" 4-piece effect's expected extra and Yun Jin's
 // burst.

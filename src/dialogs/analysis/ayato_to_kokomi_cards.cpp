@@ -48,7 +48,7 @@ constexpr std::array<Candidate, 2> kHealingCandidate{{{"+10%", 10}}};
 
 const std::array kAyatoRows{kAtkTermRow,    kCritRateRow,
                             kCritDamageRow, kDamageBonusRow,
-                            kResDebuffRow,  RowSpec{t::hp, &ayatoHpGain, kHpCandidates}};
+                            kResDebuffRow,  RowDef{t::hp, &ayatoHpGain, kHpCandidates}};
 const std::array kXianglingRows{kTotalAtkRow,     kCritRateRow,  kCritDamageRow,
                                 kDamageBonusRow,  kResDebuffRow, kAmplifyingMasteryRow,
                                 kTsubaRechargeRow};
@@ -58,15 +58,15 @@ const std::array kTartagliaBurstRows{kTotalAtkRow,    kCritRateRow,  kCritDamage
                                      kDamageBonusRow, kResDebuffRow, kAmplifyingMasteryRow};
 const std::array kTartagliaStanceRows{kAtkTermRow, kCritRateRow, kCritDamageRow, kDamageBonusRow,
                                       kResDebuffRow};
-const std::array kYelanRows{RowSpec{t::hp, &totalHpShare, kHpCandidates},
+const std::array kYelanRows{RowDef{t::hp, &totalHpShare, kHpCandidates},
                             kCritRateRow,
                             kCritDamageRow,
                             kDamageBonusRow,
                             kResDebuffRow,
                             kTsubaRechargeRow};
-const std::array kKokomiRows{kAtkTermRow, RowSpec{t::hp, &kokomiHpGain, kHpCandidates},
+const std::array kKokomiRows{kAtkTermRow, RowDef{t::hp, &kokomiHpGain, kHpCandidates},
                              kDamageBonusRow, kResDebuffRow,
-                             RowSpec{t::healingBonus, &kokomiHealingGain, kHealingCandidate, 1}};
+                             RowDef{t::healingBonus, &kokomiHealingGain, kHealingCandidate, 1}};
 
 Target hydro(const BuildState& s, double kindBonus) {
   return closedForm(s, s.CRtotal, bonusSum(s.hydroDMGbonus, kindBonus, s.allDMGbonus), s.hydroRES);
@@ -113,13 +113,13 @@ Target kokomi(const BuildState& s) {
 
 }  // namespace
 
-const CardSpec kAyatoCard{{t::shunsuiken2Hit}, "", &ayato, kAyatoRows};
-const CardSpec kXianglingCard{{t::pyronado}, "", &xiangling, kXianglingRows};
-const CardSpec kXingqiuCard{{t::raincutter}, "", &hydroBurst, kXingqiuRows};
-const CardSpec kTartagliaBurstCard{{t::obliterationMelee}, "", &hydroBurst, kTartagliaBurstRows};
-const CardSpec kTartagliaStanceCard{
+const CardDef kAyatoCard{{t::shunsuiken2Hit}, "", &ayato, kAyatoRows};
+const CardDef kXianglingCard{{t::pyronado}, "", &xiangling, kXianglingRows};
+const CardDef kXingqiuCard{{t::raincutter}, "", &hydroBurst, kXingqiuRows};
+const CardDef kTartagliaBurstCard{{t::obliterationMelee}, "", &hydroBurst, kTartagliaBurstRows};
+const CardDef kTartagliaStanceCard{
     {t::ragingTideNormal}, "", &tartagliaStance, kTartagliaStanceRows, 500, 300, false};
-const CardSpec kYelanCard{{t::exquisiteThrow}, "", &hydroBurst, kYelanRows};
-const CardSpec kKokomiCard{{t::nereidsAscension, t::oneHitDamage}, "", &kokomi, kKokomiRows};
+const CardDef kYelanCard{{t::exquisiteThrow}, "", &hydroBurst, kYelanRows};
+const CardDef kKokomiCard{{t::nereidsAscension, t::oneHitDamage}, "", &kokomi, kKokomiRows};
 
 }  // namespace lumvarro::analysis

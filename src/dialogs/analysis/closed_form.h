@@ -2,7 +2,7 @@
 // The frame of a closed-form card's target: its crit rate and crit damage, its DMG-bonus sum and
 // the enemy's RES to its element.
 
-#include "dialogs/analysis/analysis_card_spec.h"
+#include "dialogs/analysis/analysis_card_defs.h"
 
 namespace lumvarro::analysis {
 

@@ -22,7 +22,7 @@ layout::Picture characterIcon(const BuildState& s, const QColor& color) {
   return layout::monogram(row ? fromView(row->en).left(1) : QStringLiteral("?"), color);
 }
 
-QString targetLine(const CardSpec& card, const Translator& tr) {
+QString targetLine(const CardDef& card, const Translator& tr) {
   QString line = translated(tr, t::analysisTarget) + translated(tr, card.target[0]);
   if (!card.target[1].empty()) line += fromView(card.joiner) + translated(tr, card.target[1]);
   return line;
@@ -31,9 +31,9 @@ QString targetLine(const CardSpec& card, const Translator& tr) {
 std::vector<GainCell> rowCells(const RowGains& row, const Translator& tr,
                                const QColor& secondColor) {
   std::vector<GainCell> cells;
-  const QString stat = translated(tr, row.spec->stat);
+  const QString stat = translated(tr, row.def->stat);
   std::size_t i = 0;
-  for (const Candidate& candidate : row.spec->shown()) {
+  for (const Candidate& candidate : row.def->shown()) {
     const std::optional<double> gain = row.gains[i];
     cells.push_back({stat + fromView(candidate.amount), gainText(tr, gain), gain.has_value(),
                      i == 0 ? QColor(Qt::black) : secondColor});
@@ -46,16 +46,16 @@ AnalysisCardView cardView(const CardGains& card, const BuildState& s, const Tran
                           const QColor& secondColor) {
   AnalysisCardView view;
   view.icon = characterIcon(s, secondColor);
-  if (!card.spec) {
+  if (!card.def) {
     view.noAnalysis = true;
     view.width = view.height = 300;
     view.message = translated(tr, t::noAnalysis);
     return view;
   }
-  view.width = card.spec->width;
-  view.height = card.spec->height;
-  view.iconBox = card.spec->iconBox;
-  view.targetLine = targetLine(*card.spec, tr);
+  view.width = card.def->width;
+  view.height = card.def->height;
+  view.iconBox = card.def->iconBox;
+  view.targetLine = targetLine(*card.def, tr);
   view.subtitle = translated(tr, t::subtitle);
   for (const RowGains& row : card.rows) view.rows.push_back(rowCells(row, tr, secondColor));
   return view;

@@ -57,7 +57,7 @@ Quotient nahidaMasteryGain(const Target& t, const Candidate& c) {
   return {probed, damage(s.EMtotal, Probe::none)};
 }
 
-constexpr RowSpec kNahidaMasteryRow{t::em, &nahidaMasteryGain, kMasteryCandidates};
+constexpr RowDef kNahidaMasteryRow{t::em, &nahidaMasteryGain, kMasteryCandidates};
 
 const std::array kRows{kProbeAtkRow, kProbeCritRateRow, kProbeCritDamageRow, kProbeDamageBonusRow,
                        kResDebuffRow};
@@ -120,13 +120,13 @@ Target wanderer(const BuildState& s) {
 
 }  // namespace
 
-const CardSpec kGanyuCard{{t::frostflakeArrowAll}, "", &ganyu, kRowsWithAmplifying};
-const CardSpec kYoimiyaCard{{t::teikaFireDance, t::perLoop}, "/", &yoimiya, kRows};
-const CardSpec kAyakaCard{{t::soumetsuCutting}, "", &ayaka, kRowsWithAmplifying};
-const CardSpec kNahidaCard{{t::triKarmaPurification}, "", &nahida, kNahidaRows, 560};
-const CardSpec kKeqingCard{{t::starwardSwordLastAttack}, "", &keqing, kRowsWithMastery, 560};
-const CardSpec kAlhaithamCard{{t::fettersOfPhenomena}, "", &alhaitham, kRowsWithMastery, 560};
-const CardSpec kFischlCard{{t::ozAtk}, "", &fischl, kRowsWithMastery, 560};
-const CardSpec kWandererCard{{t::fushoudan}, "", &wanderer, kRows, 560};
+const CardDef kGanyuCard{{t::frostflakeArrowAll}, "", &ganyu, kRowsWithAmplifying};
+const CardDef kYoimiyaCard{{t::teikaFireDance, t::perLoop}, "/", &yoimiya, kRows};
+const CardDef kAyakaCard{{t::soumetsuCutting}, "", &ayaka, kRowsWithAmplifying};
+const CardDef kNahidaCard{{t::triKarmaPurification}, "", &nahida, kNahidaRows, 560};
+const CardDef kKeqingCard{{t::starwardSwordLastAttack}, "", &keqing, kRowsWithMastery, 560};
+const CardDef kAlhaithamCard{{t::fettersOfPhenomena}, "", &alhaitham, kRowsWithMastery, 560};
+const CardDef kFischlCard{{t::ozAtk}, "", &fischl, kRowsWithMastery, 560};
+const CardDef kWandererCard{{t::fushoudan}, "", &wanderer, kRows, 560};
 
 }  // namespace lumvarro::analysis

@@ -70,22 +70,22 @@ constexpr std::array<Candidate, 2> kDefCandidates{{{"+10%", 0.1}, {"+7.3%", 0.07
 const std::array kRaidenRows{
     kTotalAtkRow,   kCritRateRow,
     kCritDamageRow, kDamageBonusRow,
-    kResDebuffRow,  RowSpec{t::energyRecharge, &raidenRechargeGain, kRechargeCandidates}};
+    kResDebuffRow,  RowDef{t::energyRecharge, &raidenRechargeGain, kRechargeCandidates}};
 const std::array kHutaoRows{kTotalAtkRow,
                             kCritRateRow,
                             kCritDamageRow,
                             kDamageBonusRow,
                             kResDebuffRow,
                             kAmplifyingMasteryRow,
-                            RowSpec{t::hp, &hutaoHpGain, kHpCandidates}};
+                            RowDef{t::hp, &hutaoHpGain, kHpCandidates}};
 const std::array kPlainRows{kTotalAtkRow, kCritRateRow, kCritDamageRow, kDamageBonusRow,
                             kResDebuffRow};
 const std::array kIttoRows{kAtkTermRow,    kCritRateRow,
                            kCritDamageRow, kDamageBonusRow,
-                           kResDebuffRow,  RowSpec{t::def, &ittoDefGain, kDefCandidates}};
+                           kResDebuffRow,  RowDef{t::def, &ittoDefGain, kDefCandidates}};
 const std::array kYaeRows{kTotalAtkRow,   kCritRateRow,
                           kCritDamageRow, kDamageBonusRow,
-                          kResDebuffRow,  RowSpec{t::em, &yaeMasteryGain, kYaeMastery}};
+                          kResDebuffRow,  RowDef{t::em, &yaeMasteryGain, kYaeMastery}};
 
 Target raiden(const BuildState& s) {
   return closedForm(s, s.CRtotal + s.catchburstCRpercent,
@@ -133,11 +133,11 @@ Target yae(const BuildState& s) {
 
 }  // namespace
 
-const CardSpec kRaidenCard{{t::musounohitotachi}, "", &raiden, kRaidenRows, 560};
-const CardSpec kHutaoCard{{t::chargedAttackDamage}, "", &hutao, kHutaoRows};
-const CardSpec kEulaCard{{t::lightfallSword}, "", &eula, kPlainRows};
-const CardSpec kIttoCard{{t::aratakiKesagiri}, "", &itto, kIttoRows};
-const CardSpec kXiaoCard{{t::highPlungeDamage}, "", &xiao, kPlainRows};
-const CardSpec kYaeCard{{t::sesshouSakura}, "", &yae, kYaeRows, 560};
+const CardDef kRaidenCard{{t::musounohitotachi}, "", &raiden, kRaidenRows, 560};
+const CardDef kHutaoCard{{t::chargedAttackDamage}, "", &hutao, kHutaoRows};
+const CardDef kEulaCard{{t::lightfallSword}, "", &eula, kPlainRows};
+const CardDef kIttoCard{{t::aratakiKesagiri}, "", &itto, kIttoRows};
+const CardDef kXiaoCard{{t::highPlungeDamage}, "", &xiao, kPlainRows};
+const CardDef kYaeCard{{t::sesshouSakura}, "", &yae, kYaeRows, 560};
 
 }  // namespace lumvarro::analysis

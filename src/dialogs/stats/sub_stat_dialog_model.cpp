@@ -21,7 +21,7 @@ SubStat statOfRow(int row) {
 std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot) {
   std::vector<SubStatRow> rows;
   for (const SubStat stat : kDialogOrder) {
-    const SubStatSpec& info = specOf(stat);
+    const SubStatDef& info = defOf(stat);
     const QString value = QString::fromStdString(valueText(s, slot, stat));
     rows.push_back(
         {isOn(s, slot, stat),

@@ -121,7 +121,7 @@ const std::array kConstellationOptionHandlers{
 
 }  // namespace
 
-std::span<const HandlerSpec> constellationOptionHandlers() {
+std::span<const HandlerDef> constellationOptionHandlers() {
   return kConstellationOptionHandlers;
 }
 

@@ -8,37 +8,37 @@
 
 namespace lumvarro::handlers {
 
-constexpr HandlerSpec toggle(std::string_view name, BoolVar variable) {
+constexpr HandlerDef toggle(std::string_view name, BoolVar variable) {
   return {name, {Shape::toggle, variable}};
 }
-constexpr HandlerSpec choose(std::string_view name, IntVar variable, int k) {
+constexpr HandlerDef choose(std::string_view name, IntVar variable, int k) {
   return {name, {Shape::choose, variable, k}};
 }
-constexpr HandlerSpec chooseOrClear(std::string_view name, IntVar variable, int k) {
+constexpr HandlerDef chooseOrClear(std::string_view name, IntVar variable, int k) {
   return {name, {Shape::chooseOrClear, variable, k}};
 }
-constexpr HandlerSpec slide(std::string_view name, IntVar variable, SliderSteps steps) {
+constexpr HandlerDef slide(std::string_view name, IntVar variable, SliderSteps steps) {
   return {name, {Shape::slide, variable, 0, steps}};
 }
 // A slider whose steps follow the build when it is moved.
-constexpr HandlerSpec slide(std::string_view name, IntVar variable, SliderRange range) {
+constexpr HandlerDef slide(std::string_view name, IntVar variable, SliderRange range) {
   return {name, {Shape::slide, variable, 0, {}, range}};
 }
-constexpr HandlerSpec pick(std::string_view name, IntVar variable) {
+constexpr HandlerDef pick(std::string_view name, IntVar variable) {
   return {name, {Shape::pick, variable}};
 }
-constexpr HandlerSpec type(std::string_view name, IntVar variable) {
+constexpr HandlerDef type(std::string_view name, IntVar variable) {
   return {name, {Shape::type, variable}};
 }
-constexpr HandlerSpec typeReal(std::string_view name, RealVar variable) {
+constexpr HandlerDef typeReal(std::string_view name, RealVar variable) {
   return {name, {Shape::typeReal, variable}};
 }
-constexpr HandlerSpec redraw(std::string_view name) {
+constexpr HandlerDef redraw(std::string_view name) {
   return {name, {Shape::redraw}};
 }
 // Several stores in one change step: `steps` in order, then `formula` when given.
-constexpr HandlerSpec compound(std::string_view name, std::span<const Store> steps,
-                               Formula formula = nullptr) {
+constexpr HandlerDef compound(std::string_view name, std::span<const Store> steps,
+                              Formula formula = nullptr) {
   return {name, {Shape::compound}, steps, formula};
 }
 

@@ -43,7 +43,7 @@ const std::array kInputCardHandlers{
 
 }  // namespace
 
-std::span<const HandlerSpec> inputCardHandlers() {
+std::span<const HandlerDef> inputCardHandlers() {
   return kInputCardHandlers;
 }
 

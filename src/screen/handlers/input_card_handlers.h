@@ -7,6 +7,6 @@
 namespace lumvarro::handlers {
 
 // Handlers of the character column, the weapon card, the artifact cards and the enemy panels.
-std::span<const HandlerSpec> inputCardHandlers();
+std::span<const HandlerDef> inputCardHandlers();
 
 }  // namespace lumvarro::handlers

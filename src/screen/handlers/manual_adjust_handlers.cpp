@@ -47,7 +47,7 @@ const std::array kManualAdjustHandlers{
 
 }  // namespace
 
-std::span<const HandlerSpec> manualAdjustHandlers() {
+std::span<const HandlerDef> manualAdjustHandlers() {
   return kManualAdjustHandlers;
 }
 

@@ -4,15 +4,15 @@
 
 namespace lumvarro::handlers {
 
-std::vector<std::span<const HandlerSpec>> optionHandlerTables() {
+std::vector<std::span<const HandlerDef>> optionHandlerTables() {
   return {talentOptionHandlers(), constellationOptionHandlers(),
           weaponOptionHandlers(), setOptionHandlers(),
           teamBuffHandlers(),     manualAdjustHandlers()};
 }
 
-const HandlerSpec* findOptionHandler(std::string_view name) {
-  for (const std::span<const HandlerSpec> table : optionHandlerTables()) {
-    const auto found = std::ranges::find(table, name, &HandlerSpec::name);
+const HandlerDef* findOptionHandler(std::string_view name) {
+  for (const std::span<const HandlerDef> table : optionHandlerTables()) {
+    const auto found = std::ranges::find(table, name, &HandlerDef::name);
     if (found != table.end()) return &*found;
   }
   return nullptr;

@@ -12,21 +12,21 @@
 namespace lumvarro::handlers {
 
 // "Character" tile: the reaction switches and the talent options.
-std::span<const HandlerSpec> talentOptionHandlers();
+std::span<const HandlerDef> talentOptionHandlers();
 // "Character" tile: the constellation options.
-std::span<const HandlerSpec> constellationOptionHandlers();
+std::span<const HandlerDef> constellationOptionHandlers();
 // "Weapon" tile.
-std::span<const HandlerSpec> weaponOptionHandlers();
+std::span<const HandlerDef> weaponOptionHandlers();
 // "Artifact" tile.
-std::span<const HandlerSpec> setOptionHandlers();
+std::span<const HandlerDef> setOptionHandlers();
 // "Usual Buffs" tile.
-std::span<const HandlerSpec> teamBuffHandlers();
+std::span<const HandlerDef> teamBuffHandlers();
 // "Manual Adjusts" and "diy" tiles.
-std::span<const HandlerSpec> manualAdjustHandlers();
+std::span<const HandlerDef> manualAdjustHandlers();
 
 // Every table above, in tile order.
-std::vector<std::span<const HandlerSpec>> optionHandlerTables();
+std::vector<std::span<const HandlerDef>> optionHandlerTables();
 // The options column's handler of that name, or nullptr.
-const HandlerSpec* findOptionHandler(std::string_view name);
+const HandlerDef* findOptionHandler(std::string_view name);
 
 }  // namespace lumvarro::handlers

@@ -62,7 +62,7 @@ const std::array kSetOptionHandlers{
 
 }  // namespace
 
-std::span<const HandlerSpec> setOptionHandlers() {
+std::span<const HandlerDef> setOptionHandlers() {
   return kSetOptionHandlers;
 }
 

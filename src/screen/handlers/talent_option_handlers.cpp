@@ -121,7 +121,7 @@ const std::array kTalentOptionHandlers{
 
 }  // namespace
 
-std::span<const HandlerSpec> talentOptionHandlers() {
+std::span<const HandlerDef> talentOptionHandlers() {
   return kTalentOptionHandlers;
 }
 

@@ -110,7 +110,7 @@ const std::array kTeamBuffHandlers{
 
 }  // namespace
 
-std::span<const HandlerSpec> teamBuffHandlers() {
+std::span<const HandlerDef> teamBuffHandlers() {
   return kTeamBuffHandlers;
 }
 

@@ -237,7 +237,7 @@ const std::array kWeaponOptionHandlers{
 
 }  // namespace
 
-std::span<const HandlerSpec> weaponOptionHandlers() {
+std::span<const HandlerDef> weaponOptionHandlers() {
   return kWeaponOptionHandlers;
 }
 

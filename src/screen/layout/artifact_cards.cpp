@@ -102,7 +102,7 @@ QStringList subStatSummary(const BuildState& s, const Translator& tr, int slot) 
   QStringList lines;
   for (const stats::SubStat stat : stats::kSummaryOrder) {
     if (!stats::isOn(s, slot, stat)) continue;
-    const stats::SubStatSpec& info = stats::specOf(stat);
+    const stats::SubStatDef& info = stats::defOf(stat);
     lines.append(caption(tr, info.name, info.suffix,
                          QString::fromStdString(stats::valueText(s, slot, stat))));
   }

@@ -48,7 +48,7 @@ int millennialRefinement(const S& s) {
   return s.freedomswornref < s.elegyfortheendref ? s.elegyfortheendref : s.freedomswornref;
 }
 
-const std::vector<StatRowSpec> kAtkRows{
+const std::vector<StatRowDef> kAtkRows{
     // 1 .. 5: character, weapon, ascension, manual base
     {always,
      {word("level")},
@@ -426,7 +426,7 @@ const std::vector<StatRowSpec> kAtkRows{
 
 }  // namespace
 
-const std::vector<StatRowSpec>& atkRows() {
+const std::vector<StatRowDef>& atkRows() {
   return kAtkRows;
 }
 

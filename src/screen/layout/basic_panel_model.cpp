@@ -28,7 +28,7 @@ QString baseBonusTotal(const QString& name, const QString& base, double bonus, d
   return name + ":" + base + " + " + oneDecimal(bonus) + " = " + oneDecimal(total);
 }
 
-StatBlock block(QString summary, const std::vector<StatRowSpec>& table, StatBarKind kind,
+StatBlock block(QString summary, const std::vector<StatRowDef>& table, StatBarKind kind,
                 const BuildState& s, const Translator& translator, int statScale,
                 bool shown = true) {
   return {shown, std::move(summary), buildStatRows(table, kind, s, translator, statScale)};

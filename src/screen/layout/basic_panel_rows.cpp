@@ -10,7 +10,7 @@ namespace {
 using S = BuildState;
 using material::Swatch;
 
-const std::vector<StatRowSpec> kHpRows{
+const std::vector<StatRowDef> kHpRows{
     {always,
      {word("level")},
      [](const S& s) -> Amount { return s.hpbase; },
@@ -137,7 +137,7 @@ const std::vector<StatRowSpec> kHpRows{
      shade(Swatch::red, 300)},
 };
 
-const std::vector<StatRowSpec> kDefRows{
+const std::vector<StatRowDef> kDefRows{
     {always,
      {word("level")},
      [](const S& s) -> Amount { return s.defbase; },
@@ -233,7 +233,7 @@ const std::vector<StatRowSpec> kDefRows{
      shade(Swatch::red, 300)},
 };
 
-const std::vector<StatRowSpec> kEnergyRechargeRows{
+const std::vector<StatRowDef> kEnergyRechargeRows{
     {always,
      {word("baseER"), text("%")},
      [](const S& s) -> Amount { return s.ERbase; },
@@ -296,7 +296,7 @@ const std::vector<StatRowSpec> kEnergyRechargeRows{
      shade(Swatch::red, 300)},
 };
 
-const std::vector<StatRowSpec> kShieldRows{
+const std::vector<StatRowDef> kShieldRows{
     {[](const S& s) { return s.tenacity4pOn; },
      {word("Tenacity4")},
      [](const S&) -> Amount { return 30; },
@@ -325,7 +325,7 @@ const std::vector<StatRowSpec> kShieldRows{
 };
 
 // Every entry is a share of the healing bonus but the last, a share of the incoming healing bonus.
-const std::vector<StatRowSpec> kHealingRows{
+const std::vector<StatRowDef> kHealingRows{
     {[](const S& s) { return s.character == "kokomi"; },
      {word("kokomi")},
      [](const S&) -> Amount { return 25; },
@@ -360,19 +360,19 @@ const std::vector<StatRowSpec> kHealingRows{
 
 }  // namespace
 
-const std::vector<StatRowSpec>& hpRows() {
+const std::vector<StatRowDef>& hpRows() {
   return kHpRows;
 }
-const std::vector<StatRowSpec>& defRows() {
+const std::vector<StatRowDef>& defRows() {
   return kDefRows;
 }
-const std::vector<StatRowSpec>& energyRechargeRows() {
+const std::vector<StatRowDef>& energyRechargeRows() {
   return kEnergyRechargeRows;
 }
-const std::vector<StatRowSpec>& shieldRows() {
+const std::vector<StatRowDef>& shieldRows() {
   return kShieldRows;
 }
-const std::vector<StatRowSpec>& healingRows() {
+const std::vector<StatRowDef>& healingRows() {
   return kHealingRows;
 }
 

@@ -7,11 +7,11 @@
 
 namespace lumvarro::layout::basicpanel {
 
-const std::vector<StatRowSpec>& atkRows();
-const std::vector<StatRowSpec>& hpRows();
-const std::vector<StatRowSpec>& defRows();
-const std::vector<StatRowSpec>& energyRechargeRows();
-const std::vector<StatRowSpec>& shieldRows();
-const std::vector<StatRowSpec>& healingRows();
+const std::vector<StatRowDef>& atkRows();
+const std::vector<StatRowDef>& hpRows();
+const std::vector<StatRowDef>& defRows();
+const std::vector<StatRowDef>& energyRechargeRows();
+const std::vector<StatRowDef>& shieldRows();
+const std::vector<StatRowDef>& healingRows();
 
 }  // namespace lumvarro::layout::basicpanel

@@ -14,9 +14,9 @@ SliderRow sliderRow(const QString& handler, const handlers::SliderSteps& steps,
           stepSize, label};
 }
 
-SliderRow sliderRow(std::span<const handlers::HandlerSpec> table, std::string_view handler,
+SliderRow sliderRow(std::span<const handlers::HandlerDef> table, std::string_view handler,
                     const QString& caption, int value) {
-  const auto entry = std::ranges::find(table, handler, &handlers::HandlerSpec::name);
+  const auto entry = std::ranges::find(table, handler, &handlers::HandlerDef::name);
   const bool slides = entry != table.end() && entry->store.shape == handlers::Shape::slide;
   return sliderRow(QString::fromUtf8(handler.data(), static_cast<qsizetype>(handler.size())),
                    slides ? entry->store.slider : handlers::SliderSteps{}, caption, value,

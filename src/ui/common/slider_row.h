@@ -31,7 +31,7 @@ struct SliderRow {
 };
 
 // The slider of `handler` (a slide handler of `table`) standing at `value`, under `caption`.
-SliderRow sliderRow(std::span<const handlers::HandlerSpec> table, std::string_view handler,
+SliderRow sliderRow(std::span<const handlers::HandlerDef> table, std::string_view handler,
                     const QString& caption, int value);
 // A slider of `handler` with the given steps, standing at `value`, its drag label `label`.
 SliderRow sliderRow(const QString& handler, const handlers::SliderSteps& steps,

@@ -5,7 +5,7 @@
 
 namespace lumvarro::layout {
 
-StatBlock buildStatGroup(const StatGroupSpec& group, const BarRule& bars, const BuildState& s,
+StatBlock buildStatGroup(const StatGroupDef& group, const BarRule& bars, const BuildState& s,
                          const Translator& tr, int statScale) {
   StatBlock block;
   block.summary = tr.translate(QString::fromUtf8(group.label)) + ":" +
@@ -17,9 +17,9 @@ StatBlock buildStatGroup(const StatGroupSpec& group, const BarRule& bars, const 
   return block;
 }
 
-std::vector<std::string_view> groupWords(const std::vector<StatGroupSpec>& groups) {
+std::vector<std::string_view> groupWords(const std::vector<StatGroupDef>& groups) {
   std::vector<std::string_view> words;
-  for (const StatGroupSpec& group : groups) {
+  for (const StatGroupDef& group : groups) {
     words.emplace_back(group.label);
     const std::vector<std::string_view> rowWords = labelWords(*group.rows);
     words.insert(words.end(), rowWords.begin(), rowWords.end());

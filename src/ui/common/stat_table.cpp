@@ -42,23 +42,23 @@ QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, con
   return result;
 }
 
-StatRowSpec entry(Condition shown, const char* label, Colour colour, AmountOf value, Form form) {
+StatRowDef entry(Condition shown, const char* label, Colour colour, AmountOf value, Form form) {
   return {shown, {word(label)}, value, form, colour};
 }
 
-StatRowSpec entryWithoutBar(Condition shown, const char* label, Colour colour, AmountOf value,
-                            Form form) {
+StatRowDef entryWithoutBar(Condition shown, const char* label, Colour colour, AmountOf value,
+                           Form form) {
   return {shown, {word(label)}, value, form, colour, never};
 }
 
-StatRowSpec barOnly(Condition shown, Colour colour, AmountOf value) {
+StatRowDef barOnly(Condition shown, Colour colour, AmountOf value) {
   return {never, {}, value, Form::plain, colour, shown};
 }
 
-StatRows buildStatRows(const std::vector<StatRowSpec>& table, const BarRule& bars,
+StatRows buildStatRows(const std::vector<StatRowDef>& table, const BarRule& bars,
                        const BuildState& s, const Translator& tr, int statScale) {
   StatRows rows;
-  for (const StatRowSpec& row : table) {
+  for (const StatRowDef& row : table) {
     const QColor colour = row.colour.toQColor();
     if (row.shown(s)) {
       const Amount value = row.value(s);
@@ -77,9 +77,9 @@ StatRows buildStatRows(const std::vector<StatRowSpec>& table, const BarRule& bar
   return rows;
 }
 
-std::vector<std::string_view> labelWords(const std::vector<StatRowSpec>& table) {
+std::vector<std::string_view> labelWords(const std::vector<StatRowDef>& table) {
   std::vector<std::string_view> words;
-  for (const StatRowSpec& row : table) {
+  for (const StatRowDef& row : table) {
     for (const LabelPiece& piece : row.label) {
       if (piece.kind == LabelPiece::Kind::word) words.emplace_back(piece.text);
     }

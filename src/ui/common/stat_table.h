@@ -79,7 +79,7 @@ constexpr LabelPiece number(AmountOf amount, Form form) {
   return {LabelPiece::Kind::number, "", amount, form};
 }
 
-struct StatRowSpec {
+struct StatRowDef {
   Condition shown;
   std::vector<LabelPiece> label;
   AmountOf value;
@@ -91,7 +91,7 @@ struct StatRowSpec {
 
 // A flat sub stat of one artifact: the slot's word ("a1" ... "a5") and the value, while on.
 template <auto On, auto Value>
-StatRowSpec flatSubStatRow(const char* slot, Colour colour) {
+StatRowDef flatSubStatRow(const char* slot, Colour colour) {
   return {[](const BuildState& s) { return s.*On; },
           {word(slot)},
           [](const BuildState& s) -> Amount { return s.*Value; },
@@ -101,7 +101,7 @@ StatRowSpec flatSubStatRow(const char* slot, Colour colour) {
 
 // A percent sub stat of one artifact: "a<n>%(percent)" and the amount it adds, while on.
 template <auto On, auto Percent, auto Added>
-StatRowSpec percentSubStatRow(const char* slot, Colour colour) {
+StatRowDef percentSubStatRow(const char* slot, Colour colour) {
   return {
       [](const BuildState& s) { return s.*On; },
       {word(slot), text("%("),
@@ -114,7 +114,7 @@ StatRowSpec percentSubStatRow(const char* slot, Colour colour) {
 // A percent main stat of sands, goblet or circlet: "a<n>%(percent)" and the amount it adds, while
 // the slot's main-stat code is `Code`.
 template <auto MainStatCode, int Code, auto Percent, auto Added>
-StatRowSpec percentMainStatRow(const char* slot, Colour colour) {
+StatRowDef percentMainStatRow(const char* slot, Colour colour) {
   return {
       [](const BuildState& s) { return s.*MainStatCode == Code; },
       {word(slot), text("%("),
@@ -132,13 +132,13 @@ inline bool never(const BuildState&) {
 }
 
 // A one-word entry: the translated label over the value, with a bar of the same value.
-StatRowSpec entry(Condition shown, const char* label, Colour colour, AmountOf value,
-                  Form form = Form::plain);
+StatRowDef entry(Condition shown, const char* label, Colour colour, AmountOf value,
+                 Form form = Form::plain);
 // The same entry without a bar segment.
-StatRowSpec entryWithoutBar(Condition shown, const char* label, Colour colour, AmountOf value,
-                            Form form = Form::plain);
+StatRowDef entryWithoutBar(Condition shown, const char* label, Colour colour, AmountOf value,
+                           Form form = Form::plain);
 // A bar segment alone, for a table whose bar row is ordered apart from its legend.
-StatRowSpec barOnly(Condition shown, Colour colour, AmountOf value);
+StatRowDef barOnly(Condition shown, Colour colour, AmountOf value);
 
 struct StatRows {
   std::vector<results::LegendRow> legend;
@@ -159,10 +159,10 @@ struct BarRule {
 };
 
 QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, const Translator& tr);
-StatRows buildStatRows(const std::vector<StatRowSpec>& table, const BarRule& bars,
+StatRows buildStatRows(const std::vector<StatRowDef>& table, const BarRule& bars,
                        const BuildState& s, const Translator& tr, int statScale);
 
 // The translation keys of a table's labels, for the module's text list.
-std::vector<std::string_view> labelWords(const std::vector<StatRowSpec>& table);
+std::vector<std::string_view> labelWords(const std::vector<StatRowDef>& table);
 
 }  // namespace lumvarro::layout

@@ -35,7 +35,7 @@ QList<QByteArray> entryRoles() {
 }
 
 DamagePanelModel::DamagePanelModel(std::string_view titleKey, std::span<const DamageBlock> blocks,
-                                   std::span<const DamageRowSpec> common, QObject* parent)
+                                   std::span<const DamageRowDef> common, QObject* parent)
     : QObject(parent),
       titleKey_(titleKey),
       blocks_(blocks),

@@ -28,7 +28,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   Q_PROPERTY(lumvarro::results::RowListModel* sections READ sections CONSTANT)
  public:
   DamagePanelModel(std::string_view titleKey, std::span<const DamageBlock> blocks,
-                   std::span<const DamageRowSpec> common = {}, QObject* parent = nullptr);
+                   std::span<const DamageRowDef> common = {}, QObject* parent = nullptr);
   ~DamagePanelModel() override;
 
   // The damage-bar scale (1 to 10) the next refresh draws with.
@@ -52,7 +52,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
 
   std::string_view titleKey_;
   std::span<const DamageBlock> blocks_;
-  std::span<const DamageRowSpec> common_;
+  std::span<const DamageRowDef> common_;
   int dmgScale_ = results::kDefaultDmgScale;
   DamagePanel panel_;
   std::string_view shownCharacter_;

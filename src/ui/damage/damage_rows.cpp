@@ -17,7 +17,7 @@ constexpr std::string_view kVaporize = "Vaporize";
 // The terms of a row as the damage formula takes them; absent terms are left out.
 class TermList {
  public:
-  TermList(const BuildState& s, const DamageRowSpec& row) {
+  TermList(const BuildState& s, const DamageRowDef& row) {
     for (const Term& term : row.terms) {
       if (term.when(s))
         items_[size_++] = BaseSectionItem(term.ratio(s), term.type);
@@ -36,7 +36,7 @@ class TermList {
 
 class ExtraList {
  public:
-  ExtraList(const BuildState& s, const DamageRowSpec& row) {
+  ExtraList(const BuildState& s, const DamageRowDef& row) {
     for (const Number& extra : row.extra) items_[size_++] = extra(s);
   }
   std::span<const double> span() const { return {items_.data(), size_}; }
@@ -56,7 +56,7 @@ double reactionBonus(const BuildState& s, Reaction reaction) {
 }
 
 // f x the reaction's bonus / 100.
-double reactionMultiplier(const BuildState& s, const DamageRowSpec& row) {
+double reactionMultiplier(const BuildState& s, const DamageRowDef& row) {
   return row.factor * reactionBonus(s, row.reaction) / 100;
 }
 
@@ -68,15 +68,15 @@ std::string_view lastLabel(const Title& title) {
 }
 
 // The single-hit row a summed row's hit names.
-const DamageRowSpec* hitRow(std::span<const DamageRowSpec> rows, std::string_view name) {
-  const auto found = std::find_if(rows.begin(), rows.end(), [name](const DamageRowSpec& row) {
+const DamageRowDef* hitRow(std::span<const DamageRowDef> rows, std::string_view name) {
+  const auto found = std::find_if(rows.begin(), rows.end(), [name](const DamageRowDef& row) {
     return row.kind == RowKind::damage && lastLabel(row.title) == name;
   });
   return found == rows.end() ? nullptr : &*found;
 }
 
 // The row a reaction row varies: the nearest row above it that is not a reaction row.
-const DamageRowSpec* variedRow(std::span<const DamageRowSpec> rows, std::size_t index) {
+const DamageRowDef* variedRow(std::span<const DamageRowDef> rows, std::size_t index) {
   while (index-- > 0)
     if (rows[index].kind != RowKind::reaction) return &rows[index];
   return nullptr;
@@ -89,7 +89,7 @@ results::DamageTriple& operator+=(results::DamageTriple& sum, const results::Dam
   return sum;
 }
 
-results::DamageTriple singleFigures(const BuildState& s, const DamageRowSpec& row,
+results::DamageTriple singleFigures(const BuildState& s, const DamageRowDef& row,
                                     double multiplier) {
   const AttackKind kind = row.attack;
   return results::damageTriple(s, TermList(s, row).span(), ExtraList(s, row).span(), row.element(s),
@@ -100,12 +100,12 @@ results::DamageTriple singleFigures(const BuildState& s, const DamageRowSpec& ro
 }
 
 // The sum over the hits in list order; `reactionMultiplier` replaces every hit's multiplier.
-results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageRowSpec> rows,
-                                    const DamageRowSpec& row, const double* reactionMultiplier) {
+results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageRowDef> rows,
+                                    const DamageRowDef& row, const double* reactionMultiplier) {
   results::DamageTriple sum;
   const Element element = row.element(s);
   for (const HitRef& hit : row.hits) {
-    const DamageRowSpec* source = hitRow(rows, hit.row);
+    const DamageRowDef* source = hitRow(rows, hit.row);
     if (!source || !hit.when(s)) continue;
     const double multiplier = reactionMultiplier ? *reactionMultiplier : hit.multiplier(s);
     const ExtraList extras(s, *source);
@@ -117,16 +117,16 @@ results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageR
   return sum;
 }
 
-results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowSpec> rows,
+results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowDef> rows,
                                 std::size_t index) {
-  const DamageRowSpec& row = rows[index];
+  const DamageRowDef& row = rows[index];
   switch (row.kind) {
     case RowKind::damage:
       return singleFigures(s, row, row.multiplier(s));
     case RowKind::summed:
       return summedFigures(s, rows, row, nullptr);
     case RowKind::reaction: {
-      const DamageRowSpec* varied = variedRow(rows, index);
+      const DamageRowDef* varied = variedRow(rows, index);
       if (!varied) return {};
       const double multiplier = reactionMultiplier(s, row);
       return varied->kind == RowKind::summed ? summedFigures(s, rows, *varied, &multiplier)
@@ -142,7 +142,7 @@ results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowSp
 
 // A reaction row of a single row whose multiplier is 1 is that row's figures times the
 // reaction's multiplier, exactly as the formula would give them again.
-bool reusable(const BuildState& s, const DamageRowSpec& varied) {
+bool reusable(const BuildState& s, const DamageRowDef& varied) {
   return varied.kind == RowKind::damage && varied.multiplier(s) == 1.0;
 }
 
@@ -176,7 +176,7 @@ QString translatedKey(const Translator& tr, std::string_view key) {
   return tr.translate(fromView(key));
 }
 
-QString titleText(const BuildState& s, const Translator& tr, const DamageRowSpec& row) {
+QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef& row) {
   QString title;
   for (const TitlePiece& piece : row.title) {
     switch (piece.kind) {
@@ -199,7 +199,7 @@ QString titleText(const BuildState& s, const Translator& tr, const DamageRowSpec
 }
 
 // "<label>Melt:(<f x meltbonus>%)".
-QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRowSpec& row) {
+QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRowDef& row) {
   QString title;
   if (!row.reactionLabel.empty()) title += translatedKey(tr, row.reactionLabel);
   title += translatedKey(tr, row.reaction == Reaction::melt ? kMelt : kVaporize);
@@ -210,7 +210,7 @@ QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRow
   return title;
 }
 
-std::array<QColor, 3> coloursOf(const BuildState& s, const DamageRowSpec& painted) {
+std::array<QColor, 3> coloursOf(const BuildState& s, const DamageRowDef& painted) {
   if (painted.paint.fromElement) {
     const results::ElementShades shades = results::elementColors(painted.element(s));
     return {shades.nonCrit, shades.expected, shades.crit};
@@ -223,9 +223,9 @@ std::array<QColor, 3> coloursOf(const BuildState& s, const DamageRowSpec& painte
   return colours;
 }
 
-PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const DamageRowSpec> rows,
+PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const DamageRowDef> rows,
                    const RowFigures& figures, int dmgScale) {
-  const DamageRowSpec& row = *figures.spec;
+  const DamageRowDef& row = *figures.def;
   PanelEntry entry;
   if (row.kind == RowKind::bar) {
     entry.isBar = true;
@@ -243,7 +243,7 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
   }
   const bool reaction = row.kind == RowKind::reaction;
   const auto index = static_cast<std::size_t>(&row - rows.data());
-  const DamageRowSpec* painted = reaction ? variedRow(rows, index) : &row;
+  const DamageRowDef* painted = reaction ? variedRow(rows, index) : &row;
   const std::array<QColor, 3> colours = coloursOf(s, painted ? *painted : row);
   entry.row = results::builddamagebarwithcrit(
       reaction ? reactionTitle(s, tr, row) : titleText(s, tr, row), colours[0], colours[1],
@@ -259,17 +259,17 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
 // Adds the shown rows of `rows` to the sections: a header starts a group (consecutive headers
 // share one), rows in a group join the body of the group above, rows of their own stand alone.
 // The body of a group whose header rows are all hidden is hidden too.
-void addSections(const BuildState& s, const Translator& tr, std::span<const DamageRowSpec> rows,
+void addSections(const BuildState& s, const Translator& tr, std::span<const DamageRowDef> rows,
                  int dmgScale, std::vector<PanelSection>& sections) {
   const std::vector<RowFigures> shown = blockFigures(s, rows);
   auto next = shown.begin();
   std::optional<std::size_t> group;  // the section of the current group while it shows
   bool inHeader = false;
-  for (const DamageRowSpec& row : rows) {
+  for (const DamageRowDef& row : rows) {
     const bool isHeader = row.place == Place::header;
     if (isHeader && !inHeader) group.reset();
     inHeader = isHeader;
-    if (next == shown.end() || next->spec != &row) continue;
+    if (next == shown.end() || next->def != &row) continue;
     PanelEntry entry = entryOf(s, tr, rows, *next++, dmgScale);
     if (isHeader) {
       if (!group) {
@@ -287,15 +287,15 @@ void addSections(const BuildState& s, const Translator& tr, std::span<const Dama
 
 }  // namespace
 
-std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowSpec> rows) {
+std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowDef> rows) {
   std::vector<RowFigures> shown;
   shown.reserve(rows.size());
   std::optional<RowFigures> lastVaried;  // the last shown row a reaction row may vary
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const DamageRowSpec& row = rows[i];
+    const DamageRowDef& row = rows[i];
     if (!row.when(s)) continue;
-    if (row.kind == RowKind::reaction && lastVaried && lastVaried->spec == variedRow(rows, i) &&
-        reusable(s, *lastVaried->spec)) {
+    if (row.kind == RowKind::reaction && lastVaried && lastVaried->def == variedRow(rows, i) &&
+        reusable(s, *lastVaried->def)) {
       shown.push_back({&row, scaled(lastVaried->figures, reactionMultiplier(s, row))});
       continue;
     }
@@ -314,7 +314,7 @@ const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blo
 
 DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
                              std::span<const DamageBlock> blocks,
-                             std::span<const DamageRowSpec> common, int dmgScale) {
+                             std::span<const DamageRowDef> common, int dmgScale) {
   DamagePanel panel{translatedKey(tr, titleKey), {}, {}};
   if (const DamageBlock* block = blockOf(s, blocks)) {
     panel.character = block->character;
@@ -325,10 +325,10 @@ DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::str
 }
 
 std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,
-                                         std::span<const DamageRowSpec> common) {
+                                         std::span<const DamageRowDef> common) {
   std::vector<std::string_view> texts{kMelt, kVaporize};
-  const auto addRows = [&texts](std::span<const DamageRowSpec> rows) {
-    for (const DamageRowSpec& row : rows) {
+  const auto addRows = [&texts](std::span<const DamageRowDef> rows) {
+    for (const DamageRowDef& row : rows) {
       for (const TitlePiece& piece : row.title)
         if (piece.kind == TitlePiece::Kind::label) texts.push_back(piece.text);
       if (!row.reactionLabel.empty()) texts.push_back(row.reactionLabel);

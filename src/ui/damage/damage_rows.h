@@ -21,12 +21,12 @@ namespace lumvarro::damage {
 // The figures of one row that shows in the current state. Bar rows hold their value in
 // `figures.nonCrit`.
 struct RowFigures {
-  const DamageRowSpec* spec = nullptr;
+  const DamageRowDef* def = nullptr;
   results::DamageTriple figures{};
 };
 
 // The figures of every row of `rows` that shows, in table order: all of a block's engine work.
-std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowSpec> rows);
+std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowDef> rows);
 
 struct PanelEntry {
   bool isBar = false;
@@ -57,11 +57,11 @@ const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blo
 // character shows.
 DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
                              std::span<const DamageBlock> blocks,
-                             std::span<const DamageRowSpec> common = {},
+                             std::span<const DamageRowDef> common = {},
                              int dmgScale = results::kDefaultDmgScale);
 
 // Every text the rows of these tables translate.
 std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,
-                                         std::span<const DamageRowSpec> common = {});
+                                         std::span<const DamageRowDef> common = {});
 
 }  // namespace lumvarro::damage

@@ -3,7 +3,7 @@
 // (damage_rows.h), so no panel has code of its own per character.
 //
 // Adding a panel's table:
-//  1. Write each character's block as `constexpr DamageRowSpec kName[] = {...};` (or
+//  1. Write each character's block as `constexpr DamageRowDef kName[] = {...};` (or
 //     `constexpr auto kName = rowsOf(...)`, which joins single rows and runs of rows), one entry
 //     per row in the order the panel shows them. Rows are made by `damageRow`, `atkRow`,
 //     `summed`, `melt`/`vaporize` and `givenRow`. A row says where it stands (`place`: header of
@@ -259,7 +259,7 @@ constexpr HitRef hitIgnoringReaction(std::string_view row) {
   return {.row = row, .ignorereaction = true};
 }
 
-struct DamageRowSpec {
+struct DamageRowDef {
   Place place = Place::row;
   Test when{};
   RowKind kind = RowKind::damage;
@@ -296,45 +296,45 @@ struct DamageRowSpec {
   double gapAfter = 10;
 
   // Copies with one thing changed, for writing a row on one line.
-  constexpr DamageRowSpec shownWhen(Test test) const { return with<&DamageRowSpec::when>(test); }
-  constexpr DamageRowSpec withExtra(FixedList<Number, 3> bonuses) const {
-    return with<&DamageRowSpec::extra>(bonuses);
+  constexpr DamageRowDef shownWhen(Test test) const { return with<&DamageRowDef::when>(test); }
+  constexpr DamageRowDef withExtra(FixedList<Number, 3> bonuses) const {
+    return with<&DamageRowDef::extra>(bonuses);
   }
-  constexpr DamageRowSpec withCritRate(Number alonebonus) const {
-    return with<&DamageRowSpec::alonebonusCR>(alonebonus);
+  constexpr DamageRowDef withCritRate(Number alonebonus) const {
+    return with<&DamageRowDef::alonebonusCR>(alonebonus);
   }
-  constexpr DamageRowSpec withCritDamage(Number alonebonus) const {
-    return with<&DamageRowSpec::alonebonusCD>(alonebonus);
+  constexpr DamageRowDef withCritDamage(Number alonebonus) const {
+    return with<&DamageRowDef::alonebonusCD>(alonebonus);
   }
-  constexpr DamageRowSpec ignoringDef(Number percent) const {
-    return with<&DamageRowSpec::ignoreDef>(percent);
+  constexpr DamageRowDef ignoringDef(Number percent) const {
+    return with<&DamageRowDef::ignoreDef>(percent);
   }
-  constexpr DamageRowSpec times(Number factor) const {
-    return with<&DamageRowSpec::multiplier>(factor);
+  constexpr DamageRowDef times(Number factor) const {
+    return with<&DamageRowDef::multiplier>(factor);
   }
-  constexpr DamageRowSpec gapBelow(double height) const {
-    return with<&DamageRowSpec::gapAfter>(height);
+  constexpr DamageRowDef gapBelow(double height) const {
+    return with<&DamageRowDef::gapAfter>(height);
   }
-  constexpr DamageRowSpec titleInRed(int shade) const {
-    return with<&DamageRowSpec::redTitleShade>(shade);
+  constexpr DamageRowDef titleInRed(int shade) const {
+    return with<&DamageRowDef::redTitleShade>(shade);
   }
-  constexpr DamageRowSpec expandedAtStart() const {
-    return with<&DamageRowSpec::startsExpanded>(true);
+  constexpr DamageRowDef expandedAtStart() const {
+    return with<&DamageRowDef::startsExpanded>(true);
   }
 
  private:
   template <auto Field, class Value>
-  constexpr DamageRowSpec with(const Value& value) const {
-    DamageRowSpec row = *this;
+  constexpr DamageRowDef with(const Value& value) const {
+    DamageRowDef row = *this;
     row.*Field = value;
     return row;
   }
 };
 
 // A damage row: one attack's figures from its terms.
-constexpr DamageRowSpec damageRow(Place place, Title title, FixedList<Term, 4> terms,
-                                  ElementRule element, AttackKind attack) {
-  DamageRowSpec row;
+constexpr DamageRowDef damageRow(Place place, Title title, FixedList<Term, 4> terms,
+                                 ElementRule element, AttackKind attack) {
+  DamageRowDef row;
   row.place = place;
   row.title = title;
   row.terms = terms;
@@ -344,16 +344,16 @@ constexpr DamageRowSpec damageRow(Place place, Title title, FixedList<Term, 4> t
 }
 
 // A damage row of one ATK term.
-constexpr DamageRowSpec atkRow(Place place, Title title, Number ratio, ElementRule element,
-                               AttackKind attack) {
+constexpr DamageRowDef atkRow(Place place, Title title, Number ratio, ElementRule element,
+                              AttackKind attack) {
   return damageRow(place, title, {atk(ratio)}, element, attack);
 }
 
 // A row of given figures (non-critical, expected, critical) in the shades of `paint`; a row of
 // its own with no gap below unless `gapBelow` gives one.
-constexpr DamageRowSpec givenRow(Title title, std::array<Number, 3> figures, Test when = {},
-                                 ElementRule element = Element::physical, Paint paint = {}) {
-  DamageRowSpec row;
+constexpr DamageRowDef givenRow(Title title, std::array<Number, 3> figures, Test when = {},
+                                ElementRule element = Element::physical, Paint paint = {}) {
+  DamageRowDef row;
   row.when = when;
   row.kind = RowKind::given;
   row.title = title;
@@ -365,8 +365,8 @@ constexpr DamageRowSpec givenRow(Title title, std::array<Number, 3> figures, Tes
 }
 
 // A row of a title over one bar of `value` in shade 900 of `paint` (the third of its shades).
-constexpr DamageRowSpec barRow(Title title, Number value, Paint paint, Test when = {}) {
-  DamageRowSpec row;
+constexpr DamageRowDef barRow(Title title, Number value, Paint paint, Test when = {}) {
+  DamageRowDef row;
   row.when = when;
   row.kind = RowKind::bar;
   row.title = title;
@@ -376,9 +376,9 @@ constexpr DamageRowSpec barRow(Title title, Number value, Paint paint, Test when
 }
 
 // A Melt or Vaporize variant of the nearest row above that is not a reaction row.
-constexpr DamageRowSpec melt(double factor, Place place = Place::inGroup, Test when = {},
-                             std::string_view reactionLabel = {}) {
-  DamageRowSpec row;
+constexpr DamageRowDef melt(double factor, Place place = Place::inGroup, Test when = {},
+                            std::string_view reactionLabel = {}) {
+  DamageRowDef row;
   row.place = place;
   row.when = when;
   row.kind = RowKind::reaction;
@@ -387,17 +387,17 @@ constexpr DamageRowSpec melt(double factor, Place place = Place::inGroup, Test w
   row.reactionLabel = reactionLabel;
   return row;
 }
-constexpr DamageRowSpec vaporize(double factor, Place place = Place::inGroup, Test when = {},
-                                 std::string_view reactionLabel = {}) {
-  DamageRowSpec row = melt(factor, place, when, reactionLabel);
+constexpr DamageRowDef vaporize(double factor, Place place = Place::inGroup, Test when = {},
+                                std::string_view reactionLabel = {}) {
+  DamageRowDef row = melt(factor, place, when, reactionLabel);
   row.reaction = Reaction::vaporize;
   return row;
 }
 
 // A summed row over hits of the block.
-constexpr DamageRowSpec summed(Place place, Title title, std::span<const HitRef> hits,
-                               ElementRule element, AttackKind attack, Test when = {}) {
-  DamageRowSpec row;
+constexpr DamageRowDef summed(Place place, Title title, std::span<const HitRef> hits,
+                              ElementRule element, AttackKind attack, Test when = {}) {
+  DamageRowDef row;
   row.place = place;
   row.when = when;
   row.kind = RowKind::summed;
@@ -410,20 +410,20 @@ constexpr DamageRowSpec summed(Place place, Title title, std::span<const HitRef>
 
 // The rows of a block written as single rows and runs of rows (arrays from a row maker), joined in
 // order: rowsOf(header, hitRows, melt(1.5), ...).
-constexpr std::array<DamageRowSpec, 1> asRows(const DamageRowSpec& row) {
+constexpr std::array<DamageRowDef, 1> asRows(const DamageRowDef& row) {
   return {row};
 }
 template <std::size_t N>
-constexpr const std::array<DamageRowSpec, N>& asRows(const std::array<DamageRowSpec, N>& rows) {
+constexpr const std::array<DamageRowDef, N>& asRows(const std::array<DamageRowDef, N>& rows) {
   return rows;
 }
 template <std::size_t... N>
-constexpr std::array<DamageRowSpec, (N + ...)> joinRows(
-    const std::array<DamageRowSpec, N>&... parts) {
-  std::array<DamageRowSpec, (N + ...)> rows{};
+constexpr std::array<DamageRowDef, (N + ...)> joinRows(
+    const std::array<DamageRowDef, N>&... parts) {
+  std::array<DamageRowDef, (N + ...)> rows{};
   std::size_t next = 0;
   const auto append = [&](const auto& part) {
-    for (const DamageRowSpec& row : part) rows[next++] = row;
+    for (const DamageRowDef& row : part) rows[next++] = row;
   };
   (append(parts), ...);
   return rows;
@@ -436,7 +436,7 @@ constexpr auto rowsOf(const Parts&... parts) {
 // The rows of one character in one panel.
 struct DamageBlock {
   std::string_view character{};
-  std::span<const DamageRowSpec> rows{};
+  std::span<const DamageRowDef> rows{};
 };
 
 }  // namespace lumvarro::damage

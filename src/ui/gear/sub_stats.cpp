@@ -29,7 +29,7 @@ constexpr Vars whole(Bool on, Whole value) {
 }
 
 // clang-format off
-constexpr std::array<SubStatSpec, 10> kSpecs{{
+constexpr std::array<SubStatDef, 10> kDefs{{
     {"ATK",               "%:", 34.8, true},
     {"HP",                "%:", 34.8, true},
     {"DEF",               "%:", 43.8, true},
@@ -87,13 +87,13 @@ void store(BuildState& s, const Vars& vars, double value) {
 }
 
 double stepOf(SubStat stat) {
-  return specOf(stat).real ? 0.1 : 1.0;
+  return defOf(stat).real ? 0.1 : 1.0;
 }
 
 }  // namespace
 
-const SubStatSpec& specOf(SubStat stat) {
-  return kSpecs[static_cast<std::size_t>(stat)];
+const SubStatDef& defOf(SubStat stat) {
+  return kDefs[static_cast<std::size_t>(stat)];
 }
 
 bool isOn(const BuildState& s, int slot, SubStat stat) {
@@ -140,7 +140,7 @@ void slideSubStat(BuildState& s, int slot, SubStat stat, double x) {
 void stepUp(BuildState& s, int slot, SubStat stat) {
   const Vars* vars = varsOf(slot, stat);
   const double value = valueOf(s, slot, stat);
-  const double max = specOf(stat).max;
+  const double max = defOf(stat).max;
   if (!vars || !(value < max)) return;
   store(s, *vars, std::min(roundToTenth(value + stepOf(stat)), max));
 }

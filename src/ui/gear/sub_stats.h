@@ -12,14 +12,14 @@ namespace lumvarro::stats {
 
 enum class SubStat { atkPercent, hpPercent, defPercent, critRate, critDmg, em, er, hp, atk, def };
 
-struct SubStatSpec {
+struct SubStatDef {
   std::string_view name;    // translation key
   std::string_view suffix;  // "%:" or ":"
   double max = 0;
   bool real = false;  // a percent in tenths, else a whole number
 };
 
-const SubStatSpec& specOf(SubStat stat);
+const SubStatDef& defOf(SubStat stat);
 
 // The dialog's rows, top to bottom.
 inline constexpr std::array kDialogOrder{

@@ -16,7 +16,7 @@ namespace lumvarro {
 class MyHomePageState;
 
 // The named handlers of the main screen's controls, looked up by name and run inside the change
-// step. Each module adds its table of handler specs.
+// step. Each module adds its table of handler defs.
 class HandlerRegistry : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -24,8 +24,8 @@ class HandlerRegistry : public QObject {
  public:
   explicit HandlerRegistry(MyHomePageState& home, QObject* parent = nullptr);
 
-  void addTable(std::span<const handlers::HandlerSpec> table);
-  const handlers::HandlerSpec* find(const QString& name) const;
+  void addTable(std::span<const handlers::HandlerDef> table);
+  const handlers::HandlerDef* find(const QString& name) const;
 
   // Runs the named handler with its control's reported value; false for an unknown name.
   Q_INVOKABLE bool invoke(const QString& name, const QVariant& reported = {});
@@ -34,7 +34,7 @@ class HandlerRegistry : public QObject {
 
  private:
   MyHomePageState& home_;
-  QHash<QString, const handlers::HandlerSpec*> byName_;
+  QHash<QString, const handlers::HandlerDef*> byName_;
 };
 
 }  // namespace lumvarro

@@ -25,7 +25,7 @@ SliderSteps sliderSteps(const Store& store, const BuildState& state) {
   return store.range ? store.range(state) : store.slider;
 }
 
-const Store* slideStore(const HandlerSpec& handler) {
+const Store* slideStore(const HandlerDef& handler) {
   if (handler.store.shape == Shape::slide) return &handler.store;
   if (handler.store.shape != Shape::compound) return nullptr;
   const auto step = std::ranges::find(handler.steps, Shape::slide, &Store::shape);
@@ -72,7 +72,7 @@ void apply(const Store& store, BuildState& state, const QVariant& reported) {
   }
 }
 
-void apply(const HandlerSpec& handler, BuildState& state, const QVariant& reported) {
+void apply(const HandlerDef& handler, BuildState& state, const QVariant& reported) {
   if (handler.store.shape != Shape::compound) {
     apply(handler.store, state, reported);
     return;

@@ -47,7 +47,7 @@ using Formula = void (*)(BuildState&, const QVariant& reported);
 
 // A named handler. For a compound handler `store` is unused and `steps` then `formula` run in
 // that order; every other handler runs `store` alone.
-struct HandlerSpec {
+struct HandlerDef {
   std::string_view name;
   Store store{};
   std::span<const Store> steps{};
@@ -65,11 +65,11 @@ int chooseOrClearValue(int current, int k);
 SliderSteps sliderSteps(const Store& store, const BuildState& state);
 // The slide store of a handler: its own store, or a compound handler's first slide step; nullptr
 // for a handler that moves no slider.
-const Store* slideStore(const HandlerSpec& handler);
+const Store* slideStore(const HandlerDef& handler);
 
 // Applies one store to the build (no change step).
 void apply(const Store& store, BuildState& state, const QVariant& reported);
 // Applies a whole handler to the build (no change step).
-void apply(const HandlerSpec& handler, BuildState& state, const QVariant& reported);
+void apply(const HandlerDef& handler, BuildState& state, const QVariant& reported);
 
 }  // namespace lumvarro::handlers

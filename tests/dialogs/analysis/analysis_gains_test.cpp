@@ -30,7 +30,7 @@ std::vector<std::string> rowsOf(const BuildState& s, std::size_t card = 0) {
   if (cards.size() <= card) return rows;
   for (const RowGains& row : cards[card].rows) {
     std::string text = shown(row.gains[0]);
-    if (row.spec->count == 2) text += " " + shown(row.gains[1]);
+    if (row.def->count == 2) text += " " + shown(row.gains[1]);
     rows.push_back(text);
   }
   return rows;
@@ -335,7 +335,7 @@ TEST(Dispatch, EveryCharacterHasItsCards) {
     const std::vector<CardGains> cards = analyse(s);
     const bool withoutAnalysis = std::ranges::find(none, s.character) != none.end();
     ASSERT_EQ(cards.size(), s.character == "tartaglia" ? 2u : 1u) << s.character;
-    EXPECT_EQ(cards[0].spec == nullptr, withoutAnalysis) << s.character;
+    EXPECT_EQ(cards[0].def == nullptr, withoutAnalysis) << s.character;
   }
   BuildState unknown;
   unknown.character = "nobody";
@@ -344,12 +344,12 @@ TEST(Dispatch, EveryCharacterHasItsCards) {
 
 TEST(Dispatch, RowCountsOfTheTwoKindsOfCard) {
   std::size_t probeRows = 0;
-  for (const CardSpec* card : {&kGanyuCard, &kYoimiyaCard, &kAyakaCard, &kNahidaCard, &kKeqingCard,
-                               &kAlhaithamCard, &kFischlCard, &kWandererCard})
+  for (const CardDef* card : {&kGanyuCard, &kYoimiyaCard, &kAyakaCard, &kNahidaCard, &kKeqingCard,
+                              &kAlhaithamCard, &kFischlCard, &kWandererCard})
     probeRows += card->rows.size();
   EXPECT_EQ(probeRows, 46u);
   std::size_t closedRows = 0;
-  for (const CardSpec* card :
+  for (const CardDef* card :
        {&kRaidenCard, &kHutaoCard, &kEulaCard, &kIttoCard, &kXiaoCard, &kYaeCard, &kAyatoCard,
         &kXianglingCard, &kXingqiuCard, &kTartagliaBurstCard, &kTartagliaStanceCard, &kYelanCard,
         &kKokomiCard})

@@ -16,7 +16,7 @@
 namespace lumvarro {
 namespace {
 
-using handlers::HandlerSpec;
+using handlers::HandlerDef;
 using handlers::Shape;
 
 struct OptionsHome : testing::HomeFixture {
@@ -35,9 +35,9 @@ struct OptionsHome : testing::HomeFixture {
   int redraws = 0;
 };
 
-std::map<Shape, int> shapeCounts(std::span<const HandlerSpec> table) {
+std::map<Shape, int> shapeCounts(std::span<const HandlerDef> table) {
   std::map<Shape, int> counts;
-  for (const HandlerSpec& handler : table) ++counts[handler.store.shape];
+  for (const HandlerDef& handler : table) ++counts[handler.store.shape];
   return counts;
 }
 
@@ -46,7 +46,7 @@ TEST(OptionHandlerTables, NamesAreUniqueAcrossEveryHandlerOfTheScreen) {
   auto tables = handlers::optionHandlerTables();
   tables.push_back(handlers::inputCardHandlers());
   for (const auto table : tables) {
-    for (const HandlerSpec& handler : table) {
+    for (const HandlerDef& handler : table) {
       const QString name = QString::fromUtf8(handler.name.data(), handler.name.size());
       EXPECT_FALSE(names.contains(name)) << name.toStdString();
       names.insert(name);

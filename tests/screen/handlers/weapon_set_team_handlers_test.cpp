@@ -385,7 +385,7 @@ TEST_F(WeaponSetTeamHandlers, TheTablesHoldEveryControlOnce) {
   std::set<std::string_view> names;
   for (auto table : {handlers::weaponOptionHandlers(), handlers::setOptionHandlers(),
                      handlers::teamBuffHandlers()})
-    for (const handlers::HandlerSpec& h : table) EXPECT_TRUE(names.insert(h.name).second) << h.name;
+    for (const handlers::HandlerDef& h : table) EXPECT_TRUE(names.insert(h.name).second) << h.name;
 }
 
 }  // namespace

@@ -33,14 +33,14 @@ std::vector<std::span<const OptionRow>> ownTables() {
 // The handler a row or its chip calls, checked against the control: its shape and its variable.
 void expectHandler(std::string_view handlerName, std::initializer_list<Shape> shapes,
                    const handlers::Target& shown, const std::string& where) {
-  const handlers::HandlerSpec* spec = handlers::findOptionHandler(handlerName);
-  ASSERT_NE(spec, nullptr) << where << ": no handler " << handlerName;
-  EXPECT_TRUE(std::ranges::find(shapes, spec->store.shape) != shapes.end())
+  const handlers::HandlerDef* def = handlers::findOptionHandler(handlerName);
+  ASSERT_NE(def, nullptr) << where << ": no handler " << handlerName;
+  EXPECT_TRUE(std::ranges::find(shapes, def->store.shape) != shapes.end())
       << where << ": " << handlerName << " has another shape";
   if (std::holds_alternative<std::monostate>(shown)) return;
   // The store that sets the shown member: the handler's own, or a compound step on it.
-  bool storesShown = spec->store.target == shown;
-  for (const handlers::Store& step : spec->steps) storesShown = storesShown || step.target == shown;
+  bool storesShown = def->store.target == shown;
+  for (const handlers::Store& step : def->steps) storesShown = storesShown || step.target == shown;
   EXPECT_TRUE(storesShown) << where << ": " << handlerName << " stores another variable";
 }
 
@@ -99,7 +99,7 @@ TEST(OptionRows, EveryRowCallsAHandlerOfItsControlThatStoresWhatTheRowShows) {
   for (const auto table :
        {handlers::talentOptionHandlers(), handlers::constellationOptionHandlers(),
         handlers::manualAdjustHandlers()}) {
-    for (const handlers::HandlerSpec& handler : table)
+    for (const handlers::HandlerDef& handler : table)
       EXPECT_TRUE(called.contains(name(handler.name))) << handler.name << " has no control";
   }
 }

@@ -63,8 +63,8 @@ struct TileOptions : ::testing::Test {
   BuildState s;
 
   Tile build(std::span<const OptionRow> table) const {
-    const options::OptionTileSpec spec{"tile", true, nullptr, {table}};
-    return {options::buildOptionTile(spec, s, tr, texts).rows};
+    const options::OptionTileDef def{"tile", true, nullptr, {table}};
+    return {options::buildOptionTile(def, s, tr, texts).rows};
   }
   Tile weapon(std::string_view key, int refinement = 1) {
     buildcalc::weaponstatcontrol(s, key);
@@ -81,9 +81,9 @@ struct TileOptions : ::testing::Test {
 // ---- Every row's handler stores into what the row shows ----------------------------------------
 
 void tap(std::string_view handler, BuildState& s, const QVariant& reported) {
-  const handlers::HandlerSpec* spec = handlers::findOptionHandler(handler);
-  ASSERT_NE(spec, nullptr) << handler;
-  handlers::apply(*spec, s, reported);
+  const handlers::HandlerDef* def = handlers::findOptionHandler(handler);
+  ASSERT_NE(def, nullptr) << handler;
+  handlers::apply(*def, s, reported);
 }
 
 void checkRows(std::span<const OptionRow> table) {
@@ -96,9 +96,9 @@ void checkRows(std::span<const OptionRow> table) {
       tap(row.handler, s, true);  // the unselected chip reports true
       EXPECT_TRUE(s.**flag) << row.handler;
     } else if (row.control == options::Control::infoChip && !row.handler.empty()) {
-      const handlers::HandlerSpec* spec = handlers::findOptionHandler(row.handler);
-      ASSERT_NE(spec, nullptr) << row.handler;
-      EXPECT_EQ(spec->store.shape, handlers::Shape::redraw) << row.handler;
+      const handlers::HandlerDef* def = handlers::findOptionHandler(row.handler);
+      ASSERT_NE(def, nullptr) << row.handler;
+      EXPECT_EQ(def->store.shape, handlers::Shape::redraw) << row.handler;
     } else if (row.control == options::Control::choices) {
       const handlers::IntVar value = std::get<handlers::IntVar>(row.member);
       std::vector<std::pair<std::string, int>> chips;

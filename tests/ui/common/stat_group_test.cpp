@@ -39,7 +39,7 @@ TEST(StatTable, AnOpaqueRgbColour) {
 
 // Sources of a made-up group: a toggle worth 20, a manual amount that may be negative, a bar-only
 // segment and an entry without a bar.
-const std::vector<StatRowSpec> kRows{
+const std::vector<StatRowDef> kRows{
     entry(on<&S::cryo2On>, "2 Cryo", shade(Swatch::blue, 200), fixed<20>),
     entry(on<&S::manualDMGpercentOn>, "Manual", shade(Swatch::red, 300),
           member<&S::manualDMGpercent>, Form::oneDecimal),
@@ -47,12 +47,12 @@ const std::vector<StatRowSpec> kRows{
     barOnly(on<&S::geo2On>, shade(Swatch::yellow, 300), fixed<15>),
 };
 
-const StatGroupSpec kGroup{"Damage Bonus",
-                           [](const S& s) { return s.allDMGbonus; },
-                           nonZero<&S::allDMGbonus>,
-                           nonZero<&S::allDMGbonus>,
-                           &kRows,
-                           [](const S& s) { return s.allDMGbonus < 0; }};
+const StatGroupDef kGroup{"Damage Bonus",
+                          [](const S& s) { return s.allDMGbonus; },
+                          nonZero<&S::allDMGbonus>,
+                          nonZero<&S::allDMGbonus>,
+                          &kRows,
+                          [](const S& s) { return s.allDMGbonus < 0; }};
 
 TEST(StatGroup, TheTotalLineAndTheRowsFollowTheGroupsRules) {
   Translator tr;

@@ -17,13 +17,13 @@ using enum AttackKind;
 using enum Element;
 using S = BuildState;
 
-constexpr DamageRowSpec kGroupRows[] = {
+constexpr DamageRowDef kGroupRows[] = {
     atkRow(header, titled("Header"), 100, cryo, charged),
     melt(1.5),
     atkRow(inGroup, titled("Body"), 50, cryo, normal),
     atkRow(row, titled("Alone"), 20, cryo, normal),
 };
-constexpr DamageRowSpec kOtherRows[] = {
+constexpr DamageRowDef kOtherRows[] = {
     atkRow(header, titled("Other"), 100, pyro, charged),
 };
 constexpr DamageBlock kBlocks[] = {{"ganyu", kGroupRows}, {"hutao", kOtherRows}};

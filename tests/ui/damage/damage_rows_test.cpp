@@ -22,7 +22,7 @@ constexpr HitRef kLoop[] = {hit("First"), hitIgnoringReaction("Second"), hit("Se
 constexpr HitRef kBonusLoop[] = {{.row = "With bonus", .withExtra = true}, hit("With bonus")};
 
 // A block of every kind of row the builder knows.
-constexpr DamageRowSpec kRows[] = {
+constexpr DamageRowDef kRows[] = {
     atkRow(header, titled("First"), &S::hit1DMG, electro, charged),
     melt(2),
     atkRow(inGroup, titled("Second", {.ending = "% ×2)"}), &S::hit2DMG, electro, normal),

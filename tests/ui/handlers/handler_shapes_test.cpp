@@ -10,7 +10,7 @@
 namespace lumvarro {
 namespace {
 
-using handlers::HandlerSpec;
+using handlers::HandlerDef;
 using handlers::Shape;
 using handlers::SliderSteps;
 using handlers::Store;
@@ -60,7 +60,7 @@ TEST(TypeShapes, ReadTextsLeniently) {
   EXPECT_DOUBLE_EQ(handlers::typedReal(QString()), 0.0);
 }
 
-const std::array<HandlerSpec, 6> kTestHandlers{{
+const std::array<HandlerDef, 6> kTestHandlers{{
     {"setManualatkOn", {Shape::toggle, &BuildState::manualatkOn}},
     {"chooseYoimiyatricksstack2", {Shape::chooseOrClear, &BuildState::yoimiyatricksstack, 2}},
     {"chooseYoimiyatricksstack3", {Shape::chooseOrClear, &BuildState::yoimiyatricksstack, 3}},

@@ -11,20 +11,20 @@ using enum AttackKind;
 using enum Element;
 using S = BuildState;
 
-constexpr DamageRowSpec kGanyu[] = {
+constexpr DamageRowDef kGanyu[] = {
     atkRow(header, titled("Celestial Shower/per Ice Shard"), &S::ganyuCelestialShowerDMG, cryo,
            burst),
     melt(1.5),
 };
 
-constexpr DamageRowSpec kAyaka[] = {
+constexpr DamageRowDef kAyaka[] = {
     atkRow(header, titled("Soumetsu(Cutting)"), &S::ayakaSoumetsuCuttingDMG, cryo, burst),
     melt(1.5),
     atkRow(header, titled("Soumetsu(Bloom)"), &S::ayakaSoumetsuBloomDMG, cryo, burst),
     melt(1.5),
 };
 
-constexpr DamageRowSpec kYoimiya[] = {
+constexpr DamageRowDef kYoimiya[] = {
     atkRow(header, titled("Ryukin Saxifrage"), &S::yoimiyaRyukinSaxifrageDMG, pyro, burst),
     vaporize(1.5),
     melt(2),
@@ -42,14 +42,14 @@ constexpr Number kResolve = [](const S& s) { return resolve(s); };
 template <auto kRatio, int kResolves>
 constexpr Number kMusou = [](const S& s) { return s.*kRatio + kResolves * resolve(s); };
 template <auto kRatio, int kResolves = 1>
-constexpr DamageRowSpec musou(Place place, std::string_view key, std::string_view ending = "%)") {
+constexpr DamageRowDef musou(Place place, std::string_view key, std::string_view ending = "%)") {
   return atkRow(place,
                 {label(key), text(":("), number(kRatio), text("%) + "), label("Resolve Bonus"),
                  text(":("), number(kResolve, NumberFormat::twoDecimals), text(ending)},
                 kMusou<kRatio, kResolves>, electro, burst)
       .ignoringDef([](const S& s) { return s.raidenc2On ? 60.0 : 0.0; });
 }
-constexpr DamageRowSpec kRaiden[] = {
+constexpr DamageRowDef kRaiden[] = {
     musou<&S::raidenMusoushinsetsuMusounohitotachiDMG>(header, "Musounohitotachi"),
     musou<&S::raidenMusoushinsetsu1hitDMG>(inGroup, "1-Hit Damage"),
     musou<&S::raidenMusoushinsetsu2hitDMG>(inGroup, "2-Hit Damage"),
@@ -62,7 +62,7 @@ constexpr DamageRowSpec kRaiden[] = {
     musou<&S::raidenMusoushinsetsuHPlungeDMG>(inGroup, "High Plunge Damage"),
 };
 
-constexpr DamageRowSpec kHutao[] = {
+constexpr DamageRowDef kHutao[] = {
     atkRow(
         header, titled("Spirit Soother DMG"),
         [](const S& s) {
@@ -74,7 +74,7 @@ constexpr DamageRowSpec kHutao[] = {
 };
 
 // Glacial Illumination's title shows the talent value; the row is one of its two halves.
-constexpr DamageRowSpec kEula[] = {
+constexpr DamageRowDef kEula[] = {
     atkRow(
         row, valueTitled("Glacial Illumination", &S::eulaGlacialIlluminationDMG),
         [](const S& s) { return s.eulaGlacialIlluminationDMG / 2; }, cryo, burst),
@@ -88,23 +88,23 @@ constexpr DamageRowSpec kEula[] = {
 };
 
 // Planet Befall adds Zhongli's burst share of max HP.
-constexpr DamageRowSpec kZhongli[] = {
+constexpr DamageRowDef kZhongli[] = {
     damageRow(row, titled("Planet Befall DMG"),
               {atk(&S::zhongliPlanetBefallDMG), hp(&S::zhongliBurstHPratio)}, geo, burst),
 };
 
-constexpr DamageRowSpec kYae[] = {
+constexpr DamageRowDef kYae[] = {
     atkRow(row, titled("Great Secret Art:Tenko Kenshin DMG"), &S::yaeTenkoKenshinDMG, electro,
            burst),
     atkRow(row, titled("Tenko Thunderbolt DMG"), &S::yaeTenkoThunderboltDMG, electro, burst),
 };
 
-constexpr DamageRowSpec kAyato[] = {
+constexpr DamageRowDef kAyato[] = {
     atkRow(header, titled("Bloomwater Blade DMG"), &S::ayatoBloomwaterBladeDMG, hydro, burst),
     vaporize(2),
 };
 
-constexpr DamageRowSpec kXiangling[] = {
+constexpr DamageRowDef kXiangling[] = {
     atkRow(header, titled("Pyronado Damage"), &S::xianglingPyronadoDMG, pyro, burst),
     vaporize(1.5),
     atkRow(inGroup, titled("Pyronado 1hit Swing Damage"), &S::xianglingPyronado1hitSwingDMG, pyro,
@@ -118,13 +118,13 @@ constexpr DamageRowSpec kXiangling[] = {
     vaporize(1.5),
 };
 
-constexpr DamageRowSpec kXingqiu[] = {
+constexpr DamageRowDef kXingqiu[] = {
     atkRow(header, titled("Guhua Sword:Raincutter rain sword Damage"), &S::xingqiuRaincutterDMG,
            hydro, burst),
     vaporize(2),
 };
 
-constexpr DamageRowSpec kYelan[] = {
+constexpr DamageRowDef kYelan[] = {
     damageRow(header, titled("Depth-Clarion Dice Damage"), {hp(&S::yelanDepthClarionDiceDMG)},
               hydro, burst),
     vaporize(2),
@@ -137,7 +137,7 @@ constexpr DamageRowSpec kYelan[] = {
     vaporize(2, inGroup, &S::yelanc2On),
 };
 
-constexpr DamageRowSpec kTartaglia[] = {
+constexpr DamageRowDef kTartaglia[] = {
     atkRow(header, titled("Havoc:Obliteration Melee Damage"), &S::tartagliaObliterationMeleeDMG,
            hydro, burst),
     vaporize(2),
@@ -148,7 +148,7 @@ constexpr DamageRowSpec kTartaglia[] = {
     vaporize(2),
 };
 
-constexpr DamageRowSpec kKokomi[] = {
+constexpr DamageRowDef kKokomi[] = {
     damageRow(row, titled("Nereid's Ascension"), {hp(&S::kokomiNereidsAscensionDMG)}, hydro, burst),
     healLine({label("HP Regeneration Per Hit"), text(":("),
               number(&S::kokomiBurstHeal, NumberFormat::oneDecimal), text(")")},
@@ -157,7 +157,7 @@ constexpr DamageRowSpec kKokomi[] = {
 
 // One arrow each; the six arrows stand in the titles only.
 constexpr TitleForm kSixArrows{.ending = "% * 6)"};
-constexpr DamageRowSpec kTighnari[] = {
+constexpr DamageRowDef kTighnari[] = {
     atkRow(row, titled("Tanglevine Shaft DMG", kSixArrows), &S::tighnariTanglevineShaftDMG, dendro,
            burst),
     atkRow(row, titled("Secondary Tanglevine Shaft DMG", kSixArrows),
@@ -166,7 +166,7 @@ constexpr DamageRowSpec kTighnari[] = {
 
 constexpr Number kNilouC4 = [](const S& s) { return s.nilouc4On ? 50.0 : 0.0; };
 constexpr TitleForm kOfHP{.ending = "%HP)"};
-constexpr DamageRowSpec kNilou[] = {
+constexpr DamageRowDef kNilou[] = {
     damageRow(header, titled("Dance of Abzendegi DMG", kOfHP), {hp(&S::nilouDanceOfAbzendegiDMG)},
               hydro, burst)
         .withExtra({kNilouC4}),
@@ -192,7 +192,7 @@ constexpr HitRef kStarwardSword[] = {
     hitIgnoringReaction(kSlash),
     hit("Starward Sword Last Attack DMG"),
 };
-constexpr DamageRowSpec kKeqing[] = {
+constexpr DamageRowDef kKeqing[] = {
     summed(header, colonTitle("Starward Sword whole DMG"), kStarwardSword, electro, burst)
         .expandedAtStart(),
     atkRow(inGroup, titled("Starward Sword First Attack DMG"),
@@ -202,13 +202,13 @@ constexpr DamageRowSpec kKeqing[] = {
            electro, burst),
 };
 
-constexpr DamageRowSpec kFischl[] = {
+constexpr DamageRowDef kFischl[] = {
     atkRow(row, titled("Falling Thunder DMG"), &S::fischlFallingThunderDMG, electro, burst),
     atkRow(row, fixedTitle("Additional DMG", ":(222%)"), 222, electro, burst)
         .shownWhen(&S::fischlc4On),
 };
 
-constexpr DamageRowSpec kWanderer[] = {
+constexpr DamageRowDef kWanderer[] = {
     atkRow(row, titled("Kyougen: Five Ceremonial Plays DMG", {.ending = "% ×5)"}),
            &S::wandererFiveCeremonialPlaysDMG, anemo, burst)
         .withExtra({[](const S& s) { return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0; }}),
@@ -234,7 +234,7 @@ constexpr HitRef kFettersOfPhenomena[] = {
     instance(true, kWithMirrors<3>),
     instance(false, kWithMirrors<3>),
 };
-constexpr DamageRowSpec kAlhaitham[] = {
+constexpr DamageRowDef kAlhaitham[] = {
     damageRow(row,
               {label(kInstance), text(":("), number(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
                text("%ATK + "), number(&S::alhaithamFettersOfPhenomenaInstanceEMDMG), text("%)")},
@@ -249,7 +249,7 @@ constexpr DamageRowSpec kAlhaitham[] = {
 // The Lioness' Bite adds the first constellation's share of max HP (H6); the sixth adds CRIT
 // Rate and CRIT DMG per stack.
 constexpr Term kDehyaC1 = hp(6).orZeroUnless(&S::dehyac1On);
-constexpr DamageRowSpec lionessBite(std::string_view key, double S::*atkRatio, double S::*hpRatio) {
+constexpr DamageRowDef lionessBite(std::string_view key, double S::*atkRatio, double S::*hpRatio) {
   return damageRow(header,
                    {label(key), text(":("), number(atkRatio), text("%ATK + "), number(hpRatio),
                     text("%HP)")},
@@ -257,7 +257,7 @@ constexpr DamageRowSpec lionessBite(std::string_view key, double S::*atkRatio, d
       .withCritRate([](const S& s) { return s.dehyac6On ? 10.0 : 0.0; })
       .withCritDamage([](const S& s) { return s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0; });
 }
-constexpr DamageRowSpec kDehya[] = {
+constexpr DamageRowDef kDehya[] = {
     lionessBite("The Lioness' Bite: Flame-Mane's Fist DMG", &S::dehyaFlameManesFistATKDMG,
                 &S::dehyaFlameManesFistHPBonus),
     vaporize(1.5),

@@ -22,13 +22,13 @@ constexpr Paint swatchPaint(material::Swatch swatch, int shade, bool accent = fa
 
 // A black text line over one bar: the HP lines (value / 500, whatever the damage-bar scale) and
 // the healing lines (value / 50 at the damage-bar scale, green accent 400).
-constexpr DamageRowSpec hpLine(Title title, Number value) {
-  DamageRowSpec row = barRow(title, value, swatchPaint(material::Swatch::grey, 900));
+constexpr DamageRowDef hpLine(Title title, Number value) {
+  DamageRowDef row = barRow(title, value, swatchPaint(material::Swatch::grey, 900));
   row.barDivisor = 500;
   row.unscaledBar = true;
   return row;
 }
-constexpr DamageRowSpec healLine(Title title, Number value) {
+constexpr DamageRowDef healLine(Title title, Number value) {
   return barRow(title, value, swatchPaint(material::Swatch::green, 400, true));
 }
 
@@ -40,8 +40,8 @@ constexpr Number kMysteriesLaidBare = [](const BuildState& s) {
 
 // The "diy" block of a skill or burst multiplier: one group headed by the physical row with a
 // row per element and the Melt and Vaporize rows, every title led by the element's name.
-constexpr std::array<DamageRowSpec, 12> diyRows(double BuildState::*multiplier,
-                                                std::string_view damageKey, AttackKind kind) {
+constexpr std::array<DamageRowDef, 12> diyRows(double BuildState::*multiplier,
+                                               std::string_view damageKey, AttackKind kind) {
   using enum Place;
   using enum Element;
   const auto elementRow = [&](Place place, std::string_view elementKey, Element element) {

@@ -16,7 +16,7 @@ std::span<const damage::DamageBlock> skillBlocks();
 // panel.
 std::span<const damage::DamageBlock> burstBlocks();
 // The reaction blocks every character shows.
-std::span<const damage::DamageRowSpec> reactionRows();
+std::span<const damage::DamageRowDef> reactionRows();
 
 // Every text the rows of the three panels translate.
 std::vector<std::string_view> texts();

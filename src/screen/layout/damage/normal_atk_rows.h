@@ -29,15 +29,15 @@ inline constexpr damage::TitleForm kTwoDecimals{.format = damage::NumberFormat::
 // "1-Hit Damage" to "<N>-Hit Damage" in a group: normal attacks of `hit1DMG` to `hit<N>DMG` of
 // total ATK, with the title endings given.
 template <std::size_t N>
-constexpr std::array<damage::DamageRowSpec, N> normalHits(damage::ElementRule element,
-                                                          const std::string_view (&endings)[N]) {
+constexpr std::array<damage::DamageRowDef, N> normalHits(damage::ElementRule element,
+                                                         const std::string_view (&endings)[N]) {
   static_assert(N >= 1 && N <= 6);
   constexpr std::array<std::string_view, 6> labels{"1-Hit Damage", "2-Hit Damage", "3-Hit Damage",
                                                    "4-Hit Damage", "5-Hit Damage", "6-Hit Damage"};
   constexpr std::array<double BuildState::*, 6> ratios{&BuildState::hit1DMG, &BuildState::hit2DMG,
                                                        &BuildState::hit3DMG, &BuildState::hit4DMG,
                                                        &BuildState::hit5DMG, &BuildState::hit6DMG};
-  std::array<damage::DamageRowSpec, N> rows{};
+  std::array<damage::DamageRowDef, N> rows{};
   for (std::size_t i = 0; i < N; ++i)
     rows[i] =
         damage::atkRow(damage::Place::inGroup, damage::titled(labels[i], {.ending = endings[i]}),
@@ -47,8 +47,8 @@ constexpr std::array<damage::DamageRowSpec, N> normalHits(damage::ElementRule el
 
 // "Plunge Damage", "Low Plunge Damage" and "High Plunge Damage" in a group, the first after the
 // label "Physical" where `physicalLabel`.
-constexpr std::array<damage::DamageRowSpec, 3> plunges(damage::ElementRule element,
-                                                       bool physicalLabel = false) {
+constexpr std::array<damage::DamageRowDef, 3> plunges(damage::ElementRule element,
+                                                      bool physicalLabel = false) {
   using damage::Place;
   return {damage::atkRow(Place::inGroup,
                          physicalLabel ? damage::titled("Physical", "Plunge Damage")
@@ -61,7 +61,7 @@ constexpr std::array<damage::DamageRowSpec, 3> plunges(damage::ElementRule eleme
 }
 
 // "Aim Shoot Damage" in a group: a normal attack, physical.
-constexpr damage::DamageRowSpec aimShot() {
+constexpr damage::DamageRowDef aimShot() {
   return damage::atkRow(damage::Place::inGroup, damage::titled("Aim Shoot Damage"),
                         &BuildState::aimShootDMG, Element::physical, AttackKind::normal);
 }

@@ -58,7 +58,7 @@ constexpr ElementRule kIttoElement{&S::ittoroyaldescentOn, geo, physical};
 
 // The Arataki Kesagiri slashes: 35% of DEF more with Bloodline, CRIT DMG +70 with the sixth
 // constellation.
-constexpr DamageRowSpec ittoSlash(Place place, std::string_view key, double S::*ratio) {
+constexpr DamageRowDef ittoSlash(Place place, std::string_view key, double S::*ratio) {
   return damageRow(place, titled(key), {atk(ratio), def(35).orZeroUnless(&S::ittobloodlineOn)},
                    kIttoElement, charged)
       .withCritDamage([](const S& s) { return s.ittoc6On ? 70.0 : 0.0; });
@@ -93,8 +93,8 @@ constexpr auto kXiao =
            atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, kXiaoElement, plunge));
 
 // Zhongli's attacks add `zhongliHPratio` percent of total HP.
-constexpr DamageRowSpec zhongliRow(std::string_view key, double S::*ratio, AttackKind kind,
-                                   std::string_view ending = kOnce) {
+constexpr DamageRowDef zhongliRow(std::string_view key, double S::*ratio, AttackKind kind,
+                                  std::string_view ending = kOnce) {
   return damageRow(inGroup, titled(key, {.ending = ending}), {atk(ratio), hp(&S::zhongliHPratio)},
                    physical, kind);
 }
@@ -103,7 +103,7 @@ constexpr HitRef kZhongliLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit
                                    hit("4-Hit Damage"), hit("5-Hit Damage"), hit("5-Hit Damage"),
                                    hit("5-Hit Damage"), hit("5-Hit Damage"), hit("6-Hit Damage")};
 
-constexpr DamageRowSpec kZhongli[] = {
+constexpr DamageRowDef kZhongli[] = {
     summed(header, perLoopTitle(), kZhongliLoop, physical, normal),
     zhongliRow("1-Hit Damage", &S::hit1DMG, normal),
     zhongliRow("2-Hit Damage", &S::hit2DMG, normal),

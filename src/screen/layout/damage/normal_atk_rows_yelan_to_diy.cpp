@@ -33,8 +33,8 @@ constexpr auto kTartaglia = rowsOf(
     atkRow(inGroup, titled("Riptide Burst Damage"), &S::tartagliaRiptideBurstDMG, hydro, normal));
 
 // In Nereid's Ascension Kokomi's normal and charged attacks add a share of her total HP.
-constexpr DamageRowSpec kokomiRow(Place place, std::string_view key, double S::*ratio,
-                                  AttackKind kind, StateNumber hpRatio) {
+constexpr DamageRowDef kokomiRow(Place place, std::string_view key, double S::*ratio,
+                                 AttackKind kind, StateNumber hpRatio) {
   return damageRow(place, titled(key),
                    {atk(ratio), hp(hpRatio).orZeroUnless(&S::kokominereidsascensionOn)}, hydro,
                    kind);
@@ -55,7 +55,7 @@ constexpr auto kKokomi = rowsOf(
         .shownWhen(&S::kokomic1On));
 
 // Tighnari's charged shots take CRIT Rate +15 with his first constellation.
-constexpr DamageRowSpec tighnariShot(Place place, Title title, Number ratio) {
+constexpr DamageRowDef tighnariShot(Place place, Title title, Number ratio) {
   return atkRow(place, title, ratio, dendro, charged).withCritRate([](const S& s) {
     return s.tighnaric1On ? 15.0 : 0.0;
   });
@@ -78,8 +78,8 @@ constexpr auto kNilou =
 constexpr ElementRule kCynoElement{&S::cynowolfsswiftnessOn, electro, physical};
 
 // In his burst with Authority, each of Cyno's normal attacks adds 150% of Elemental Mastery.
-constexpr DamageRowSpec cynoHit(std::string_view key, double S::*ratio,
-                                std::string_view ending = kOnce) {
+constexpr DamageRowDef cynoHit(std::string_view key, double S::*ratio,
+                               std::string_view ending = kOnce) {
   return damageRow(inGroup, titled(key, {.ending = ending}),
                    {atk(ratio), em(150).onlyIf([](const S& s) {
                       return s.cynowolfsswiftnessOn && s.cynoauthorityOn;
@@ -161,8 +161,8 @@ constexpr auto kDehya = rowsOf(summed(header, perLoopTitle(), kDehyaLoop, physic
 
 // One group of the custom character: its typed multiplier as a physical header over one row per
 // element and the Melt and Vaporize rows of cryo, pyro and hydro.
-constexpr std::array<DamageRowSpec, 12> diyGroup(std::string_view attack, double S::*ratio,
-                                                 AttackKind kind) {
+constexpr std::array<DamageRowDef, 12> diyGroup(std::string_view attack, double S::*ratio,
+                                                AttackKind kind) {
   return {atkRow(header, titled("Physical", attack), ratio, physical, kind),
           atkRow(inGroup, titled("Cryo", attack), ratio, cryo, kind),
           melt(1.5, inGroup, {}, "Cryo"),

@@ -14,6 +14,6 @@ std::span<const damage::DamageBlock> normalAtkBlocks();
 std::span<const damage::DamageBlock> blocksGanyuToXingqiu();
 std::span<const damage::DamageBlock> blocksYelanToDiy();
 // The rows of the weapons' own hits.
-std::span<const damage::DamageRowSpec> weaponProcRows();
+std::span<const damage::DamageRowDef> weaponProcRows();
 
 }  // namespace lumvarro::layout::normal_atk

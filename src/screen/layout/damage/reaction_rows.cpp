@@ -34,15 +34,15 @@ constexpr Title bonusTitle(std::string_view key, Number scaledBonus,
 }
 
 // A plain block, or one line of the swirl block (no header).
-constexpr DamageRowSpec reactionLine(Title header, std::string_view caption, double S::*damage,
-                                     Swatch swatch, int shade = 400, Test when = {}) {
-  DamageRowSpec row = barRow(header, damage, swatchPaint(swatch, shade), when);
+constexpr DamageRowDef reactionLine(Title header, std::string_view caption, double S::*damage,
+                                    Swatch swatch, int shade = 400, Test when = {}) {
+  DamageRowDef row = barRow(header, damage, swatchPaint(swatch, shade), when);
   row.unscaledBar = true;
   row.valueCaption = caption;
   return row;
 }
-constexpr DamageRowSpec reactionBlock(Title header, double S::*damage, Swatch swatch,
-                                      int shade = 400, Test when = {}) {
+constexpr DamageRowDef reactionBlock(Title header, double S::*damage, Swatch swatch,
+                                     int shade = 400, Test when = {}) {
   return reactionLine(header, "DMG", damage, swatch, shade, when);
 }
 
@@ -52,8 +52,8 @@ template <auto kDamage>
 constexpr std::array<Number, 3> kCritFigures{kDamage, [](const S& s) { return s.*kDamage * 1.2; },
                                              [](const S& s) { return s.*kDamage * 2; }};
 template <auto kDamage>
-constexpr std::array<DamageRowSpec, 2> critCapable(Title header, Swatch swatch, Test plain,
-                                                   Test crits) {
+constexpr std::array<DamageRowDef, 2> critCapable(Title header, Swatch swatch, Test plain,
+                                                  Test crits) {
   return {reactionBlock(header, kDamage, swatch, 500, plain),
           givenRow(header, kCritFigures<kDamage>, crits, Element::physical,
                    {.fromElement = false, .swatch = static_cast<int>(swatch)})
@@ -61,7 +61,7 @@ constexpr std::array<DamageRowSpec, 2> critCapable(Title header, Swatch swatch, 
 }
 
 // Electro-charged strikes twice: the value is of one tick, followed by " × 2".
-constexpr DamageRowSpec twoTicks(DamageRowSpec row) {
+constexpr DamageRowDef twoTicks(DamageRowDef row) {
   row.valueEnding = " × 2";
   return row;
 }
@@ -91,7 +91,7 @@ constexpr auto kBurgeonBlocks =
 constexpr auto kBurningBlocks =
     critCapable<&S::burningDMG>(kBurning, Swatch::red, kCritsOff, kCritsOn);
 
-constexpr DamageRowSpec kRows[] = {
+constexpr DamageRowDef kRows[] = {
     reactionBlock({label("Sea-Dyed Foam"), text(":(30000HP)")}, &S::seadyedfoamDMG, Swatch::grey,
                   400, &S::oceanhued4pOn),
     reactionBlock(bonusTitle("Superconduct", &S::superconductbonus), &S::superconductDMG,
@@ -122,7 +122,7 @@ constexpr DamageRowSpec kRows[] = {
 
 }  // namespace
 
-std::span<const DamageRowSpec> reactionRows() {
+std::span<const DamageRowDef> reactionRows() {
   return kRows;
 }
 

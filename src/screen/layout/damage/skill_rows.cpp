@@ -15,14 +15,14 @@ using S = BuildState;
 
 constexpr TitleForm kTwoDecimals{.format = NumberFormat::twoDecimalsPlain};
 
-constexpr DamageRowSpec kGanyu[] = {
+constexpr DamageRowDef kGanyu[] = {
     hpLine({label("Trail of the Qilin HP"), text(":("), number(&S::ganyuQilinHP), text(")")},
            &S::ganyuQilinHP),
     atkRow(header, titled("Trail of the Qilin DMG"), &S::ganyuTrailOfTheQilinDMG, cryo, skill),
     melt(1.5),
 };
 
-constexpr DamageRowSpec kAyaka[] = {
+constexpr DamageRowDef kAyaka[] = {
     atkRow(header, titled("Hyouka"), &S::ayakaHyoukaDMG, cryo, skill),
     melt(1.5),
 };
@@ -47,7 +47,7 @@ constexpr HitRef kTeikaStringVaporized[] = {
     {.row = "3-Hit Damage", .multiplier = kVaporized}, hit("4-Hit Damage"), hit("4-Hit Damage"),
     {.row = "5-Hit Damage", .multiplier = kVaporized}};
 
-constexpr DamageRowSpec kYoimiya[] = {
+constexpr DamageRowDef kYoimiya[] = {
     summed(header, perLoopTitle("Teika Fire Dance"), kTeikaString, pyro, normal),
     summed(inGroup, {label("Vaporize"), text(":147Type")}, kTeikaStringVaporized, pyro, normal)
         .titleInRed(900),
@@ -63,13 +63,13 @@ constexpr DamageRowSpec kYoimiya[] = {
            normal),
 };
 
-constexpr DamageRowSpec kRaiden[] = {
+constexpr DamageRowDef kRaiden[] = {
     atkRow(row, titled("Transcendence: Baleful Omen"), &S::raidentranscendence, electro, skill),
     atkRow(row, titled("Transcendence: Baleful Omen Coordinated Atk"), &S::raidentranscendenceco,
            electro, skill),
 };
 
-constexpr DamageRowSpec kHutao[] = {
+constexpr DamageRowDef kHutao[] = {
     damageRow(row, titled("Blood Blossom DMG"),
               {atk(&S::hutaoBloodBlossomDMG), hp(10).orZeroUnless(&S::hutaoc2On)}, pyro, skill),
 };
@@ -77,7 +77,7 @@ constexpr DamageRowSpec kHutao[] = {
 constexpr Number kEulaC4 = [](const S& s) { return s.eulac4On ? 25.0 : 0.0; };
 
 // Roiling Rime is a Lightfall Sword of half the base: a physical burst hit.
-constexpr DamageRowSpec kEula[] = {
+constexpr DamageRowDef kEula[] = {
     atkRow(header, titled("IceTide Vortex(press)"), &S::eulaIcetideVortexPressDMG, cryo, skill),
     atkRow(inGroup, titled("IceTide Vortex(hold)"), &S::eulaIcetideVortexHoldDMG, cryo, skill),
     atkRow(inGroup, titled("Icewhirl Brand"), &S::eulaIcewhirlBrandDMG, cryo, skill),
@@ -87,19 +87,19 @@ constexpr DamageRowSpec kEula[] = {
         .withExtra({kEulaC4}),
 };
 
-constexpr DamageRowSpec kItto[] = {
+constexpr DamageRowDef kItto[] = {
     atkRow(row, titled("Masatsu Zetsugi: Akaushi Burst DMG"), &S::ittoAkaushiBurstDMG, geo, skill),
     hpLine({label("Masatsu Zetsugi: Akaushi Burst HP"), text(":("), number(&S::hptotal), text(")")},
            &S::hptotal),
 };
 
-constexpr DamageRowSpec kXiao[] = {
+constexpr DamageRowDef kXiao[] = {
     atkRow(row, titled("Lemniscatic Wind Cycling DMG", kTwoDecimals),
            &S::xiaoLemniscaticWindCyclingDMG, anemo, skill),
 };
 
 // Stone Stele and its resonance add Zhongli's skill share of max HP.
-constexpr DamageRowSpec kZhongli[] = {
+constexpr DamageRowDef kZhongli[] = {
     damageRow(row, titled("Stone Stele Press DMG"),
               {atk(&S::zhongliStoneStelePressDMG), hp(&S::zhongliSkillHPratio)}, geo, skill),
     damageRow(row, titled("Stone Stele Hold DMG"),
@@ -111,7 +111,7 @@ constexpr DamageRowSpec kZhongli[] = {
            &S::zhongliShieldHP, swatchPaint(material::Swatch::grey, 900)),
 };
 
-constexpr DamageRowSpec kYae[] = {
+constexpr DamageRowDef kYae[] = {
     atkRow(row, titled("Yakan Evocation: Sesshou Sakura DMG"), &S::yaeSesshouSakuraDMG, electro,
            skill)
         .ignoringDef([](const S& s) { return s.yaec6On ? 60.0 : 0.0; }),
@@ -121,11 +121,11 @@ constexpr DamageRowSpec kYae[] = {
 // bonus (C); they are normal attacks.
 constexpr Number kNamisen = [](const S& s) { return s.ayatoNamisenDMGBonus * s.ayatonamisenstack; };
 constexpr Number kAyatoC1 = [](const S& s) { return s.ayatoc1On ? 40.0 : 0.0; };
-constexpr DamageRowSpec shunsuiken(std::string_view key, double S::*ratio) {
+constexpr DamageRowDef shunsuiken(std::string_view key, double S::*ratio) {
   return damageRow(header, titled(key), {atk(ratio), hp(kNamisen)}, hydro, normal)
       .withExtra({kAyatoC1});
 }
-constexpr DamageRowSpec kAyato[] = {
+constexpr DamageRowDef kAyato[] = {
     shunsuiken("Shunsuiken 1-Hit Damage", &S::ayatoShunsuiken1hitDMG),
     vaporize(2),
     shunsuiken("Shunsuiken 2-Hit Damage", &S::ayatoShunsuiken2hitDMG),
@@ -140,7 +140,7 @@ constexpr DamageRowSpec kAyato[] = {
     vaporize(2),
 };
 
-constexpr DamageRowSpec kXiangling[] = {
+constexpr DamageRowDef kXiangling[] = {
     atkRow(header, titled("Guoba Attack Damage"), &S::xianglingGuobaAttackDMG, pyro, skill),
     vaporize(1.5),
 };
@@ -148,7 +148,7 @@ constexpr DamageRowSpec kXiangling[] = {
 // The fourth constellation deals half again; the title keeps the talent value.
 template <auto kRatio>
 constexpr Number kRainscreen = [](const S& s) { return s.*kRatio * (s.xingqiuc4On ? 1.5 : 1.0); };
-constexpr DamageRowSpec kXingqiu[] = {
+constexpr DamageRowDef kXingqiu[] = {
     atkRow(
         header,
         valueTitled("Guhua Sword:Fatal Rainscreen 1hit Damage", &S::xingqiuFatalRainscreen1hitDMG),
@@ -161,7 +161,7 @@ constexpr DamageRowSpec kXingqiu[] = {
     vaporize(2),
 };
 
-constexpr DamageRowSpec kYelan[] = {
+constexpr DamageRowDef kYelan[] = {
     damageRow(header, titled("Lingering Lifeline Damage"), {hp(&S::yelanLingeringLifelineDMG)},
               hydro, skill),
     vaporize(2),
@@ -170,7 +170,7 @@ constexpr DamageRowSpec kYelan[] = {
 constexpr HitRef kRagingTideString[] = {hit("1-Hit Damage"), hit("2-Hit Damage"),
                                         hit("3-Hit Damage"), hit("4-Hit Damage"),
                                         hit("5-Hit Damage"), hit("6-Hit Damage")};
-constexpr DamageRowSpec kTartaglia[] = {
+constexpr DamageRowDef kTartaglia[] = {
     summed(header, perLoopTitle("Raging Tide Normal Attack Damage"), kRagingTideString, hydro,
            normal),
     atkRow(inGroup, titled("Raging Tide Stance Change Damage"),
@@ -186,7 +186,7 @@ constexpr DamageRowSpec kTartaglia[] = {
     atkRow(inGroup, titled("Riptide Slash Damage"), &S::tartagliaRiptideSlashDMG, hydro, skill),
 };
 
-constexpr DamageRowSpec kKokomi[] = {
+constexpr DamageRowDef kKokomi[] = {
     damageRow(
         row, titled("Bake Kurage Damage"),
         {atk(&S::kokomiKurageDMG),
@@ -197,15 +197,15 @@ constexpr DamageRowSpec kKokomi[] = {
              &S::kokomiKurageHeal),
 };
 
-constexpr DamageRowSpec kTighnari[] = {
+constexpr DamageRowDef kTighnari[] = {
     atkRow(row, titled("Vijnana-Phala Mine DMG"), &S::tighnariVijnanaPhalaMineDMG, dendro, skill),
 };
 
 constexpr TitleForm kOfHP{.ending = "%HP)"};
-constexpr DamageRowSpec nilouRow(std::string_view key, double S::*ratio) {
+constexpr DamageRowDef nilouRow(std::string_view key, double S::*ratio) {
   return damageRow(row, titled(key, kOfHP), {hp(ratio)}, hydro, skill);
 }
-constexpr DamageRowSpec kNilou[] = {
+constexpr DamageRowDef kNilou[] = {
     nilouRow("Dance of Haftkarsvar DMG", &S::nilouDanceOfHaftkarsvarDMG),
     nilouRow("Sword Dance 1Hit DMG", &S::nilouSwordDance1HitDMG),
     nilouRow("Whirling Steps 1Hit DMG", &S::nilouWhirlingSteps1HitDMG),
@@ -217,7 +217,7 @@ constexpr DamageRowSpec kNilou[] = {
     nilouRow("Water Wheel DMG", &S::nilouWaterWheelDMG),
 };
 
-constexpr DamageRowSpec kCyno[] = {
+constexpr DamageRowDef kCyno[] = {
     atkRow(row, titled("Secret Rite: Chasmic Soulfarer DMG"), &S::cynoChasmicSoulfarerDMG, electro,
            skill)
         .shownWhen(unless(&S::cynowolfsswiftnessOn)),
@@ -243,12 +243,12 @@ constexpr Number kAwakeningBonus = [](const S& s) {
 constexpr Number kAwakeningCritRate = [](const S& s) {
   return s.EMtotal <= 200 ? 0.0 : std::min((s.EMtotal - 200) * 0.03, 24.0);
 };
-constexpr DamageRowSpec triKarma(Title title, Number atkRatio, Number emRatio) {
+constexpr DamageRowDef triKarma(Title title, Number atkRatio, Number emRatio) {
   return damageRow(row, title, {atk(atkRatio), em(emRatio)}, dendro, skill)
       .withExtra({kIllusoryHeartPyro, kAwakeningBonus})
       .withCritRate(kAwakeningCritRate);
 }
-constexpr DamageRowSpec kNahida[] = {
+constexpr DamageRowDef kNahida[] = {
     atkRow(row, titled("All Schemes to Know Press DMG"), &S::nahidaAllSchemesToKnowPressDMG, dendro,
            skill),
     atkRow(row, titled("All Schemes to Know Hold DMG"), &S::nahidaAllSchemesToKnowHoldDMG, dendro,
@@ -262,7 +262,7 @@ constexpr DamageRowSpec kNahida[] = {
         .shownWhen(&S::nahidac6On),
 };
 
-constexpr DamageRowSpec kKeqing[] = {
+constexpr DamageRowDef kKeqing[] = {
     atkRow(row, titled("Lightning Stiletto DMG"), &S::keqingLightningStilettoDMG, electro, skill),
     atkRow(row, titled("Stellar Restoration Slashing DMG"), &S::keqingStellarRestorationSlashingDMG,
            electro, skill),
@@ -271,7 +271,7 @@ constexpr DamageRowSpec kKeqing[] = {
         .shownWhen(&S::keqingc1On),
 };
 
-constexpr DamageRowSpec kFischl[] = {
+constexpr DamageRowDef kFischl[] = {
     atkRow(row, titled("Oz’s ATK DMG"), &S::fischlOzsATKDMG, electro, skill),
     atkRow(
         row, valueTitled("Oz’s Summoning DMG", &S::fischlOzsSummoningDMG),
@@ -305,7 +305,7 @@ constexpr Title fushoudanExtraTitle(std::string_view key) {
   return {label(key), text(":(40%"), label("Base Damage"), text(")")};
 }
 constexpr Number kWindArrow = [](const S& s) { return s.wandererc1On ? 60.0 : 35.0; };
-constexpr DamageRowSpec kWanderer[] = {
+constexpr DamageRowDef kWanderer[] = {
     atkRow(row, titled("Hanega: Song of the Wind DMG"), &S::wandererSongOfTheWindDMG, anemo, skill),
     atkRow(row, fushoudanTitle("Kuugo: Fushoudan 1-Hit DMG", "1-Hit Damage", ")"),
            kFushoudan<&S::hit1DMG>, anemo, normal),
@@ -336,7 +336,7 @@ constexpr DamageRowSpec kWanderer[] = {
 };
 
 // One Mirror Projection; the count of mirrors stands in the title only.
-constexpr DamageRowSpec kAlhaitham[] = {
+constexpr DamageRowDef kAlhaitham[] = {
     damageRow(row,
               {label("Universality: An Elaboration on Form Rush DMG"), text(":("),
                number(&S::alhaithamAnElaborationOnFormRushATKDMG), text("%ATK + "),
@@ -357,7 +357,7 @@ constexpr DamageRowSpec kAlhaitham[] = {
 
 // Molten Inferno hits add the first constellation's share of max HP (D).
 constexpr Term kDehyaC1 = hp(3.6).orZeroUnless(&S::dehyac1On);
-constexpr DamageRowSpec kDehya[] = {
+constexpr DamageRowDef kDehya[] = {
     damageRow(header, titled("Molten Inferno:Indomitable Flame DMG"),
               {atk(&S::dehyaIndomitableFlameDMG), kDehyaC1}, pyro, skill),
     vaporize(1.5),

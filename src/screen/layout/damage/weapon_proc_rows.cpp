@@ -18,7 +18,7 @@ constexpr Title percentTitle(std::string_view first, std::string_view second, Nu
           text("%)")};
 }
 
-constexpr DamageRowSpec kWeaponRows[] = {
+constexpr DamageRowDef kWeaponRows[] = {
     givenRow(fixedTitle("Echoing Ballad Physical AoE", ":(125%)"),
              {&S::skywardharpDMGnc, &S::skywardharpDMGexp, &S::skywardharpDMGc},
              &S::skywardharppassiveOn),
@@ -69,7 +69,7 @@ constexpr DamageRowSpec kWeaponRows[] = {
 
 }  // namespace
 
-std::span<const DamageRowSpec> weaponProcRows() {
+std::span<const DamageRowDef> weaponProcRows() {
   return kWeaponRows;
 }
 

@@ -16,7 +16,7 @@ void addLabel(std::vector<std::string_view>& texts, const options::Label& label)
 
 std::vector<std::string_view> all() {
   std::vector<std::string_view> texts{"Options Panel"};
-  for (const options::OptionTileSpec& tile : options::optionTiles()) {
+  for (const options::OptionTileDef& tile : options::optionTiles()) {
     texts.push_back(tile.title);
     for (const std::span<const options::OptionRow> table : tile.tables) {
       for (const options::OptionRow& row : table) {

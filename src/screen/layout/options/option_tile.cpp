@@ -98,8 +98,8 @@ QVariantMap choicesRow(const OptionRow& row, const BuildState& s, const Translat
 }
 
 QVariantMap sliderMap(const OptionRow& row, const BuildState& s, const Translator& tr) {
-  const handlers::HandlerSpec* spec = handlers::findOptionHandler(row.handler);
-  const handlers::Store* store = spec ? handlers::slideStore(*spec) : nullptr;
+  const handlers::HandlerDef* def = handlers::findOptionHandler(row.handler);
+  const handlers::Store* store = def ? handlers::slideStore(*def) : nullptr;
   const handlers::SliderSteps steps =
       store ? handlers::sliderSteps(*store, s) : handlers::SliderSteps{};
   const double position = memberValue(row.member, s);
@@ -219,12 +219,12 @@ OptionView optionView(const OptionRow& row, const BuildState& s, const Translato
   return view;
 }
 
-OptionTile buildOptionTile(const OptionTileSpec& spec, const BuildState& s, const Translator& tr,
+OptionTile buildOptionTile(const OptionTileDef& def, const BuildState& s, const Translator& tr,
                            const TextControllers& texts) {
   OptionTile tile{
-      translated(tr, spec.title), !spec.shown || spec.shown(s), spec.startsExpanded, {}, {}};
+      translated(tr, def.title), !def.shown || def.shown(s), def.startsExpanded, {}, {}};
   if (!tile.shown) return tile;
-  for (const std::span<const OptionRow> table : spec.tables) {
+  for (const std::span<const OptionRow> table : def.tables) {
     for (const OptionRow& row : table) {
       if (!rowShown(row, s)) continue;
       tile.rows.push_back(optionView(row, s, tr, texts));

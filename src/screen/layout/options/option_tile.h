@@ -21,7 +21,7 @@ namespace lumvarro::options {
 
 // A tile of the column: its header, whether it starts expanded, when it shows, its tables and
 // the colour of its chips (the theme's primary colour when none).
-struct OptionTileSpec {
+struct OptionTileDef {
   std::string_view title;
   bool startsExpanded = false;
   Condition shown = nullptr;  // nullptr: always
@@ -52,7 +52,7 @@ bool rowShown(const OptionRow& row, const BuildState& s);
 // One shown row as QML draws it.
 OptionView optionView(const OptionRow& row, const BuildState& s, const Translator& tr,
                       const TextControllers& texts);
-OptionTile buildOptionTile(const OptionTileSpec& spec, const BuildState& s, const Translator& tr,
+OptionTile buildOptionTile(const OptionTileDef& def, const BuildState& s, const Translator& tr,
                            const TextControllers& texts);
 
 // What a field keeps of a typed text: digits only up to the field's length, or for a decimal

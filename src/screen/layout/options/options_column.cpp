@@ -16,8 +16,8 @@ bool diyShown(const BuildState& s) {
 
 }  // namespace
 
-const std::vector<OptionTileSpec>& optionTiles() {
-  static const std::vector<OptionTileSpec> tiles{
+const std::vector<OptionTileDef>& optionTiles() {
+  static const std::vector<OptionTileDef> tiles{
       {"Character", true, nullptr, {talentOptionRows(), constellationOptionRows()}},
       {"Weapon", true, nullptr, {weaponOptionRows()}},
       {"Artifact", true, nullptr, {setOptionRows()}},
@@ -28,17 +28,17 @@ const std::vector<OptionTileSpec>& optionTiles() {
   return tiles;
 }
 
-OptionTileModel::OptionTileModel(const OptionTileSpec& spec, MyHomePageState& home,
+OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home,
                                  HandlerRegistry& handlers, QObject* parent)
-    : QObject(parent), spec_(spec), home_(home), handlers_(handlers) {}
+    : QObject(parent), def_(def), home_(home), handlers_(handlers) {}
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
-  OptionTile next = buildOptionTile(spec_, state, tr, home_.textControllers());
+  OptionTile next = buildOptionTile(def_, state, tr, home_.textControllers());
   // Other controls (another character, another weapon): new delegates, not a delegate of one
   // control handed the values of another.
   if (next.sources != tile_.sources) rows_.replaceRows({});
   tile_ = std::move(next);
-  chipColor_ = spec_.chipSwatch ? material::color(*spec_.chipSwatch) : home_.theme().primary();
+  chipColor_ = def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
   rows_.replaceRows(results::toRoleRows(tile_.rows));
   emit changed();
 }
@@ -58,8 +58,8 @@ void OptionTileModel::type(int row, const QString& text) {
 
 OptionsColumn::OptionsColumn(MyHomePageState& home, HandlerRegistry& handlers, QObject* parent)
     : QObject(parent), home_(home) {
-  for (const options::OptionTileSpec& spec : options::optionTiles())
-    tiles_.push_back(std::make_unique<options::OptionTileModel>(spec, home, handlers));
+  for (const options::OptionTileDef& def : options::optionTiles())
+    tiles_.push_back(std::make_unique<options::OptionTileModel>(def, home, handlers));
   home_.addViewModel(this);
 }
 

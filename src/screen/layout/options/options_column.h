@@ -25,7 +25,7 @@ namespace options {
 
 // The six tiles in order: "Character", "Weapon", "Artifact", "Usual Buffs", "Manual Adjusts",
 // "diy".
-const std::vector<OptionTileSpec>& optionTiles();
+const std::vector<OptionTileDef>& optionTiles();
 
 class OptionTileModel : public QObject {
   Q_OBJECT
@@ -37,7 +37,7 @@ class OptionTileModel : public QObject {
   Q_PROPERTY(QColor chipColor READ chipColor NOTIFY changed)
   Q_PROPERTY(lumvarro::results::RowListModel* rows READ rows CONSTANT)
  public:
-  OptionTileModel(const OptionTileSpec& spec, MyHomePageState& home, HandlerRegistry& handlers,
+  OptionTileModel(const OptionTileDef& def, MyHomePageState& home, HandlerRegistry& handlers,
                   QObject* parent = nullptr);
 
   void refresh(const BuildState& state, const Translator& tr);
@@ -48,7 +48,7 @@ class OptionTileModel : public QObject {
 
   QString title() const { return tile_.title; }
   bool shown() const { return tile_.shown; }
-  bool startsExpanded() const { return spec_.startsExpanded; }
+  bool startsExpanded() const { return def_.startsExpanded; }
   QColor chipColor() const { return chipColor_; }
   results::RowListModel* rows() { return &rows_; }
   const OptionTile& tile() const { return tile_; }
@@ -57,7 +57,7 @@ class OptionTileModel : public QObject {
   void changed();
 
  private:
-  const OptionTileSpec& spec_;
+  const OptionTileDef& def_;
   MyHomePageState& home_;
   HandlerRegistry& handlers_;
   OptionTile tile_;

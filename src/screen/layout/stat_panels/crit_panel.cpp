@@ -32,7 +32,7 @@ Amount gorouC6(const S& s) {
   return (s.goroue1On ? 10 : 0) + (s.goroue3On ? 30 : 0);
 }
 
-const std::vector<StatRowSpec> kCritRateRows{
+const std::vector<StatRowDef> kCritRateRows{
     entry(always, "character", shade(Swatch::red), member<&S::CRbase>),
     entry(nonZero<&S::weaponCRpercent>, "weapon", shade(Swatch::blue, 700),
           member<&S::weaponCRpercent>),
@@ -71,7 +71,7 @@ const std::vector<StatRowSpec> kCritRateRows{
           Form::oneDecimal),
 };
 
-const std::vector<StatRowSpec> kCritDmgRows{
+const std::vector<StatRowDef> kCritDmgRows{
     entry(always, "character", shade(Swatch::red), member<&S::CDbase>),
     entry(nonZero<&S::weaponCDpercent>, "weapon", shade(Swatch::blue), member<&S::weaponCDpercent>),
     entry(on<&S::stat1CDpercentOn>, "a1", shade(Swatch::yellow, 700), member<&S::stat1CDpercent>),
@@ -92,13 +92,13 @@ const std::vector<StatRowSpec> kCritDmgRows{
           Form::oneDecimal),
 };
 
-const std::vector<StatRowSpec> kBurstRows{
+const std::vector<StatRowDef> kBurstRows{
     entry(weaponIs<"catch">, "The Catch", shade(Swatch::lightBlue),
           [](const S& s) -> Amount { return 4.5 + 1.5 * s.weaponref; }),
 };
 
 // Kokomi's marker: one bar 200 wide, white up to its middle and blue from there.
-const std::vector<StatRowSpec> kKokomiMarker{
+const std::vector<StatRowDef> kKokomiMarker{
     barOnly(characterIs<"kokomi">, opaqueRgb(255, 255, 255), fixed<50>),
     barOnly(characterIs<"kokomi">, shade(Swatch::blue, 300), fixed<50>),
 };
@@ -114,7 +114,7 @@ QString baseBonusTotal(const Translator& tr, const char* name, double base, doub
          oneDecimal(bonus) + "% = " + oneDecimal(total) + "%";
 }
 
-StatBlock block(QString summary, const std::vector<StatRowSpec>& rows, const BuildState& s,
+StatBlock block(QString summary, const std::vector<StatRowDef>& rows, const BuildState& s,
                 const Translator& tr) {
   StatBlock result{true, std::move(summary), buildStatRows(rows, StatBarKind::percent, s, tr, 0)};
   result.rowsShown = !result.rows.legend.empty() || !result.rows.bars.empty();

@@ -16,7 +16,7 @@ using material::Swatch;
 // C1 to C3: the character's ascension bonus, the weapon's secondary stat and the goblet's main
 // stat of one element, the goblet's while its main-stat code is that element's.
 template <auto Character, auto Weapon, int GobletCode, auto Goblet>
-std::vector<StatRowSpec> ownParts() {
+std::vector<StatRowDef> ownParts() {
   return {
       entry(nonZero<Character>, "character", shade(Swatch::red), member<Character>),
       entry(nonZero<Weapon>, "weapon", shade(Swatch::blue), member<Weapon>),
@@ -46,30 +46,30 @@ bool mistsplitterEdge2(const S& s) {
   return row != nullptr && row->element == Element.view();
 }
 
-const StatRowSpec kMistsplitterEdge1 =
+const StatRowDef kMistsplitterEdge1 =
     entry(on<&S::mistsplitterreforgedpassive1On>, "mistsplitteredge1", shade(Swatch::purple),
           refined<3, 9>);
 template <Key Element>
-StatRowSpec mistsplitterEdge2Entry() {
+StatRowDef mistsplitterEdge2Entry() {
   return entry(mistsplitterEdge2<Element>, "mistsplitteredge2", shade(Swatch::amber),
                mistsplitterEmblem);
 }
-const StatRowSpec kKazuha = entry(
+const StatRowDef kKazuha = entry(
     on<&S::kazuhatOn>, "Kazuha(talent)", shade(Swatch::green),
     [](const S& s) -> Amount { return s.kazuhaem * 0.04; }, Form::oneDecimal);
-const StatRowSpec kHaran =
+const StatRowDef kHaran =
     entry(weaponIs<"haran">, "Haran Geppaku Futsu", shade(Swatch::indigo, 300), refined<3, 9>);
-const StatRowSpec kHunter =
+const StatRowDef kHunter =
     entry(weaponIs<"hunter">, "Hunter’s Path", shade(Swatch::green, 300), refined<3, 9>);
 
 // A group's rows: its own three parts, then the listed entries.
-std::vector<StatRowSpec> rows(std::vector<StatRowSpec> parts,
-                              std::initializer_list<StatRowSpec> entries) {
+std::vector<StatRowDef> rows(std::vector<StatRowDef> parts,
+                             std::initializer_list<StatRowDef> entries) {
   parts.insert(parts.end(), entries);
   return parts;
 }
 
-const std::vector<StatRowSpec> kPhysicalRows =
+const std::vector<StatRowDef> kPhysicalRows =
     rows(ownParts<&S::clevelPhysicalDMGpercent, &S::weaponPhysicalDMGpercent, 5,
                   &S::a4mainPhysicalDMG>(),
          {
@@ -86,7 +86,7 @@ Amount witch(const S& s) {
   return 15;
 }
 
-const std::vector<StatRowSpec> kPyroRows = rows(
+const std::vector<StatRowDef> kPyroRows = rows(
     ownParts<&S::clevelPyroDMGpercent, &S::weaponPyroDMGpercent, 6, &S::a4mainPyroDMG>(),
     {
         entry([](const S& s) { return characterIs<"yoimiya">(s) && s.yoimiyatricksstack != 0; },
@@ -106,7 +106,7 @@ const std::vector<StatRowSpec> kPyroRows = rows(
               shade(Swatch::red, 400), fixed<15>),
     });
 
-const std::vector<StatRowSpec> kHydroRows =
+const std::vector<StatRowDef> kHydroRows =
     rows(ownParts<&S::clevelHydroDMGpercent, &S::weaponHydroDMGpercent, 7, &S::a4mainHydroDMG>(),
          {
              kMistsplitterEdge1,
@@ -121,7 +121,7 @@ const std::vector<StatRowSpec> kHydroRows =
                    shade(Swatch::blue, 400), fixed<40>),
          });
 
-const std::vector<StatRowSpec> kCryoRows = rows(
+const std::vector<StatRowDef> kCryoRows = rows(
     ownParts<&S::clevelCryoDMGpercent, &S::weaponCryoDMGpercent, 8, &S::a4mainCryoDMG>(),
     {
         entry(on<&S::blizzard2pOn>, "Blizzard2", shade(Swatch::blue, 300), fixed<15>),
@@ -136,7 +136,7 @@ const std::vector<StatRowSpec> kCryoRows = rows(
         kHunter,
     });
 
-const std::vector<StatRowSpec> kElectroRows = rows(
+const std::vector<StatRowDef> kElectroRows = rows(
     ownParts<&S::clevelElectroDMGpercent, &S::weaponElectroDMGpercent, 9, &S::a4mainElectroDMG>(),
     {
         entry(on<&S::thunderbird2pOn>, "Thundering Fury 2 Set", shade(Swatch::purple, 400),
@@ -157,7 +157,7 @@ const std::vector<StatRowSpec> kElectroRows = rows(
               shade(Swatch::purple, 300), [](const S& s) -> Amount { return 6 * s.keqingc6stack; }),
     });
 
-const std::vector<StatRowSpec> kAnemoRows =
+const std::vector<StatRowDef> kAnemoRows =
     rows(ownParts<&S::clevelAnemoDMGpercent, &S::weaponAnemoDMGpercent, 10, &S::a4mainAnemoDMG>(),
          {
              kMistsplitterEdge1,
@@ -172,7 +172,7 @@ const std::vector<StatRowSpec> kAnemoRows =
                    }),
          });
 
-const std::vector<StatRowSpec> kGeoRows = rows(
+const std::vector<StatRowDef> kGeoRows = rows(
     ownParts<&S::clevelGeoDMGpercent, &S::weaponGeoDMGpercent, 11, &S::a4mainGeoDMG>(),
     {
         kMistsplitterEdge1,
@@ -187,7 +187,7 @@ const std::vector<StatRowSpec> kGeoRows = rows(
 
 // Tighnari's second constellation counts for any character in the engine, so its entry shows
 // whenever the toggle is on.
-const std::vector<StatRowSpec> kDendroRows = rows(
+const std::vector<StatRowDef> kDendroRows = rows(
     ownParts<&S::clevelDendroDMGpercent, &S::weaponDendroDMGpercent, 12, &S::a4mainDendroDMG>(),
     {
         kMistsplitterEdge1,
@@ -204,28 +204,28 @@ const std::vector<StatRowSpec> kDendroRows = rows(
 
 }  // namespace
 
-const std::vector<StatRowSpec>& physicalRows() {
+const std::vector<StatRowDef>& physicalRows() {
   return kPhysicalRows;
 }
-const std::vector<StatRowSpec>& pyroRows() {
+const std::vector<StatRowDef>& pyroRows() {
   return kPyroRows;
 }
-const std::vector<StatRowSpec>& hydroRows() {
+const std::vector<StatRowDef>& hydroRows() {
   return kHydroRows;
 }
-const std::vector<StatRowSpec>& cryoRows() {
+const std::vector<StatRowDef>& cryoRows() {
   return kCryoRows;
 }
-const std::vector<StatRowSpec>& electroRows() {
+const std::vector<StatRowDef>& electroRows() {
   return kElectroRows;
 }
-const std::vector<StatRowSpec>& anemoRows() {
+const std::vector<StatRowDef>& anemoRows() {
   return kAnemoRows;
 }
-const std::vector<StatRowSpec>& geoRows() {
+const std::vector<StatRowDef>& geoRows() {
   return kGeoRows;
 }
-const std::vector<StatRowSpec>& dendroRows() {
+const std::vector<StatRowDef>& dendroRows() {
   return kDendroRows;
 }
 

@@ -50,7 +50,7 @@ Amount scholarlyBlade(const S& s) {
 const Colour kAmosFlat = shade(Swatch::purple, 300);
 const Colour kAmosFlight = shade(Swatch::blue, 300);
 
-const std::vector<StatRowSpec> kNormalRows{
+const std::vector<StatRowDef> kNormalRows{
     entry(on<&S::amospassive1On>, "Strong Willed1", kAmosFlat, refined<3, 9>),
     entry(on<&S::amospassive2On>, "Strong Willed2", kAmosFlight, amosFlight),
     entry(on<&S::thunderingpulsepassive2On>, "Rule by Thunder2", shade(Swatch::amber),
@@ -82,7 +82,7 @@ const std::vector<StatRowSpec> kNormalRows{
         Form::oneDecimal),
 };
 
-const std::vector<StatRowSpec> kChargedRows{
+const std::vector<StatRowDef> kChargedRows{
     entry(on<&S::amospassive1On>, "Strong Willed1", kAmosFlat, refined<3, 9>),
     entry(on<&S::amospassive2On>, "Strong Willed2", kAmosFlight, amosFlight),
     entry(on<&S::troupe4pOn>, "Troupe's Dawnlight 4 set", shade(Swatch::green, 400), fixed<35>),
@@ -106,7 +106,7 @@ const std::vector<StatRowSpec> kChargedRows{
     entry(weaponIs<"slingshot">, "Slingshot", shade(Swatch::grey), refined<6, 30>),
 };
 
-const std::vector<StatRowSpec> kPlungeRows{
+const std::vector<StatRowDef> kPlungeRows{
     entry(on<&S::reminiscenceofshime4pOn>, "Reminiscence4", shade(Swatch::red), fixed<50>),
     entry(on<&S::desert4pOn>, "Desert4", shade(Swatch::lightBlue, 300), fixed<40>),
     entry(on<&S::shenheeholdOn>, "Shenhe(skill:hold)", shade(Swatch::blue), fixed<15>),
@@ -117,7 +117,7 @@ const std::vector<StatRowSpec> kPlungeRows{
 
 // Xiao's and Yae's entries show whenever the engine counts something for them, a negative amount
 // from a pasted record included.
-const std::vector<StatRowSpec> kSkillRows{
+const std::vector<StatRowDef> kSkillRows{
     entry(on<&S::shenheepressOn>, "Shenhe(skill:press)", shade(Swatch::blue), fixed<15>),
     entry(weaponIs<"polarstar">, "Polar Star", shade(Swatch::blue, 300), refined<3, 9>),
     entry([](const S& s) { return characterIs<"xiao">(s) && s.xiaodissolutionbonus != 0; },
@@ -144,7 +144,7 @@ Amount emblemBurst(const S& s) {
   return bonus < 75 ? bonus : 75.0;
 }
 
-const std::vector<StatRowSpec> kBurstRows{
+const std::vector<StatRowDef> kBurstRows{
     entry(on<&S::royal2pOn>, "Noblesse Oblige 2 Set", shade(Swatch::blue), fixed<20>),
     entry(on<&S::tsuba4pOn>, "Emblem of Severed Fate", shade(Swatch::deepPurple), emblemBurst,
           Form::noDecimals),
@@ -164,7 +164,7 @@ const std::vector<StatRowSpec> kBurstRows{
           Form::oneDecimal),
 };
 
-const std::vector<StatRowSpec> kAllRows{
+const std::vector<StatRowDef> kAllRows{
     entry(
         on<&S::monaqOn>, "Mona(burst)", shade(Swatch::purple, 300),
         [](const S& s) -> Amount { return variables::monaqlvtoratio(s.monaqlv).value_or(0); },
@@ -211,22 +211,22 @@ const std::vector<StatRowSpec> kAllRows{
 
 }  // namespace
 
-const std::vector<StatRowSpec>& normalRows() {
+const std::vector<StatRowDef>& normalRows() {
   return kNormalRows;
 }
-const std::vector<StatRowSpec>& chargedRows() {
+const std::vector<StatRowDef>& chargedRows() {
   return kChargedRows;
 }
-const std::vector<StatRowSpec>& plungeRows() {
+const std::vector<StatRowDef>& plungeRows() {
   return kPlungeRows;
 }
-const std::vector<StatRowSpec>& skillRows() {
+const std::vector<StatRowDef>& skillRows() {
   return kSkillRows;
 }
-const std::vector<StatRowSpec>& burstRows() {
+const std::vector<StatRowDef>& burstRows() {
   return kBurstRows;
 }
-const std::vector<StatRowSpec>& allRows() {
+const std::vector<StatRowDef>& allRows() {
   return kAllRows;
 }
 

@@ -19,21 +19,21 @@ double total(const S& s) {
 
 // A group whose legend and bars are left out while its total is 0.
 template <auto Total>
-StatGroupSpec hiddenAtZero(const char* label, const std::vector<StatRowSpec>& rows) {
+StatGroupDef hiddenAtZero(const char* label, const std::vector<StatRowDef>& rows) {
   return {label, total<Total>, terms::nonZero<Total>, terms::nonZero<Total>, &rows};
 }
 // A group whose legend and bars are always laid out.
 template <auto Total>
-StatGroupSpec alwaysLaidOut(const char* label, const std::vector<StatRowSpec>& rows) {
+StatGroupDef alwaysLaidOut(const char* label, const std::vector<StatRowDef>& rows) {
   return {label, total<Total>, terms::nonZero<Total>, always, &rows};
 }
 
-const std::vector<StatGroupSpec>& groups() {
-  static const std::vector<StatGroupSpec> kGroups = [] {
-    StatGroupSpec charged =
+const std::vector<StatGroupDef>& groups() {
+  static const std::vector<StatGroupDef> kGroups = [] {
+    StatGroupDef charged =
         hiddenAtZero<&S::chargedDMGbonus>("Charged Attack Damage", chargedRows());
     charged.gapAfter = [](const S& s) { return s.chargedDMGbonus < 0; };
-    return std::vector<StatGroupSpec>{
+    return std::vector<StatGroupDef>{
         hiddenAtZero<&S::normalDMGbonus>("Normal Attack Damage", normalRows()),
         charged,
         alwaysLaidOut<&S::plungeDMGbonus>("Plunge Damage", plungeRows()),
@@ -59,7 +59,7 @@ StatCard build(const BuildState& s, const Translator& tr, int statScale) {
   // Percent bars, 2 x the value wide; a negative source keeps its legend entry and has no bar.
   const BarRule bars(results::StatBarKind::percent, 1.0, true);
   StatCard card{tr.translate(QString::fromUtf8(kTitle)), {}};
-  for (const StatGroupSpec& group : groups())
+  for (const StatGroupDef& group : groups())
     card.blocks.push_back(buildStatGroup(group, bars, s, tr, statScale));
   return card;
 }

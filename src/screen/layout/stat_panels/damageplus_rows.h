@@ -7,20 +7,20 @@
 
 namespace lumvarro::layout::damageplus {
 
-const std::vector<StatRowSpec>& normalRows();
-const std::vector<StatRowSpec>& chargedRows();
-const std::vector<StatRowSpec>& plungeRows();
-const std::vector<StatRowSpec>& skillRows();
-const std::vector<StatRowSpec>& burstRows();
-const std::vector<StatRowSpec>& allRows();
+const std::vector<StatRowDef>& normalRows();
+const std::vector<StatRowDef>& chargedRows();
+const std::vector<StatRowDef>& plungeRows();
+const std::vector<StatRowDef>& skillRows();
+const std::vector<StatRowDef>& burstRows();
+const std::vector<StatRowDef>& allRows();
 
-const std::vector<StatRowSpec>& physicalRows();
-const std::vector<StatRowSpec>& pyroRows();
-const std::vector<StatRowSpec>& hydroRows();
-const std::vector<StatRowSpec>& cryoRows();
-const std::vector<StatRowSpec>& electroRows();
-const std::vector<StatRowSpec>& anemoRows();
-const std::vector<StatRowSpec>& geoRows();
-const std::vector<StatRowSpec>& dendroRows();
+const std::vector<StatRowDef>& physicalRows();
+const std::vector<StatRowDef>& pyroRows();
+const std::vector<StatRowDef>& hydroRows();
+const std::vector<StatRowDef>& cryoRows();
+const std::vector<StatRowDef>& electroRows();
+const std::vector<StatRowDef>& anemoRows();
+const std::vector<StatRowDef>& geoRows();
+const std::vector<StatRowDef>& dendroRows();
 
 }  // namespace lumvarro::layout::damageplus

@@ -26,7 +26,7 @@ Amount compassion(const S& s) {
   return std::min(nearest(s.nahidaEMsource * 0.25), 250);
 }
 
-const std::vector<StatRowSpec> kMasteryRows{
+const std::vector<StatRowDef> kMasteryRows{
     entry(
         [](const S& s) { return ascensionEMTable.row(s.character) != nullptr; }, "baseEM",
         shade(Swatch::red),
@@ -102,7 +102,7 @@ const std::vector<StatRowSpec> kMasteryRows{
 
 }  // namespace
 
-const std::vector<StatRowSpec>& masteryRows() {
+const std::vector<StatRowDef>& masteryRows() {
   return kMasteryRows;
 }
 

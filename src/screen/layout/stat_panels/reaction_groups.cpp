@@ -16,7 +16,7 @@ bool hasMastery(const S& s) {
 
 // The "EM" entry: the share that Elemental Mastery adds, in percent.
 template <auto Fraction>
-StatRowSpec masteryShare() {
+StatRowDef masteryShare() {
   return entry(
       hasMastery, "EM", shade(Swatch::amber, 400),
       [](const S& s) -> Amount { return s.*Fraction * 100; }, Form::oneDecimal);
@@ -24,34 +24,34 @@ StatRowSpec masteryShare() {
 
 const Colour kWitch = shade(Swatch::red, 600);
 const Colour kThunderbird = shade(Swatch::purple, 400);
-const StatRowSpec kWitch15 =
+const StatRowDef kWitch15 =
     entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch, fixed<15>);
-const StatRowSpec kWitch40 =
+const StatRowDef kWitch40 =
     entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch, fixed<40>);
-const StatRowSpec kThunderbird20 =
+const StatRowDef kThunderbird20 =
     entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird, fixed<20>);
-const StatRowSpec kThunderbird40 =
+const StatRowDef kThunderbird40 =
     entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird, fixed<40>);
-const StatRowSpec kFlower = entry(on<&S::flower4pOn>, "Flower4", shade(Swatch::deepPurple, 400),
-                                  [](const S& s) -> Amount { return 40 + 10 * s.flower4pstack; });
+const StatRowDef kFlower = entry(on<&S::flower4pOn>, "Flower4", shade(Swatch::deepPurple, 400),
+                                 [](const S& s) -> Amount { return 40 + 10 * s.flower4pstack; });
 
-const StatRowSpec kAmplifying = masteryShare<&S::amplifyingEMbonus>();
-const StatRowSpec kCatalyze = masteryShare<&S::catalyzeEMbonus>();
-const StatRowSpec kTransformative = masteryShare<&S::transformativeEMbonus>();
+const StatRowDef kAmplifying = masteryShare<&S::amplifyingEMbonus>();
+const StatRowDef kCatalyze = masteryShare<&S::catalyzeEMbonus>();
+const StatRowDef kTransformative = masteryShare<&S::transformativeEMbonus>();
 
-const std::vector<StatRowSpec> kVaporizeRows{kAmplifying, kWitch15};
-const std::vector<StatRowSpec> kMeltRows{kAmplifying, kWitch15};
-const std::vector<StatRowSpec> kAggravateRows{kCatalyze, kThunderbird20};
-const std::vector<StatRowSpec> kSpreadRows{kCatalyze};
-const std::vector<StatRowSpec> kSuperconductRows{kTransformative, kThunderbird40};
-const std::vector<StatRowSpec> kOverloadedRows{kTransformative, kThunderbird40, kWitch40};
-const std::vector<StatRowSpec> kBloomRows{kTransformative, kFlower};
-const std::vector<StatRowSpec> kHyperbloomRows{kTransformative, kThunderbird40, kFlower};
-const std::vector<StatRowSpec> kBurgeonRows{kTransformative, kWitch40, kFlower};
-const std::vector<StatRowSpec> kElectroChargedRows{kTransformative, kThunderbird40};
-const std::vector<StatRowSpec> kShatteredRows{kTransformative};
-const std::vector<StatRowSpec> kSwirlRows{kTransformative};
-const std::vector<StatRowSpec> kBurningRows{kTransformative, kWitch40};
+const std::vector<StatRowDef> kVaporizeRows{kAmplifying, kWitch15};
+const std::vector<StatRowDef> kMeltRows{kAmplifying, kWitch15};
+const std::vector<StatRowDef> kAggravateRows{kCatalyze, kThunderbird20};
+const std::vector<StatRowDef> kSpreadRows{kCatalyze};
+const std::vector<StatRowDef> kSuperconductRows{kTransformative, kThunderbird40};
+const std::vector<StatRowDef> kOverloadedRows{kTransformative, kThunderbird40, kWitch40};
+const std::vector<StatRowDef> kBloomRows{kTransformative, kFlower};
+const std::vector<StatRowDef> kHyperbloomRows{kTransformative, kThunderbird40, kFlower};
+const std::vector<StatRowDef> kBurgeonRows{kTransformative, kWitch40, kFlower};
+const std::vector<StatRowDef> kElectroChargedRows{kTransformative, kThunderbird40};
+const std::vector<StatRowDef> kShatteredRows{kTransformative};
+const std::vector<StatRowDef> kSwirlRows{kTransformative};
+const std::vector<StatRowDef> kBurningRows{kTransformative, kWitch40};
 
 // The bonus a multiplier adds: 100 means none.
 template <auto Multiplier>
@@ -64,11 +64,11 @@ bool raised(const S& s) {
 }
 
 template <auto Multiplier>
-StatGroupSpec group(const char* title, const std::vector<StatRowSpec>& rows) {
+StatGroupDef group(const char* title, const std::vector<StatRowDef>& rows) {
   return {title, bonusOf<Multiplier>, raised<Multiplier>, always, &rows};
 }
 
-const std::vector<StatGroupSpec> kGroups{
+const std::vector<StatGroupDef> kGroups{
     group<&S::vaporizebonus>("Vaporize Damage Plus", kVaporizeRows),
     group<&S::meltbonus>("Melt Damage Plus", kMeltRows),
     group<&S::aggravatebonus>("Aggravate Damage Plus", kAggravateRows),
@@ -86,7 +86,7 @@ const std::vector<StatGroupSpec> kGroups{
 
 }  // namespace
 
-const std::vector<StatGroupSpec>& reactionGroups() {
+const std::vector<StatGroupDef>& reactionGroups() {
   return kGroups;
 }
 

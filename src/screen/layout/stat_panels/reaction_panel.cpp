@@ -28,7 +28,7 @@ StatCard build(const BuildState& s, const Translator& tr, int statScale) {
   card.blocks.push_back(std::move(mastery));
 
   const BarRule bars(results::StatBarKind::percent, kReactionBarFactor, true);
-  for (const StatGroupSpec& group : reactionGroups())
+  for (const StatGroupDef& group : reactionGroups())
     card.blocks.push_back(buildStatGroup(group, bars, s, tr, statScale));
   return card;
 }

@@ -7,7 +7,7 @@
 
 namespace lumvarro::layout::reactionpanel {
 
-const std::vector<StatRowSpec>& masteryRows();
-const std::vector<StatGroupSpec>& reactionGroups();
+const std::vector<StatRowDef>& masteryRows();
+const std::vector<StatGroupDef>& reactionGroups();
 
 }  // namespace lumvarro::layout::reactionpanel

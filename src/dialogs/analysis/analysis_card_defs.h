@@ -43,7 +43,7 @@ struct Candidate {
 
 using GainFormula = Quotient (*)(const Target&, const Candidate&);
 
-struct RowSpec {
+struct RowDef {
   std::string_view stat;
   GainFormula formula;
   std::array<Candidate, 2> candidates;
@@ -54,11 +54,11 @@ struct RowSpec {
   }
 };
 
-struct CardSpec {
+struct CardDef {
   std::array<std::string_view, 2> target;  // one attack name, or two joined by `joiner`
   std::string_view joiner;
   Target (*model)(const BuildState&);
-  std::span<const RowSpec> rows;
+  std::span<const RowDef> rows;
   int width = 500;
   int height = 500;
   bool iconBox = true;
