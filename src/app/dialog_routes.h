@@ -17,6 +17,7 @@ inline constexpr const char* setPickerB = "setPickerB";
 inline constexpr const char* subStats = "subStats";  // argument: the artifact slot, 1 to 5
 inline constexpr const char* profileImport = "profileImport";
 inline constexpr const char* panelAnalysis = "panelAnalysis";
+inline constexpr const char* damageCard = "damageCard";
 }  // namespace dialog_names
 
 class DialogRoutes {

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QtDebug>
@@ -16,6 +15,7 @@
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
 #include "app/record_texts.h"
+#include "app/services/file_writer.h"
 #include "app/services/clipboard.h"
 #include "app/services/file_dialogs.h"
 #include "app/services/http_client.h"
@@ -204,16 +204,9 @@ void RecordChannels::exportBuildFile() {
   const QString suggested = fromStd(home_.state().character) + QStringLiteral(".txt");
   services_.files.chooseSavePath(suggested, [this, bytes](std::optional<QString> path) {
     if (!path) return;
-    QSaveFile file(*path);
-    // Any failed write cancels the whole file, so an existing file stays as it was.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && file.error() == QFileDevice::NoError;
-    const QString why = file.errorString();
-    if (!written) file.cancelWriting();
-    if (!written || !file.commit()) {
-      const QString reason = written ? file.errorString() : why;
-      qInfo().noquote() << "export failed:" << reason;
-      home_.messages()->showError(QStringLiteral("the file could not be written: ") + reason);
+    if (const auto reason = writeWholeFile(*path, bytes)) {
+      qInfo().noquote() << "export failed:" << *reason;
+      home_.messages()->showError(QStringLiteral("the file could not be written: ") + *reason);
     }
   });
 }

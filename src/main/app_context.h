@@ -19,6 +19,7 @@
 #include "app/services/url_opener.h"
 #include "app/theme/character_themes.h"
 #include "dialogs/analysis/panel_analysis.h"
+#include "dialogs/card/damage_card.h"
 #include "dialogs/stats/stat_entry_dialogs.h"
 #include "gestures/swipe_tracker.h"
 #include "import/profile_import.h"
@@ -66,6 +67,7 @@ class AppContext : public QObject {
   Q_PROPERTY(DamagePanels* damage READ damage CONSTANT)
   Q_PROPERTY(StatEntryDialogs* statDialogs READ statDialogs CONSTANT)
   Q_PROPERTY(PanelAnalysis* analysis READ analysis CONSTANT)
+  Q_PROPERTY(DamageCard* damageCard READ damageCard CONSTANT)
   Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
   Q_PROPERTY(ContentPages* contentPages READ contentPages CONSTANT)
   Q_PROPERTY(ProfileImport* profileImport READ profileImport CONSTANT)
@@ -92,6 +94,7 @@ class AppContext : public QObject {
   DamagePanels* damage() { return damage_.get(); }
   StatEntryDialogs* statDialogs() { return statDialogs_.get(); }
   PanelAnalysis* analysis() { return analysis_.get(); }
+  DamageCard* damageCard() { return damageCard_.get(); }
   DevicePages* devicePages() { return devicePages_.get(); }
   ContentPages* contentPages() { return contentPages_.get(); }
   const PlatformFacts& platform() const { return platform_; }
@@ -130,6 +133,7 @@ class AppContext : public QObject {
   std::unique_ptr<DamagePanels> damage_;
   std::unique_ptr<StatEntryDialogs> statDialogs_;
   std::unique_ptr<PanelAnalysis> analysis_;
+  std::unique_ptr<DamageCard> damageCard_;
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;

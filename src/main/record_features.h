@@ -57,6 +57,7 @@ class RecordFeatures : public QObject, public StartupJobs {
   ActionRowModel* actionRow() { return actionRow_.get(); }
   DeepLinks* deepLinks() { return deepLinks_.get(); }
   Clipboard& clipboard() { return *clipboard_; }
+  FileDialogs& fileDialogs() { return *fileDialogs_; }
   // The dialogs QML shows; nullptr when tests gave their own.
   QmlFileDialogs* qmlFileDialogs() { return qmlFileDialogs_; }
 

@@ -3,6 +3,7 @@
 #include "app/messages/message_texts.h"
 #include "app/record_texts.h"
 #include "dialogs/analysis/panel_analysis.h"
+#include "dialogs/card/damage_card.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 #include "engine/tables/characters.h"
 #include "import/import_texts.h"
@@ -33,6 +34,7 @@ std::vector<std::string_view> usedTexts() {
   add(option_texts::all());
   add(DamagePanels::texts());
   add(PanelAnalysis::texts());
+  add(DamageCard::texts());
   for (const CharacterRow& row : characterTable) texts.push_back(row.key);
   return texts;
 }

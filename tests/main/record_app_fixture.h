@@ -39,6 +39,9 @@ struct FakeFileDialogs : FileDialogs {
     ++opened;
     done(answer);
   }
+  void chooseImageSavePath(const QString&, const QString& name, Done done) override {
+    chooseSavePath(name, std::move(done));
+  }
 };
 
 inline const QByteArray kTestToken(256, 'a');

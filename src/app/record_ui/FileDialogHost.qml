@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Dialogs
 import Lumvarro
 
-// Shows the system's file dialogs that the build record's channels ask for.
+// Shows the system's file dialogs that the build record's channels and the damage card ask for.
 Item {
     id: host
 
@@ -24,11 +24,25 @@ Item {
         onRejected: host.dialogs.cancelled()
     }
 
+    FileDialog {
+        id: imageDialog
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["PNG images (*.png)"]
+        defaultSuffix: "png"
+        onAccepted: host.dialogs.chosen(selectedFile)
+        onRejected: host.dialogs.cancelled()
+    }
+
     Connections {
         target: host.dialogs
         function onSaveRequested(suggestedName) {
             saveDialog.selectedFile = suggestedName
             saveDialog.open()
+        }
+        function onImageSaveRequested(folder, suggestedFile) {
+            imageDialog.currentFolder = folder
+            imageDialog.selectedFile = suggestedFile
+            imageDialog.open()
         }
         function onOpenRequested() {
             openDialog.open()

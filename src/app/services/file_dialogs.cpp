@@ -1,5 +1,7 @@
 #include "app/services/file_dialogs.h"
 
+#include <QDir>
+
 namespace lumvarro {
 
 void QmlFileDialogs::chooseSavePath(const QString& suggestedName, Done done) {
@@ -12,6 +14,14 @@ void QmlFileDialogs::chooseTextFile(Done done) {
   finish(std::nullopt);
   pending_ = std::move(done);
   emit openRequested();
+}
+
+void QmlFileDialogs::chooseImageSavePath(const QString& folder, const QString& suggestedName,
+                                         Done done) {
+  finish(std::nullopt);
+  pending_ = std::move(done);
+  emit imageSaveRequested(QUrl::fromLocalFile(folder),
+                          QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
 }
 
 void QmlFileDialogs::chosen(const QUrl& file) {

@@ -19,6 +19,9 @@ class FileDialogs {
   virtual void chooseSavePath(const QString& suggestedName, Done done) = 0;
   // Open dialog for one ".txt" file.
   virtual void chooseTextFile(Done done) = 0;
+  // Save dialog for a PNG picture, opened in `folder` with a suggested file name.
+  virtual void chooseImageSavePath(const QString& folder, const QString& suggestedName,
+                                   Done done) = 0;
 };
 
 // File dialogs shown by the QML FileDialogHost: it opens a dialog on each request and answers
@@ -32,6 +35,7 @@ class QmlFileDialogs : public QObject, public FileDialogs {
 
   void chooseSavePath(const QString& suggestedName, Done done) override;
   void chooseTextFile(Done done) override;
+  void chooseImageSavePath(const QString& folder, const QString& suggestedName, Done done) override;
 
   Q_INVOKABLE void chosen(const QUrl& file);
   Q_INVOKABLE void cancelled();
@@ -39,6 +43,7 @@ class QmlFileDialogs : public QObject, public FileDialogs {
  signals:
   void saveRequested(const QString& suggestedName);
   void openRequested();
+  void imageSaveRequested(const QUrl& folder, const QUrl& suggestedFile);
 
  private:
   void finish(std::optional<QString> path);

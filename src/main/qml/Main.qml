@@ -74,6 +74,11 @@ ApplicationWindow {
         analysis: window.app.analysis.dialog
     }
 
+    // The damage card, opened by the speed dial and the drawer through the dialog routes.
+    DamageCardDialog {
+        card: window.app.damageCard.dialog
+    }
+
     FrameSpeedDial {
         app: window.app
         visible: window.mainScreenShown

@@ -1,0 +1,37 @@
+#include "dialogs/card/card_file.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace lumvarro::card {
+
+QString cardFileName(const QString& character, const QDateTime& when) {
+  return character + when.toString(QStringLiteral("yyyyMMdd")) +
+         when.toString(QStringLiteral("HHmmss")) + QStringLiteral(".png");
+}
+
+QString picturesFolder() {
+  for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (!folder.isEmpty() && QDir(folder).exists()) return folder;
+  }
+  return QDir::homePath();
+}
+
+QString withPngSuffix(const QString& path) {
+  if (QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+    return path;
+  return path + QStringLiteral(".png");
+}
+
+std::optional<QByteArray> pngBytes(const QImage& picture) {
+  if (picture.isNull()) return std::nullopt;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace lumvarro::card

@@ -1,0 +1,177 @@
+// The damage card on the real window, offscreen: opened from the speed dial, the note kept across
+// openings, and the card saved through a stand-in file dialog into a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QQmlProperty>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/services/file_dialogs.h"
+#include "dialogs/card/card_file.h"
+#include "frame_harness.h"
+#include "qstring_print.h"
+#include "temp_preferences.h"
+#include "wait_for.h"
+
+namespace lumvarro {
+namespace {
+
+// Answers a save dialog with `answer` (at once, or when told to with `deferred`), and keeps what it
+// was asked.
+struct StandInFileDialogs : FileDialogs {
+  std::optional<QString> answer;
+  bool deferred = false;
+  Done waiting;
+  QString folder;
+  QString suggestedName;
+  int asked = 0;
+
+  void chooseSavePath(const QString&, Done done) override { done(std::nullopt); }
+  void chooseTextFile(Done done) override { done(std::nullopt); }
+  void chooseImageSavePath(const QString& inFolder, const QString& name, Done done) override {
+    ++asked;
+    folder = inFolder;
+    suggestedName = name;
+    if (deferred)
+      waiting = std::move(done);
+    else
+      done(answer);
+  }
+};
+
+class DamageCardDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppOptions options;
+    options.systemLocale = QLocale(QLocale::English);
+    options.record.fileDialogs = files;
+    harness = std::make_unique<testing::FrameHarness>(temp.path(), std::move(options));
+    ASSERT_TRUE(harness->show(1000, 1300));  // low enough to show "Save Card"
+  }
+  card::DamageCardModel& model() { return *harness->app.damageCard()->dialog(); }
+  QObject* dialog() const { return harness->item(QStringLiteral("damageCardDialog")); }
+  bool opened() const {
+    QObject* found = harness->window->findChild<QObject*>(QStringLiteral("damageCardDialog"));
+    return found && QQmlProperty::read(found, "opened").toBool();
+  }
+  void openFromSpeedDial() {
+    harness->click(harness->item(QStringLiteral("speedDialButton")));
+    QTest::qWait(300);
+    harness->app.controls()->activate(QStringLiteral("showSimpleDialogP"));
+    QTest::qWait(300);
+    harness->settle();
+  }
+  void tapOutside() {
+    QTest::mouseClick(harness->window, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::qWait(300);
+    harness->settle();
+  }
+  QQuickItem* named(const char* name) const { return harness->item(QString::fromLatin1(name)); }
+  bool saveAndWait() {
+    harness->click(named("saveCardButton"));
+    return testing::waitFor([this] { return !model().saving(); });
+  }
+
+  testing::TempPreferences temp;
+  std::shared_ptr<StandInFileDialogs> files = std::make_shared<StandInFileDialogs>();
+  std::unique_ptr<testing::FrameHarness> harness;
+};
+
+TEST_F(DamageCardDialog, TheNoteIsCutToFiftyAndKeptAcrossOpenings) {
+  openFromSpeedDial();
+  ASSERT_TRUE(opened());
+  harness->app.home()->setLabel(QStringLiteral("before"));
+  harness->settle();
+
+  QQuickItem* field = named("cardNoteField");
+  ASSERT_NE(field, nullptr);
+  harness->click(field);
+  for (int i = 0; i < 60; ++i) QTest::keyClick(harness->window, Qt::Key_N);
+  harness->settle();
+  EXPECT_EQ(model().note(), QString(50, QLatin1Char('n')));
+  model().setNote(QString(49, QLatin1Char('x')) + QStringLiteral("yz"));
+  EXPECT_EQ(model().note().size(), 50);
+
+  tapOutside();
+  EXPECT_FALSE(opened());
+  EXPECT_EQ(harness->app.home()->labelText(), "before");  // closing does not redraw
+
+  openFromSpeedDial();
+  ASSERT_TRUE(opened());
+  EXPECT_EQ(QQmlProperty::read(named("cardNoteField"), "text").toString(), model().note());
+}
+
+TEST_F(DamageCardDialog, SavesTheWholeCardAsPngEvenWhileItScrolls) {
+  QTemporaryDir folder;
+  const QString chosen = folder.filePath(QStringLiteral("my card"));  // ".png" is added
+  files->answer = chosen;
+  openFromSpeedDial();
+  ASSERT_TRUE(opened());
+  QTest::qWait(1000);
+  harness->screenshot(QStringLiteral("damage_card_dialog_1000"));
+  QQuickItem* area = named("damageCardArea");
+  ASSERT_NE(area, nullptr);
+  EXPECT_LT(area->width(), 1090);  // the card scrolls sideways in this window
+
+  ASSERT_TRUE(saveAndWait());
+  EXPECT_EQ(files->asked, 1);
+  EXPECT_EQ(files->folder, card::picturesFolder());
+  EXPECT_NE(files->folder, QStringLiteral("/"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^ganyu\\d{8}\\d{6}\\.png$"))
+                  .match(files->suggestedName)
+                  .hasMatch())
+      << files->suggestedName.toStdString();
+
+  QFile file(chosen + QStringLiteral(".png"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+  const QImage picture = QImage::fromData(bytes, "PNG");
+  const qreal ratio = harness->window->effectiveDevicePixelRatio();
+  EXPECT_EQ(picture.size(), QSize(qRound(1090 * ratio), qRound(800 * ratio)));
+  // Not blank: the card's colour in a corner and the lighter boxes inside it.
+  EXPECT_EQ(picture.pixelColor(1, 1), model().cardColour());
+  EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() * 3 / 4),
+            model().cardColour());
+  EXPECT_TRUE(harness->app.home()->messages()->text().contains(chosen));
+}
+
+TEST_F(DamageCardDialog, AFailedWriteShowsAnErrorAndClaimsNothing) {
+  QTemporaryDir folder;
+  QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  // Permissions do not hold back the superuser; a virtual file system does.
+  const QString target = QFileInfo(folder.path()).isWritable()
+                             ? QStringLiteral("/proc/lumvarro-card.png")
+                             : folder.filePath(QStringLiteral("card.png"));
+  files->answer = target;
+  openFromSpeedDial();
+  ASSERT_TRUE(saveAndWait());
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(harness->app.home()->messages()->text().startsWith(QStringLiteral("Error: ")))
+      << harness->app.home()->messages()->text().toStdString();
+  EXPECT_TRUE(opened());  // the dialog stays as it was
+  QFile::setPermissions(folder.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(DamageCardDialog, APressWhileASaveWaitsIsIgnored) {
+  QTemporaryDir folder;
+  files->deferred = true;
+  openFromSpeedDial();
+  harness->click(named("saveCardButton"));
+  ASSERT_TRUE(testing::waitFor([this] { return files->asked == 1; }));
+  harness->click(named("saveCardButton"));
+  QTest::qWait(200);
+  EXPECT_EQ(files->asked, 1);
+  EXPECT_TRUE(model().saving());
+  files->waiting(std::nullopt);  // cancelled: nothing written, nothing said
+  EXPECT_FALSE(model().saving());
+  EXPECT_FALSE(harness->app.home()->messages()->shown());
+}
+
+}  // namespace
+}  // namespace lumvarro
