@@ -28,21 +28,10 @@ struct BoxDef {
   When when = nullptr;
 };
 
-template <HeaderText which>
-QVariantMap textOf(const CardInputs& in) {
-  return headerText(in, which);
-}
-template <HeaderPicture which>
-QVariantMap pictureOf(const CardInputs& in) {
-  return headerPicture(in, which);
-}
-template <int slot>
-QVariantMap artifactOf(const CardInputs& in) {
-  return artifactBox(in, slot);
-}
-template <Logo which>
-QVariantMap logoOf(const CardInputs& in) {
-  return logo(in, which);
+// A builder of one kind of box, bound to the box of that kind it fills.
+template <auto build, auto which>
+QVariantMap boxOf(const CardInputs& in) {
+  return build(in, which);
 }
 QVariantMap nothing(const CardInputs&) {
   return {};
@@ -60,37 +49,37 @@ using P = HeaderPicture;
 
 // clang-format off
 const std::array<BoxDef, 30> kBoxes{{
-    {kPicture, 10, 10, 400, 400, pictureOf<P::splash>},
-    {kText, 10, 20, 0, 0, textOf<H::constellation>},
-    {kText, 60, 28, 0, 0, textOf<H::level>},
-    {kPicture, 420, 10, 260, 270, pictureOf<P::weapon>},
-    {kText, 610, 200, 0, 0, textOf<H::refinement>},
-    {kText, 657, 208, 0, 0, textOf<H::weaponLevel>},
-    {kPicture, 420, 280, 130, 130, pictureOf<P::setA>},
-    {kPicture, 560, 280, 130, 130, pictureOf<P::setB>},
+    {kPicture, 10, 10, 400, 400, boxOf<headerPicture, P::splash>},
+    {kText, 10, 20, 0, 0, boxOf<headerText, H::constellation>},
+    {kText, 60, 28, 0, 0, boxOf<headerText, H::level>},
+    {kPicture, 420, 10, 260, 270, boxOf<headerPicture, P::weapon>},
+    {kText, 610, 200, 0, 0, boxOf<headerText, H::refinement>},
+    {kText, 657, 208, 0, 0, boxOf<headerText, H::weaponLevel>},
+    {kPicture, 420, 280, 130, 130, boxOf<headerPicture, P::setA>},
+    {kPicture, 560, 280, 130, 130, boxOf<headerPicture, P::setB>},
     {kPanel, 700, 10, 126, 90, darkPanel},
-    {kText, 700, 20, 0, 0, textOf<H::letterA>},
-    {kText, 735, 60, 0, 0, textOf<H::normalLevel>},
+    {kText, 700, 20, 0, 0, boxOf<headerText, H::letterA>},
+    {kText, 735, 60, 0, 0, boxOf<headerText, H::normalLevel>},
     {kPanel, 700, 146, 126, 90, darkPanel},
-    {kText, 700, 156, 0, 0, textOf<H::letterE>},
-    {kText, 735, 196, 0, 0, textOf<H::skillLevel>},
+    {kText, 700, 156, 0, 0, boxOf<headerText, H::letterE>},
+    {kText, 735, 196, 0, 0, boxOf<headerText, H::skillLevel>},
     {kPanel, 700, 283, 126, 90, darkPanel},
-    {kText, 700, 292, 0, 0, textOf<H::letterQ>},
-    {kText, 735, 332, 0, 0, textOf<H::burstLevel>},
+    {kText, 700, 292, 0, 0, boxOf<headerText, H::letterQ>},
+    {kText, 735, 332, 0, 0, boxOf<headerText, H::burstLevel>},
     {"CardStatPanelBox.qml", 10, 420, 300, 400, statPanel},
-    {kArtifact, 10, 730, 170, 126, artifactOf<1>},
-    {kArtifact, 10, 910, 170, 126, artifactOf<2>},
-    {kArtifact, 146, 730, 170, 126, artifactOf<3>},
-    {kArtifact, 146, 910, 170, 126, artifactOf<4>},
-    {kArtifact, 282, 730, 170, 126, artifactOf<5>},
+    {kArtifact, 10, 730, 170, 126, boxOf<artifactBox, 1>},
+    {kArtifact, 10, 910, 170, 126, boxOf<artifactBox, 2>},
+    {kArtifact, 146, 730, 170, 126, boxOf<artifactBox, 3>},
+    {kArtifact, 146, 910, 170, 126, boxOf<artifactBox, 4>},
+    {kArtifact, 282, 730, 170, 126, boxOf<artifactBox, 5>},
     {"CardRankBox.qml", 282, 910, 170, 126, rankBox},
     // Under the buffs panel, whose translucent fill lets it show through.
     {kText, 480, 420, 660, 0, noticeText, noBuffActive},
     {"CardBuffsBox.qml", 420, 420, 660, 130, buffsPanel},
     {kDamageBoxView, 560, 420, 660, 130, nothing},
     {"CardFooterBox.qml", 700, 420, 660, 90, footerPanel},
-    {"CardLogoBox.qml", 710, 720, 300, 70, logoOf<Logo::profileService>},
-    {"CardLogoBox.qml", 735, 1010, 30, 30, logoOf<Logo::appMark>},
+    {"CardLogoBox.qml", 710, 720, 300, 70, boxOf<logo, Logo::profileService>},
+    {"CardLogoBox.qml", 735, 1010, 30, 30, boxOf<logo, Logo::appMark>},
 }};
 // clang-format on
 
