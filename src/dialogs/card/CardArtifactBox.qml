@@ -25,6 +25,7 @@ Item {
             width: line.labelWidth
 
             CardBoxText {
+                objectName: "artifactLabel"
                 spec: line.modelData.label
             }
         }

@@ -37,6 +37,7 @@ Item {
                 y: row.modelData.labelAtTop ? 0 : (row.height - height) / 2
 
                 CardBoxText {
+                    objectName: "statLabel"
                     spec: row.modelData.label
                 }
             }

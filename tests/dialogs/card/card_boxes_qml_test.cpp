@@ -114,26 +114,36 @@ TEST_F(CardBoxesQml, EveryBoxLoadsInEachLanguageWithAndWithoutBuffs) {
   }
 }
 
+// Long labels (English main stats, Japanese stat names) shrink into their slots and never reach
+// into the values beside them; values stand at the right edge.
 TEST_F(CardBoxesQml, LabelsWiderThanTheirSlotShrinkAndValuesStayWhole) {
-  ASSERT_TRUE(tr.setLanguage(QStringLiteral("en")));
-  s.artifact4mainstatcat = 10;  // "Anemo Damage" is wider than 90 at size 18
-  show();
-  const QList<QQuickItem*> lines = window->items(QStringLiteral("artifactLine"));
-  ASSERT_FALSE(lines.isEmpty());
-  for (QQuickItem* line : lines) {
-    QQuickItem* value = window->item(QStringLiteral("artifactValue"), line);
-    ASSERT_NE(value, nullptr);
-    EXPECT_LE(value->width(), line->width());
-    // The label box (first child) never reaches into the value.
-    QQuickItem* label = line->childItems().value(0);
-    EXPECT_LE(label->width(), 90);
-    EXPECT_LE(label->childrenRect().width() * label->childItems().value(0)->scale(), 90.5);
-  }
-  // The stat panel's values stand at the right edge of their rows.
-  for (QQuickItem* row : window->items(QStringLiteral("statRow"))) {
-    QQuickItem* value = window->item(QStringLiteral("statValue"), row);
-    const QRectF inRow = value->mapRectToItem(row, QRectF(0, 0, value->width(), value->height()));
-    EXPECT_NEAR(inRow.right(), row->width(), 0.5);
+  for (const char* language : {"en", "ja"}) {
+    ASSERT_TRUE(tr.setLanguage(QString::fromLatin1(language)));
+    s = BuildState{};
+    s.artifact4mainstatcat = 10;  // "Anemo Damage" is wider than 90 at size 18
+    s.stat1ERpercentOn = s.stat1CRpercentOn = true;
+    show();
+    const auto scene = [](QQuickItem* item) {
+      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    struct Slot {
+      const char* line;
+      const char* label;
+      const char* value;
+      double width;
+    };
+    for (const Slot& slot : {Slot{"artifactLine", "artifactLabel", "artifactValue", 90},
+                             Slot{"statRow", "statLabel", "statValue", 170}}) {
+      const QList<QQuickItem*> lines = window->items(QString::fromLatin1(slot.line));
+      ASSERT_FALSE(lines.isEmpty());
+      for (QQuickItem* line : lines) {
+        const QRectF label = scene(window->item(QString::fromLatin1(slot.label), line));
+        const QRectF value = scene(window->item(QString::fromLatin1(slot.value), line));
+        EXPECT_LT(label.right(), value.left()) << language << " " << slot.line;
+        EXPECT_NEAR(value.right(), scene(line).right(), 0.5) << language << " " << slot.line;
+        EXPECT_LE(label.width(), slot.width + 0.5) << language << " " << slot.line;
+      }
+    }
   }
 }
 
