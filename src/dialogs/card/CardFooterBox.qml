@@ -14,8 +14,6 @@ Item {
         property var icon: ({})
         property var label: ({})
 
-        spacing: 2
-
         IconImage {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.icon?.size ?? 0

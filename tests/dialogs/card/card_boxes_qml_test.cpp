@@ -93,9 +93,12 @@ class CardBoxesQml : public ::testing::Test {
 };
 
 TEST_F(CardBoxesQml, EveryBoxLoadsInEachLanguageWithAndWithoutBuffs) {
+  const QStringList characters{"ganyu", "raiden", "hutao"};
   for (const QString& language : Translator::supportedLanguages()) {
     ASSERT_TRUE(tr.setLanguage(language));
     s = BuildState{};
+    s.character =
+        characters.value(Translator::supportedLanguages().indexOf(language)).toStdString();
     show();
     EXPECT_EQ(loadedBoxes(), 29) << language.toStdString();  // 30 less the damage rows
     EXPECT_TRUE(window->items(QStringLiteral("buffChip")).isEmpty());
@@ -104,7 +107,8 @@ TEST_F(CardBoxesQml, EveryBoxLoadsInEachLanguageWithAndWithoutBuffs) {
     everyBuffAndSubStat();
     show(QStringLiteral("C2 R5, <b>not bold</b>"));
     EXPECT_EQ(loadedBoxes(), 28) << language.toStdString();
-    EXPECT_EQ(window->items(QStringLiteral("buffChip")).size(), 21);
+    // Every buff has its chip, but Raiden's own skill while she is shown.
+    EXPECT_EQ(window->items(QStringLiteral("buffChip")).size(), s.character == "raiden" ? 20 : 21);
     EXPECT_EQ(window->items(QStringLiteral("enemyChip")).size(), 2);
     QQuickItem* note = window->item(QStringLiteral("noteLine"));
     ASSERT_NE(note, nullptr);
