@@ -1,0 +1,64 @@
+#include "dialogs/card/card_boxes_footer.h"
+
+#include "app/i18n/translated.h"
+#include "app/i18n/translator.h"
+#include "dialogs/card/card_texts.h"
+#include "ui/common/picture.h"
+
+namespace lumvarro::card {
+namespace {
+
+constexpr TextStyle kByline{12, false, kAlpha80};
+constexpr TextStyle kSearch{25, true, kAlpha80};
+constexpr TextStyle kWebsite{12, true, kAlpha80};
+constexpr double kSearchIconSize = 25;
+constexpr double kWebIconSize = 18;
+
+struct LogoDef {
+  std::string_view image;
+  double radius;
+  QColor backdrop;
+  double opacity;
+};
+
+// The small logo is drawn over white and the whole at half opacity.
+const LogoDef kProfileServiceLogo{"images/card/profile_service.svg", 0, Qt::transparent, 1.0};
+const LogoDef kAppMarkLogo{"images/card/app_mark.svg", 10, Qt::white, 0.5};
+
+QVariantMap icon(std::string_view name, double size) {
+  return {{QStringLiteral("source"), layout::iconUrl(name)},
+          {QStringLiteral("size"), size},
+          {QStringLiteral("color"), white(kAlpha80)}};
+}
+
+}  // namespace
+
+FooterLines footerLines(const BuildState& s, const Translator& tr, const QString& website) {
+  const QString title = translated(tr, card_texts::appTitle);
+  return {translated(tr, card_texts::cardTitle) + QStringLiteral(" Made by ") + title +
+              QStringLiteral(" ver ") + translated(tr, s.character) +
+              QString::fromStdString(s.appversion),
+          QStringLiteral("\"") + title + QStringLiteral(" ") + translated(tr, card_texts::game) +
+              QStringLiteral("\""),
+          tr.translate(website)};
+}
+
+QVariantMap footerPanel(const CardInputs& in) {
+  const FooterLines lines = footerLines(in.s, in.tr, in.website);
+  return {{QStringLiteral("darkPrimary"), in.colours.darkPrimary},
+          {QStringLiteral("byline"), styledText(lines.byline, kByline)},
+          {QStringLiteral("searchIcon"), icon("search", kSearchIconSize)},
+          {QStringLiteral("search"), styledText(lines.search, kSearch)},
+          {QStringLiteral("webIcon"), icon("web", kWebIconSize)},
+          {QStringLiteral("website"), styledText(lines.website, kWebsite)}};
+}
+
+QVariantMap logo(const CardInputs&, Logo which) {
+  const LogoDef& def = which == Logo::profileService ? kProfileServiceLogo : kAppMarkLogo;
+  return {{QStringLiteral("source"), layout::assetUrl(def.image)},
+          {QStringLiteral("radius"), def.radius},
+          {QStringLiteral("backdrop"), def.backdrop},
+          {QStringLiteral("opacity"), def.opacity}};
+}
+
+}  // namespace lumvarro::card
