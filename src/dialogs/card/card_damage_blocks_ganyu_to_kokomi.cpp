@@ -139,9 +139,10 @@ constexpr CardRowDef kXiao[] = {
            {atk(&S::xiaoLemniscaticWindCyclingDMG)}, anemo, skill),
 };
 
+// Planet Befall adds Dominance of Earth's share of max HP, as on the main screen's burst panel.
 constexpr CardRowDef kZhongli[] = {
     hitRow(valueTitled("Planet Befall DMG", &S::zhongliPlanetBefallDMG),
-           {atk(&S::zhongliPlanetBefallDMG), hp(&S::zhongliHPratio)}, geo, burst),
+           {atk(&S::zhongliPlanetBefallDMG), hp(&S::zhongliBurstHPratio)}, geo, burst),
 };
 
 constexpr CardRowDef kYae[] = {
