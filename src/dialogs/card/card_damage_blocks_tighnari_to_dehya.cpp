@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dialogs/card/card_damage_table.h"
+#include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::card {
 namespace {
@@ -69,26 +70,14 @@ constexpr CardRowDef kNilouCriticalBloom[] = {
         .withFigures({&S::bountifulcoreDMG, [](const S& s) { return s.bountifulcoreDMG * 1.2; },
                       [](const S& s) { return s.bountifulcoreDMG * 2.0; }})};
 
-// nahida: the Illusory Heart bonus of one or two pyro team mates, and the mastery bonus and
-// critical rate of Awakening Elucidated above 200 Elemental Mastery.
-constexpr Number kIllusoryHeart = [](const S& s) {
-  if (!s.nahidaillusoryheartOn) return 0.0;
-  if (s.nahidapyrocount == 1) return s.nahidaIllusoryHeart1PyroDMGBonus;
-  if (s.nahidapyrocount == 2) return s.nahidaIllusoryHeart2PyroDMGBonus;
-  return 0.0;
-};
-constexpr Number kMasteryBonus = [](const S& s) {
-  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.1, 80.0) : 0.0;
-};
-constexpr Number kMasteryCritRate = [](const S& s) {
-  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.03, 24.0) : 0.0;
-};
+// nahida: the Illusory Heart bonus of one or two pyro allies, and the mastery bonus and critical
+// rate of Awakening Elucidated above 200 Elemental Mastery.
 constexpr CardRowDef kNahida[] = {
     hitRow({label("Tri-Karma Purification DMG")},
            {atk(&S::nahidaTriKarmaPurificationATKDMG), em(&S::nahidaTriKarmaPurificationEMDMG)},
            dendro, skill)
-        .withExtra({kIllusoryHeart, kMasteryBonus})
-        .withCritRate(kMasteryCritRate),
+        .withExtra({buildcalc::nahidaIllusoryHeartBonus, buildcalc::nahidaAwakeningBonus})
+        .withCritRate(buildcalc::nahidaAwakeningCritRate),
 };
 
 // keqing: Starward Sword's first strike, eight consecutive slashes and the last strike.
@@ -137,7 +126,7 @@ constexpr CardRowDef kAlhaitham[] = {
            {atk(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
             em(&S::alhaithamFettersOfPhenomenaInstanceEMDMG)},
            dendro, burst)
-        .withExtra({[](const S& s) { return std::min(s.EMtotal * 0.1, 100.0); }}),
+        .withExtra({buildcalc::alhaithamMysteriesValue}),
 };
 
 constexpr CardRowDef kWandererKyougen[] = {
