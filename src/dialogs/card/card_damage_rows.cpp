@@ -36,13 +36,6 @@ CardDamageRow figuredRow(const QString& title, const results::DamageTriple& figu
   return row;
 }
 
-results::DamageTriple& operator+=(results::DamageTriple& sum, const results::DamageTriple& add) {
-  sum.nonCrit += add.nonCrit;
-  sum.expected += add.expected;
-  sum.crit += add.crit;
-  return sum;
-}
-
 std::vector<BaseSectionItem> termsOf(const BuildState& s, const FixedList<Term, 3>& terms) {
   std::vector<BaseSectionItem> items;
   for (const Term& term : terms) {

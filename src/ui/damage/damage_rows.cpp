@@ -82,13 +82,6 @@ const DamageRowDef* variedRow(std::span<const DamageRowDef> rows, std::size_t in
   return nullptr;
 }
 
-results::DamageTriple& operator+=(results::DamageTriple& sum, const results::DamageTriple& add) {
-  sum.nonCrit += add.nonCrit;
-  sum.expected += add.expected;
-  sum.crit += add.crit;
-  return sum;
-}
-
 results::DamageTriple singleFigures(const BuildState& s, const DamageRowDef& row,
                                     double multiplier) {
   const AttackKind kind = row.attack;
