@@ -68,8 +68,8 @@ QColor shadeOf(const results::ElementShades& shades, const DrawnBarDef& bar) {
 }
 
 // A row drawn from fixed bars under its title, its lines centred on each other.
-CardDamageRow drawnRow(const BuildState& s, const QString& title, const CardRowDef& def,
-                       const results::DamageCaptions& captions) {
+CardDamageRow fixedBarsRow(const BuildState& s, const QString& title, const CardRowDef& def,
+                           const results::DamageCaptions& captions) {
   const results::ElementShades shades = results::elementColors(def.element(s));
   std::vector<CardBar> bars;
   for (const DrawnBarDef& bar : def.bars) bars.push_back({bar.width, shadeOf(shades, bar)});
@@ -106,7 +106,7 @@ CardDamageRow rowOf(const BuildState& s, const Translator& tr,
     case CardRowKind::drawn:
       break;
   }
-  return drawnRow(s, title, def, captions);
+  return fixedBarsRow(s, title, def, captions);
 }
 
 QVariantMap toVariant(const CardDamageRow& row) {
