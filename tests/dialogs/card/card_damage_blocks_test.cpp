@@ -452,6 +452,30 @@ TEST(CardDamageBlocks, GroupsOfEachCharacter) {
   }
 }
 
+// A row whose element follows a state is grey (physical) while that state is off.
+TEST(CardDamageBlocks, PhysicalWhileTheStateIsOffDrawsGreyBars) {
+  const Translator tr;
+  struct StateCase {
+    const char* character;
+    bool BuildState::*state;
+    QRgb shade500On;
+  };
+  const QRgb grey500 = 0xFF9E9E9E;
+  for (const StateCase& c : {StateCase{"ayaka", &BuildState::ayakainfusionOn, 0xFF03A9F4},
+                             StateCase{"itto", &BuildState::ittoroyaldescentOn, 0xFFFFEB3B},
+                             StateCase{"xiao", &BuildState::xiaobaneOn, 0xFF4CAF50},
+                             StateCase{"cyno", &BuildState::cynowolfsswiftnessOn, 0xFF9C27B0}}) {
+    for (const bool on : {false, true}) {
+      BuildState s = computed(c.character);
+      s.*c.state = on;
+      const CardDamageRow row = cardDamageGroups(s, tr).at(0).rows.at(0);
+      ASSERT_EQ(row.bars.size(), 3u) << c.character;
+      EXPECT_EQ(row.bars[2].colour, QColor::fromRgba(on ? c.shade500On : grey500))
+          << c.character << " " << on;
+    }
+  }
+}
+
 // The regeneration line: a title over one green bar 400 wide, no figures.
 TEST(CardDamageBlocks, KokomiRegenerationIsATitleOverAGreenBar) {
   const Translator tr;
