@@ -12,4 +12,19 @@ double alhaithamMysteriesBonus(const BuildState& s) {
   return s.alhaithammysteriesOn ? alhaithamMysteriesValue(s) : 0.0;
 }
 
+double nahidaIllusoryHeartBonus(const BuildState& s) {
+  if (!s.nahidaillusoryheartOn) return 0.0;
+  if (s.nahidapyrocount == 1) return s.nahidaIllusoryHeart1PyroDMGBonus;
+  if (s.nahidapyrocount == 2) return s.nahidaIllusoryHeart2PyroDMGBonus;
+  return 0.0;
+}
+
+double nahidaAwakeningBonus(const BuildState& s) {
+  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.1, 80.0) : 0.0;
+}
+
+double nahidaAwakeningCritRate(const BuildState& s) {
+  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.03, 24.0) : 0.0;
+}
+
 }  // namespace buildcalc

@@ -11,4 +11,12 @@ double alhaithamMysteriesValue(const BuildState& s);
 // the talent's switch `alhaithammysteriesOn` is off.
 double alhaithamMysteriesBonus(const BuildState& s);
 
+// Nahida's Illusory Heart: the Tri-Karma Purification bonus of one or two Pyro team mates while
+// `nahidaillusoryheartOn`; 0 with none.
+double nahidaIllusoryHeartBonus(const BuildState& s);
+// Nahida's "Awakening Elucidated", from the Elemental Mastery above 200: 0.1 % Tri-Karma
+// Purification bonus per point, at most 80, and 0.03 % CRIT Rate per point, at most 24.
+double nahidaAwakeningBonus(const BuildState& s);
+double nahidaAwakeningCritRate(const BuildState& s);
+
 }  // namespace buildcalc

@@ -82,13 +82,6 @@ const DamageRowDef* variedRow(std::span<const DamageRowDef> rows, std::size_t in
   return nullptr;
 }
 
-results::DamageTriple& operator+=(results::DamageTriple& sum, const results::DamageTriple& add) {
-  sum.nonCrit += add.nonCrit;
-  sum.expected += add.expected;
-  sum.crit += add.crit;
-  return sum;
-}
-
 results::DamageTriple singleFigures(const BuildState& s, const DamageRowDef& row,
                                     double multiplier) {
   const AttackKind kind = row.attack;
@@ -177,25 +170,7 @@ QString translatedKey(const Translator& tr, std::string_view key) {
 }
 
 QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef& row) {
-  QString title;
-  for (const TitlePiece& piece : row.title) {
-    switch (piece.kind) {
-      case TitlePiece::Kind::label:
-        title += translatedKey(tr, piece.text);
-        break;
-      case TitlePiece::Kind::text:
-        title += fromView(piece.text);
-        break;
-      case TitlePiece::Kind::number:
-        title += QString::fromStdString(formatted(piece.number, s, piece.format));
-        break;
-      case TitlePiece::Kind::firstRatio:
-        if (!row.terms.empty())
-          title += QString::fromStdString(formatted(row.terms[0].ratio, s, piece.format));
-        break;
-    }
-  }
-  return title;
+  return composedTitle(s, tr, row.title, row.terms.empty() ? nullptr : &row.terms[0].ratio);
 }
 
 // "<label>Melt:(<f x meltbonus>%)".
@@ -286,6 +261,28 @@ void addSections(const BuildState& s, const Translator& tr, std::span<const Dama
 }
 
 }  // namespace
+
+QString composedTitle(const BuildState& s, const Translator& tr, const Title& pieces,
+                      const Number* firstRatio) {
+  QString title;
+  for (const TitlePiece& piece : pieces) {
+    switch (piece.kind) {
+      case TitlePiece::Kind::label:
+        title += translatedKey(tr, piece.text);
+        break;
+      case TitlePiece::Kind::text:
+        title += fromView(piece.text);
+        break;
+      case TitlePiece::Kind::number:
+        title += QString::fromStdString(formatted(piece.number, s, piece.format));
+        break;
+      case TitlePiece::Kind::firstRatio:
+        if (firstRatio) title += QString::fromStdString(formatted(*firstRatio, s, piece.format));
+        break;
+    }
+  }
+  return title;
+}
 
 std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowDef> rows) {
   std::vector<RowFigures> shown;

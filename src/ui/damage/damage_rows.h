@@ -50,6 +50,11 @@ struct DamagePanel {
   std::vector<PanelSection> sections{};
 };
 
+// A title's pieces joined: labels translated, texts as they stand, numbers in their formats; a
+// first-ratio piece writes `firstRatio` (nothing without one).
+QString composedTitle(const BuildState& s, const Translator& tr, const Title& pieces,
+                      const Number* firstRatio = nullptr);
+
 // The block of `blocks` whose key is the current character, if any.
 const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blocks);
 

@@ -26,6 +26,13 @@ struct DamageTriple {
   double crit = 0.0;
 
   bool operator==(const DamageTriple&) const = default;
+  // Adds each figure of `add` to its own.
+  DamageTriple& operator+=(const DamageTriple& add) {
+    nonCrit += add.nonCrit;
+    expected += add.expected;
+    crit += add.crit;
+    return *this;
+  }
 };
 
 // One hit of a combined attack.
