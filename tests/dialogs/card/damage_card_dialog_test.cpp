@@ -173,5 +173,45 @@ TEST_F(DamageCardDialog, APressWhileASaveWaitsIsIgnored) {
   EXPECT_FALSE(harness->app.home()->messages()->shown());
 }
 
+// The card holds 30 boxes while no buff is active and 29 (no notice) while one is.
+TEST_F(DamageCardDialog, TheCardDropsTheNoticeWhileABuffIsActive) {
+  openFromSpeedDial();
+  QQuickItem* boxes = named("cardBoxes");
+  ASSERT_NE(boxes, nullptr);
+  EXPECT_EQ(QQmlProperty::read(boxes, "count").toInt(), 30);
+  tapOutside();
+  ASSERT_TRUE(harness->app.handlers()->invoke(QStringLiteral("setBennetqOn"), true));
+  harness->settle();
+  openFromSpeedDial();
+  EXPECT_EQ(QQmlProperty::read(named("cardBoxes"), "count").toInt(), 29);
+}
+
+// Saved cards of five characters in English and Chinese, kept in $LUMVARRO_SCREENSHOTS when it
+// names a folder: they are what players share.
+TEST_F(DamageCardDialog, SavedCardsOfFiveCharacters) {
+  QTemporaryDir temporary;
+  const QString shots = qEnvironmentVariable("LUMVARRO_SCREENSHOTS");
+  const QDir folder(shots.isEmpty() ? temporary.path() : shots);
+  QDir().mkpath(folder.path());
+  for (const char* language : {"selectEnglish", "selectSimplifiedChinese"}) {
+    harness->app.controls()->activate(QString::fromLatin1(language));
+    for (const char* character : {"ganyu", "raiden", "nilou", "wanderer", "dehya"}) {
+      harness->app.controls()->activate(QStringLiteral("selectCharacter"),
+                                        QString::fromLatin1(character));
+      harness->settle();
+      const QString path = folder.filePath(
+          QStringLiteral("saved_card_%1_%2.png")
+              .arg(QString::fromLatin1(character), harness->app.translator()->language()));
+      QFile::remove(path);
+      files->answer = path;
+      openFromSpeedDial();
+      ASSERT_TRUE(saveAndWait());
+      EXPECT_EQ(QImage(path).width(), qRound(1090 * harness->window->effectiveDevicePixelRatio()))
+          << character;
+      tapOutside();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumvarro
