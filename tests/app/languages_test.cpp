@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "app/i18n/language_choice.h"
 #include "app/i18n/translator.h"
 #include "main/used_texts.h"
@@ -28,6 +33,34 @@ TEST(LanguageTables, EveryUsedTextHasAnEntryInEachLanguage) {
       const QString key = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
       EXPECT_FALSE(table.value(key).isEmpty())
           << code.toStdString() << " has no entry for \"" << text << "\"";
+    }
+  }
+}
+
+// The views' tables are merged into one, so a text that two files translate differently would show
+// whichever file is read last.
+TEST(LanguageTables, NoTextHasTwoTranslations) {
+  const QDir root(QStringLiteral(":/assets/langs"));
+  for (const QString& code : Translator::supportedLanguages()) {
+    QStringList files{root.filePath(code + QStringLiteral(".json"))};
+    for (const QString& view : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+      files.append(root.filePath(view + QLatin1Char('/') + code + QStringLiteral(".json")));
+    QHash<QString, std::pair<QString, QString>> first;  // text -> (translation, file)
+    for (const QString& path : files) {
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+      for (auto entry = table.begin(); entry != table.end(); ++entry) {
+        const QString translation = entry.value().toString();
+        const auto seen = first.constFind(entry.key());
+        if (seen == first.constEnd()) {
+          first.insert(entry.key(), {translation, path});
+          continue;
+        }
+        EXPECT_EQ(seen->first, translation)
+            << "\"" << entry.key().toStdString() << "\" in " << seen->second.toStdString()
+            << " and " << path.toStdString();
+      }
     }
   }
 }
