@@ -65,19 +65,36 @@ Dialog {
                 }
             }
 
-            TextField {
-                id: noteField
-
-                objectName: "cardNoteField"
+            // The note field with its label floating above the text once there is any.
+            Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200
                 height: 50
-                font.pixelSize: 15
-                padding: 5
-                placeholderText: dialog.card.noteLabel
-                maximumLength: dialog.card.noteLimit
-                text: dialog.card.note
-                onTextEdited: dialog.card.setNote(text)
+
+                TextField {
+                    id: noteField
+
+                    objectName: "cardNoteField"
+                    anchors.fill: parent
+                    font.pixelSize: 15
+                    padding: 5
+                    topPadding: 18
+                    placeholderText: floating.visible ? "" : dialog.card.noteLabel
+                    maximumLength: dialog.card.noteLimit
+                    text: dialog.card.note
+                    onTextEdited: dialog.card.setNote(text)
+                }
+                Text {
+                    id: floating
+
+                    x: 5
+                    y: 2
+                    visible: noteField.length > 0 || noteField.activeFocus
+                    textFormat: Text.PlainText
+                    text: dialog.card.noteLabel
+                    font.pixelSize: 11
+                    color: dialog.card.buttonColour
+                }
             }
 
             Button {

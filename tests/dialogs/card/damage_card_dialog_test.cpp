@@ -186,6 +186,27 @@ TEST_F(DamageCardDialog, TheCardDropsTheNoticeWhileABuffIsActive) {
   EXPECT_EQ(QQmlProperty::read(named("cardBoxes"), "count").toInt(), 29);
 }
 
+// The dialog in the three languages at two window widths: the card scrolls sideways in the narrow
+// one and stands whole in the wide one.
+TEST_F(DamageCardDialog, ScreenshotsInThreeLanguagesAtTwoWidths) {
+  harness->app.controls()->activate(QStringLiteral("selectCharacter"), QStringLiteral("keqing"));
+  model().setNote(QStringLiteral("C2R1 <b>not bold</b>"));
+  for (const char* language : {"selectEnglish", "selectSimplifiedChinese", "selectJapanese"}) {
+    harness->app.controls()->activate(QString::fromLatin1(language));
+    for (const int width : {1000, 1600}) {
+      harness->resize(width, 1300);
+      openFromSpeedDial();
+      ASSERT_TRUE(opened());
+      EXPECT_EQ(named("damageCardArea")->width() < 1090, width == 1000);
+      QTest::qWait(300);
+      harness->screenshot(QStringLiteral("damage_card_dialog_%1_%2")
+                              .arg(harness->app.translator()->language())
+                              .arg(width));
+      tapOutside();
+    }
+  }
+}
+
 // Saved cards of five characters in English and Chinese, kept in $LUMVARRO_SCREENSHOTS when it
 // names a folder: they are what players share.
 TEST_F(DamageCardDialog, SavedCardsOfFiveCharacters) {
