@@ -187,5 +187,16 @@ TEST_F(OptionsPanelQml, Screenshots) {
   }
 }
 
+// Chips whose labels wrap in a narrow window keep one width: the test main fails on the binding
+// loop a chip measured by its wrapping label would report.
+TEST_F(OptionsPanelQml, NarrowWindowsLayTheChipsOutWithoutABindingLoop) {
+  show(1000);
+  for (const char* character : {"ganyu", "yelan", "nahida", "wanderer"}) {
+    select(character);
+    for (int width = 400; width <= 620; width += 20) harness->resize(width, 1400);
+    harness->resize(1000, 1400);
+  }
+}
+
 }  // namespace
 }  // namespace lumvarro

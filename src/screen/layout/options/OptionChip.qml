@@ -12,7 +12,9 @@ AbstractButton {
     property string tooltip
     property color color: "#2196f3"
 
-    implicitWidth: Math.ceil(label.implicitWidth) + leftPadding + rightPadding
+    // The label's one-line width, measured apart from the label: the label's own implicit width
+    // moves while its width makes it wrap, which would feed back into the chip's width.
+    implicitWidth: Math.ceil(oneLine.advanceWidth) + leftPadding + rightPadding
                    + (selected ? mark.width + 4 : 0)
     implicitHeight: Math.max(32, label.implicitHeight + topPadding + bottomPadding)
     leftPadding: 10
@@ -20,6 +22,13 @@ AbstractButton {
     topPadding: 6
     bottomPadding: 6
     hoverEnabled: true
+
+    TextMetrics {
+        id: oneLine
+
+        font: label.font
+        text: chip.text
+    }
 
     // A tooltip of its own, shown at once: the shared attached one, or a delayed one, would try
     // to open for a chip already removed from under the mouse.
