@@ -9,22 +9,18 @@ QList<QByteArray> sectionRoles() {
   return {"group", "startsExpanded", "header", "body", "gapAfter"};
 }
 
-std::vector<results::RoleValues> entryValues(const std::vector<PanelEntry>& entries,
-                                             const results::DamageCaptions& captions) {
-  std::vector<results::RoleValues> values;
-  values.reserve(entries.size());
-  for (const PanelEntry& entry : entries) {
-    results::RoleValues row{entry.isBar};
-    row.append(results::toRoles(entry.row, captions));
-    row.append(results::toRoles(entry.bar));
-    row.append(entry.valueCaption);
-    row.append(entry.valueText);
-    values.push_back(std::move(row));
-  }
-  return values;
-}
+const std::vector<PanelEntry> kNoEntries;
 
 }  // namespace
+
+results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions) {
+  results::RoleValues row{entry.isBar};
+  row.append(results::toRoles(entry.row, captions));
+  row.append(results::toRoles(entry.bar));
+  row.append(entry.valueCaption);
+  row.append(entry.valueText);
+  return row;
+}
 
 QList<QByteArray> entryRoles() {
   QList<QByteArray> roles{"isBar"};
@@ -52,29 +48,37 @@ results::RowListModel* DamagePanelModel::listAt(
 }
 
 void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
-  const QString oldTitle = panel_.title;
-  panel_ = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_);
+  DamagePanel next = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_);
 
   // Another block: the old sections go, so their groups do not stay expanded.
-  if (built_ && panel_.character != shownCharacter_) sections_.replaceRows({});
-  built_ = true;
-  shownCharacter_ = panel_.character;
-
+  if (built_ && next.character != panel_.character) {
+    sections_.replaceRows({});
+    panel_.sections.clear();
+  }
+  // Rows are compared with the rows shown, which hold the captions they were shown with.
   const results::DamageCaptions captions = results::damageCaptions(tr);
+  const bool sameCaptions = built_ && captions == captions_;
+  built_ = true;
+
   std::vector<results::RoleValues> sections;
-  sections.reserve(panel_.sections.size());
-  for (std::size_t i = 0; i < panel_.sections.size(); ++i) {
-    const PanelSection& section = panel_.sections[i];
+  sections.reserve(next.sections.size());
+  for (std::size_t i = 0; i < next.sections.size(); ++i) {
+    const PanelSection& section = next.sections[i];
+    const PanelSection* shown =
+        sameCaptions && i < panel_.sections.size() ? &panel_.sections[i] : nullptr;
     results::RowListModel* header = listAt(headers_, i);
     results::RowListModel* body = listAt(bodies_, i);
-    header->replaceRows(entryValues(section.header, captions));
-    body->replaceRows(entryValues(section.body, captions));
+    results::showRows(*header, shown ? shown->header : kNoEntries, section.header, captions);
+    results::showRows(*body, shown ? shown->body : kNoEntries, section.body, captions);
     sections.push_back({section.group, section.startsExpanded,
                         QVariant::fromValue<QObject*>(header), QVariant::fromValue<QObject*>(body),
                         section.gapAfter});
   }
   sections_.replaceRows(std::move(sections));
-  if (panel_.title != oldTitle) emit titleChanged();
+  captions_ = captions;
+  const bool retitled = next.title != panel_.title;
+  panel_ = std::move(next);
+  if (retitled) emit titleChanged();
   const bool wasShown = shown_;
   shown_ = !panel_.sections.empty();
   if (shown_ != wasShown) emit shownChanged();

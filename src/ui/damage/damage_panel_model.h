@@ -1,8 +1,9 @@
 #pragma once
 // A damage panel as QML reads it: the title and a list of sections, each with a list of header
 // rows and a list of body rows. Rows that stay in place are updated where they stand, so their
-// bars animate; when the panel turns to another character's block every section is made anew,
-// and its groups start collapsed.
+// bars animate, and only the rows that differ from those shown are converted and told to QML;
+// when the panel turns to another character's block every section is made anew, and its groups
+// start collapsed.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -55,7 +56,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   std::span<const DamageRowDef> common_;
   int dmgScale_ = results::kDefaultDmgScale;
   DamagePanel panel_;
-  std::string_view shownCharacter_;
+  results::DamageCaptions captions_;
   bool built_ = false;
   bool shown_ = true;
   results::RowListModel sections_;
@@ -66,5 +67,6 @@ class DamagePanelModel : public QObject, public StateViewModel {
 // The roles of one entry of a header or body list: "isBar", then those of a damage row and of a
 // bar row.
 QList<QByteArray> entryRoles();
+results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions);
 
 }  // namespace lumvarro::damage

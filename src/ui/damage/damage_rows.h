@@ -34,6 +34,8 @@ struct PanelEntry {
   results::StatBarRow bar{};  // bar rows
   QString valueCaption{};     // bar rows with a value line: "DMG:"
   QString valueText{};        // and the value
+
+  bool operator==(const PanelEntry&) const = default;
 };
 
 struct PanelSection {

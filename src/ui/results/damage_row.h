@@ -102,6 +102,8 @@ struct DamageCaptions {
   QString nonCrit;
   QString expected;
   QString crit;
+
+  bool operator==(const DamageCaptions&) const = default;
 };
 DamageCaptions damageCaptions(const Translator& tr);  // "Non-Crit:", "Expectation:", "Crit:"
 QList<QByteArray> damageRowRoles();

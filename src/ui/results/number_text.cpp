@@ -1,14 +1,33 @@
 #include "ui/results/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace lumvarro::numbertext {
 namespace {
 
 // Enough digits after the point to write any double exactly (at most 1074 are needed).
 constexpr int kExactDecimals = 1100;
+// Values whose expansion has at most this many decimals are written with just those.
+constexpr int kShortExpansion = 128;
+
+// The number of digits after the point of the exact decimal expansion of a finite value: a
+// fraction of 2^-k has exactly k decimals.
+int expansionDecimals(double value) {
+  int exponent = 0;
+  const double mantissa = std::frexp(std::fabs(value), &exponent);
+  if (mantissa == 0) return 0;
+  auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  int fractionBits = 53 - exponent;
+  while (fractionBits > 0 && (bits & 1u) == 0) {
+    bits >>= 1;
+    --fractionBits;
+  }
+  return std::max(fractionBits, 0);
+}
 
 std::string nonFinite(double value) {
   if (std::isnan(value)) return "NaN";
@@ -40,9 +59,13 @@ std::string fixed(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > kExactDecimals - 1) decimals = kExactDecimals - 1;
 
+  // The exact expansion, with at least one digit past the ones kept.
+  const int needed = expansionDecimals(value);
+  const int precision =
+      needed <= kShortExpansion ? std::max(needed, decimals + 1) : kExactDecimals;
   std::array<char, 1500> buffer{};
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                     std::chars_format::fixed, kExactDecimals);
+                                     std::chars_format::fixed, precision);
   std::string exact(buffer.data(), written.ptr);
 
   const bool negative = exact.front() == '-';

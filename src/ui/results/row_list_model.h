@@ -57,16 +57,18 @@ std::vector<RoleValues> toRoleRows(const std::vector<Row>& rows, const Extra&...
 }
 
 // Shows `fresh` in a list that shows `shown` now (both row structs with a toRoles overload and
-// ==): only the rows that differ from the row in their place are converted and told to QML.
-template <class Row>
-void showRows(RowListModel& list, const std::vector<Row>& shown, const std::vector<Row>& fresh) {
+// ==): only the rows that differ from the row in their place are converted and told to QML. The
+// `extra` arguments go to toRoles; the rows shown must have been converted with the same ones.
+template <class Row, class... Extra>
+void showRows(RowListModel& list, const std::vector<Row>& shown, const std::vector<Row>& fresh,
+              const Extra&... extra) {
   list.updateRows(
       static_cast<int>(fresh.size()),
       [&](int i) {
         const auto at = static_cast<std::size_t>(i);
         return at < shown.size() && shown[at] == fresh[at];
       },
-      [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)]); });
+      [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)], extra...); });
 }
 
 }  // namespace lumvarro::results

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace lumvarro::numbertext {
 namespace {
@@ -84,6 +89,48 @@ TEST(NumberText, ExtremeMagnitudesStayExact) {
   const std::string largest = oneDecimal(std::numeric_limits<double>::max());
   EXPECT_EQ(largest.size(), 311u);  // 309 digits, the point and one decimal
   EXPECT_EQ(largest.substr(largest.size() - 2), ".0");
+}
+
+// The rounding written out on the whole expansion: the digits kept, plus one unit in the last
+// place when the next digit is 5 or more.
+std::string roundedFromWholeExpansion(double value, int decimals) {
+  std::array<char, 1500> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                 std::chars_format::fixed, 1100)
+                       .ptr;
+  std::string digits(buffer.data(), end);
+  const bool negative = digits.front() == '-';
+  if (negative) digits.erase(0, 1);
+  const std::size_t point = digits.find('.');
+  bool up = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+  digits.erase(point + 1 + static_cast<std::size_t>(decimals));
+  if (decimals == 0) digits.erase(point);
+  for (auto it = digits.rbegin(); up; ++it) {
+    if (it == digits.rend()) {
+      digits.insert(digits.begin(), '1');
+      break;
+    }
+    if (*it == '.') continue;
+    up = *it == '9';
+    *it = up ? '0' : static_cast<char>(*it + 1);
+  }
+  return (negative ? "-" : "") + digits;
+}
+
+TEST(NumberText, FixedAgreesWithTheWholeExpansion) {
+  std::mt19937_64 random(15);
+  std::uniform_real_distribution<double> magnitude(-12, 12);
+  std::vector<double> values{0.0,  0.25, -0.25, 0.05, 99.95, 1e-30, -3e-200, 1e300, 0.5,
+                             1e-7, 2.5,  1234.5678};
+  for (int i = 0; i < 2000; ++i) {
+    const double value = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
+    values.push_back(value);
+    values.push_back(std::round(value * 100) / 100);  // near the ties of two decimals
+  }
+  for (const double value : values)
+    for (const int decimals : {0, 1, 2, 3})
+      EXPECT_EQ(fixed(value, decimals), roundedFromWholeExpansion(value, decimals))
+          << value << " " << decimals;
 }
 
 }  // namespace

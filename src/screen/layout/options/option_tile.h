@@ -34,6 +34,8 @@ struct OptionTileDef {
 struct OptionView {
   QString control;
   QVariantMap row;
+
+  bool operator==(const OptionView&) const = default;
 };
 
 struct OptionTile {

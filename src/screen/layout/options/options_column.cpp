@@ -34,13 +34,21 @@ OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   OptionTile next = buildOptionTile(def_, state, tr, home_.textControllers());
+  const QColor chipColor =
+      def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
+  const bool headerChanged = !built_ || next.title != tile_.title || next.shown != tile_.shown ||
+                             chipColor != chipColor_;
   // Other controls (another character, another weapon): new delegates, not a delegate of one
   // control handed the values of another.
-  if (next.sources != tile_.sources) rows_.replaceRows({});
+  if (next.sources != tile_.sources) {
+    rows_.replaceRows({});
+    tile_.rows.clear();
+  }
+  results::showRows(rows_, tile_.rows, next.rows);
   tile_ = std::move(next);
-  chipColor_ = def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
-  rows_.replaceRows(results::toRoleRows(tile_.rows));
-  emit changed();
+  chipColor_ = chipColor;
+  built_ = true;
+  if (headerChanged) emit changed();
 }
 
 void OptionTileModel::type(int row, const QString& text) {
@@ -68,8 +76,10 @@ OptionsColumn::~OptionsColumn() {
 }
 
 void OptionsColumn::refresh(const BuildState& state, const Translator& tr) {
-  title_ = translated(tr, "Options Panel");
+  QString title = translated(tr, "Options Panel");
   for (const auto& tile : tiles_) tile->refresh(state, tr);
+  if (title == title_) return;
+  title_ = std::move(title);
   emit changed();
 }
 

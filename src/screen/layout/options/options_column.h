@@ -1,6 +1,6 @@
 #pragma once
 // The options panel of the panel column: six expandable tiles, each drawn from its tables on
-// every redraw. Controls call their handlers by name; a text field reports its text here, which
+// every redraw; a tile tells QML only the rows and header values that differ from those shown. Controls call their handlers by name; a text field reports its text here, which
 // keeps it in the field's controller and runs the field's handler.
 
 #include <QtQml/qqmlregistration.h>
@@ -62,6 +62,7 @@ class OptionTileModel : public QObject {
   HandlerRegistry& handlers_;
   OptionTile tile_;
   QColor chipColor_;
+  bool built_ = false;
   results::RowListModel rows_{kOptionRoles};
 };
 
