@@ -64,8 +64,10 @@ Column {
         topPadding: 10
         spacing: 10
 
+        // The rows of a collapsed group are made when it opens, so redraws do not update them
+        // while nobody sees them.
         Repeater {
-            model: section.body
+            model: section.group && section.expanded ? section.body : null
 
             delegate: DamageEntry {}
         }
