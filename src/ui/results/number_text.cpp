@@ -61,8 +61,7 @@ std::string fixed(double value, int decimals) {
 
   // The exact expansion, with at least one digit past the ones kept.
   const int needed = expansionDecimals(value);
-  const int precision =
-      needed <= kShortExpansion ? std::max(needed, decimals + 1) : kExactDecimals;
+  const int precision = needed <= kShortExpansion ? std::max(needed, decimals + 1) : kExactDecimals;
   std::array<char, 1500> buffer{};
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                      std::chars_format::fixed, precision);

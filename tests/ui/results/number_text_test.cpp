@@ -120,8 +120,8 @@ std::string roundedFromWholeExpansion(double value, int decimals) {
 TEST(NumberText, FixedAgreesWithTheWholeExpansion) {
   std::mt19937_64 random(15);
   std::uniform_real_distribution<double> magnitude(-12, 12);
-  std::vector<double> values{0.0,  0.25, -0.25, 0.05, 99.95, 1e-30, -3e-200, 1e300, 0.5,
-                             1e-7, 2.5,  1234.5678};
+  std::vector<double> values{0.0,     0.25,  -0.25, 0.05, 99.95, 1e-30,
+                             -3e-200, 1e300, 0.5,   1e-7, 2.5,   1234.5678};
   for (int i = 0; i < 2000; ++i) {
     const double value = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
     values.push_back(value);

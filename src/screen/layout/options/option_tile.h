@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/theme/material_colors.h"
+#include "screen/layout/options/option_face.h"
 #include "screen/layout/options/option_row.h"
 #include "ui/results/row_list_model.h"
 
@@ -46,9 +47,14 @@ struct OptionTile {
   std::vector<const OptionRow*> sources;  // the table row of each shown row
 };
 
-// A label for the build as it stands; `own` is the row's member, for rowValue() pieces.
-QString labelText(const Label& label, const BuildState& s, const Translator& tr,
-                  const handlers::Target& own = {});
+// A tile as plain faces, one per shown row, for comparing with the tile shown.
+struct OptionTileFaces {
+  QString title;
+  bool shown = true;
+  std::vector<OptionFace> faces;
+  std::vector<const OptionRow*> sources;  // the table row of each face
+};
+
 // Whether a row shows for the build: its character and its further condition.
 bool rowShown(const OptionRow& row, const BuildState& s);
 // One shown row as QML draws it.
@@ -56,6 +62,10 @@ OptionView optionView(const OptionRow& row, const BuildState& s, const Translato
                       const TextControllers& texts);
 OptionTile buildOptionTile(const OptionTileDef& def, const BuildState& s, const Translator& tr,
                            const TextControllers& texts);
+OptionTileFaces buildOptionTileFaces(const OptionTileDef& def, const BuildState& s,
+                                     const Translator& tr, const TextControllers& texts);
+// A face as its QML delegate reads it.
+OptionView optionView(const OptionFace& face);
 
 // What a field keeps of a typed text: digits only up to the field's length, or for a decimal
 // field the leading digits, point and two decimals up to its length.
@@ -63,5 +73,6 @@ QString fieldText(const OptionRow& row, const QString& typed);
 
 inline const QList<QByteArray> kOptionRoles{"control", "row"};
 results::RoleValues toRoles(const OptionView& view);
+results::RoleValues toRoles(const OptionFace& face);
 
 }  // namespace lumvarro::options

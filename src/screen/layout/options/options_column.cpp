@@ -33,18 +33,18 @@ OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home
     : QObject(parent), def_(def), home_(home), handlers_(handlers) {}
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
-  OptionTile next = buildOptionTile(def_, state, tr, home_.textControllers());
+  OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
   const QColor chipColor =
       def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
-  const bool headerChanged = !built_ || next.title != tile_.title || next.shown != tile_.shown ||
-                             chipColor != chipColor_;
+  const bool headerChanged =
+      !built_ || next.title != tile_.title || next.shown != tile_.shown || chipColor != chipColor_;
   // Other controls (another character, another weapon): new delegates, not a delegate of one
   // control handed the values of another.
   if (next.sources != tile_.sources) {
     rows_.replaceRows({});
-    tile_.rows.clear();
+    tile_.faces.clear();
   }
-  results::showRows(rows_, tile_.rows, next.rows);
+  results::showRows(rows_, tile_.faces, next.faces);
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The options panel of the panel column: six expandable tiles, each drawn from its tables on
-// every redraw; a tile tells QML only the rows and header values that differ from those shown. Controls call their handlers by name; a text field reports its text here, which
-// keeps it in the field's controller and runs the field's handler.
+// every redraw; a tile tells QML only the rows and header values that differ from those shown.
+// Controls call their handlers by name; a text field reports its text here, which keeps it in the
+// field's controller and runs the field's handler.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -51,7 +52,6 @@ class OptionTileModel : public QObject {
   bool startsExpanded() const { return def_.startsExpanded; }
   QColor chipColor() const { return chipColor_; }
   results::RowListModel* rows() { return &rows_; }
-  const OptionTile& tile() const { return tile_; }
 
  signals:
   void changed();
@@ -60,7 +60,7 @@ class OptionTileModel : public QObject {
   const OptionTileDef& def_;
   MyHomePageState& home_;
   HandlerRegistry& handlers_;
-  OptionTile tile_;
+  OptionTileFaces tile_;
   QColor chipColor_;
   bool built_ = false;
   results::RowListModel rows_{kOptionRoles};

@@ -1,0 +1,256 @@
+#include "screen/layout/options/option_face.h"
+
+#include <QVariantList>
+
+#include "app/i18n/translated.h"
+#include "screen/handlers/option_handlers.h"
+#include "ui/results/number_text.h"
+
+namespace lumvarro::options {
+namespace {
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The number a member holds, as a real.
+double memberValue(const handlers::Target& member, const BuildState& s) {
+  if (const auto* v = std::get_if<handlers::BoolVar>(&member); v && *v) return s.**v ? 1 : 0;
+  if (const auto* v = std::get_if<handlers::IntVar>(&member); v && *v) return s.**v;
+  if (const auto* v = std::get_if<handlers::RealVar>(&member); v && *v) return s.**v;
+  return 0;
+}
+
+bool memberOn(const handlers::Target& member, const BuildState& s) {
+  const auto* v = std::get_if<handlers::BoolVar>(&member);
+  return v && *v && s.**v;
+}
+
+QString numberText(double value, Format format) {
+  switch (format) {
+    case Format::whole:
+      return QString::fromStdString(numbertext::plain(static_cast<long long>(value)));
+    case Format::oneDecimal:
+      return QString::fromStdString(numbertext::oneDecimal(value));
+    case Format::noDecimals:
+      return QString::fromStdString(numbertext::noDecimals(value));
+    case Format::plain:
+      return QString::fromStdString(numbertext::plain(value));
+  }
+  return {};
+}
+
+QString pieceText(const Piece& piece, const BuildState& s, const Translator& tr,
+                  const handlers::Target& own) {
+  if (piece.ownValue) return numberText(memberValue(own, s), Format::whole);
+  if (piece.reading) return numberText(piece.reading(s), piece.format);
+  return translatable(piece.text) ? translated(tr, piece.text) : fromView(piece.text);
+}
+
+std::vector<int> numbersOf(const Numbers& numbers) {
+  std::vector<int> values;
+  for (int k = numbers.first; numbers.step > 0 && k <= numbers.last; k += numbers.step)
+    values.push_back(k);
+  return values;
+}
+
+// ---- What each control shows ------------------------------------------------------------------
+
+void readChip(OptionFace& face, const BuildState& s, const Translator& tr) {
+  const OptionRow& row = *face.source;
+  face.text = labelText(row.label, s, tr, row.member);
+  face.tooltip = row.tooltip.empty() ? face.text : translated(tr, row.tooltip);
+  face.on = row.selectedWhen ? row.selectedWhen(s)
+            : row.control == Control::chip || std::holds_alternative<handlers::BoolVar>(row.member)
+                ? memberOn(row.member, s)
+                : true;
+}
+
+void readChoices(OptionFace& face, const BuildState& s, const Translator& tr) {
+  const OptionRow& row = *face.source;
+  const double current = memberValue(row.member, s);
+  for (const ChoiceChip& chip : row.chips)
+    face.choices.push_back({labelText(chip.label, s, tr), 0, chip.tooltip, current == chip.value});
+  if (row.chips.empty())
+    for (const int k : numbersOf(row.numbers)) face.choices.push_back({{}, k, false, current == k});
+}
+
+void readSlider(OptionFace& face, const BuildState& s, const Translator& tr) {
+  const OptionRow& row = *face.source;
+  const handlers::HandlerDef* def = handlers::findOptionHandler(row.handler);
+  const handlers::Store* store = def ? handlers::slideStore(*def) : nullptr;
+  const handlers::SliderSteps steps =
+      store ? handlers::sliderSteps(*store, s) : handlers::SliderSteps{};
+  const double position = memberValue(row.member, s);
+  const QString label = row.indicator.reading || !row.indicator.text.empty()
+                            ? pieceText(row.indicator, s, tr, row.member)
+                            : numberText(position, Format::whole);
+  face.slider = layout::sliderRow(fromView(row.handler), steps,
+                                  labelText(row.label, s, tr, row.member), position, label);
+}
+
+void readField(OptionFace& face, const BuildState& s, const Translator& tr,
+               const TextControllers& texts) {
+  const OptionRow& row = *face.source;
+  face.text = labelText(row.label, s, tr);
+  face.fieldText = row.controller ? texts.*row.controller : QString();
+  if (!row.chipLabel.empty()) {
+    face.chipText = labelText(row.chipLabel, s, tr);
+    face.on = row.chipMember ? s.*row.chipMember : true;
+  }
+}
+
+// ---- The maps QML reads -----------------------------------------------------------------------
+
+QVariantMap chipMap(const QString& text, const QString& tooltip, bool selected,
+                    std::string_view handler) {
+  return {{QStringLiteral("text"), text},
+          {QStringLiteral("tooltip"), tooltip},
+          {QStringLiteral("selected"), selected},
+          {QStringLiteral("tapValue"), !selected},
+          {QStringLiteral("handler"), fromView(handler)}};
+}
+
+QVariantMap choicesMap(const OptionFace& face) {
+  const OptionRow& row = *face.source;
+  QVariantList chips;
+  for (std::size_t i = 0; i < face.choices.size(); ++i) {
+    const ChoiceFace& choice = face.choices[i];
+    const bool numbered = row.chips.empty();
+    const QString text = numbered ? QString::number(choice.number) : choice.text;
+    const QString handler = numbered ? fromView(row.handler) + QString::number(choice.number)
+                                     : fromView(row.chips[i].handler);
+    chips.append(QVariantMap{{QStringLiteral("text"), text},
+                             {QStringLiteral("tooltip"), choice.tooltip ? text : QString()},
+                             {QStringLiteral("selected"), choice.selected},
+                             {QStringLiteral("handler"), handler}});
+  }
+  return {{QStringLiteral("choices"), chips}};
+}
+
+QVariantMap dropDownMap(const OptionFace& face) {
+  const OptionRow& row = *face.source;
+  QVariantList items;
+  int selectedIndex = -1;
+  for (const int k : numbersOf(row.numbers)) {
+    if (k == face.current) selectedIndex = static_cast<int>(items.size());
+    items.append(
+        QVariantMap{{QStringLiteral("text"), QString::number(k)}, {QStringLiteral("value"), k}});
+  }
+  // A value outside the items shows as its number, with no item selected.
+  return {{QStringLiteral("text"), face.text},
+          {QStringLiteral("handler"), fromView(row.handler)},
+          {QStringLiteral("items"), items},
+          {QStringLiteral("selectedIndex"), selectedIndex},
+          {QStringLiteral("selectedText"), QString::number(face.current)}};
+}
+
+QVariantMap fieldMap(const OptionFace& face) {
+  const OptionRow& row = *face.source;
+  QVariantMap map{{QStringLiteral("text"), face.text},
+                  {QStringLiteral("fieldText"), face.fieldText},
+                  {QStringLiteral("maxLength"), row.maxLength},
+                  {QStringLiteral("decimal"), row.fieldKind == FieldKind::decimal},
+                  {QStringLiteral("hasChip"), !row.chipLabel.empty()}};
+  if (!row.chipLabel.empty())
+    map.insert(QStringLiteral("chip"),
+               chipMap(face.chipText, face.chipText, face.on, row.chipHandler));
+  return map;
+}
+
+}  // namespace
+
+QString labelText(const Label& label, const BuildState& s, const Translator& tr,
+                  const handlers::Target& own) {
+  QString text;
+  for (int i = 0; i < label.count; ++i)
+    text += pieceText(label.pieces[static_cast<std::size_t>(i)], s, tr, own);
+  return text;
+}
+
+OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translator& tr,
+                      const TextControllers& texts) {
+  OptionFace face;
+  face.source = &row;
+  switch (row.control) {
+    case Control::chip:
+    case Control::infoChip:
+      readChip(face, s, tr);
+      break;
+    case Control::choices:
+      readChoices(face, s, tr);
+      break;
+    case Control::slider:
+      readSlider(face, s, tr);
+      break;
+    case Control::dropDown:
+      face.text = labelText(row.label, s, tr);
+      face.current = static_cast<int>(memberValue(row.member, s));
+      break;
+    case Control::field:
+      readField(face, s, tr, texts);
+      break;
+    case Control::checkBox:
+      face.text = labelText(row.label, s, tr);
+      face.on = memberOn(row.member, s);
+      break;
+    case Control::heading:
+      face.text = labelText(row.label, s, tr);
+      break;
+    case Control::gap:
+      break;
+  }
+  return face;
+}
+
+QVariantMap faceMap(const OptionFace& face) {
+  const OptionRow& row = *face.source;
+  switch (row.control) {
+    case Control::chip:
+    case Control::infoChip:
+      return chipMap(face.text, face.tooltip, face.on, row.handler);
+    case Control::choices:
+      return choicesMap(face);
+    case Control::slider:
+      return layout::toVariant(face.slider);
+    case Control::dropDown:
+      return dropDownMap(face);
+    case Control::field:
+      return fieldMap(face);
+    case Control::checkBox:
+      return {{QStringLiteral("text"), face.text},
+              {QStringLiteral("checked"), face.on},
+              {QStringLiteral("handler"), fromView(row.handler)}};
+    case Control::heading:
+      return {{QStringLiteral("text"), face.text}};
+    case Control::gap:
+      break;
+  }
+  return {};
+}
+
+QString controlName(Control control) {
+  switch (control) {
+    case Control::chip:
+      return QStringLiteral("chip");
+    case Control::infoChip:
+      return QStringLiteral("infoChip");
+    case Control::choices:
+      return QStringLiteral("choices");
+    case Control::slider:
+      return QStringLiteral("slider");
+    case Control::dropDown:
+      return QStringLiteral("dropDown");
+    case Control::field:
+      return QStringLiteral("field");
+    case Control::checkBox:
+      return QStringLiteral("checkBox");
+    case Control::heading:
+      return QStringLiteral("heading");
+    case Control::gap:
+      return QStringLiteral("gap");
+  }
+  return {};
+}
+
+}  // namespace lumvarro::options
