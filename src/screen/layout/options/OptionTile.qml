@@ -51,8 +51,10 @@ Column {
         spacing: 6
         bottomPadding: 8
 
+        // The rows of a closed tile are made when it opens, so redraws do not build or update
+        // controls nobody sees.
         Repeater {
-            model: tile.tileModel.rows
+            model: tile.expanded ? tile.tileModel.rows : null
 
             OptionRowDelegate {
                 app: tile.app
