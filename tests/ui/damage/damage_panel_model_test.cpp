@@ -87,5 +87,24 @@ TEST_F(DamagePanelModelTest, AnotherCharactersBlockReplacesTheSectionsAndTheSame
   EXPECT_TRUE(list(0, "header")->value(0, "title").toString().startsWith("Other:("));
 }
 
+TEST_F(DamagePanelModelTest, ARefreshOfTheSameBuildTellsNothingAndALanguageRelabelsEveryRow) {
+  model.refresh(s, tr);
+  QSignalSpy sections(model.sections(), &QAbstractItemModel::dataChanged);
+  QSignalSpy header(list(0, "header"), &QAbstractItemModel::dataChanged);
+  QSignalSpy body(list(0, "body"), &QAbstractItemModel::dataChanged);
+  QSignalSpy title(&model, &DamagePanelModel::titleChanged);
+  model.refresh(s, tr);
+  EXPECT_EQ(sections.count() + header.count() + body.count() + title.count(), 0);
+
+  // Same figures, other captions: the rows still take the new language's words.
+  ASSERT_TRUE(tr.setLanguage(QStringLiteral("ja")));
+  model.refresh(s, tr);
+  const QString nonCrit = tr.translateUtf8("Non-Crit") + QStringLiteral(":");
+  ASSERT_NE(nonCrit, "Non-Crit:");
+  EXPECT_EQ(list(0, "header")->value(0, "nonCritCaption").toString(), nonCrit);
+  EXPECT_EQ(list(0, "body")->value(1, "nonCritCaption").toString(), nonCrit);
+  EXPECT_EQ(list(1, "header")->value(0, "nonCritCaption").toString(), nonCrit);
+}
+
 }  // namespace
 }  // namespace lumvarro::damage

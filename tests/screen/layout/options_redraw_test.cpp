@@ -1,0 +1,96 @@
+// What a redraw tells the options column's QML: nothing when no control it shows changed, only
+// the row of the control that changed otherwise.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "home_fixture.h"
+#include "screen/handlers/frame_controls.h"
+#include "screen/handlers/option_handlers.h"
+#include "screen/layout/options/options_column.h"
+
+namespace lumvarro::options {
+namespace {
+
+// Every signal a tile sends QML: its header values and any change of its rows.
+struct TileSpies {
+  explicit TileSpies(OptionTileModel* tile)
+      : header(tile, &OptionTileModel::changed),
+        changed(tile->rows(), &QAbstractItemModel::dataChanged),
+        inserted(tile->rows(), &QAbstractItemModel::rowsInserted),
+        removed(tile->rows(), &QAbstractItemModel::rowsRemoved) {}
+  int rowSignals() const {
+    return static_cast<int>(changed.count() + inserted.count() + removed.count());
+  }
+
+  QSignalSpy header;
+  QSignalSpy changed;
+  QSignalSpy inserted;
+  QSignalSpy removed;
+};
+
+class OptionsRedraw : public ::testing::Test {
+ protected:
+  OptionsRedraw() {
+    for (const auto table : handlers::optionHandlerTables()) f.registry.addTable(table);
+    handlers::selectCharacter(f.home, "xiao");
+    f.nextFrame();
+    for (int i = 0; i < 6; ++i) spies.push_back(std::make_unique<TileSpies>(column.tile(i)));
+  }
+
+  testing::HomeFixture f;
+  OptionsColumn column{f.home, f.registry};
+  std::vector<std::unique_ptr<TileSpies>> spies;
+};
+
+TEST_F(OptionsRedraw, AChangeNoControlShowsTellsTheColumnNothing) {
+  QSignalSpy title(&column, &OptionsColumn::changed);
+  f.home.change([&] { f.home.state().enemylv = f.home.state().enemylv == 90 ? 85 : 90; });
+  f.nextFrame();
+  EXPECT_EQ(title.count(), 0);
+  for (const auto& spy : spies) {
+    EXPECT_EQ(spy->header.count(), 0);
+    EXPECT_EQ(spy->rowSignals(), 0);
+  }
+}
+
+// The rows of every tile as QML reads them.
+std::vector<std::vector<QVariantMap>> shownRows(OptionsColumn& column) {
+  std::vector<std::vector<QVariantMap>> tiles;
+  for (int i = 0; i < 6; ++i) {
+    std::vector<QVariantMap>& rows = tiles.emplace_back();
+    for (int row = 0; row < column.tile(i)->rows()->count(); ++row)
+      rows.push_back(column.tile(i)->rows()->value(row, "row").toMap());
+  }
+  return tiles;
+}
+
+TEST_F(OptionsRedraw, AChipThatChangesTellsTheRowsThatDifferAndNoOther) {
+  const auto before = shownRows(column);
+  f.home.change([&] { f.home.state().xiaobaneOn = !f.home.state().xiaobaneOn; });
+  f.nextFrame();
+  const auto after = shownRows(column);
+  int differing = 0;
+  for (std::size_t tile = 0; tile < after.size(); ++tile) {
+    ASSERT_EQ(before[tile].size(), after[tile].size());
+    std::set<int> told;
+    for (const QList<QVariant>& signal : spies[tile]->changed) {
+      const int first = signal.at(0).value<QModelIndex>().row();
+      for (int row = first; row <= signal.at(1).value<QModelIndex>().row(); ++row) told.insert(row);
+    }
+    std::set<int> differ;
+    for (std::size_t row = 0; row < after[tile].size(); ++row)
+      if (before[tile][row] != after[tile][row]) differ.insert(static_cast<int>(row));
+    EXPECT_EQ(told, differ) << "tile " << tile;
+    differing += static_cast<int>(differ.size());
+    EXPECT_EQ(spies[tile]->header.count(), 0);
+  }
+  EXPECT_GE(differing, 1);
+}
+
+}  // namespace
+}  // namespace lumvarro::options
