@@ -100,6 +100,17 @@ std::string plain(double value) {
 
 std::string oneDecimal(double value) {
   if (!std::isfinite(value)) return nonFinite(value);
+  // Tenths counted in floating point are off by at most half a unit in their last place, so away
+  // from a half they round as the exact value does; n / 10 is then the double nearest "n/10".
+  const double tenths = std::fabs(value) * 10;
+  if (tenths < 1e15) {
+    const double whole = std::floor(tenths);
+    const double unit = std::nextafter(tenths, HUGE_VAL) - tenths;
+    if (std::fabs(tenths - whole - 0.5) > 2 * unit) {
+      const double rounded = tenths - whole > 0.5 ? whole + 1 : whole;
+      return plain(std::copysign(rounded / 10, value));
+    }
+  }
   return plain(readBack(fixed(value, 1)));
 }
 

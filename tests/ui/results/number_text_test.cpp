@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -131,6 +132,13 @@ TEST(NumberText, FixedAgreesWithTheWholeExpansion) {
     for (const int decimals : {0, 1, 2, 3})
       EXPECT_EQ(fixed(value, decimals), roundedFromWholeExpansion(value, decimals))
           << value << " " << decimals;
+  for (const double value : values) {
+    const double tenth = std::strtod(roundedFromWholeExpansion(value, 1).c_str(), nullptr);
+    EXPECT_EQ(oneDecimal(value), plain(tenth)) << value;
+    EXPECT_EQ(oneDecimal(value + 0.05),
+              plain(std::strtod(roundedFromWholeExpansion(value + 0.05, 1).c_str(), nullptr)))
+        << value;
+  }
 }
 
 }  // namespace
