@@ -26,7 +26,7 @@ Item {
 
             CardBoxText {
                 objectName: "artifactLabel"
-                spec: line.modelData.label
+                styled: line.modelData.label
             }
         }
         CardBoxText {
@@ -35,7 +35,7 @@ Item {
             objectName: "artifactValue"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spec: line.modelData.value
+            styled: line.modelData.value
         }
     }
 

@@ -3,13 +3,13 @@ import QtQuick
 // A text of the damage card exactly as its builder styled it: {text, size, bold, color,
 // lineHeight in pixels}. Always plain text: a note is shown as typed.
 Text {
-    property var spec: ({})
+    property var styled: ({})
 
     textFormat: Text.PlainText
-    text: spec?.text ?? ""
-    font.pixelSize: spec?.size ?? 12
-    font.weight: spec?.bold ? Font.Bold : Font.Normal
-    color: spec?.color ?? "white"
+    text: styled?.text ?? ""
+    font.pixelSize: styled?.size ?? 12
+    font.weight: styled?.bold ? Font.Bold : Font.Normal
+    color: styled?.color ?? "white"
     lineHeightMode: Text.FixedHeight
-    lineHeight: spec?.lineHeight ?? 14
+    lineHeight: styled?.lineHeight ?? 14
 }

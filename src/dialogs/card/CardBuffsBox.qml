@@ -32,7 +32,7 @@ Item {
 
                     objectName: "enemyChip"
                     color: root.content.chipFill ?? "transparent"
-                    spec: modelData
+                    styled: modelData
                 }
             }
         }
@@ -55,14 +55,14 @@ Item {
                     objectName: "buffChip"
                     maxWidth: root.width - 20
                     color: root.content.chipFill ?? "transparent"
-                    spec: modelData
+                    styled: modelData
                 }
             }
         }
         CardBoxText {
             objectName: "noteLine"
             visible: root.content.hasNote ?? false
-            spec: root.content.note
+            styled: root.content.note
         }
     }
 }

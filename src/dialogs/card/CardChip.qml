@@ -5,7 +5,7 @@ import QtQuick
 Rectangle {
     id: chip
 
-    property var spec: ({})
+    property var styled: ({})
     property real maxWidth: 640
 
     width: label.width + 4
@@ -19,6 +19,6 @@ Rectangle {
         y: 2
         width: Math.min(implicitWidth, chip.maxWidth - 4)
         wrapMode: Text.Wrap
-        spec: chip.spec
+        styled: chip.styled
     }
 }

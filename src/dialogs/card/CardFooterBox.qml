@@ -24,7 +24,7 @@ Item {
         }
         CardBoxText {
             anchors.verticalCenter: parent.verticalCenter
-            spec: parent.label
+            styled: parent.label
         }
     }
 
@@ -43,7 +43,7 @@ Item {
 
         CardBoxText {
             objectName: "footerByline"
-            spec: root.content.byline
+            styled: root.content.byline
         }
         IconLine {
             icon: root.content.searchIcon

@@ -24,7 +24,7 @@ Item {
         spreadHeight: root.height - 20
 
         CardBoxText {
-            spec: root.content.title
+            styled: root.content.title
         }
         CardDivider {
             width: parent.width
@@ -33,14 +33,14 @@ Item {
         }
         CardBoxText {
             anchors.horizontalCenter: parent.horizontalCenter
-            spec: root.content.grade
+            styled: root.content.grade
         }
         CardBoxText {
             anchors.horizontalCenter: parent.horizontalCenter
-            spec: root.content.score
+            styled: root.content.score
         }
         CardBoxText {
-            spec: root.content.footnote
+            styled: root.content.footnote
         }
     }
 }

@@ -38,7 +38,7 @@ Item {
 
                 CardBoxText {
                     objectName: "statLabel"
-                    spec: row.modelData.label
+                    styled: row.modelData.label
                 }
             }
             Column {
@@ -53,14 +53,14 @@ Item {
 
                     objectName: "statValue"
                     x: value.width - width
-                    spec: row.modelData.value
+                    styled: row.modelData.value
                 }
                 CardBoxText {
                     id: breakdown
 
                     x: value.width - width
                     visible: row.modelData.hasBreakdown
-                    spec: row.modelData.breakdown
+                    styled: row.modelData.breakdown
                 }
             }
         }

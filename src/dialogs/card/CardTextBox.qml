@@ -17,6 +17,6 @@ Item {
         objectName: "cardText"
         width: root.width
         horizontalAlignment: root.content.centred ? Text.AlignHCenter : Text.AlignLeft
-        spec: root.content
+        styled: root.content
     }
 }
