@@ -4,9 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "dialogs/card/card_texts.h"
+
 namespace lumvarro::card_dialog_texts {
 
-inline constexpr std::string_view title = "Character Damage Card";
+inline constexpr std::string_view title = card_texts::cardTitle;
 inline constexpr std::string_view noteLabel = "Anything to Note:";
 inline constexpr std::string_view saveCard = "Save Card";
 inline constexpr std::string_view saved = "Card saved:";
