@@ -2,9 +2,8 @@
 // of "ganyu" to "kokomi"). Wanderer has two blocks with Alhaitham's between them; Cyno and Nilou
 // have one block per state of a toggle.
 
-#include <algorithm>
-
 #include "dialogs/card/card_damage_table.h"
+#include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::card {
@@ -44,15 +43,9 @@ constexpr CardHitDef kCynoPlain[] = {{.terms = {atk(&S::hit1DMG)}, .ignorereacti
 constexpr CardRowDef kCynoInBurst[] = {loopRow(perLoopTitle(), kCynoPathclearer, electro, normal)};
 constexpr CardRowDef kCynoOutsideBurst[] = {loopRow(perLoopTitle(), kCynoPlain, physical, normal)};
 
-// nilou: the bloom multiplier of a Bountiful Core in percent, 400 x (1 + the mastery bonus + her
-// HP bonus + the flower 4-piece bonus).
+// nilou: the bloom multiplier of a Bountiful Core in percent.
 double bountifulCorePercent(const S& s) {
-  const double mastery = static_cast<double>(16 * s.EMtotal) / (s.EMtotal + 2000);
-  const double hpBonus = s.niloudreamydanceOn && s.hptotal > 30000
-                             ? std::min((s.hptotal - 30000) * 0.00009, 4.0)
-                             : 0.0;
-  const double flower = s.flower4pOn ? 0.4 + 0.1 * s.flower4pstack : 0.0;
-  return 400 * (1 + mastery + hpBonus + flower);
+  return 400 * buildcalc::bountifulCoreMultiplier(s);
 }
 constexpr Title kBloomTitle{label("Bountiful Cores Bloom"),
                             text(":("),

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/buildcalc/contribution.h"
+#include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/variables/reaction_base.h"
 
@@ -86,13 +87,21 @@ void catalyzeAdditions(BuildState& s, double base, std::int64_t em) {
   }
 }
 
+double flowerTerm(const BuildState& s) {
+  return when(s.flower4pOn, 0.4 + 0.1 * s.flower4pstack);
+}
+
 }  // namespace
+
+double bountifulCoreMultiplier(const BuildState& s) {
+  return 1 + transformativeBonus(s.EMtotal) + nilouTerm(s) + flowerTerm(s);
+}
 
 void reactions(BuildState& s) {
   const std::int64_t em = s.EMtotal;
   // A level outside the table has no reaction base: every reaction figure is then 0.
   const double base = variables::electroReactionBaseBYlv(s.level).value_or(0.0);
-  const double flower = when(s.flower4pOn, 0.4 + 0.1 * s.flower4pstack);
+  const double flower = flowerTerm(s);
   const double thunderbird = when(s.thunderbird4pOn, 0.4);
   const double witch = when(s.witch4pOn, 0.4);
 
@@ -122,8 +131,7 @@ void reactions(BuildState& s) {
   }
 
   // Bountiful Core: a plain factor of its own; neither thunderbird nor witch enters it.
-  s.bountifulcoreDMG =
-      base * 4 * (1 + transformativeBonus(em) + nilouTerm(s) + flower) * s.dendroRESfactor;
+  s.bountifulcoreDMG = base * 4 * bountifulCoreMultiplier(s) * s.dendroRESfactor;
 
   // Ocean-hued 4-piece physical hit; keeps its last value while the set effect is off.
   if (s.oceanhued4pOn) s.seadyedfoamDMG = 27000 * s.physicalRESfactor;

@@ -11,7 +11,7 @@
 #include "app/i18n/translator.h"
 #include "card_damage_expect.h"
 #include "engine/buildcalc/buildcalc.h"
-#include "screen/layout/damage/elemental_tables.h"
+#include "engine/buildcalc/reaction_multipliers.h"
 
 namespace lumvarro::card {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(NilouBloom, TheTitleCarriesTheBloomPercentAndTheDamage) {
     EXPECT_EQ(row.title, QStringLiteral("Bountiful Core Bloom:(%1%) DMG:12345.7").arg(c.percent))
         << c.em << " " << c.hp;
     // The main screen's bloom multiplier agrees.
-    EXPECT_EQ(tenths(layout::elemental::bountifulCoreMultiplier(s) * 400), c.percent);
+    EXPECT_EQ(tenths(buildcalc::bountifulCoreMultiplier(s) * 400), c.percent);
   }
 }
 

@@ -21,8 +21,4 @@ std::span<const damage::DamageRowDef> reactionRows();
 // Every text the rows of the three panels translate.
 std::vector<std::string_view> texts();
 
-// The multiplier of Nilou's Bountiful Cores: 1 plus the Elemental Mastery bonus, Nilou's max-HP
-// bonus and the flower 4-piece bonus.
-double bountifulCoreMultiplier(const BuildState& s);
-
 }  // namespace lumvarro::layout::elemental

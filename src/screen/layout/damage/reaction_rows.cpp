@@ -4,21 +4,11 @@
 // them crit, bloom, the Bountiful Cores, hyperbloom, burgeon and burning show three figures
 // instead: the damage, 1.2 and 2 times it.
 
-#include <algorithm>
-
+#include "engine/buildcalc/reaction_multipliers.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 
 namespace lumvarro::layout::elemental {
-
-double bountifulCoreMultiplier(const BuildState& s) {
-  double multiplier = 1 + 16.0 * s.EMtotal / (s.EMtotal + 2000);
-  if (s.niloudreamydanceOn && s.hptotal > 30000) {
-    multiplier += std::min((s.hptotal - 30000) * 9 / 100000, 4.0);
-  }
-  if (s.flower4pOn) multiplier += 0.4 + 0.1 * s.flower4pstack;
-  return multiplier;
-}
 
 namespace {
 
@@ -75,8 +65,9 @@ constexpr Test kNilouCritsOff = [](const S& s) { return nilou(s) && !s.nahidacon
 constexpr Test kNilouCritsOn = [](const S& s) { return nilou(s) && s.nahidaconstellation2On2; };
 
 constexpr Title kBloom = bonusTitle("Bloom", kScaledBonus<&S::bloombonus, 4.0>);
-constexpr Title kBountifulCores = bonusTitle(
-    "Bountiful Cores Bloom", [](const S& s) { return bountifulCoreMultiplier(s) * 100 * 4; });
+constexpr Title kBountifulCores = bonusTitle("Bountiful Cores Bloom", [](const S& s) {
+  return buildcalc::bountifulCoreMultiplier(s) * 100 * 4;
+});
 constexpr Title kHyperbloom = bonusTitle("Hyperbloom", kScaledBonus<&S::hyperbloombonus, 6.0>);
 constexpr Title kBurgeon = bonusTitle("Burgeon", kScaledBonus<&S::burgeonbonus, 6.0>);
 constexpr Title kBurning = bonusTitle("Burning", kScaledBonus<&S::burningbonus, 0.5>);

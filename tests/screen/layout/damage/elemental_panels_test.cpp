@@ -11,6 +11,7 @@
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
 #include "engine/buildcalc/buildcalc.h"
+#include "engine/buildcalc/reaction_multipliers.h"
 #include "qstring_print.h"
 #include "screen/layout/damage/elemental_tables.h"
 #include "ui/damage/damage_rows.h"
@@ -771,19 +772,19 @@ TEST(ReactionsPanel, BountifulCoresMultiplier) {
   // Nilou's term is held at 4 from 30000 + 4 / 9 * 100000 HP on.
   s.niloudreamydanceOn = true;
   s.hptotal = 80000;
-  EXPECT_DOUBLE_EQ(bountifulCoreMultiplier(s), 5.0);
+  EXPECT_DOUBLE_EQ(buildcalc::bountifulCoreMultiplier(s), 5.0);
   EXPECT_EQ(entry(panelOf(s, Panel::reactions), "Bountiful Cores Bloom").bar.label,
             shown("Bountiful Cores Bloom|:(2000.0%)"));
   s.hptotal = 40000;
-  EXPECT_DOUBLE_EQ(bountifulCoreMultiplier(s), 1.9);
+  EXPECT_DOUBLE_EQ(buildcalc::bountifulCoreMultiplier(s), 1.9);
   // The flower 4-piece at 2 stacks adds 0.6 whatever the dreamy dance.
   s.flower4pOn = true;
   s.flower4pstack = 2;
-  EXPECT_DOUBLE_EQ(bountifulCoreMultiplier(s), 2.5);
+  EXPECT_DOUBLE_EQ(buildcalc::bountifulCoreMultiplier(s), 2.5);
   s.niloudreamydanceOn = false;
-  EXPECT_DOUBLE_EQ(bountifulCoreMultiplier(s), 1.6);
+  EXPECT_DOUBLE_EQ(buildcalc::bountifulCoreMultiplier(s), 1.6);
   s.EMtotal = 1000;
-  EXPECT_DOUBLE_EQ(bountifulCoreMultiplier(s), 1 + 16.0 / 3 + 0.6);
+  EXPECT_DOUBLE_EQ(buildcalc::bountifulCoreMultiplier(s), 1 + 16.0 / 3 + 0.6);
   // Only Nilou's column has the block.
   EXPECT_EQ(reactionBlock(panelOf(buildOf("ganyu"), Panel::reactions), "Bountiful Cores Bloom"),
             nullptr);

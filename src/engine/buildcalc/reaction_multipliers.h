@@ -1,0 +1,13 @@
+#pragma once
+// Reaction multipliers that the panels show as well as the engine applies.
+
+#include "engine/state/build_state.h"
+
+namespace buildcalc {
+
+// The bloom multiplier of one of Nilou's Bountiful Cores: 1 + the Elemental Mastery bonus + her
+// Dreamy Dance term (0.009 % per HP above 30000, at most 4) + the flower 4-piece term. A Bountiful
+// Core hits for 4 times the reaction base times this.
+double bountifulCoreMultiplier(const BuildState& s);
+
+}  // namespace buildcalc
