@@ -3,6 +3,7 @@
 #include "dialogs/analysis/analysis_cards.h"
 #include "dialogs/analysis/analysis_rows.h"
 #include "dialogs/analysis/closed_form.h"
+#include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -23,17 +24,16 @@ Quotient totalHpShare(const Target& target, const Candidate& c) {
   return {c.value * target.s->hpbase * 100, target.s->hptotal, true};
 }
 
-// Kokomi: the burst's HP-scaled addition (with 15% of her Healing Bonus) and Moonglow's.
-double kokomiBurstRatio(const BuildState& s) {
-  return s.kokomiNereidsAscensionNormalAttackDMGBonus + 0.15 * s.healbonus;
-}
+// Kokomi: Moonglow's HP-scaled addition (the burst's is the engine's).
 double moonglowRatio(const BuildState& s) {
   return 0.5 + s.weaponref * 0.5;
 }
 
 Quotient kokomiHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
-  const double burst = s.kokominereidsascensionOn ? kokomiBurstRatio(s) * c.value * s.hpbase : 0.0;
+  const double burst = s.kokominereidsascensionOn
+                           ? buildcalc::kokomiNormalAttackHPBonus(s) * c.value * s.hpbase
+                           : 0.0;
   const double moonglow = s.weapon == "moonglow" ? c.value * s.hpbase * moonglowRatio(s) : 0.0;
   return {burst + moonglow, target.base, true};
 }
@@ -105,7 +105,8 @@ Target tartagliaStance(const BuildState& s) {
 }
 
 Target kokomi(const BuildState& s) {
-  const double burst = s.kokominereidsascensionOn ? kokomiBurstRatio(s) / 100 * s.hptotal : 0.0;
+  const double burst =
+      s.kokominereidsascensionOn ? buildcalc::kokomiNormalAttackHPBonus(s) / 100 * s.hptotal : 0.0;
   const double moonglow = s.weapon == "moonglow" ? s.hptotal * moonglowRatio(s) / 100 : 0.0;
   return withBase(hydro(s, s.normalDMGbonus), s.hit1DMG,
                   s.atktotal * (s.hit1DMG / 100) + burst + moonglow + echoTerm(s) + yunjinTerm(s));

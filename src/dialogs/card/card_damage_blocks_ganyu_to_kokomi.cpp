@@ -1,6 +1,7 @@
 // The damage card's blocks of "ganyu" to "kokomi", in the order the box tests them.
 
 #include "dialogs/card/card_damage_table.h"
+#include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::card {
 namespace {
@@ -193,11 +194,8 @@ constexpr CardRowDef kTartaglia[] = {
 // a title and one green bar.
 constexpr CardRowDef kKokomi[] = {
     hitRow(valueTitled("Charged Attack Damage", &S::chargedAttackDMG),
-           {atk(&S::chargedAttackDMG), hp([](const S& s) {
-              return s.kokominereidsascensionOn
-                         ? s.kokomiNereidsAscensionChargedAttackDMGBonus + 0.15 * s.healbonus
-                         : 0.0;
-            })},
+           {atk(&S::chargedAttackDMG),
+            hp(&buildcalc::kokomiChargedAttackHPBonus).orZeroUnless(&S::kokominereidsascensionOn)},
            hydro, charged),
     drawnRow({label("Bake Kurage Regeneration"), text(":("),
               number(&S::kokomiKurageHeal, NumberFormat::oneDecimal), text(")")},

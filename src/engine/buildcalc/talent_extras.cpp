@@ -4,6 +4,14 @@
 
 namespace buildcalc {
 
+double kokomiNormalAttackHPBonus(const BuildState& s) {
+  return s.kokomiNereidsAscensionNormalAttackDMGBonus + 0.15 * s.healbonus;
+}
+
+double kokomiChargedAttackHPBonus(const BuildState& s) {
+  return s.kokomiNereidsAscensionChargedAttackDMGBonus + 0.15 * s.healbonus;
+}
+
 double alhaithamMysteriesValue(const BuildState& s) {
   return std::min(s.EMtotal * 0.1, 100.0);
 }

@@ -19,4 +19,9 @@ double nahidaIllusoryHeartBonus(const BuildState& s);
 double nahidaAwakeningBonus(const BuildState& s);
 double nahidaAwakeningCritRate(const BuildState& s);
 
+// Kokomi's "Nereid's Ascension": the share of her max HP added to her normal and charged attacks
+// during the burst, 15 % of her Healing Bonus included.
+double kokomiNormalAttackHPBonus(const BuildState& s);
+double kokomiChargedAttackHPBonus(const BuildState& s);
+
 }  // namespace buildcalc

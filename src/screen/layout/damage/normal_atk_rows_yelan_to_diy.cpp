@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/buildcalc/talent_extras.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
 
@@ -39,12 +40,8 @@ constexpr DamageRowDef kokomiRow(Place place, std::string_view key, double S::*r
                    {atk(ratio), hp(hpRatio).orZeroUnless(&S::kokominereidsascensionOn)}, hydro,
                    kind);
 }
-constexpr double kokomiNormalHP(const S& s) {
-  return s.kokomiNereidsAscensionNormalAttackDMGBonus + 0.15 * s.healbonus;
-}
-constexpr double kokomiChargedHP(const S& s) {
-  return s.kokomiNereidsAscensionChargedAttackDMGBonus + 0.15 * s.healbonus;
-}
+constexpr StateNumber kokomiNormalHP = &buildcalc::kokomiNormalAttackHPBonus;
+constexpr StateNumber kokomiChargedHP = &buildcalc::kokomiChargedAttackHPBonus;
 
 constexpr auto kKokomi = rowsOf(
     kokomiRow(header, "Charged Attack Damage", &S::chargedAttackDMG, charged, kokomiChargedHP),
