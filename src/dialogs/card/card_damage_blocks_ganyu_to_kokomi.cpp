@@ -88,12 +88,9 @@ constexpr CardRowDef kAyaka[] = {
 };
 
 // raiden: Musou no Hitotachi with the Resolve bonus of the stacks held.
-constexpr double resolve(const S& s) {
-  return s.raidenResolveBonusInit * s.raidenresolvestack;
-}
-constexpr Number kResolve = [](const S& s) { return resolve(s); };
+constexpr Number kResolve = &buildcalc::raidenResolveBonus;
 constexpr Number kMusou = [](const S& s) {
-  return s.raidenMusoushinsetsuMusounohitotachiDMG + resolve(s);
+  return s.raidenMusoushinsetsuMusounohitotachiDMG + buildcalc::raidenResolveBonus(s);
 };
 constexpr CardRowDef kRaiden[] = {
     hitRow(
@@ -104,18 +101,14 @@ constexpr CardRowDef kRaiden[] = {
         .ignoringDef([](const S& s) { return s.raidenc2On ? 60.0 : 0.0; }),
 };
 
-constexpr Number kLightfall = [](const S& s) {
-  return s.eulaLightfallSwordBaseDMG + s.eulaLightfallSwordPerStackDMG * s.eulaglacialstack;
-};
+constexpr Number kLightfall = &buildcalc::eulaLightfallSwordDMG;
 constexpr CardRowDef kEula[] = {
     hitRow(valueTitled("Lightfall Sword", kLightfall, kTwoDecimalsShort), {atk(kLightfall)},
            physical, burst)
         .withExtra({[](const S& s) { return s.eulac4On ? 25.0 : 0.0; }}),
 };
 
-constexpr Number kSpiritSoother = [](const S& s) {
-  return s.lowHPOn ? s.hutaoSpiritSootherLowHPDMG : s.hutaoSpiritSootherDMG;
-};
+constexpr Number kSpiritSoother = &buildcalc::hutaoSpiritSootherRatio;
 constexpr CardRowDef kHutao[] = {
     hitRow(
         reactionTitle<Vaporize15>("Charged Attack Damage", &S::chargedAttackDMG, "Vaporize", "%) "),
@@ -156,9 +149,7 @@ constexpr CardRowDef kYae[] = {
 
 constexpr CardRowDef kAyato[] = {
     hitRow(valueTitled("Shunsuiken 1-Hit Damage", &S::ayatoShunsuiken1hitDMG),
-           {atk(&S::ayatoShunsuiken1hitDMG),
-            hp([](const S& s) { return s.ayatoNamisenDMGBonus * s.ayatonamisenstack; })},
-           hydro, normal)
+           {atk(&S::ayatoShunsuiken1hitDMG), hp(&buildcalc::ayatoNamisenHPBonus)}, hydro, normal)
         .withExtra({[](const S& s) { return s.ayatoc1On ? 40.0 : 0.0; }}),
 };
 

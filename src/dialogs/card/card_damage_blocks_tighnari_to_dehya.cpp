@@ -126,7 +126,7 @@ constexpr CardRowDef kWandererKyougen[] = {
     hitRow(valueTitled("Kyougen: Five Ceremonial Plays DMG", &S::wandererFiveCeremonialPlaysDMG,
                        {.ending = "% ×5)"}),
            {atk(&S::wandererFiveCeremonialPlaysDMG)}, anemo, burst)
-        .withExtra({[](const S& s) { return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0; }}),
+        .withExtra({&buildcalc::wandererC2BurstBonus}),
 };
 
 constexpr CardRowDef kDehya[] = {

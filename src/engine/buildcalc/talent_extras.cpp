@@ -4,6 +4,26 @@
 
 namespace buildcalc {
 
+double raidenResolveBonus(const BuildState& s) {
+  return s.raidenResolveBonusInit * s.raidenresolvestack;
+}
+
+double eulaLightfallSwordDMG(const BuildState& s) {
+  return s.eulaLightfallSwordBaseDMG + s.eulaLightfallSwordPerStackDMG * s.eulaglacialstack;
+}
+
+double hutaoSpiritSootherRatio(const BuildState& s) {
+  return s.lowHPOn ? s.hutaoSpiritSootherLowHPDMG : s.hutaoSpiritSootherDMG;
+}
+
+double ayatoNamisenHPBonus(const BuildState& s) {
+  return s.ayatoNamisenDMGBonus * s.ayatonamisenstack;
+}
+
+double wandererC2BurstBonus(const BuildState& s) {
+  return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0;
+}
+
 double kokomiNormalAttackHPBonus(const BuildState& s) {
   return s.kokomiNereidsAscensionNormalAttackDMGBonus + 0.15 * s.healbonus;
 }

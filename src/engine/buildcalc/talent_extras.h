@@ -19,6 +19,16 @@ double nahidaIllusoryHeartBonus(const BuildState& s);
 double nahidaAwakeningBonus(const BuildState& s);
 double nahidaAwakeningCritRate(const BuildState& s);
 
+// The ratios of talents that depend on a stack count or a state, in percent of the scaling stat:
+// Raiden's Resolve bonus of the stacks held; Eula's Lightfall Sword with its Lightfall stacks; Hu
+// Tao's Spirit Soother (its low-HP value below 50 % HP); Ayato's Namisen share of max HP.
+double raidenResolveBonus(const BuildState& s);
+double eulaLightfallSwordDMG(const BuildState& s);
+double hutaoSpiritSootherRatio(const BuildState& s);
+double ayatoNamisenHPBonus(const BuildState& s);
+// Wanderer's second constellation: 4 % burst DMG per stack held, 0 while it is off.
+double wandererC2BurstBonus(const BuildState& s);
+
 // Kokomi's "Nereid's Ascension": the share of her max HP added to her normal and charged attacks
 // during the burst, 15 % of her Healing Bonus included.
 double kokomiNormalAttackHPBonus(const BuildState& s);

@@ -1,5 +1,6 @@
 // The "Elemental Burst Panel" blocks, in panel order. Itto, Xiao, Cyno and Nahida have none.
 
+#include "engine/buildcalc/talent_extras.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 
@@ -35,10 +36,8 @@ constexpr DamageRowDef kYoimiya[] = {
 
 // Musou Isshin: each hit adds the Resolve bonus R (twice for the charged attack) and ignores 60 %
 // of DEF with the second constellation.
-constexpr double resolve(const S& s) {
-  return s.raidenResolveBonusInit * s.raidenresolvestack;
-}
-constexpr Number kResolve = [](const S& s) { return resolve(s); };
+constexpr StateNumber resolve = &buildcalc::raidenResolveBonus;
+constexpr Number kResolve = resolve;
 template <auto kRatio, int kResolves>
 constexpr Number kMusou = [](const S& s) { return s.*kRatio + kResolves * resolve(s); };
 template <auto kRatio, int kResolves = 1>
@@ -63,12 +62,7 @@ constexpr DamageRowDef kRaiden[] = {
 };
 
 constexpr DamageRowDef kHutao[] = {
-    atkRow(
-        header, titled("Spirit Soother DMG"),
-        [](const S& s) {
-          return s.lowHPOn ? s.hutaoSpiritSootherLowHPDMG : s.hutaoSpiritSootherDMG;
-        },
-        pyro, burst),
+    atkRow(header, titled("Spirit Soother DMG"), &buildcalc::hutaoSpiritSootherRatio, pyro, burst),
     vaporize(1.5),
     melt(2),
 };
@@ -78,12 +72,8 @@ constexpr DamageRowDef kEula[] = {
     atkRow(
         row, valueTitled("Glacial Illumination", &S::eulaGlacialIlluminationDMG),
         [](const S& s) { return s.eulaGlacialIlluminationDMG / 2; }, cryo, burst),
-    atkRow(
-        row, titled("Lightfall Sword", {.format = NumberFormat::twoDecimalsPlain}),
-        [](const S& s) {
-          return s.eulaLightfallSwordBaseDMG + s.eulaLightfallSwordPerStackDMG * s.eulaglacialstack;
-        },
-        physical, burst)
+    atkRow(row, titled("Lightfall Sword", {.format = NumberFormat::twoDecimalsPlain}),
+           &buildcalc::eulaLightfallSwordDMG, physical, burst)
         .withExtra({[](const S& s) { return s.eulac4On ? 25.0 : 0.0; }}),
 };
 
@@ -211,7 +201,7 @@ constexpr DamageRowDef kFischl[] = {
 constexpr DamageRowDef kWanderer[] = {
     atkRow(row, titled("Kyougen: Five Ceremonial Plays DMG", {.ending = "% ×5)"}),
            &S::wandererFiveCeremonialPlaysDMG, anemo, burst)
-        .withExtra({[](const S& s) { return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0; }}),
+        .withExtra({&buildcalc::wandererC2BurstBonus}),
 };
 
 // Four instances of the field, and two more for each Mirror it consumes; the flat reaction

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/buildcalc/talent_extras.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 
@@ -119,7 +120,7 @@ constexpr DamageRowDef kYae[] = {
 
 // Shunsuiken slashes add the Namisen stacks' share of max HP (N) and the first constellation's
 // bonus (C); they are normal attacks.
-constexpr Number kNamisen = [](const S& s) { return s.ayatoNamisenDMGBonus * s.ayatonamisenstack; };
+constexpr Number kNamisen = &buildcalc::ayatoNamisenHPBonus;
 constexpr Number kAyatoC1 = [](const S& s) { return s.ayatoc1On ? 40.0 : 0.0; };
 constexpr DamageRowDef shunsuiken(std::string_view key, double S::*ratio) {
   return damageRow(header, titled(key), {atk(ratio), hp(kNamisen)}, hydro, normal)
