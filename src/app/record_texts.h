@@ -16,6 +16,8 @@ inline constexpr std::string_view copyLink = "Copy Link";
 inline constexpr std::string_view buildPath = "/build.html?id=";
 inline constexpr std::string_view importData = "Import Data";
 inline constexpr std::string_view exportData = "Export Data";
+// The button of the file save dialogs.
+inline constexpr std::string_view saveFile = "Save";
 inline constexpr std::string_view shareBuild = "Share Build";
 inline constexpr std::string_view importFromUid = "Import from uid";
 inline constexpr std::string_view pasteBuild = "Paste Build";
@@ -25,9 +27,9 @@ inline constexpr std::string_view dmgScale = "Dmg scale";
 inline constexpr std::string_view star = "Star";
 inline constexpr std::string_view notifications = "Notifications";
 
-inline constexpr std::array all{saved,         failedToPost, copied,     shareLinkTitle, openLink,
-                                copyLink,      buildPath,    importData, exportData,     shareBuild,
-                                importFromUid, pasteBuild,   saveBuild,  statScale,      dmgScale,
-                                star,          notifications};
+inline constexpr std::array all{saveFile,   saved,         failedToPost, copied,     shareLinkTitle,
+                                openLink,   copyLink,      buildPath,    importData, exportData,
+                                shareBuild, importFromUid, pasteBuild,   saveBuild,  statScale,
+                                dmgScale,   star,          notifications};
 
 }  // namespace lumvarro::record_texts

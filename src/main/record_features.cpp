@@ -15,7 +15,7 @@ RecordFeatures::RecordFeatures(MyHomePageState& home, Preferences& preferences,
       clipboard_(options_.clipboard ? options_.clipboard : std::make_shared<SystemClipboard>()),
       fileDialogs_(options_.fileDialogs) {
   if (!fileDialogs_) {
-    auto dialogs = std::make_shared<QmlFileDialogs>();
+    auto dialogs = std::make_shared<QmlFileDialogs>(home.translator());
     qmlFileDialogs_ = dialogs.get();
     fileDialogs_ = std::move(dialogs);
   }

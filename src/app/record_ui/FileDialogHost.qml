@@ -11,6 +11,7 @@ Item {
     FileDialog {
         id: saveDialog
         fileMode: FileDialog.SaveFile
+        acceptLabel: host.dialogs.saveLabel
         nameFilters: ["Text files (*.txt)"]
         onAccepted: host.dialogs.chosen(selectedFile)
         onRejected: host.dialogs.cancelled()
@@ -26,7 +27,9 @@ Item {
 
     FileDialog {
         id: imageDialog
+        objectName: "imageSaveDialog"
         fileMode: FileDialog.SaveFile
+        acceptLabel: host.dialogs.saveLabel
         nameFilters: ["PNG images (*.png)"]
         defaultSuffix: "png"
         onAccepted: host.dialogs.chosen(selectedFile)

@@ -2,7 +2,19 @@
 
 #include <QDir>
 
+#include "app/i18n/translated.h"
+#include "app/i18n/translator.h"
+#include "app/record_texts.h"
+
 namespace lumvarro {
+
+QmlFileDialogs::QmlFileDialogs(const Translator& tr, QObject* parent) : QObject(parent), tr_(tr) {
+  connect(&tr, &Translator::languageChanged, this, &QmlFileDialogs::saveLabelChanged);
+}
+
+QString QmlFileDialogs::saveLabel() const {
+  return translated(tr_, record_texts::saveFile);
+}
 
 void QmlFileDialogs::chooseSavePath(const QString& suggestedName, Done done) {
   finish(std::nullopt);  // a dialog still open is answered as cancelled

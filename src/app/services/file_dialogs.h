@@ -24,14 +24,19 @@ class FileDialogs {
                                    Done done) = 0;
 };
 
+class Translator;
+
 // File dialogs shown by the QML FileDialogHost: it opens a dialog on each request and answers
-// with chosen() or cancelled().
+// with chosen() or cancelled(). A save dialog's button reads "Save" in the current language.
 class QmlFileDialogs : public QObject, public FileDialogs {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Created by the app")
+  Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY saveLabelChanged)
  public:
-  using QObject::QObject;
+  explicit QmlFileDialogs(const Translator& tr, QObject* parent = nullptr);
+
+  QString saveLabel() const;
 
   void chooseSavePath(const QString& suggestedName, Done done) override;
   void chooseTextFile(Done done) override;
@@ -43,11 +48,13 @@ class QmlFileDialogs : public QObject, public FileDialogs {
  signals:
   void saveRequested(const QString& suggestedName);
   void openRequested();
+  void saveLabelChanged();
   void imageSaveRequested(const QUrl& folder, const QUrl& suggestedFile);
 
  private:
   void finish(std::optional<QString> path);
 
+  const Translator& tr_;
   Done pending_;
 };
 

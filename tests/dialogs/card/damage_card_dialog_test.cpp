@@ -173,6 +173,37 @@ TEST_F(DamageCardDialog, APressWhileASaveWaitsIsIgnored) {
   EXPECT_FALSE(harness->app.home()->messages()->shown());
 }
 
+// With the app's own file dialogs: "Save Card" opens the PNG save dialog in the pictures folder
+// with the proposed name, and the chosen file is written.
+TEST(DamageCardRealDialogs, SaveCardOpensTheSaveDialogAndWritesTheChosenFile) {
+  testing::TempPreferences temp;
+  testing::FrameHarness harness(temp.path());
+  ASSERT_TRUE(harness.show(1000, 1300));
+  harness.app.controls()->activate(QStringLiteral("showSimpleDialogP"));
+  QTest::qWait(300);
+  harness.settle();
+  harness.click(harness.item(QStringLiteral("saveCardButton")));
+  QObject* saveDialog = harness.window->findChild<QObject*>(QStringLiteral("imageSaveDialog"));
+  ASSERT_NE(saveDialog, nullptr);
+  ASSERT_TRUE(testing::waitFor([saveDialog] { return saveDialog->property("visible").toBool(); }));
+  EXPECT_EQ(saveDialog->property("currentFolder").toUrl(),
+            QUrl::fromLocalFile(card::picturesFolder()));
+  QTest::qWait(300);
+  harness.screenshot(QStringLiteral("damage_card_save_dialog"));
+  const QString proposed = saveDialog->property("selectedFile").toUrl().fileName();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^ganyu\\d{14}\\.png$")).match(proposed).hasMatch())
+      << proposed.toStdString();
+
+  QTemporaryDir folder;
+  const QString chosen = folder.filePath(QStringLiteral("card.png"));
+  harness.app.record()->qmlFileDialogs()->chosen(QUrl::fromLocalFile(chosen));  // as "Save" does
+  QMetaObject::invokeMethod(saveDialog, "close");
+  harness.settle();
+  EXPECT_FALSE(harness.app.damageCard()->dialog()->saving());
+  EXPECT_EQ(QImage(chosen).size().width(),
+            qRound(1090 * harness.window->effectiveDevicePixelRatio()));
+}
+
 // The card holds 30 boxes while no buff is active and 29 (no notice) while one is.
 TEST_F(DamageCardDialog, TheCardDropsTheNoticeWhileABuffIsActive) {
   openFromSpeedDial();
