@@ -10,44 +10,79 @@ using Kind = ScriptSegment::Kind;
 constexpr ScriptSegment drag(std::string_view handler, int stops) {
   return {Kind::drag, handler, stops};
 }
+constexpr ScriptSegment toggle(std::string_view handler, int flips) {
+  return {Kind::toggle, handler, flips};
+}
 constexpr ScriptSegment subStats(int slot) {
   return {Kind::subStats, {}, slot};
 }
 constexpr ScriptSegment character(std::string_view key) {
   return {Kind::character, key, 1};
 }
+constexpr ScriptSegment language(std::string_view action) {
+  return {Kind::language, action, 1};
+}
 
 constexpr std::array kScript{
     character("hutao"),
     drag("setLevel", 20),
+    toggle("setPyro2On", 4),
     drag("setNormalatklv", 10),
+    language("selectSimplifiedChinese"),
     drag("setEskilllv", 10),
     drag("setEburstlv", 10),
     character("ayaka"),
     drag("setConstellation", 6),
+    toggle("setBennetqOn", 4),
     drag("setWeaponlv", 20),
+    language("selectJapanese"),
     drag("setWeaponref", 4),
     character("raiden"),
     subStats(1),
     subStats(2),
+    language("selectEnglish"),
     character("xiao"),
     drag("setFlv", 8),
+    toggle("setHydro2On", 4),
     drag("setSlv", 8),
     drag("setClv", 8),
+    language("selectJapanese"),
     character("nahida"),
     subStats(3),
     subStats(4),
+    language("selectSimplifiedChinese"),
     subStats(5),
     character("eula"),
     drag("setEnemylv", 20),
+    toggle("setPyro2On", 4),
+    language("selectEnglish"),
     character("zhongli"),
     drag("setEnemydefinput", 16),
     character("yelan"),
+    language("selectSimplifiedChinese"),
     character("alhaitham"),
+    language("selectJapanese"),
     character("ganyu"),
+    language("selectEnglish"),
 };
 
 }  // namespace
+
+std::string_view kindName(ChangeKind kind) {
+  switch (kind) {
+    case ChangeKind::slider:
+      return "slider";
+    case ChangeKind::toggle:
+      return "toggle";
+    case ChangeKind::subStat:
+      return "sub_stat";
+    case ChangeKind::character:
+      return "character";
+    case ChangeKind::language:
+      return "language";
+  }
+  return "?";
+}
 
 std::span<const ScriptSegment> changeScript() {
   return kScript;

@@ -1,17 +1,31 @@
 #pragma once
-// The fixed script the main-window benchmark plays: 200 changes as a player makes them, slider
-// drags of the input cards, sub-stat edits in the artifact dialogs and character switches.
+// The fixed script the main-window benchmark plays, as a player makes its changes: slider drags of
+// the input cards, team-buff switches, sub-stat edits in the artifact dialogs, character switches
+// and language switches. Every change alters the build (or, for a language switch, the language);
+// the run checks it and counts the changes that altered nothing.
 
 #include <span>
 #include <string_view>
 
 namespace lumvarro::bench {
 
+// What a change is; the benchmark reports each kind on its own row.
+enum class ChangeKind { slider, toggle, subStat, character, language };
+
+inline constexpr ChangeKind kChangeKinds[] = {ChangeKind::slider, ChangeKind::toggle,
+                                              ChangeKind::subStat, ChangeKind::character,
+                                              ChangeKind::language};
+
+// The kind's name in the benchmark's rows and the per-change files ("slider", "sub_stat", ...).
+std::string_view kindName(ChangeKind kind);
+
 struct ScriptSegment {
   enum class Kind {
     drag,       // a slider of the input cards dragged over `count` stops; `name` is its handler
+    toggle,     // the switch of handler `name` flipped `count` times
     subStats,   // the sub-stat dialog of slot `count`: four switches, then six slider moves
     character,  // the drawer's character tile `name`
+    language,   // the drawer's language entry, `name` being its action
   };
   Kind kind;
   std::string_view name;
@@ -23,7 +37,7 @@ inline constexpr int kSubStatSwitches = 4;
 inline constexpr int kSubStatSlides = 6;
 
 std::span<const ScriptSegment> changeScript();
-// How many changes the script makes (200).
+// How many changes the script makes.
 int changeCount(std::span<const ScriptSegment> script);
 
 }  // namespace lumvarro::bench

@@ -1,9 +1,15 @@
-// The main window driven offscreen through the fixed change script: per change, the instructions
-// of the view-model refresh and the time from the store to the frame that shows it; and the time
-// from start-up to the first frame. Rendering is Qt's software renderer at 1920 x 1080.
+// The main window as a player meets it, offscreen with Qt's software renderer at 1920 x 1080:
+// - StartupToFirstFrame: the real executable started ten times (after one warm-up start), from
+//   the process's start to its first frame, with the start-up steps in between;
+// - StoreToFrame/<kind>: the change script played up to 2,000 changes; per kind of change
+//   (slider, toggle, sub_stat, character, language) the median and 95th percentile of the time
+//   and of the instructions from the store to the frame that shows it (refresh, polish, sync and
+//   render together), and beside them the view-model refresh's own instructions;
+// - ResidentMemory: resident memory at the first frame and after the 2,000 changes.
 //
 // Instructions come from the processor's counter (perf_event_open). Where it is not offered,
-// scripts/bench-refresh-instructions counts them under callgrind instead.
+// scripts/bench-instructions counts them under callgrind instead. LUMVARRO_BENCH_CHANGES names a
+// file that gets one line per change.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
@@ -12,16 +18,18 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cstdio>
-#include <numeric>
 
 #include "main/app_entry.h"
+#include "startup_run.h"
 #include "window_script_run.h"
 
 Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
 
 namespace lumvarro::bench {
 namespace {
+
+constexpr int kChanges = 2000;
+constexpr int kStartups = 10;
 
 double percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
@@ -30,61 +38,114 @@ double percentile(std::vector<double> values, double fraction) {
   return values[std::min(at, values.size() - 1)];
 }
 
+// The script is played once; every row reads the same run.
+const ScriptRun& scriptRun() {
+  static const ScriptRun run = runChangeScript(QSize(1920, 1080), kChanges);
+  return run;
+}
+
 // One line per change, when LUMVARRO_BENCH_CHANGES names a file.
 void writeChanges(const ScriptRun& run) {
   const QString path = qEnvironmentVariable("LUMVARRO_BENCH_CHANGES");
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-  file.write("change\tstore_to_frame_ms\trefresh_instructions\n");
-  for (const ChangeMeasure& m : run.changes)
-    file.write(QStringLiteral("%1\t%2\t%3\n")
-                   .arg(m.label)
+  file.write("change\tkind\taltered\tstore_to_frame_ms\tinstructions\trefresh_instructions\n");
+  for (std::size_t i = 0; i < run.changes.size(); ++i) {
+    const ChangeMeasure& m = run.changes[i];
+    file.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
+                   .arg(i)
+                   .arg(QString::fromUtf8(kindName(m.kind)))
+                   .arg(m.altered ? 1 : 0)
                    .arg(m.framed ? QString::number(m.storeToFrameMs, 'f', 3) : QStringLiteral("-"))
+                   .arg(m.frameInstructions)
                    .arg(m.refreshInstructions)
                    .toUtf8());
+  }
 }
 
-void BM_MainWindowChangeScript(benchmark::State& state) {
-  ScriptRun run;
-  for (auto _ : state) {
-    run = runChangeScript(QSize(1920, 1080));
-    if (run.changes.empty()) {
-      state.SkipWithError("the main window did not show");
-      return;
-    }
-    double total = 0;
-    for (const ChangeMeasure& m : run.changes) total += m.storeToFrameMs / 1e3;
-    state.SetIterationTime(total);
+void storeToFrame(benchmark::State& state, ChangeKind kind) {
+  const ScriptRun& run = scriptRun();
+  if (run.changes.empty()) {
+    state.SkipWithError("the main window did not show");
+    return;
   }
-  std::vector<double> frameTimes;
-  std::vector<double> instructions;
-  int missed = 0;
+  std::vector<double> times, instructions, refresh;
+  int missed = 0, unaltered = 0;
   for (const ChangeMeasure& m : run.changes) {
-    if (m.framed)
-      frameTimes.push_back(m.storeToFrameMs);
-    else
+    if (m.kind != kind) continue;
+    if (!m.altered) ++unaltered;
+    if (!m.framed) {
       ++missed;
-    instructions.push_back(static_cast<double>(m.refreshInstructions));
+      continue;
+    }
+    times.push_back(m.storeToFrameMs);
+    instructions.push_back(static_cast<double>(m.frameInstructions));
+    refresh.push_back(static_cast<double>(m.refreshInstructions));
   }
-  state.counters["changes"] = static_cast<double>(run.changes.size());
+  for (auto _ : state) state.SetIterationTime(percentile(times, 0.5) / 1e3);
+  state.counters["changes"] = static_cast<double>(times.size() + static_cast<std::size_t>(missed));
   state.counters["frames_missed"] = missed;
-  state.counters["startup_to_first_frame_ms"] = run.startupToFirstFrameMs;
-  state.counters["idle_frames_per_s"] = run.idleFramesPerSecond;
-  state.counters["store_to_frame_median_ms"] = percentile(frameTimes, 0.5);
-  state.counters["store_to_frame_p95_ms"] = percentile(frameTimes, 0.95);
+  state.counters["unaltered"] = unaltered;  // changes that altered nothing: keep it 0
+  state.counters["ms_median"] = percentile(times, 0.5);
+  state.counters["ms_p95"] = percentile(times, 0.95);
   if (run.hardwareCounters) {
-    state.counters["refresh_instructions_mean"] =
-        std::accumulate(instructions.begin(), instructions.end(), 0.0) /
-        static_cast<double>(instructions.size());
-    state.counters["refresh_instructions_median"] = percentile(instructions, 0.5);
-    state.counters["refresh_instructions_max"] = percentile(instructions, 1.0);
+    state.counters["instr_median"] = percentile(instructions, 0.5);
+    state.counters["instr_p95"] = percentile(instructions, 0.95);
+    state.counters["refresh_instr_median"] = percentile(refresh, 0.5);
+    state.counters["refresh_instr_p95"] = percentile(refresh, 0.95);
   } else {
-    state.SetLabel("no hardware counters: see scripts/bench-refresh-instructions");
+    state.SetLabel("no hardware counters: see scripts/bench-instructions");
   }
+}
+
+void residentMemory(benchmark::State& state) {
+  const ScriptRun& run = scriptRun();
+  for (auto _ : state) state.SetIterationTime(0);
+  state.counters["changes"] = static_cast<double>(run.changes.size());
+  state.counters["MB_first_frame"] = run.residentMbAtFirstFrame;
+  state.counters["MB_after_changes"] = run.residentMbAfterChanges;
+  state.counters["idle_frames_per_s"] = run.idleFramesPerSecond;
   writeChanges(run);
 }
-BENCHMARK(BM_MainWindowChangeScript)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void startupToFirstFrame(benchmark::State& state) {
+  const std::vector<StartupSteps> runs =
+      measureStartups(QStringLiteral(LUMVARRO_APP_EXECUTABLE), kStartups);
+  if (runs.empty()) {
+    state.SkipWithError("the app did not report its first frame");
+    return;
+  }
+  const auto step = [&runs](const char* name) {
+    std::vector<double> values;
+    for (const StartupSteps& steps : runs) values.push_back(steps.at(name));
+    return values;
+  };
+  for (auto _ : state) state.SetIterationTime(percentile(step("first_frame"), 0.5) / 1e3);
+  state.counters["ms_median"] = percentile(step("first_frame"), 0.5);
+  state.counters["ms_p95"] = percentile(step("first_frame"), 0.95);
+  // Where it goes (medians, from the launch): libraries loaded and main() entered, the
+  // application object, the app's context, the main window's QML, shown.
+  for (const char* name : {"main", "application", "context", "qml", "shown"})
+    state.counters[std::string("at_") + name + "_ms"] = percentile(step(name), 0.5);
+}
+
+void registerBenchmarks() {
+  benchmark::RegisterBenchmark("StartupToFirstFrame", startupToFirstFrame)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  for (const ChangeKind kind : kChangeKinds)
+    benchmark::RegisterBenchmark(("StoreToFrame/" + std::string(kindName(kind))).c_str(),
+                                 storeToFrame, kind)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ResidentMemory", residentMemory)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 }  // namespace lumvarro::bench
@@ -98,6 +159,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationName(QStringLiteral("LumvarroBench"));
   QStandardPaths::setTestModeEnabled(true);  // never the user's own files
   lumvarro::prepareQuickStyle();
+  lumvarro::bench::registerBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -3,15 +3,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/view_model.h"
-#include "change_script.h"
 #include "dialogs/stats/sub_stat_dialog_model.h"
 #include "instruction_counter.h"
 #include "main/app_context.h"
@@ -34,41 +36,56 @@ bool underValgrind() {
 #endif
 }
 
-// Under callgrind (started with --collect-atstart=no) only the refresh is collected, and each
-// change's count is written as one dump named after the change.
-void toggleCallgrindCollection() {
+// Under callgrind (started with --collect-atstart=no) only the time from a store to its frame is
+// collected, written as dumps named "change <n> <phase>": the phases before the refresh, the
+// refresh itself and after it add up to the change (scripts/bench-instructions sums them).
+void startCallgrindCollection() {
+#ifdef LUMVARRO_HAVE_CALLGRIND
+  CALLGRIND_ZERO_STATS;
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+void stopCallgrindCollection() {
 #ifdef LUMVARRO_HAVE_CALLGRIND
   CALLGRIND_TOGGLE_COLLECT;
 #endif
 }
-void zeroCallgrindCounts() {
+void dumpCallgrindCounts([[maybe_unused]] int change, [[maybe_unused]] const char* phase) {
 #ifdef LUMVARRO_HAVE_CALLGRIND
-  CALLGRIND_ZERO_STATS;
-#endif
-}
-void dumpCallgrindCounts([[maybe_unused]] const QString& label) {
-#ifdef LUMVARRO_HAVE_CALLGRIND
-  CALLGRIND_DUMP_STATS_AT(label.toUtf8().constData());
+  CALLGRIND_DUMP_STATS_AT(QStringLiteral("change %1 %2")
+                              .arg(change)
+                              .arg(QLatin1StringView(phase))
+                              .toUtf8()
+                              .constData());
 #endif
 }
 
+// Counts the refresh's instructions of the change being measured.
 class RefreshCounter : public RefreshProbe {
  public:
   bool available() const { return counter_.available(); }
-  std::uint64_t take() { return std::exchange(total_, 0); }
+  // Starts counting for change `change`; -1 while no change is measured.
+  void measure(int change) {
+    change_ = change;
+    total_ = 0;
+  }
+  std::uint64_t total() const { return total_; }
 
   void refreshStarted() override {
-    if (underValgrind()) toggleCallgrindCollection();
+    if (change_ < 0) return;
+    if (underValgrind()) dumpCallgrindCounts(change_, "before-refresh");
     counter_.start();
   }
   void refreshFinished() override {
+    if (change_ < 0) return;
     total_ += counter_.stop();
-    if (underValgrind()) toggleCallgrindCollection();
+    if (underValgrind()) dumpCallgrindCounts(change_, "refresh");
   }
 
  private:
   InstructionCounter counter_;
   std::uint64_t total_ = 0;
+  int change_ = -1;
 };
 
 // Runs the event loop until `done` holds or `timeoutMs` passed; false on the timeout.
@@ -110,57 +127,109 @@ QObject* findObject(QQmlApplicationEngine& engine, const QString& name) {
   return nullptr;
 }
 
+// What the screen shows of a build: its character, the computed stats, bonuses, talent values and
+// reactions, and the language. A change that leaves all of them as they were altered nothing.
+class Figures {
+ public:
+  Figures(const BuildState& state, const Translator& translator)
+      : character_(state.character), language_(translator.language()) {
+    copyBytes<CoreStats>(state, core_);
+    copyBytes<BonusStats>(state, bonus_);
+    copyBytes<TalentValues>(state, talents_);
+    copyBytes<ReactionResults>(state, reactions_);
+  }
+  bool operator==(const Figures&) const = default;
+
+ private:
+  template <typename Part>
+  static void copyBytes(const BuildState& state, std::vector<unsigned char>& bytes) {
+    static_assert(std::is_trivially_copyable_v<Part>);
+    const Part& part = state;
+    bytes.resize(sizeof(Part));
+    std::memcpy(bytes.data(), &part, sizeof(Part));
+  }
+
+  std::string character_;
+  QString language_;
+  std::vector<unsigned char> core_, bonus_, talents_, reactions_;
+};
+
 class ScriptPlayer {
  public:
   ScriptPlayer(AppContext& app, QQmlApplicationEngine& engine, QQuickWindow& window,
-               RefreshCounter& counter)
-      : app_(app), engine_(engine), counter_(counter), drag_(sliderDrag(engine)) {
+               RefreshCounter& refresh)
+      : app_(app), engine_(engine), refresh_(refresh), drag_(sliderDrag(engine)) {
     QObject::connect(app.home(), &MyHomePageState::redrawn, [this] { redrawn_ = true; });
     QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
-      if (redrawn_ && !framed_) {
-        framed_ = true;
-        frameAt_ = clock_.nsecsElapsed();
+      if (!measuring_ || !redrawn_ || framed_) return;
+      framed_ = true;
+      frameAt_ = clock_.nsecsElapsed();
+      frameInstructions_ = frameCounter_.stop();
+      if (underValgrind()) {
+        dumpCallgrindCounts(static_cast<int>(measures_.size()), "after-refresh");
+        stopCallgrindCollection();
       }
     });
     clock_.start();
   }
 
-  std::vector<ChangeMeasure> play(std::span<const ScriptSegment> script) {
+  bool hardwareCounters() const { return frameCounter_.available(); }
+
+  void play(std::span<const ScriptSegment> script) {
     for (const ScriptSegment& segment : script) {
       switch (segment.kind) {
         case ScriptSegment::Kind::drag:
           dragSlider(segment.name, segment.count);
           break;
+        case ScriptSegment::Kind::toggle:
+          flipSwitch(segment.name, segment.count);
+          break;
         case ScriptSegment::Kind::subStats:
           editSubStats(segment.count);
           break;
         case ScriptSegment::Kind::character:
-          measure(QStringLiteral("character ") + QString::fromUtf8(segment.name), [&] {
-            app_.controls()->activate(QStringLiteral("selectCharacter"),
-                                      QString::fromUtf8(segment.name));
-          });
+          measure(ChangeKind::character,
+                  QStringLiteral("character ") + QString::fromUtf8(segment.name), [&] {
+                    app_.controls()->activate(QStringLiteral("selectCharacter"),
+                                              QString::fromUtf8(segment.name));
+                  });
+          break;
+        case ScriptSegment::Kind::language:
+          measure(ChangeKind::language, QString::fromUtf8(segment.name),
+                  [&] { app_.controls()->activate(QString::fromUtf8(segment.name)); });
           break;
       }
     }
-    return std::move(measures_);
   }
+
+  std::vector<ChangeMeasure>& measures() { return measures_; }
 
  private:
   static constexpr double kFrameIntervalMs = 1000.0 / 60;  // input arrives at most once a frame
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
 
-  void measure(const QString& label, const std::function<void()>& change) {
+  Figures figures() const { return Figures(app_.home()->state(), *app_.translator()); }
+
+  void measure(ChangeKind kind, const QString& label, const std::function<void()>& change) {
+    const Figures before = figures();
+    const int index = static_cast<int>(measures_.size());
     redrawn_ = framed_ = false;
-    (void)counter_.take();
-    zeroCallgrindCounts();
+    measuring_ = true;
+    refresh_.measure(index);
+    if (underValgrind()) startCallgrindCollection();
     const qint64 storedAt = clock_.nsecsElapsed();
+    frameCounter_.start();
     change();
-    ChangeMeasure m{label};
+    ChangeMeasure m{label, kind};
     m.framed = waitUntil([this] { return framed_; }, timeoutMs());
+    measuring_ = false;
+    if (!m.framed && underValgrind()) stopCallgrindCollection();
     m.storeToFrameMs = m.framed ? static_cast<double>(frameAt_ - storedAt) / 1e6 : 0;
-    m.refreshInstructions = counter_.take();
-    dumpCallgrindCounts(label);
+    m.frameInstructions = m.framed ? frameInstructions_ : 0;
+    m.refreshInstructions = refresh_.total();
+    refresh_.measure(-1);
+    m.altered = !(figures() == before);
     measures_.push_back(m);
     const qint64 nextAt = storedAt + static_cast<qint64>(kFrameIntervalMs * 1e6);
     (void)waitUntil([&] { return clock_.nsecsElapsed() >= nextAt; }, timeoutMs());
@@ -188,31 +257,74 @@ class ScriptPlayer {
       stop += (stop + direction_ > stopCount || stop + direction_ < 0) ? -direction_ : direction_;
       if (stop == 0 || stop == stopCount) direction_ = -direction_;
       const double reported = steps.min + static_cast<double>(stop) * span / stopCount;
-      measure(handlerName + QStringLiteral(" ") + QString::number(reported),
+      measure(ChangeKind::slider, handlerName + QStringLiteral(" ") + QString::number(reported),
               [&] { app_.handlers()->invoke(handlerName, reported); });
     }
     holdSlider(false);
   }
 
-  // Opens the sub-stat dialog of `slot`, switches four rows, moves six sliders and closes it.
+  // Flips the switch of `handler` `flips` times, from whatever it shows.
+  void flipSwitch(std::string_view name, int flips) {
+    const QString handlerName = QString::fromUtf8(name);
+    const handlers::HandlerDef* handler = app_.handlers()->find(handlerName);
+    if (!handler) return;
+    const auto variable = std::get<handlers::BoolVar>(handler->store.target);
+    for (int i = 0; i < flips; ++i) {
+      const bool on = !(app_.home()->state().*variable);
+      measure(ChangeKind::toggle,
+              handlerName + (on ? QStringLiteral(" on") : QStringLiteral(" off")),
+              [&] { app_.handlers()->invoke(handlerName, on); });
+    }
+  }
+
+  // A row of slot `slot` whose switch alters the build when flipped: one that is on with a value,
+  // or one that is off with a value while the slot has room. -1 when there is none.
+  int switchableRow(int slot, int from) const {
+    const BuildState& state = app_.home()->state();
+    for (std::size_t i = 0; i < stats::kDialogOrder.size(); ++i) {
+      const std::size_t row = (static_cast<std::size_t>(from) + i) % stats::kDialogOrder.size();
+      const stats::SubStat stat = stats::kDialogOrder[row];
+      if (stats::valueOf(state, slot, stat) <= 0) continue;
+      if (stats::isOn(state, slot, stat) || stats::countOn(state, slot) < stats::kMaxSubStatsOn)
+        return static_cast<int>(row);
+    }
+    return -1;
+  }
+
+  // A switched-on row of slot `slot`, from `from` on; -1 when none is on.
+  int onRow(int slot, int from) const {
+    for (std::size_t i = 0; i < stats::kDialogOrder.size(); ++i) {
+      const std::size_t row = (static_cast<std::size_t>(from) + i) % stats::kDialogOrder.size();
+      if (stats::isOn(app_.home()->state(), slot, stats::kDialogOrder[row]))
+        return static_cast<int>(row);
+    }
+    return -1;
+  }
+
+  // Opens the sub-stat dialog of `slot`, flips four switches that count and moves six sliders of
+  // switched-on rows (a row that is off shows nothing of its value), then closes it.
   void editSubStats(int slot) {
     stats::SubStatDialogModel& dialog = *app_.statDialogs()->subStats();
-    const BuildState& state = app_.home()->state();
     dialog.open(slot);
     idle(400);
     const QString prefix = QStringLiteral("sub stats %1 row ").arg(slot);
-    for (int row = 0; row < kSubStatSwitches; ++row) {
-      const stats::SubStat stat = stats::kDialogOrder[static_cast<std::size_t>(row)];
-      const bool on = stats::isOn(state, slot, stat);
-      if (on || stats::countOn(state, slot) < stats::kMaxSubStatsOn)
-        measure(prefix + QString::number(row) + QStringLiteral(" switch"),
-                [&] { dialog.switchRow(row, !on); });
-      else
-        slideSubStat(dialog, slot, row);
+    int from = 0;
+    for (int i = 0; i < kSubStatSwitches; ++i) {
+      const int row = switchableRow(slot, from);
+      if (row < 0) break;
+      from = row + 1;
+      const bool on = !stats::isOn(app_.home()->state(), slot,
+                                   stats::kDialogOrder[static_cast<std::size_t>(row)]);
+      measure(ChangeKind::subStat, prefix + QString::number(row) + QStringLiteral(" switch"),
+              [&] { dialog.switchRow(row, on); });
     }
     holdSlider(true);
-    for (int row = kSubStatSwitches; row < kSubStatSwitches + kSubStatSlides; ++row)
+    for (int i = 0; i < kSubStatSlides; ++i) {
+      const int row = onRow(slot, from);
+      if (row < 0) break;
+      from = row + 1;
       slideSubStat(dialog, slot, row);
+    }
     holdSlider(false);
     if (QObject* popup = findObject(engine_, QStringLiteral("subStatDialog")))
       QMetaObject::invokeMethod(popup, "close");
@@ -224,32 +336,44 @@ class ScriptPlayer {
     const double max = stats::defOf(stat).max;
     double value = stats::valueOf(app_.home()->state(), slot, stat) + max / 4;
     if (value > max) value = max / 4;
-    measure(QStringLiteral("sub stats %1 row %2 slide").arg(slot).arg(row),
+    measure(ChangeKind::subStat, QStringLiteral("sub stats %1 row %2 slide").arg(slot).arg(row),
             [&] { dialog.slide(row, value); });
   }
 
   AppContext& app_;
   QQmlApplicationEngine& engine_;
-  RefreshCounter& counter_;
+  RefreshCounter& refresh_;
+  InstructionCounter frameCounter_;
   QObject* drag_;
   QObject heldSlider_;  // stands for the slider being dragged
   QElapsedTimer clock_;
+  bool measuring_ = false;
   bool redrawn_ = false;
   bool framed_ = false;
   qint64 frameAt_ = 0;
+  std::uint64_t frameInstructions_ = 0;
   int direction_ = 1;
   std::vector<ChangeMeasure> measures_;
 };
 
 }  // namespace
 
-ScriptRun runChangeScript(const QSize& windowSize) {
+double residentMegabytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+  while (!status.atEnd()) {
+    const QByteArray line = status.readLine();
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
+  }
+  return 0;
+}
+
+ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   QTemporaryDir dir;
   qputenv("LUMVARRO_SETTINGS", writeLoopbackSettings(dir).toUtf8());
   ScriptRun run;
 
-  QElapsedTimer startup;
-  startup.start();
   AppOptions options;
   options.preferencesPath = dir.filePath(QStringLiteral("preferences.ini"));
   options.record.backendTokenFile = dir.filePath(QStringLiteral("no-token"));
@@ -258,14 +382,13 @@ ScriptRun runChangeScript(const QSize& windowSize) {
   QQuickWindow* window = app.loadMainWindow(engine);
   if (!window) return run;
   bool firstFrame = false;
-  const auto firstFrameWatch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-    if (!firstFrame) run.startupToFirstFrameMs = static_cast<double>(startup.nsecsElapsed()) / 1e6;
-    firstFrame = true;
-  });
+  const auto firstFrameWatch =
+      QObject::connect(window, &QQuickWindow::frameSwapped, [&] { firstFrame = true; });
   window->resize(windowSize);
   window->show();
   if (!waitUntil([&] { return firstFrame; }, underValgrind() ? 600000 : 30000)) return run;
   QObject::disconnect(firstFrameWatch);
+  run.residentMbAtFirstFrame = residentMegabytes();
   idle(1500);  // the start-up redraws and the window's own animations end
   int idleFrames = 0;
   const auto idleWatch =
@@ -274,12 +397,16 @@ ScriptRun runChangeScript(const QSize& windowSize) {
   QObject::disconnect(idleWatch);
   run.idleFramesPerSecond = idleFrames;
 
-  RefreshCounter counter;
-  run.hardwareCounters = counter.available();
-  app.home()->setRefreshProbe(&counter);
-  ScriptPlayer player(app, engine, *window, counter);
-  run.changes = player.play(changeScript());
+  RefreshCounter refresh;
+  app.home()->setRefreshProbe(&refresh);
+  ScriptPlayer player(app, engine, *window, refresh);
+  run.hardwareCounters = player.hardwareCounters();
+  do {
+    player.play(changeScript());
+  } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
+  run.residentMbAfterChanges = residentMegabytes();
   app.home()->setRefreshProbe(nullptr);
+  run.changes = std::move(player.measures());
   return run;
 }
 

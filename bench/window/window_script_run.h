@@ -1,29 +1,40 @@
 #pragma once
 // Starts the app with its real main window offscreen, waits for the first frame, then plays the
-// change script and measures each change: the time from the store to the first frame that shows
-// it, and the instructions of the redraw's view-model refresh.
+// change script (again and again, up to a number of changes) and measures each change: the time
+// and the instructions from the store to the first frame that shows it (refresh, polish, sync and
+// render together), and the instructions of the view-model refresh alone.
 
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
+#include "change_script.h"
+
 namespace lumvarro::bench {
 
 struct ChangeMeasure {
   QString label;
+  ChangeKind kind = ChangeKind::slider;
   double storeToFrameMs = 0;
-  std::uint64_t refreshInstructions = 0;  // 0 without hardware counters
+  std::uint64_t frameInstructions = 0;    // store to frame; 0 without hardware counters
+  std::uint64_t refreshInstructions = 0;  // the view-model refresh alone; 0 without them
   bool framed = false;                    // false: no frame followed within the time limit
+  bool altered = false;  // false: the change left the build's figures (or language) as they were
 };
 
 struct ScriptRun {
-  double startupToFirstFrameMs = 0;
   int idleFramesPerSecond = 0;  // frames drawn while nothing changes
   bool hardwareCounters = false;
+  double residentMbAtFirstFrame = 0;
+  double residentMbAfterChanges = 0;
   std::vector<ChangeMeasure> changes;
 };
 
-ScriptRun runChangeScript(const QSize& windowSize);
+// Plays the script until at least `minChanges` changes are made (one pass under valgrind).
+ScriptRun runChangeScript(const QSize& windowSize, int minChanges);
+
+// This process's resident memory in MB (VmRSS), 0 where /proc does not tell it.
+double residentMegabytes();
 
 }  // namespace lumvarro::bench

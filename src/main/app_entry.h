@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <optional>
+#include <utility>
+#include <vector>
+
+class QQuickWindow;
 
 namespace lumvarro {
 
@@ -17,5 +21,22 @@ void prepareQuickStyle();
 // The link among the command-line arguments (after the program's name): the first one with a
 // scheme ("lumvarro://...", "brenwick://..."), as a desktop URL handler passes it.
 std::optional<QString> launchLinkFrom(const QStringList& arguments);
+
+// Start-up timing for the benchmark: with LUMVARRO_STARTUP_PROBE set in the environment the app
+// notes when each start-up step ends, prints the notes on one line when the main window's first
+// frame is on screen ("startup main=<ns> ... first_frame=<ns>", times of the system's monotonic
+// clock, which the launcher compares with the moment it started the process) and quits.
+class StartupProbe {
+ public:
+  StartupProbe();
+  bool active() const { return active_; }
+  void mark(const char* step);
+  // Prints the notes and quits once `window` has shown its first frame.
+  void quitAfterFirstFrame(QQuickWindow& window);
+
+ private:
+  bool active_ = false;
+  std::vector<std::pair<const char*, long long>> marks_;
+};
 
 }  // namespace lumvarro

@@ -1,0 +1,70 @@
+#include "startup_run.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <chrono>
+
+namespace lumvarro::bench {
+namespace {
+
+long long monotonicNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The steps of the app's line "startup main=<ns> ... first_frame=<ns>", relative to `launchedAt`.
+StartupSteps readSteps(const QByteArray& output, long long launchedAt) {
+  StartupSteps steps;
+  for (const QByteArray& line : output.split('\n')) {
+    if (!line.startsWith("startup ")) continue;
+    for (const QByteArray& field : line.mid(8).split(' ')) {
+      const qsizetype equals = field.indexOf('=');
+      if (equals <= 0) continue;
+      bool ok = false;
+      const long long at = field.mid(equals + 1).toLongLong(&ok);
+      if (ok) steps[field.left(equals).toStdString()] = static_cast<double>(at - launchedAt) / 1e6;
+    }
+  }
+  return steps;
+}
+
+StartupSteps startOnce(const QString& executable, const QProcessEnvironment& environment) {
+  QProcess app;
+  app.setProcessEnvironment(environment);
+  app.setProcessChannelMode(QProcess::SeparateChannels);
+  const long long launchedAt = monotonicNanoseconds();
+  app.start(executable, {});
+  if (!app.waitForFinished(60000)) {
+    app.kill();
+    app.waitForFinished();
+    return {};
+  }
+  StartupSteps steps = readSteps(app.readAllStandardOutput(), launchedAt);
+  if (!steps.contains("first_frame")) return {};
+  return steps;
+}
+
+}  // namespace
+
+std::vector<StartupSteps> measureStartups(const QString& executable, int runs) {
+  QTemporaryDir home;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LUMVARRO_STARTUP_PROBE"), QStringLiteral("1"));
+  // Never the player's own preferences, saved builds or caches.
+  environment.insert(QStringLiteral("HOME"), home.path());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+  std::vector<StartupSteps> measured;
+  if (startOnce(executable, environment).empty()) return measured;  // warms the file cache
+  for (int i = 0; i < runs; ++i) {
+    StartupSteps steps = startOnce(executable, environment);
+    if (steps.empty()) return {};
+    measured.push_back(std::move(steps));
+  }
+  return measured;
+}
+
+}  // namespace lumvarro::bench
