@@ -88,11 +88,4 @@ std::span<const ScriptSegment> changeScript() {
   return kScript;
 }
 
-int changeCount(std::span<const ScriptSegment> script) {
-  int count = 0;
-  for (const ScriptSegment& segment : script)
-    count += segment.kind == Kind::subStats ? kSubStatSwitches + kSubStatSlides : segment.count;
-  return count;
-}
-
 }  // namespace lumvarro::bench

@@ -37,7 +37,5 @@ inline constexpr int kSubStatSwitches = 4;
 inline constexpr int kSubStatSlides = 6;
 
 std::span<const ScriptSegment> changeScript();
-// How many changes the script makes.
-int changeCount(std::span<const ScriptSegment> script);
 
 }  // namespace lumvarro::bench
