@@ -32,7 +32,7 @@ constexpr std::array kScript{
     drag("setEskilllv", 10),
     drag("setEburstlv", 10),
     character("ayaka"),
-    drag("setConstellation", 6),
+    drag("setLevel", 6),
     toggle("setBennetqOn", 4),
     drag("setWeaponlv", 20),
     language("selectJapanese"),

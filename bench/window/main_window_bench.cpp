@@ -50,16 +50,18 @@ void writeChanges(const ScriptRun& run) {
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-  file.write("change\tkind\taltered\tstore_to_frame_ms\tinstructions\trefresh_instructions\n");
+  file.write(
+      "change\tkind\taltered\tstore_to_frame_ms\tinstructions\trefresh_instructions\tlabel\n");
   for (std::size_t i = 0; i < run.changes.size(); ++i) {
     const ChangeMeasure& m = run.changes[i];
-    file.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
+    file.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
                    .arg(i)
                    .arg(QString::fromUtf8(kindName(m.kind)))
                    .arg(m.altered ? 1 : 0)
                    .arg(m.framed ? QString::number(m.storeToFrameMs, 'f', 3) : QStringLiteral("-"))
                    .arg(m.frameInstructions)
                    .arg(m.refreshInstructions)
+                   .arg(m.label)
                    .toUtf8());
   }
 }

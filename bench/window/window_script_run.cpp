@@ -277,54 +277,49 @@ class ScriptPlayer {
     }
   }
 
-  // A row of slot `slot` whose switch alters the build when flipped: one that is on with a value,
-  // or one that is off with a value while the slot has room. -1 when there is none.
-  int switchableRow(int slot, int from) const {
-    const BuildState& state = app_.home()->state();
-    for (std::size_t i = 0; i < stats::kDialogOrder.size(); ++i) {
-      const std::size_t row = (static_cast<std::size_t>(from) + i) % stats::kDialogOrder.size();
+  // Gives slot `slot` four switched-on rows with values, unmeasured: the artifact as a player has
+  // it before editing it (a row that is off, or on at 0, shows nothing of a change).
+  void prepareSlot(stats::SubStatDialogModel& dialog, int slot) {
+    for (std::size_t row = 0; row < stats::kDialogOrder.size(); ++row) {
       const stats::SubStat stat = stats::kDialogOrder[row];
-      if (stats::valueOf(state, slot, stat) <= 0) continue;
-      if (stats::isOn(state, slot, stat) || stats::countOn(state, slot) < stats::kMaxSubStatsOn)
-        return static_cast<int>(row);
+      if (!stats::isOn(app_.home()->state(), slot, stat)) {
+        if (stats::countOn(app_.home()->state(), slot) >= stats::kMaxSubStatsOn) continue;
+        dialog.switchRow(static_cast<int>(row), true);
+      }
+      if (stats::valueOf(app_.home()->state(), slot, stat) <= 0)
+        dialog.slide(static_cast<int>(row), stats::defOf(stat).max / 2);
     }
-    return -1;
   }
 
-  // A switched-on row of slot `slot`, from `from` on; -1 when none is on.
-  int onRow(int slot, int from) const {
-    for (std::size_t i = 0; i < stats::kDialogOrder.size(); ++i) {
-      const std::size_t row = (static_cast<std::size_t>(from) + i) % stats::kDialogOrder.size();
+  // The rows of slot `slot` that are on, top to bottom.
+  std::vector<int> onRows(int slot) const {
+    std::vector<int> rows;
+    for (std::size_t row = 0; row < stats::kDialogOrder.size(); ++row)
       if (stats::isOn(app_.home()->state(), slot, stats::kDialogOrder[row]))
-        return static_cast<int>(row);
-    }
-    return -1;
+        rows.push_back(static_cast<int>(row));
+    return rows;
   }
 
-  // Opens the sub-stat dialog of `slot`, flips four switches that count and moves six sliders of
-  // switched-on rows (a row that is off shows nothing of its value), then closes it.
+  // Opens the sub-stat dialog of `slot`, switches two of its rows off and on again and moves six
+  // sliders of switched-on rows, then closes it.
   void editSubStats(int slot) {
     stats::SubStatDialogModel& dialog = *app_.statDialogs()->subStats();
     dialog.open(slot);
+    prepareSlot(dialog, slot);
     idle(400);
+    const std::vector<int> rows = onRows(slot);
+    if (rows.empty()) return;
     const QString prefix = QStringLiteral("sub stats %1 row ").arg(slot);
-    int from = 0;
     for (int i = 0; i < kSubStatSwitches; ++i) {
-      const int row = switchableRow(slot, from);
-      if (row < 0) break;
-      from = row + 1;
-      const bool on = !stats::isOn(app_.home()->state(), slot,
-                                   stats::kDialogOrder[static_cast<std::size_t>(row)]);
-      measure(ChangeKind::subStat, prefix + QString::number(row) + QStringLiteral(" switch"),
+      const int row = rows[static_cast<std::size_t>(i / 2) % rows.size()];
+      const bool on = i % 2 == 1;
+      measure(ChangeKind::subStat,
+              prefix + QString::number(row) + (on ? QStringLiteral(" on") : QStringLiteral(" off")),
               [&] { dialog.switchRow(row, on); });
     }
     holdSlider(true);
-    for (int i = 0; i < kSubStatSlides; ++i) {
-      const int row = onRow(slot, from);
-      if (row < 0) break;
-      from = row + 1;
-      slideSubStat(dialog, slot, row);
-    }
+    for (int i = 0; i < kSubStatSlides; ++i)
+      slideSubStat(dialog, slot, rows[static_cast<std::size_t>(i) % rows.size()]);
     holdSlider(false);
     if (QObject* popup = findObject(engine_, QStringLiteral("subStatDialog")))
       QMetaObject::invokeMethod(popup, "close");
@@ -361,11 +356,10 @@ class ScriptPlayer {
 double residentMegabytes() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-  while (!status.atEnd()) {
-    const QByteArray line = status.readLine();
+  // A /proc file tells no size: read it whole.
+  for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith("VmRSS:"))
       return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
-  }
   return 0;
 }
 
