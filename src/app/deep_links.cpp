@@ -3,6 +3,8 @@
 #include <QtDebug>
 #include <algorithm>
 
+#include "app/log_text.h"
+
 namespace lumvarro {
 
 DeepLinkRoute routeDeepLink(std::optional<std::string_view> link) {
@@ -31,7 +33,7 @@ void DeepLinks::handleUniLink(const std::optional<QString>& link) {
   const DeepLinkRoute route = routeDeepLink(text);
   if (route.target == DeepLinkTarget::none) return;
   const QString lower = QString::fromStdString(route.link);
-  qInfo().noquote() << "handle link:" << lower;
+  qInfo().noquote() << "handle link:" << loggable(lower);
   switch (route.target) {
     case DeepLinkTarget::widgetSetup:
       emit widgetPageRequested();

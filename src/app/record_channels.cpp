@@ -9,8 +9,10 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "app/backend_answers.h"
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/log_text.h"
 #include "app/my_home_page_state.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
@@ -22,6 +24,7 @@
 #include "app/services/preferences.h"
 #include "app/services/upload_guard.h"
 #include "app/services/url_opener.h"
+#include "app/services/user_folders.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
@@ -77,13 +80,10 @@ QByteArray uploadBody(const std::string& character, const std::string& recordTex
 
 // The id in a 200 answer of the upload, as text; nullopt when the answer has none.
 std::optional<QString> uploadedId(const QByteArray& body) {
-  const auto answer = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-  if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_object())
-    return std::nullopt;
-  const auto& id = answer["data"].value("id", nlohmann::json());
-  if (id.is_string()) return fromStd(id.get<std::string>());
-  if (id.is_number_integer()) return fromStd(id.dump());
-  return std::nullopt;
+  const auto id = backend::uploadedIdIn(
+      std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+  if (!id) return std::nullopt;
+  return fromStd(*id);
 }
 
 }  // namespace
@@ -154,22 +154,25 @@ void RecordChannels::saveBuild() {
   home_.messages()->show(text(record_texts::saved), home_.theme().primary(), kSavedMessageMs);
 }
 
-void RecordChannels::applyOrReport(const QString& recordText) {
+bool RecordChannels::applyOrReport(const QString& recordText) {
   if (const auto error = setbuild(recordText)) {
     qInfo().noquote() << "build not applied:" << *error;
     home_.change([&] { home_.messages()->showError(*error); });
+    return false;
   }
+  return true;
 }
 
 void RecordChannels::pasteBuild() {
   const QString pasted = services_.clipboard.text();
-  qInfo().noquote() << "pasted:" << pasted.left(200) << QLocale::system().name();
+  qInfo().noquote() << "pasted:" << loggable(pasted) << QLocale::system().name();
   if (pasted.isEmpty()) return;
   applyOrReport(pasted);
 }
 
 void RecordChannels::importBuildFile() {
-  services_.files.chooseTextFile([this](std::optional<QString> path) {
+  const QString folder = userFolder(QStandardPaths::DocumentsLocation);
+  services_.files.chooseTextFile(folder, [this](std::optional<QString> path) {
     if (!path) return;
     // Only a regular file of a record's size: a FIFO or a device would block the window.
     const QFileInfo info(*path);
@@ -194,20 +197,29 @@ void RecordChannels::importBuildFile() {
       home_.messages()->showError(QStringLiteral("the file is not UTF-8 text"));
       return;
     }
-    qInfo().noquote() << "imported:" << decoded.left(200);
-    applyOrReport(decoded);
+    qInfo().noquote() << "imported:" << loggable(decoded);
+    if (applyOrReport(decoded))
+      home_.messages()->showSuccess(text(record_texts::importedFrom) + *path);
   });
 }
 
 void RecordChannels::exportBuildFile() {
   const QByteArray bytes = exportText().toUtf8();
   const QString suggested = fromStd(home_.state().character) + QStringLiteral(".txt");
-  services_.files.chooseSavePath(suggested, [this, bytes](std::optional<QString> path) {
+  const QString folder = userFolder(QStandardPaths::DocumentsLocation);
+  services_.files.chooseSavePath(folder, suggested, [this, bytes](std::optional<QString> path) {
     if (!path) return;
+    if (const auto problem = unusableTarget(*path)) {
+      qInfo().noquote() << "export refused:" << loggable(*path);
+      home_.messages()->showError(text(*problem));
+      return;
+    }
     if (const auto reason = writeWholeFile(*path, bytes)) {
       qInfo().noquote() << "export failed:" << *reason;
       home_.messages()->showError(QStringLiteral("the file could not be written: ") + *reason);
+      return;
     }
+    home_.messages()->showSuccess(text(record_texts::exportedTo) + *path);
   });
 }
 
@@ -236,7 +248,7 @@ void RecordChannels::shareBuild() {
 
 void RecordChannels::shareAnswered(const HttpAnswer& answer) {
   home_.messages()->dismiss();
-  qInfo().noquote() << "upload answer:" << answer.body.left(500);
+  qInfo().noquote() << "upload answer:" << loggable(answer.body);
   if (!answer.answered) {
     home_.change([&] { home_.messages()->showError(answer.failure); });
     return;

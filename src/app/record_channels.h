@@ -87,7 +87,8 @@ class RecordChannels : public QObject {
   void shareDialogChanged();
 
  private:
-  void applyOrReport(const QString& text);
+  // Applies a record text; false when it was refused (the error is shown).
+  bool applyOrReport(const QString& text);
   void shareAnswered(const struct HttpAnswer& answer);
   QString text(std::string_view english) const;
 

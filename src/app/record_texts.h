@@ -26,10 +26,20 @@ inline constexpr std::string_view statScale = "Stat scale";
 inline constexpr std::string_view dmgScale = "Dmg scale";
 inline constexpr std::string_view star = "Star";
 inline constexpr std::string_view notifications = "Notifications";
+// Saving and opening files.
+inline constexpr std::string_view exportedTo = "Build exported to ";
+inline constexpr std::string_view importedFrom = "Build imported from ";
+inline constexpr std::string_view targetWithoutName =
+    "No file name was given, so nothing was saved.";
+inline constexpr std::string_view targetIsFolder =
+    "A folder was chosen, so nothing was saved. Please choose a file name.";
+inline constexpr std::string_view targetNotAFile =
+    "The chosen place is not a regular file, so nothing was saved.";
 
-inline constexpr std::array all{saveFile,   saved,         failedToPost, copied,     shareLinkTitle,
-                                openLink,   copyLink,      buildPath,    importData, exportData,
-                                shareBuild, importFromUid, pasteBuild,   saveBuild,  statScale,
-                                dmgScale,   star,          notifications};
+inline constexpr std::array all{
+    saveFile,   saved,        failedToPost,      copied,         shareLinkTitle, openLink,
+    copyLink,   buildPath,    importData,        exportData,     shareBuild,     importFromUid,
+    pasteBuild, saveBuild,    statScale,         dmgScale,       star,           notifications,
+    exportedTo, importedFrom, targetWithoutName, targetIsFolder, targetNotAFile};
 
 }  // namespace lumvarro::record_texts

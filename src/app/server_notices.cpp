@@ -2,10 +2,13 @@
 
 #include <QStringList>
 #include <QtDebug>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <optional>
 
+#include "app/backend_answers.h"
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/log_text.h"
 #include "app/my_home_page_state.h"
 #include "app/record_texts.h"
 #include "app/services/http_client.h"
@@ -15,41 +18,27 @@
 namespace lumvarro {
 namespace {
 
-using nlohmann::json;
-
-json parsedBody(const HttpAnswer& answer) {
-  return json::parse(answer.body.begin(), answer.body.end(), nullptr, false);
-}
-
-std::string textAt(const json& attributes, const char* key) {
-  if (!attributes.is_object()) return {};
-  const auto it = attributes.find(key);
-  return it != attributes.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // A notice as the drawer and the dialog show it: at most this many characters, so a huge one
 // cannot stall the window that lays it out.
 constexpr qsizetype kMaxNoticeChars = 2000;
 
-std::string noticeAt(const json& attributes, const std::string& key) {
-  QString text = QString::fromStdString(textAt(attributes, key.c_str()));
-  if (text.size() <= kMaxNoticeChars) return text.toStdString();
+std::string shownNotice(const std::string& notice) {
+  QString text = QString::fromStdString(notice);
+  if (text.size() <= kMaxNoticeChars) return notice;
   qsizetype cut = kMaxNoticeChars;
   if (text.at(cut - 1).isHighSurrogate()) --cut;
   return (text.left(cut) + QStringLiteral("…")).toStdString();
 }
 
-// The member at a path of object keys, or null.
-json memberAt(const json& value, std::initializer_list<const char*> path) {
-  const json* at = &value;
-  for (const char* key : path) {
-    if (!at->is_object()) return json();
-    const auto it = at->find(key);
-    if (it == at->end()) return json();
-    at = &*it;
-  }
-  return *at;
+std::string_view bodyOf(const HttpAnswer& answer) {
+  return {answer.body.constData(), static_cast<std::size_t>(answer.body.size())};
 }
+
+// The two answers of one fetch, which run side by side; the second to arrive applies both.
+struct PendingFetch {
+  std::optional<HttpAnswer> version;
+  std::optional<HttpAnswer> notification;
+};
 
 }  // namespace
 
@@ -60,16 +49,24 @@ ServerNotices::ServerNotices(MyHomePageState& home, HttpClient& http, ServiceSet
 }
 
 void ServerNotices::fetchserverversion() {
+  auto pending = std::make_shared<PendingFetch>();
+  const auto applyWhenBoth = [this, pending] {
+    if (!pending->version || !pending->notification) return;
+    applyAnswers(*pending->version, *pending->notification);
+    emit fetchFinished();
+  };
   http_.get(
       joined(settings_.backendUrl, QStringLiteral("/api/version")), {},
-      [this](const HttpAnswer& version) {
-        http_.get(
-            joined(settings_.backendUrl, QStringLiteral("/api/notificaiton")), {},
-            [this, version](const HttpAnswer& notification) {
-              applyAnswers(version, notification);
-              emit fetchFinished();
-            },
-            HttpClient::kSmallAnswerBytes);
+      [pending, applyWhenBoth](HttpAnswer answer) {
+        pending->version = std::move(answer);
+        applyWhenBoth();
+      },
+      HttpClient::kSmallAnswerBytes);
+  http_.get(
+      joined(settings_.backendUrl, QStringLiteral("/api/notificaiton")), {},
+      [pending, applyWhenBoth](HttpAnswer answer) {
+        pending->notification = std::move(answer);
+        applyWhenBoth();
       },
       HttpClient::kSmallAnswerBytes);
 }
@@ -79,39 +76,38 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
     qInfo().noquote() << "version fetch failed:" << version.failure << notification.failure;
     return;
   }
-  const json versionBody = parsedBody(version);
-  const json notificationBody = parsedBody(notification);
   if (version.status != 200) {
     qInfo() << "Failed to load";
     return;
   }
-  const json latest = memberAt(versionBody, {"data", "attributes", "version"});
-  if (!latest.is_string() || !notificationBody.is_object()) {
+  const std::optional<std::string> latest = backend::versionIn(bodyOf(version));
+  const std::optional<backend::Notices> notices = backend::noticesIn(bodyOf(notification));
+  if (!latest || !notices) {
     qInfo() << "version fetch: unexpected answer";
     return;
   }
-  const std::string serverversion = latest.get<std::string>();
+  const std::string serverversion = *latest;
   const auto older = isOlderVersion(home_.state().appversion, serverversion);
   if (!older) {
-    qInfo().noquote() << "version fetch: not a version:" << QString::fromStdString(serverversion);
+    qInfo().noquote() << "version fetch: not a version:"
+                      << loggable(QString::fromStdString(serverversion));
     return;
   }
-  const json attributes = memberAt(notificationBody, {"data", "attributes"});
-  qInfo().noquote() << "version" << QString::fromStdString(serverversion)
-                    << QString::fromStdString(textAt(attributes, "emergencycn"));
+  qInfo().noquote() << "version" << loggable(QString::fromStdString(serverversion))
+                    << loggable(QString::fromStdString(notices->cn.emergency));
 
   const QString star = translated(home_.translator(), record_texts::star);
-  const char* suffix = star == u"星级"     ? "cn"
-                       : star == u"Star"   ? "en"
-                       : star == u"スター" ? "jp"
-                                           : nullptr;
+  const backend::NoticeTexts* chosen = star == u"星级"     ? &notices->cn
+                                       : star == u"Star"   ? &notices->en
+                                       : star == u"スター" ? &notices->jp
+                                                           : nullptr;
   home_.change([&] {
     BuildState& s = home_.state();
     s.serverversion = serverversion;
     s.updateavailable = *older;
-    if (suffix != nullptr) {
-      s.emergencytext = noticeAt(attributes, std::string("emergency") + suffix);
-      s.historytext = noticeAt(attributes, std::string("history") + suffix);
+    if (chosen != nullptr) {
+      s.emergencytext = shownNotice(chosen->emergency);
+      s.historytext = shownNotice(chosen->history);
     }
   });
 }
@@ -132,7 +128,7 @@ void ServerNotices::counter() {
       joined(settings_.counterUrl, path), {},
       [](const HttpAnswer& answer) {
         if (answer.answered)
-          qInfo().noquote() << "counter:" << answer.body.left(200);
+          qInfo().noquote() << "counter:" << loggable(answer.body);
         else
           qInfo().noquote() << "counter failed:" << answer.failure;
       },

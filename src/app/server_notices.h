@@ -26,9 +26,9 @@ class ServerNotices : public QObject {
   ServerNotices(MyHomePageState& home, HttpClient& http, ServiceSettings settings,
                 QObject* parent = nullptr);
 
-  // fetchserverversion: "/api/version" then "/api/notificaiton"; sets the server version, whether
-  // an update is available and the notices in the language of the moment, then redraws. Any
-  // failure leaves them as they were.
+  // fetchserverversion: "/api/version" and "/api/notificaiton" side by side; once both are in,
+  // sets the server version, whether an update is available and the notices in the language of
+  // the moment, then redraws. Any failure leaves them as they were.
   void fetchserverversion();
   // counter: one hit per start for the platform; the answer only goes to the console.
   void counter();

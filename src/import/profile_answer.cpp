@@ -1,6 +1,6 @@
 #include "import/profile_answer.h"
 
-#include <nlohmann/json.hpp>
+#include "app/record/outside_json.h"
 
 namespace lumvarro::profile {
 namespace {
@@ -59,10 +59,12 @@ std::optional<AvatarReading> readAvatar(const json& entry) {
 }  // namespace
 
 ProfileReading readProfileAnswer(std::string_view body) {
-  // The parser takes a NUL byte for the end of the text; text after it would go unread.
-  const bool hasNul = body.find('\0') != std::string_view::npos;
-  const json document = hasNul ? json(json::value_t::discarded) : json::parse(body, nullptr, false);
-  if (document.is_discarded()) return {std::nullopt, "the profile service's answer is not JSON"};
+  const outside_json::Parsed parsed = outside_json::parse(body);
+  if (parsed.fault == outside_json::Fault::tooDeep)
+    return {std::nullopt, "the profile service's answer is nested too deeply"};
+  if (parsed.fault != outside_json::Fault::none)
+    return {std::nullopt, "the profile service's answer is not JSON"};
+  const json& document = parsed.value;
   if (!document.is_object())
     return {std::nullopt, "the profile service's answer is not a JSON object"};
   ProfileAnswer answer;

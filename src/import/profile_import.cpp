@@ -6,6 +6,7 @@
 
 #include "app/dialog_routes.h"
 #include "app/i18n/translated.h"
+#include "app/log_text.h"
 #include "app/messages/message_host.h"
 #include "app/messages/message_texts.h"
 #include "app/my_home_page_state.h"
@@ -73,12 +74,13 @@ void ProfileImport::showSimpleDialogu() {
 void ProfileImport::openAppImportUIDPage(const QString& link) {
   const QUrlQuery query(QUrl(link).query());
   if (!query.hasQueryItem(QStringLiteral("uid"))) {
-    qInfo().noquote() << "import link without a uid:" << link.left(200);
+    qInfo().noquote() << "import link without a uid:" << loggable(link);
     return;
   }
   const QString uid = query.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded);
   if (!isProfileUid(uid)) {
-    if (!uid.isEmpty()) qInfo().noquote() << "import link with an unusable uid:" << uid.left(40);
+    if (!uid.isEmpty())
+      qInfo().noquote() << "import link with an unusable uid:" << loggable(uid, 40);
     return;
   }
   importuid_ = uid;
@@ -118,6 +120,8 @@ void ProfileImport::answered(const HttpAnswer& answer) {
                 QString::number(answer.status));
     return;
   }
+  // Read in place: nesting past the reader's depth is refused at once, so even an answer at the
+  // size cap is read quickly.
   profile::ProfileReading reading = profile::readProfileAnswer(
       std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
   if (!reading.answer) {

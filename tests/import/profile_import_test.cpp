@@ -429,3 +429,27 @@ TEST(ProfileImport, DeepLinkWithAUidOfOneToTenDigitsOpensTheDialog) {
 
 }  // namespace
 }  // namespace lumvarro::testing
+
+namespace lumvarro::testing {
+namespace {
+
+// A UID decoded from a link reaches the console escaped, on one line, however it was written.
+TEST(ProfileImport, AnUnusableUidFromALinkIsLoggedOnOneLine) {
+  static QStringList logged;
+  logged.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.append(text); });
+  ImportFixture t;
+  t.import->openAppImportUIDPage(QStringLiteral("brenwick://app/import?uid=1%0D%0A%5Bforged%5D"));
+  qInstallMessageHandler(previous);
+  ASSERT_FALSE(logged.isEmpty());
+  for (const QString& line : logged) {
+    EXPECT_FALSE(line.contains(u'\n')) << line.toStdString();
+    EXPECT_FALSE(line.contains(u'\r')) << line.toStdString();
+  }
+  EXPECT_TRUE(logged.last().contains(QStringLiteral("\\u000d\\u000a")))
+      << logged.last().toStdString();
+}
+
+}  // namespace
+}  // namespace lumvarro::testing

@@ -19,6 +19,7 @@
 #include "app/dialog_routes.h"
 #include "app/record/record_writer.h"
 #include "app/server_notices.h"
+#include "app/services/user_folders.h"
 #include "loopback_http_server.h"
 #include "main/app_context.h"
 #include "record_app_fixture.h"
@@ -103,6 +104,33 @@ struct PlayerRun : RecordAppFixture {
     settle();
   }
 };
+
+// "Export Data" opens Qt Quick's save dialog in the documents folder; a full path typed under
+// "File name" is where the build goes, and the success is reported.
+TEST(PlayerRun, AFullPathTypedIntoTheSaveDialogIsWhereTheBuildGoes) {
+  PlayerRun run;
+  ASSERT_TRUE(run.start(1280, 800));
+  run.press(QStringLiteral("exportBuildFile"));
+  QObject* dialog = run.named(QStringLiteral("textSaveDialog"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }));
+  EXPECT_EQ(dialog->property("currentFolder").toUrl(),
+            QUrl::fromLocalFile(userFolder(QStandardPaths::DocumentsLocation)));
+  settle(30);
+  QObject* field = run.named(QStringLiteral("fileNameTextField"));
+  ASSERT_NE(field, nullptr);
+  QTemporaryDir elsewhere;
+  const QString typed = elsewhere.filePath(QStringLiteral("typed.txt"));
+  field->setProperty("text", typed);
+  QMetaObject::invokeMethod(field, "editingFinished");
+  QMetaObject::invokeMethod(field, "accepted");
+  settle(30);
+  if (dialog->property("visible").toBool()) QMetaObject::invokeMethod(dialog, "accept");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(typed); }))
+      << run->home()->messages()->text().toStdString();
+  EXPECT_EQ(run->home()->messages()->text(), QStringLiteral("Build exported to ") + typed);
+  closeEverythingOpen(run.window);
+}
 
 TEST(PlayerRun, EveryActionButtonAndDialogOpensAndClosesWithoutWarnings) {
   PlayerRun run;

@@ -25,22 +25,25 @@ struct FakeClipboard : Clipboard {
   void setText(const QString& text) override { content = text; }
 };
 
-// Answers every dialog at once with `answer`; records the suggested name.
+// Answers every dialog at once with `answer`; records the folder and the suggested name.
 struct FakeFileDialogs : FileDialogs {
   std::optional<QString> answer;
+  QString folder;
   QString suggestedName;
   int opened = 0;
-  void chooseSavePath(const QString& name, Done done) override {
+  void chooseSavePath(const QString& inFolder, const QString& name, Done done) override {
     ++opened;
+    folder = inFolder;
     suggestedName = name;
     done(answer);
   }
-  void chooseTextFile(Done done) override {
+  void chooseTextFile(const QString& inFolder, Done done) override {
     ++opened;
+    folder = inFolder;
     done(answer);
   }
-  void chooseImageSavePath(const QString&, const QString& name, Done done) override {
-    chooseSavePath(name, std::move(done));
+  void chooseImageSavePath(const QString& inFolder, const QString& name, Done done) override {
+    chooseSavePath(inFolder, name, std::move(done));
   }
 };
 

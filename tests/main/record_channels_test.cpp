@@ -10,6 +10,7 @@
 
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
+#include "app/services/user_folders.h"
 #include "engine/tables/characters.h"
 #include "record_app_fixture.h"
 
@@ -151,17 +152,76 @@ TEST(RecordChannels, ExportWritesTheRecordUnderTheCharacterName) {
   EXPECT_EQ(f.files->suggestedName, "hutao.txt");
   EXPECT_FALSE(f.home().messages()->shown());
 
+  f.files->answer = f.dir.filePath(QStringLiteral("missing/folder/hutao.txt"));
+  f.channels().exportBuildFile();
+  EXPECT_TRUE(f.home().messages()->text().startsWith("Error: "));
+
+  // A success says where the build went, in place of the earlier error.
   const QString path = f.dir.filePath(QStringLiteral("hutao.txt"));
   f.files->answer = path;
   f.channels().exportBuildFile();
   QFile written(path);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.readAll(), f.channels().exportText().toUtf8());
-  EXPECT_FALSE(f.home().messages()->shown());
+  EXPECT_EQ(f.home().messages()->text(), QStringLiteral("Build exported to ") + path);
+}
 
-  f.files->answer = f.dir.filePath(QStringLiteral("missing/folder/hutao.txt"));
+// Export and import open in the documents folder; an import says which file it applied.
+TEST(RecordChannels, FileDialogsOpenInTheDocumentsFolderAndImportSaysSo) {
+  RecordAppFixture f;
+  f.start();
+  f.files->answer = std::nullopt;
   f.channels().exportBuildFile();
-  EXPECT_TRUE(f.home().messages()->text().startsWith("Error: "));
+  const QString documents = userFolder(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(f.files->folder, documents);
+  EXPECT_TRUE(QFileInfo(documents).isDir());
+  f.files->folder.clear();
+  f.channels().importBuildFile();
+  EXPECT_EQ(f.files->folder, documents);
+
+  QFile file(f.dir.filePath(QStringLiteral("hutao.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(hutaoRecord().toUtf8());
+  file.close();
+  f.home().messages()->showError(QStringLiteral("earlier"));
+  f.files->answer = file.fileName();
+  f.channels().importBuildFile();
+  RecordAppFixture::settle();
+  EXPECT_EQ(f.home().messages()->text(), QStringLiteral("Build imported from ") + file.fileName());
+}
+
+// Export writes only to a regular file or a new name; a FIFO, a device, a folder or no name is
+// refused with a message in the player's language and left as it was.
+TEST(RecordChannels, ExportRefusesTargetsThatAreNoRegularFile) {
+  RecordAppFixture f;
+  f.start();
+  const QByteArray fifo = f.dir.filePath(QStringLiteral("pipe.txt")).toLocal8Bit();
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+  const struct {
+    QString path;
+    const char* message;
+  } cases[] = {
+      {QString::fromLocal8Bit(fifo),
+       "Error: The chosen place is not a regular file, so nothing was saved."},
+      {QStringLiteral("/dev/null"),
+       "Error: The chosen place is not a regular file, so nothing was saved."},
+      {f.dir.path(),
+       "Error: A folder was chosen, so nothing was saved. Please choose a file name."},
+      {QString(), "Error: No file name was given, so nothing was saved."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    f.files->answer = c.path;
+    f.channels().exportBuildFile();
+    EXPECT_EQ(f.home().messages()->text(), c.message);
+  }
+  EXPECT_FALSE(QFileInfo(QString::fromLocal8Bit(fifo)).isFile());
+  EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+  f.app->translator()->setLanguage(QStringLiteral("zh"));
+  f.files->answer = f.dir.path();
+  f.channels().exportBuildFile();
+  EXPECT_FALSE(f.home().messages()->text().contains(QStringLiteral("folder")))
+      << f.home().messages()->text().toStdString();
 }
 
 // While it lives, no file of this process may grow beyond `bytes`: writes past it fail as on a

@@ -64,18 +64,55 @@ TEST(BuildList, ReadsEachItemWithTheAttributesCharacter) {
   EXPECT_EQ(list.pageCount, 7);
 }
 
-TEST(BuildList, FailsAsAWholeButKeepsThePageCount) {
+// A spoiled item is left out; the good ones around it are shown and the page count is kept.
+TEST(BuildList, LeavesOutASpoiledItemAndKeepsTheRest) {
   json noBuildinfo = buildItem(1, "ganyu");
   noBuildinfo["attributes"].erase("buildinfo");
   json notARecord = buildItem(2, "ganyu");
   notARecord["attributes"]["buildinfo"] = "[1,2]";
   json numericCharacter = buildItem(3, "ganyu");
   numericCharacter["attributes"]["character"] = 5;
-  for (const json& bad : {noBuildinfo, notARecord, numericCharacter, json("text")}) {
-    const auto list = decodeBuildList(200, envelope({buildItem(9, "ganyu"), bad}, 4));
-    EXPECT_FALSE(list.items) << bad.dump();
-    EXPECT_EQ(list.pageCount, 4) << bad.dump();
+  json nestedRecord = buildItem(4, "ganyu");
+  nestedRecord["attributes"]["buildinfo"] = std::string(5000, '[') + std::string(5000, ']');
+  json hugeConstellation = buildItem(5, "ganyu");
+  hugeConstellation["attributes"]["buildinfo"] =
+      R"({"character":"ganyu","Constellation":5000000000})";
+  json noId = buildItem(6, "ganyu");
+  noId.erase("id");
+  for (const json& bad : {noBuildinfo, notARecord, numericCharacter, nestedRecord,
+                          hugeConstellation, noId, json("text"), json(nullptr)}) {
+    const auto list =
+        decodeBuildList(200, envelope({buildItem(8, "hutao"), bad, buildItem(9, "ganyu")}, 4));
+    ASSERT_TRUE(list.items) << bad.dump().substr(0, 80);
+    ASSERT_EQ(list.items->size(), 2u) << bad.dump().substr(0, 80);
+    EXPECT_EQ(list.items->front().id, "8");
+    EXPECT_EQ(list.items->back().id, "9");
+    EXPECT_EQ(list.skipped, 1u);
+    EXPECT_FALSE(list.firstSkipped.empty());
+    EXPECT_EQ(list.pageCount, 4);
   }
+}
+
+// Page counts below 0 or beyond any real list are held at 0 and at the largest count, never
+// wrapped round.
+TEST(BuildList, OddPageCountsAreHeldInRange) {
+  const struct {
+    const char* count;
+    int shown;
+  } cases[] = {{"7", 7},
+               {"0", 0},
+               {"-1", 0},
+               {"-9223372036854775808", 0},
+               {"3000000000", kMaxPageCount},
+               {"5000000000000000000", kMaxPageCount},
+               {"18446744073709551615", kMaxPageCount}};
+  for (const auto& c : cases) {
+    const std::string body =
+        std::string(R"({"data":[],"meta":{"pagination":{"pageCount":)") + c.count + "}}}";
+    EXPECT_EQ(decodeBuildList(200, body).pageCount, c.shown) << c.count;
+    EXPECT_EQ(decodePageCount(200, body).pageCount, c.shown) << c.count;
+  }
+  EXPECT_FALSE(decodePageCount(200, R"({"meta":{"pagination":{"pageCount":7.5}}})").pageCount);
 }
 
 TEST(BuildList, FailsOnStatusShapeOrBody) {
@@ -90,7 +127,7 @@ TEST(BuildList, FailsOnStatusShapeOrBody) {
   EXPECT_FALSE(decodeBuildList(200, envelope(json::object())).items);
 }
 
-TEST(VideoList, ReadsAttributesAndFailsOnANumericTitle) {
+TEST(VideoList, ReadsAttributesAndLeavesOutAVideoWithANumericTitle) {
   const json video = {{"id", 1},
                       {"attributes",
                        {{"id", 12},
@@ -109,7 +146,10 @@ TEST(VideoList, ReadsAttributesAndFailsOnANumericTitle) {
 
   json numeric = video;
   numeric["attributes"]["title"] = 5;
-  EXPECT_FALSE(decodeVideoList(200, envelope(json::array({video, numeric}))).items);
+  const auto spoiled = decodeVideoList(200, envelope(json::array({video, numeric, video})));
+  ASSERT_TRUE(spoiled.items);
+  EXPECT_EQ(spoiled.items->size(), 2u);  // the video with a numeric title is left out
+  EXPECT_EQ(spoiled.skipped, 1u);
   EXPECT_TRUE(decodeVideoList(200, envelope(json::array())).items->empty());
   EXPECT_EQ(decodePageCount(200, envelope(json::array(), 7)).pageCount, 7);
   EXPECT_FALSE(decodePageCount(200, R"({"data":[]})").pageCount);

@@ -106,6 +106,23 @@ TEST_F(WidgetPage, TheCookieGoesToTheCredentialStoreAndNeverToThePreferencesFile
   EXPECT_FALSE(file.readAll().contains("secret-cookie-value"));
 }
 
+// A cookie with a control character would be stored cut short: it is refused, with a message in
+// the player's language, and nothing is stored or handed over.
+TEST_F(WidgetPage, ACookieWithAControlCharacterIsRefused) {
+  platform.ios = true;
+  AppWidgetPageState& state = open();
+  for (const QString& cookie :
+       {QStringLiteral("abc") + QChar(u'\0') + QStringLiteral("def"), QStringLiteral("abc\ndef")}) {
+    state.setCookieText(cookie);
+    state.save();
+    EXPECT_FALSE(credentials.values.contains(QStringLiteral("cookie")));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(messages.text(),
+              "Error: The cookie holds a control character, so it was not saved. Please paste it "
+              "again.");
+  }
+}
+
 TEST_F(WidgetPage, AFailedCookieWriteShowsAnErrorAndHandsNothingOver) {
   platform.ios = true;
   credentials.failure = QStringLiteral("no credential store answers");

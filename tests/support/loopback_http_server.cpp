@@ -109,6 +109,7 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket) {
 void LoopbackHttpServer::answer(QTcpSocket* socket, const Response& response) {
   QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                     reasonPhrase(response.status) + "\r\n";
+  if (response.endless && response.chunked) head += "Transfer-Encoding: chunked\r\n";
   if (!response.endless) {
     const qsizetype announced =
         response.cutShort ? 2 * response.body.size() + 1 : response.body.size();
@@ -124,7 +125,9 @@ void LoopbackHttpServer::answer(QTcpSocket* socket, const Response& response) {
     // A timer owned by the socket feeds it until the body is out or the client hangs up.
     auto* feed = new QTimer(socket);
     auto sent = std::make_shared<qsizetype>(0);
-    const QByteArray body = response.body.isEmpty() ? QByteArray("x") : response.body;
+    QByteArray body = response.body.isEmpty() ? QByteArray("x") : response.body;
+    if (response.endless && response.chunked)
+      body = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
     connect(feed, &QTimer::timeout, socket, [socket, feed, sent, body, response] {
       if (response.endless) {
         if (socket->bytesToWrite() < 1024 * 1024) socket->write(body);

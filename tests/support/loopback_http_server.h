@@ -23,10 +23,11 @@ class LoopbackHttpServer : public QObject {
     int delayMs = 0;      // answer this long after the request arrived (for late answers)
     // Misbehaving servers: send the body one byte at a time at this interval; announce a
     // Content-Length larger than the body and hang up after it; send `body` over and over
-    // without a length until the client hangs up.
+    // without a length (or as endless chunks) until the client hangs up.
     int dripIntervalMs = 0;
     bool cutShort = false;
     bool endless = false;
+    bool chunked = false;  // with `endless`: send the body as chunks of a chunked answer
   };
   struct Request {
     QByteArray method;

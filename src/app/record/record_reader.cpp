@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/record/outside_json.h"
 #include "app/record/record_domains.h"
 #include "engine/buildcalc/weapon_selection.h"
 #include "engine/sets/artifact_sets.h"
@@ -26,11 +27,28 @@ bool isRequired(std::size_t position) {
 // Texts from the record (keys, values) are cut to this many bytes in a message.
 constexpr std::size_t kShownBytes = 40;
 
+// Control characters (a NUL, a line break) are shown escaped, never copied into a message.
+std::string printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      shown += c;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    shown += "\\u00";
+    shown += kHex[byte >> 4];
+    shown += kHex[byte & 0xF];
+  }
+  return shown;
+}
+
 std::string shortened(std::string_view text) {
-  if (text.size() <= kShownBytes) return std::string(text);
+  if (text.size() <= kShownBytes) return printable(text);
   std::size_t cut = kShownBytes;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8
-  return std::string(text.substr(0, cut)) + "...";
+  return printable(text.substr(0, cut)) + "...";
 }
 
 std::string inQuotes(std::string_view key) {
@@ -82,10 +100,6 @@ std::string_view jsonKindName(const json& value) {
   if (value.is_array()) return "a list";
   return "an object";
 }
-
-struct NestingTooDeep {
-  std::string key;
-};
 
 // A value as an error message shows it, shortened when long.
 std::string shownValue(const RecordValue& value) {
@@ -139,33 +153,25 @@ std::variant<RecordValue, RecordError> convert(const RecordKey& key, const json&
 
 std::variant<json, RecordError> parseObject(std::string_view text) {
   if (text.size() > kMaxRecordBytes) return RecordError{"", "the build record is too large"};
-  // The parser would stop at a NUL byte and take the text before it for the whole record.
-  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
-    return RecordError{"", "not a build record: a NUL character at " + placeOf(text, nul)};
-  std::string currentKey;
-  const json::parser_callback_t limitNesting = [&](int depth, json::parse_event_t event,
-                                                   json& parsed) {
-    if (depth == 1 && event == json::parse_event_t::key) currentKey = parsed.get<std::string>();
-    if (depth >= kMaxNesting &&
-        (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start))
-      throw NestingTooDeep{currentKey};
-    return true;
-  };
-  try {
-    json parsed = json::parse(text.begin(), text.end(), limitNesting);
-    if (!parsed.is_object()) return RecordError{"", "the build record is not a JSON object"};
-    return parsed;
-  } catch (const NestingTooDeep& e) {
-    if (e.key.empty()) return RecordError{"", "the build record is nested too deeply"};
-    return keyError(e.key, "the value is nested too deeply");
-  } catch (const json::out_of_range&) {
-    if (!currentKey.empty()) return keyError(currentKey, "the number is too large");
-    return RecordError{"", "the build record holds a number that is too large"};
-  } catch (const json::parse_error& e) {
-    return notARecord(text, e.byte);
-  } catch (const json::exception&) {
-    return notARecord(text, text.size() + 1);
+  outside_json::Parsed parsed = outside_json::parse(text, kMaxNesting);
+  switch (parsed.fault) {
+    case outside_json::Fault::none:
+      break;
+    case outside_json::Fault::nulCharacter:
+      // The parser would stop at a NUL byte and take the text before it for the whole record.
+      return RecordError{"",
+                         "not a build record: a NUL character at " + placeOf(text, parsed.byte)};
+    case outside_json::Fault::tooDeep:
+      if (parsed.topKey.empty()) return RecordError{"", "the build record is nested too deeply"};
+      return keyError(parsed.topKey, "the value is nested too deeply");
+    case outside_json::Fault::numberTooLarge:
+      if (!parsed.topKey.empty()) return keyError(parsed.topKey, "the number is too large");
+      return RecordError{"", "the build record holds a number that is too large"};
+    case outside_json::Fault::notJson:
+      return notARecord(text, parsed.byte + 1);
   }
+  if (!parsed.value.is_object()) return RecordError{"", "the build record is not a JSON object"};
+  return std::move(parsed.value);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ Item {
 
     FileDialog {
         id: saveDialog
+        objectName: "textSaveDialog"
         fileMode: FileDialog.SaveFile
         acceptLabel: host.dialogs.saveLabel
         nameFilters: ["Text files (*.txt)"]
@@ -19,6 +20,7 @@ Item {
 
     FileDialog {
         id: openDialog
+        objectName: "textOpenDialog"
         fileMode: FileDialog.OpenFile
         nameFilters: ["Text files (*.txt)"]
         onAccepted: host.dialogs.chosen(selectedFile)
@@ -38,8 +40,9 @@ Item {
 
     Connections {
         target: host.dialogs
-        function onSaveRequested(suggestedName) {
-            saveDialog.selectedFile = suggestedName
+        function onSaveRequested(folder, suggestedFile) {
+            saveDialog.currentFolder = folder
+            saveDialog.selectedFile = suggestedFile
             saveDialog.open()
         }
         function onImageSaveRequested(folder, suggestedFile) {
@@ -47,7 +50,8 @@ Item {
             imageDialog.selectedFile = suggestedFile
             imageDialog.open()
         }
-        function onOpenRequested() {
+        function onOpenRequested(folder) {
+            openDialog.currentFolder = folder
             openDialog.open()
         }
     }

@@ -1,12 +1,22 @@
 #include "app/services/file_dialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/record_texts.h"
 
 namespace lumvarro {
+
+QString typedPath(const QString& answered) {
+  if (answered.isEmpty() || QFileInfo(answered).dir().exists()) return answered;
+  const qsizetype fullPath = answered.lastIndexOf(QStringLiteral("//"));
+  if (fullPath > 0) return QDir::cleanPath(answered.mid(fullPath + 1));
+  const qsizetype fromHome = answered.lastIndexOf(QStringLiteral("/~/"));
+  if (fromHome >= 0) return QDir::cleanPath(QDir::homePath() + answered.mid(fromHome + 2));
+  return answered;
+}
 
 QmlFileDialogs::QmlFileDialogs(const Translator& tr, QObject* parent) : QObject(parent), tr_(tr) {
   connect(&tr, &Translator::languageChanged, this, &QmlFileDialogs::saveLabelChanged);
@@ -16,16 +26,18 @@ QString QmlFileDialogs::saveLabel() const {
   return translated(tr_, record_texts::saveFile);
 }
 
-void QmlFileDialogs::chooseSavePath(const QString& suggestedName, Done done) {
+void QmlFileDialogs::chooseSavePath(const QString& folder, const QString& suggestedName,
+                                    Done done) {
   finish(std::nullopt);  // a dialog still open is answered as cancelled
   pending_ = std::move(done);
-  emit saveRequested(suggestedName);
+  emit saveRequested(QUrl::fromLocalFile(folder),
+                     QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
 }
 
-void QmlFileDialogs::chooseTextFile(Done done) {
+void QmlFileDialogs::chooseTextFile(const QString& folder, Done done) {
   finish(std::nullopt);
   pending_ = std::move(done);
-  emit openRequested();
+  emit openRequested(QUrl::fromLocalFile(folder));
 }
 
 void QmlFileDialogs::chooseImageSavePath(const QString& folder, const QString& suggestedName,
@@ -37,7 +49,7 @@ void QmlFileDialogs::chooseImageSavePath(const QString& folder, const QString& s
 }
 
 void QmlFileDialogs::chosen(const QUrl& file) {
-  finish(file.isLocalFile() ? file.toLocalFile() : file.toString());
+  finish(typedPath(file.isLocalFile() ? file.toLocalFile() : file.toString()));
 }
 
 void QmlFileDialogs::cancelled() {

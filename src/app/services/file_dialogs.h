@@ -10,19 +10,25 @@
 
 namespace lumvarro {
 
-// The system's file dialogs: a chosen path, or nullopt when the user cancels.
+// The system's file dialogs: a chosen path, or nullopt when the user cancels. Each opens in a
+// given folder.
 class FileDialogs {
  public:
   using Done = std::function<void(std::optional<QString> path)>;
   virtual ~FileDialogs() = default;
-  // Save dialog with a suggested file name.
-  virtual void chooseSavePath(const QString& suggestedName, Done done) = 0;
-  // Open dialog for one ".txt" file.
-  virtual void chooseTextFile(Done done) = 0;
+  // Save dialog for a text file, opened in `folder` with a suggested file name.
+  virtual void chooseSavePath(const QString& folder, const QString& suggestedName, Done done) = 0;
+  // Open dialog for one ".txt" file, opened in `folder`.
+  virtual void chooseTextFile(const QString& folder, Done done) = 0;
   // Save dialog for a PNG picture, opened in `folder` with a suggested file name.
   virtual void chooseImageSavePath(const QString& folder, const QString& suggestedName,
                                    Done done) = 0;
 };
+
+// The path the user meant by a dialog's answer. The app's own file dialog joins what is typed
+// under "File name" to its folder, so a full path typed there arrives as "<folder>//home/me/a.txt"
+// and a path from the home folder as "<folder>/~/a.txt"; both are taken as typed.
+QString typedPath(const QString& answered);
 
 class Translator;
 
@@ -38,16 +44,16 @@ class QmlFileDialogs : public QObject, public FileDialogs {
 
   QString saveLabel() const;
 
-  void chooseSavePath(const QString& suggestedName, Done done) override;
-  void chooseTextFile(Done done) override;
+  void chooseSavePath(const QString& folder, const QString& suggestedName, Done done) override;
+  void chooseTextFile(const QString& folder, Done done) override;
   void chooseImageSavePath(const QString& folder, const QString& suggestedName, Done done) override;
 
   Q_INVOKABLE void chosen(const QUrl& file);
   Q_INVOKABLE void cancelled();
 
  signals:
-  void saveRequested(const QString& suggestedName);
-  void openRequested();
+  void saveRequested(const QUrl& folder, const QUrl& suggestedFile);
+  void openRequested(const QUrl& folder);
   void saveLabelChanged();
   void imageSaveRequested(const QUrl& folder, const QUrl& suggestedFile);
 

@@ -8,17 +8,18 @@
 namespace lumvarro {
 namespace {
 
-bool carriesCredentials(const HttpHeaders& headers) {
-  for (const auto& header : headers)
-    if (header.first.compare("authorization", Qt::CaseInsensitive) == 0) return true;
-  return false;
+// Errors that still come with a whole answer: the server's own statuses of 400 and above. A
+// request-side error under a 2xx or 3xx status (a body that cannot be unpacked, a redirect that
+// names no place) leaves no answer to act on.
+bool isServerStatus(QNetworkReply::NetworkError error, int status) {
+  const int code = static_cast<int>(error);
+  if (error == QNetworkReply::NoError) return true;
+  if (status < 400) return false;
+  return (code >= 201 && code < 300) || code >= 401;
 }
 
-// Errors that still come with a whole answer: the server's own non-2xx statuses.
-bool isStatusError(QNetworkReply::NetworkError error) {
-  const int code = static_cast<int>(error);
-  return error == QNetworkReply::NoError || (code >= 201 && code < 300) || code >= 401;
-}
+// How much of an answer the network layer may hold before this side reads it.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 QString sizeText(qint64 bytes) {
   if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" bytes");
@@ -33,10 +34,10 @@ HttpClient::HttpClient(int timeoutMs, QObject* parent)
 QNetworkRequest HttpClient::request(const QUrl& url, const HttpHeaders& headers) const {
   QNetworkRequest r(url);
   r.setTransferTimeout(timeoutMs_);
-  // The token must not travel to a host a redirect names.
+  // A redirect is followed only within the origin the request was sent to: an answer from another
+  // host is never taken for the service's, and a token never travels there.
   r.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                 carriesCredentials(headers) ? QNetworkRequest::SameOriginRedirectPolicy
-                                             : QNetworkRequest::NoLessSafeRedirectPolicy);
+                 QNetworkRequest::SameOriginRedirectPolicy);
   for (const auto& [name, value] : headers) r.setRawHeader(name, value);
   return r;
 }
@@ -58,11 +59,18 @@ void HttpClient::post(const QUrl& url, const QByteArray& body, const HttpHeaders
 
 void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
                             std::function<void(HttpAnswer)> done) {
-  // Why this side gave up on the request, if it did.
-  auto abandoned = std::make_shared<QString>();
-  const auto abandon = [reply, abandoned](const QString& why) {
-    if (!abandoned->isEmpty()) return;
-    *abandoned = why;
+  reply->setReadBufferSize(kReadBufferBytes);
+  // The answer as it arrives, counted byte by byte (after unpacking), and why this side gave up on
+  // the request, if it did.
+  struct Progress {
+    QByteArray body;
+    QString abandoned;
+  };
+  auto progress = std::make_shared<Progress>();
+  const auto abandon = [reply, progress](const QString& why) {
+    if (!progress->abandoned.isEmpty()) return;
+    progress->abandoned = why;
+    progress->body = QByteArray();  // what was read is released at once
     reply->abort();
   };
   auto* deadline = new QTimer(reply);
@@ -72,39 +80,59 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
   deadline->start(timeoutMs_);
 
   const QString tooLarge = QStringLiteral("the answer is larger than ") + sizeText(maxAnswerBytes);
+  const auto readArrived = [reply, progress, abandon, maxAnswerBytes, tooLarge] {
+    if (!progress->abandoned.isEmpty()) return;
+    const qint64 room = maxAnswerBytes - progress->body.size();
+    const QByteArray arrived = reply->read(room + 1);
+    if (arrived.size() > room) {
+      abandon(tooLarge);
+      return;
+    }
+    progress->body += arrived;
+  };
   connect(reply, &QNetworkReply::metaDataChanged, reply,
           [reply, abandon, maxAnswerBytes, tooLarge] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > maxAnswerBytes) abandon(tooLarge);
           });
-  connect(reply, &QNetworkReply::downloadProgress, reply,
-          [abandon, maxAnswerBytes, tooLarge](qint64 received, qint64) {
-            if (received > maxAnswerBytes) abandon(tooLarge);
-          });
+  connect(reply, &QNetworkReply::readyRead, reply, readArrived);
 
-  connect(reply, &QNetworkReply::finished, this, [reply, abandoned, done = std::move(done)] {
-    reply->deleteLater();
-    HttpAnswer answer;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!abandoned->isEmpty()) {
-      answer.failure = *abandoned;
-    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-      answer.failure = QStringLiteral("the server did not answer in time");
-    } else if (reply->error() == QNetworkReply::InsecureRedirectError ||
-               reply->error() == QNetworkReply::TooManyRedirectsError) {
-      answer.failure = QStringLiteral("the server sent the request elsewhere; it was not followed");
-    } else if (status.isValid() && isStatusError(reply->error())) {
-      answer.answered = true;
-      answer.status = status.toInt();
-      answer.body = reply->readAll();
-    } else if (status.isValid()) {
-      // A status came, but the body broke off: no answer to act on.
-      answer.failure = QStringLiteral("the server's answer broke off: ") + reply->errorString();
-    } else {
-      answer.failure = reply->errorString();
-    }
-    done(std::move(answer));
-  });
+  connect(
+      reply, &QNetworkReply::finished, this,
+      [reply, progress, readArrived, done = std::move(done)] {
+        reply->deleteLater();
+        if (progress->abandoned.isEmpty() && reply->isOpen()) readArrived();
+        HttpAnswer answer;
+        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+        const QNetworkReply::NetworkError error = reply->error();
+        if (!progress->abandoned.isEmpty()) {
+          answer.failure = progress->abandoned;
+        } else if (error == QNetworkReply::OperationCanceledError) {
+          answer.failure = QStringLiteral("the server did not answer in time");
+        } else if (error == QNetworkReply::InsecureRedirectError ||
+                   error == QNetworkReply::TooManyRedirectsError) {
+          answer.failure =
+              QStringLiteral("the server sent the request elsewhere; it was not followed");
+        } else if (status >= 300 && status < 400) {
+          // A redirect that names no place to go: the status is the answer.
+          answer.answered = true;
+          answer.status = status;
+        } else if (status > 0 && isServerStatus(error, status)) {
+          answer.answered = true;
+          answer.status = status;
+          answer.body = std::move(progress->body);
+        } else if (status > 0 && reply->errorString().contains(QLatin1String("ecompress"))) {
+          answer.failure = QStringLiteral("the server's answer could not be unpacked");
+        } else if (status > 0) {
+          // A status came, but the body broke off: no answer to act on.
+          answer.failure = QStringLiteral("the server's answer broke off: ") + reply->errorString();
+        } else {
+          answer.failure = reply->errorString();
+        }
+        progress->body = QByteArray();
+        done(std::move(answer));
+      });
 }
 
 }  // namespace lumvarro

@@ -21,9 +21,10 @@ struct HttpAnswer {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
-// GET and POST over HTTP. Every request has a total deadline and a cap on the size of its answer;
-// past either it is aborted and fails. A request that carries credentials (an "Authorization"
-// header) follows no redirect to another origin.
+// GET and POST over HTTP. Every request has a total deadline and a cap on the size of its answer,
+// counted as the bytes arrive (after unpacking), so a streamed or compressed answer cannot grow
+// past it; past either the request is aborted, what was read is released and it fails. Redirects
+// are followed only within the origin the request was sent to.
 class HttpClient : public QObject {
   Q_OBJECT
  public:

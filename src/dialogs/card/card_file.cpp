@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/services/user_folders.h"
+
 namespace lumvarro::card {
 
 QString cardFileName(const QString& character, const QDateTime& when) {
@@ -13,11 +15,7 @@ QString cardFileName(const QString& character, const QDateTime& when) {
 }
 
 QString picturesFolder() {
-  for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
-    const QString folder = QStandardPaths::writableLocation(location);
-    if (!folder.isEmpty() && QDir(folder).exists()) return folder;
-  }
-  return QDir::homePath();
+  return userFolder(QStandardPaths::PicturesLocation);
 }
 
 QString withPngSuffix(const QString& path) {

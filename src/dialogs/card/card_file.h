@@ -13,7 +13,7 @@ namespace lumvarro::card {
 // "ganyu20230131093015.png".
 QString cardFileName(const QString& character, const QDateTime& when);
 
-// The user's pictures folder; the home folder where the system names none.
+// The user's pictures folder, made when missing; the home folder where the system names none.
 QString picturesFolder();
 
 // `path` with ".png" appended unless it already ends in ".png" (in any case).

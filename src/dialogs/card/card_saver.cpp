@@ -1,5 +1,6 @@
 #include "dialogs/card/card_saver.h"
 
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
@@ -64,18 +65,37 @@ void CardSaver::captured(const QImage& picture, const QString& character) {
   const QDateTime now = clock_();
   qInfo().noquote() << now.toString(QStringLiteral("yyyyMMdd"));
   qInfo().noquote() << now.toString(QStringLiteral("HHmmss"));
-  services_.files.chooseImageSavePath(
-      picturesFolder(), cardFileName(character, now),
-      [this, bytes = *bytes](std::optional<QString> path) {
-        if (!path) {
-          setSaving(false);  // the user cancelled: nothing written, nothing to say
-          return;
-        }
-        write(withPngSuffix(*path), bytes);
-      });
+  ask(picturesFolder(), cardFileName(character, now), *bytes);
+}
+
+void CardSaver::ask(const QString& folder, const QString& name, const QByteArray& bytes) {
+  services_.files.chooseImageSavePath(folder, name, [this, bytes](std::optional<QString> path) {
+    if (!path) {
+      setSaving(false);  // the user cancelled: nothing written, nothing to say
+      return;
+    }
+    // The name is settled before anything is written: a folder or an empty answer is refused, and
+    // a name without ".png" whose picture file already exists is offered again, so the dialog
+    // asks before that file is replaced.
+    if (const auto problem = unusableTarget(*path)) {
+      fail(translated(services_.tr, *problem));
+      return;
+    }
+    const QString named = withPngSuffix(*path);
+    if (named != *path && QFileInfo::exists(named)) {
+      const QFileInfo file(named);
+      ask(file.absolutePath(), file.fileName(), bytes);
+      return;
+    }
+    write(named, bytes);
+  });
 }
 
 void CardSaver::write(const QString& path, const QByteArray& bytes) {
+  if (const auto problem = unusableTarget(path)) {
+    fail(translated(services_.tr, *problem));
+    return;
+  }
   if (const auto reason = writeWholeFile(path, bytes)) {
     fail(translated(services_.tr, card_dialog_texts::notWritten) + *reason);
     return;

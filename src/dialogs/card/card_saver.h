@@ -46,6 +46,8 @@ class CardSaver : public QObject {
 
  private:
   void captured(const QImage& picture, const QString& character);
+  // Opens the save dialog in `folder` proposing `name`, and writes the picture where it answers.
+  void ask(const QString& folder, const QString& name, const QByteArray& bytes);
   void write(const QString& path, const QByteArray& bytes);
   void fail(const QString& reason);
   void setSaving(bool saving);

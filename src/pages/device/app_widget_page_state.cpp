@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <algorithm>
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
@@ -80,6 +81,13 @@ void AppWidgetPageState::selectServer(int index) {
 }
 
 void AppWidgetPageState::save() {
+  // The credential store keeps C strings: a control character (a NUL above all) would cut the
+  // cookie short while the save reads as done.
+  if (std::any_of(cookieText_.cbegin(), cookieText_.cend(),
+                  [](QChar c) { return c.category() == QChar::Other_Control; })) {
+    services_.messages.showError(translated(services_.tr, device_page_texts::cookieNotStorable));
+    return;
+  }
   qInfo().noquote() << "Server:" << serverCaption();
   services_.preferences.setString(kServerKey, QString::number(serverIndex_));
   if (!services_.preferences.sync()) {

@@ -18,9 +18,13 @@ inline constexpr std::string_view changeAppIcon = "Change App Icon";
 inline constexpr std::string_view widgetNotAvailable =
     "Saved. This platform has no home-screen widget to hand the cookie to.";
 
-inline constexpr std::array all{genshinToolbox, genshinWiki,       wishCounter, abyssStatistics,
-                                akashaDatabase, setupWidget,       save,        howToObtainCookie,
-                                changeAppIcon,  widgetNotAvailable};
+inline constexpr std::string_view cookieNotStorable =
+    "The cookie holds a control character, so it was not saved. Please paste it again.";
+
+inline constexpr std::array all{
+    genshinToolbox,   genshinWiki, wishCounter,       abyssStatistics, akashaDatabase,
+    setupWidget,      save,        howToObtainCookie, changeAppIcon,   widgetNotAvailable,
+    cookieNotStorable};
 
 // Shown as they stand in every language.
 inline constexpr std::string_view amberProject = "Amber project";

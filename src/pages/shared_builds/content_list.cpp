@@ -1,9 +1,11 @@
 #include "pages/shared_builds/content_list.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
+#include "app/record/outside_json.h"
 #include "app/record/record_reader.h"
 
 namespace lumvarro::content {
@@ -15,9 +17,23 @@ struct BadShape : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const json* member(const json& object, const char* name) {
-  const auto it = object.find(name);
-  return it == object.end() ? nullptr : &*it;
+using outside_json::member;
+
+// The text as JSON, refused past the nesting limit; a text that is no JSON fails the read.
+json parsed(std::string_view text) {
+  outside_json::Parsed result = outside_json::parse(text);
+  if (result.fault != outside_json::Fault::none)
+    throw BadShape("the text is " + std::string(outside_json::faultText(result.fault)));
+  return std::move(result.value);
+}
+
+// A whole number as the answer wrote it; nullopt for a value beyond a 64-bit integer.
+std::optional<long long> wholeNumber(const json& value) {
+  if (value.is_number_unsigned() &&
+      value.get<unsigned long long>() >
+          static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+    return std::nullopt;
+  return value.get<long long>();
 }
 
 std::optional<std::string> optionalText(const json& object, const char* name) {
@@ -31,12 +47,16 @@ std::optional<long long> optionalInteger(const json& object, const char* name) {
   const json* value = member(object, name);
   if (!value) return std::nullopt;
   if (!value->is_number_integer()) throw BadShape(std::string(name) + " is not an integer");
-  return value->get<long long>();
+  const std::optional<long long> whole = wholeNumber(*value);
+  if (!whole) throw BadShape(std::string(name) + " is too large");
+  return whole;
 }
 
 std::optional<int> optionalInt(const json& object, const char* name) {
   const std::optional<long long> value = optionalInteger(object, name);
   if (!value) return std::nullopt;
+  if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+    throw BadShape(std::string(name) + " is out of range");
   return static_cast<int>(*value);
 }
 
@@ -48,7 +68,7 @@ std::optional<bool> optionalTruth(const json& object, const char* name) {
 }
 
 json objectOf(std::string_view text) {
-  json value = json::parse(text);
+  json value = parsed(text);
   if (!value.is_object()) throw BadShape("the build record is not an object");
   return value;
 }
@@ -101,27 +121,37 @@ DVideo videoOf(const json& item) {
 
 // The body as JSON (decoded before the status is looked at), failing on any other status than 200.
 json envelopeOf(int status, std::string_view body) {
-  json envelope = json::parse(body);
+  json envelope = parsed(body);
   if (status != 200) throw BadShape(std::string(kFailedToLoad));
   if (!envelope.is_object()) throw BadShape("the answer is not an object");
   return envelope;
 }
 
 int pageCountOf(const json& envelope) {
-  const json* meta = member(envelope, "meta");
-  const json* pagination = meta && meta->is_object() ? member(*meta, "pagination") : nullptr;
+  const json* pagination = outside_json::memberAt(envelope, {"meta", "pagination"});
   if (!pagination || !pagination->is_object()) throw BadShape("the answer has no pagination");
-  const std::optional<int> count = optionalInt(*pagination, "pageCount");
+  const json* count = member(*pagination, "pageCount");
   if (!count) throw BadShape("the answer has no page count");
-  return *count;
+  if (!count->is_number_integer()) throw BadShape("pageCount is not an integer");
+  // A count below 0 or beyond any real list is held at the nearest sensible count.
+  const long long whole = wholeNumber(*count).value_or(kMaxPageCount);
+  return static_cast<int>(std::clamp<long long>(whole, 0, kMaxPageCount));
 }
 
+// The items of the answer's list; an item that cannot be read is left out and counted, and the
+// rest are shown.
 template <typename Item, typename Convert>
 void readItems(const json& envelope, ListAnswer<Item>& answer, Convert convert) {
   const json* data = member(envelope, "data");
   if (!data || !data->is_array()) throw BadShape("the answer's data is not a list");
   std::vector<Item> items;
-  for (const json& element : *data) items.push_back(convert(element));
+  for (const json& element : *data) {
+    try {
+      items.push_back(convert(element));
+    } catch (const BadShape& e) {
+      if (answer.skipped++ == 0) answer.firstSkipped = e.what();
+    }
+  }
   answer.items = std::move(items);
 }
 

@@ -42,14 +42,21 @@ struct DVideo {
   std::optional<std::string> description;
 };
 
-// What one list answer gave: the page count is read before the items, so an answer whose items
-// fail may still carry it; `items` is set only when the whole list was read.
+// What one list answer gave: the page count is read before the items, so an answer whose list
+// fails may still carry it; `items` is set when the list was read, leaving out any item that
+// could not be.
 template <typename Item>
 struct ListAnswer {
   std::optional<int> pageCount;
   std::optional<std::vector<Item>> items;
-  std::string error;  // why `items` is missing
+  std::string error;         // why `items` is missing
+  std::size_t skipped = 0;   // items of the list that could not be read and are left out
+  std::string firstSkipped;  // why the first of them was left out
 };
+
+// The largest page count an answer is taken to report; a larger one is held here, a negative one
+// at 0.
+inline constexpr int kMaxPageCount = 99999;
 
 inline constexpr std::string_view kFailedToLoad = "Failed to load";
 

@@ -8,6 +8,7 @@
 #include "app/messages/message_host.h"
 #include "app/record_texts.h"
 #include "app/services/app_settings.h"
+#include "app/services/background_work.h"
 #include "app/services/clipboard.h"
 #include "app/services/preferences.h"
 #include "engine/tables/characters.h"
@@ -81,18 +82,32 @@ ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
     const std::string filterKey = filter().toStdString();
     const std::string query = verifiedList ? content::verifiedQuery(page, filterKey)
                                            : content::communityQuery(page, filterKey);
-    fetchContent(services_, query, [done = std::move(done)](HttpAnswer answer) {
-      if (!answer.answered) {
-        qInfo().noquote() << "Shared builds not loaded:" << answer.failure;
-        done({});
-        return;
-      }
-      const auto list = content::decodeBuildList(answer.status, answer.body.toStdString());
-      if (!list.items) qInfo().noquote() << "Shared builds not loaded:" << list.error.c_str();
-      ListPager::Result result{list.pageCount, std::nullopt};
-      if (list.items) result.items = buildCards(*list.items);
-      done(std::move(result));
-    });
+    fetchContent(
+        services_, query,
+        [self = QPointer<SharedBuildsPageModel>(this), done = std::move(done)](HttpAnswer answer) {
+          if (!self) return;  // the page is gone
+          if (!answer.answered) {
+            qInfo().noquote() << "Shared builds not loaded:" << answer.failure;
+            done({});
+            return;
+          }
+          // A list of up to the size cap is read off the window's thread.
+          runInBackground(
+              self.data(),
+              [answer = std::move(answer)] {
+                return content::decodeBuildList(answer.status, answer.body.toStdString());
+              },
+              [done](const content::ListAnswer<content::DBuild>& list) {
+                if (!list.items)
+                  qInfo().noquote() << "Shared builds not loaded:" << list.error.c_str();
+                if (list.skipped > 0)
+                  qInfo().noquote()
+                      << "Shared builds left out:" << list.skipped << list.firstSkipped.c_str();
+                ListPager::Result result{list.pageCount, std::nullopt};
+                if (list.items) result.items = buildCards(*list.items);
+                done(std::move(result));
+              });
+        });
   };
 }
 

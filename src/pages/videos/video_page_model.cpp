@@ -5,6 +5,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/services/background_work.h"
 #include "pages/shared_builds/shared_build_texts.h"
 
 namespace lumvarro {
@@ -40,25 +41,32 @@ VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
       services_(services),
       pager_(
           [this](int page, ListPager::Done done) {
-            fetchContent(services_, content::videoListQuery(page),
-                         [done = std::move(done)](HttpAnswer answer) {
-                           if (!answer.answered) {
-                             qInfo().noquote() << "Videos not loaded:" << answer.failure;
-                             done({});
-                             return;
-                           }
-                           const auto list =
-                               content::decodeVideoList(answer.status, answer.body.toStdString());
-                           if (!list.items) {
-                             qInfo().noquote() << "Videos not loaded:" << logged(list);
-                             done({});
-                             return;
-                           }
-                           QVariantList cards;
-                           for (const content::DVideo& video : *list.items)
-                             cards.push_back(videoCard(video));
-                           done({std::nullopt, cards});
-                         });
+            fetchContent(
+                services_, content::videoListQuery(page),
+                [self = QPointer<VideoPageModel>(this), done = std::move(done)](HttpAnswer answer) {
+                  if (!self) return;  // the page is gone
+                  if (!answer.answered) {
+                    qInfo().noquote() << "Videos not loaded:" << answer.failure;
+                    done({});
+                    return;
+                  }
+                  runInBackground(
+                      self.data(),
+                      [answer = std::move(answer)] {
+                        return content::decodeVideoList(answer.status, answer.body.toStdString());
+                      },
+                      [done](const content::ListAnswer<content::DVideo>& list) {
+                        if (!list.items) {
+                          qInfo().noquote() << "Videos not loaded:" << logged(list);
+                          done({});
+                          return;
+                        }
+                        QVariantList cards;
+                        for (const content::DVideo& video : *list.items)
+                          cards.push_back(videoCard(video));
+                        done({std::nullopt, cards});
+                      });
+                });
           },
           this) {
   connect(&services_.tr, &Translator::languageChanged, this, &VideoPageModel::textsChanged);
@@ -76,15 +84,21 @@ QVariantMap VideoPageModel::texts() const {
 }
 
 void VideoPageModel::fetchPageCount() {
-  fetchContent(
-      services_, content::videoCountQuery(),
-      [self = QPointer<VideoPageModel>(this)](HttpAnswer answer) {
-        if (!self || !answer.answered) return;
-        const auto count = content::decodePageCount(answer.status, answer.body.toStdString());
-        qInfo().noquote() << "Video pages:"
-                          << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
-        if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
-      });
+  fetchContent(services_, content::videoCountQuery(),
+               [self = QPointer<VideoPageModel>(this)](HttpAnswer answer) {
+                 if (!self || !answer.answered) return;
+                 runInBackground(
+                     self.data(),
+                     [answer = std::move(answer)] {
+                       return content::decodePageCount(answer.status, answer.body.toStdString());
+                     },
+                     [self](const content::ListAnswer<content::DVideo>& count) {
+                       qInfo().noquote()
+                           << "Video pages:"
+                           << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
+                       if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
+                     });
+               });
 }
 
 void VideoPageModel::open(const QString& address) {

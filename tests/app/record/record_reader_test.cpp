@@ -276,3 +276,26 @@ TEST(RecordReader, DomainMessageTellsValueAndAllowedRange) {
 
 }  // namespace
 }  // namespace record
+
+namespace record {
+namespace {
+
+// A NUL or a line break from the record is shown escaped in the refusal, never copied into it.
+TEST(RecordReader, ControlCharactersOfTheRecordAreShownEscaped) {
+  Json badValue = defaultRecord();
+  badValue["weapon"] = std::string("am\0os\r\nX", 8);
+  Json badKey = defaultRecord();  // a key nested too deeply is named in the refusal
+  badKey[std::string("le\0vel\n", 7)] = Json::parse("[[[[[[[[[[1]]]]]]]]]]");
+  for (const Json& record : {badValue, badKey}) {
+    const RecordError error = readError(record.dump());
+    EXPECT_EQ(error.message.find('\0'), std::string::npos) << error.message;
+    EXPECT_EQ(error.message.find('\n'), std::string::npos) << error.message;
+    EXPECT_EQ(error.message.find('\r'), std::string::npos) << error.message;
+  }
+  EXPECT_NE(readError(badValue.dump()).message.find("am\\u0000os\\u000d\\u000aX"),
+            std::string::npos)
+      << readError(badValue.dump()).message;
+}
+
+}  // namespace
+}  // namespace record

@@ -1,9 +1,12 @@
 #include "app/services/http_client.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
 #include <optional>
 
 #include "loopback_http_server.h"
@@ -95,17 +98,111 @@ TEST(HttpClient, RequestWithTheTokenFollowsNoRedirectToAnotherOrigin) {
   }
 }
 
-TEST(HttpClient, RequestWithoutCredentialsFollowsARedirect) {
+TEST(HttpClient, RedirectsAreFollowedOnlyWithinTheOrigin) {
   LoopbackHttpServer elsewhere;
-  elsewhere.route(QStringLiteral("/moved"), Response{200, "here", {}, false});
+  elsewhere.route(QStringLiteral("/moved"), Response{200, "elsewhere", {}, false});
   LoopbackHttpServer first;
-  first.route(QStringLiteral("/x"),
+  first.route(QStringLiteral("/away"),
               Response{302, "", {{"Location", at(elsewhere, "/moved").toEncoded()}}, false});
+  first.route(QStringLiteral("/near"), Response{301, "", {{"Location", "/here"}}, false});
+  first.route(QStringLiteral("/here"), Response{200, "here", {}, false});
   HttpClient client(3000);
-  const auto answer = sent(client, at(first, "/x"), {});
+  const auto away = sent(client, at(first, "/away"), {});
+  ASSERT_TRUE(away.has_value());
+  EXPECT_FALSE(away->answered);
+  EXPECT_TRUE(elsewhere.requests().isEmpty());
+  const auto near = sent(client, at(first, "/near"), {});
+  ASSERT_TRUE(near.has_value());
+  EXPECT_TRUE(near->answered);
+  EXPECT_EQ(near->body, "here");
+}
+
+TEST(HttpClient, ARedirectWithoutAPlaceToGoIsAnsweredWithItsStatus) {
+  LoopbackHttpServer server;
+  server.route(QStringLiteral("/x"), Response{301, "moved", {}, false});
+  HttpClient client(3000);
+  const auto answer = sent(client, at(server, "/x"), {});
   ASSERT_TRUE(answer.has_value());
-  EXPECT_TRUE(answer->answered);
-  EXPECT_EQ(answer->body, "here");
+  EXPECT_TRUE(answer->answered) << answer->failure.toStdString();
+  EXPECT_EQ(answer->status, 301);
+}
+
+// The process's resident memory in bytes.
+qint64 residentBytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// An answer that never ends, streamed in chunks or packed small, stops at the cap: the request
+// fails soon, and the memory it took stays within a few MiB of the cap, during and after.
+TEST(HttpClient, EndlessAndPackedAnswersStopAtTheCapWithMemoryBounded) {
+  const QByteArray zeros(64 * 1024 * 1024, '\0');
+  const QByteArray packed = qCompress(zeros, 9).mid(4);  // a zlib stream, as "deflate" sends it
+  ASSERT_LT(packed.size(), 200 * 1024);
+  // Qt's own unpacking refuses a packed answer of that ratio after about 10 MiB, before the cap
+  // is reached: the request fails all the same, with memory bounded by that amount.
+  const qint64 kUnpackingMargin = 16 * 1024 * 1024;
+  const qint64 kStreamMargin = 8 * 1024 * 1024;
+  const struct {
+    const char* what;
+    Response response;
+    bool post;
+    QStringList failures;
+    qint64 margin;
+  } cases[] = {
+      {"endless chunked GET",
+       Response{.body = QByteArray(64 * 1024, '['), .endless = true, .chunked = true},
+       false,
+       {QStringLiteral("the answer is larger than")},
+       kStreamMargin},
+      {"endless chunked POST",
+       Response{.body = QByteArray(64 * 1024, '['), .endless = true, .chunked = true},
+       true,
+       {QStringLiteral("the answer is larger than")},
+       kStreamMargin},
+      {"endless GET without a length",
+       Response{.body = QByteArray(64 * 1024, '['), .endless = true},
+       false,
+       {QStringLiteral("the answer is larger than")},
+       kStreamMargin},
+      {"64 MiB packed into a small deflate answer",
+       Response{200, packed, {{"Content-Encoding", "deflate"}}, false},
+       false,
+       {QStringLiteral("the answer is larger than"),
+        QStringLiteral("the server's answer could not be unpacked")},
+       kUnpackingMargin},
+  };
+  for (const qint64 cap : {HttpClient::kSmallAnswerBytes, HttpClient::kListAnswerBytes}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " under a cap of " + std::to_string(cap));
+      LoopbackHttpServer server;
+      server.route(QStringLiteral("/x"), c.response);
+      HttpClient client(8000);
+      const qint64 before = residentBytes();
+      qint64 peak = before;
+      std::optional<HttpAnswer> result;
+      const auto done = [&result](HttpAnswer answer) { result = std::move(answer); };
+      if (c.post)
+        client.post(at(server, "/x"), "{}", {{"content-type", "application/json"}}, done, cap);
+      else
+        client.get(at(server, "/x"), {}, done, cap);
+      QElapsedTimer timer;
+      timer.start();
+      while (timer.elapsed() < 10000 && (!result || timer.elapsed() < 300)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        peak = std::max(peak, residentBytes());
+      }
+      ASSERT_TRUE(result.has_value());
+      EXPECT_FALSE(result->answered);
+      EXPECT_TRUE(std::any_of(c.failures.begin(), c.failures.end(), [&](const QString& f) {
+        return result->failure.startsWith(f);
+      })) << result->failure.toStdString();
+      EXPECT_TRUE(result->body.isEmpty());
+      EXPECT_LT(peak - before, cap + c.margin) << "grew by " << (peak - before);
+    }
+  }
 }
 
 }  // namespace

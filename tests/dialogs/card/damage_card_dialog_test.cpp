@@ -2,6 +2,7 @@
 // openings, and the card saved through a stand-in file dialog into a temporary folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,14 +25,15 @@ namespace {
 // was asked.
 struct StandInFileDialogs : FileDialogs {
   std::optional<QString> answer;
+  QList<std::optional<QString>> answers;  // taken first, one per dialog, before `answer`
   bool deferred = false;
   Done waiting;
   QString folder;
   QString suggestedName;
   int asked = 0;
 
-  void chooseSavePath(const QString&, Done done) override { done(std::nullopt); }
-  void chooseTextFile(Done done) override { done(std::nullopt); }
+  void chooseSavePath(const QString&, const QString&, Done done) override { done(std::nullopt); }
+  void chooseTextFile(const QString&, Done done) override { done(std::nullopt); }
   void chooseImageSavePath(const QString& inFolder, const QString& name, Done done) override {
     ++asked;
     folder = inFolder;
@@ -39,7 +41,7 @@ struct StandInFileDialogs : FileDialogs {
     if (deferred)
       waiting = std::move(done);
     else
-      done(answer);
+      done(answers.isEmpty() ? answer : answers.takeFirst());
   }
 };
 
@@ -171,6 +173,59 @@ TEST_F(DamageCardDialog, APressWhileASaveWaitsIsIgnored) {
   files->waiting(std::nullopt);  // cancelled: nothing written, nothing said
   EXPECT_FALSE(model().saving());
   EXPECT_FALSE(harness->app.home()->messages()->shown());
+}
+
+// A save goes only to a regular file or a new name: a FIFO, a device, a folder or no name at all
+// is refused with a message and left as it was.
+TEST_F(DamageCardDialog, SavingRefusesTargetsThatAreNoRegularFile) {
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath(QStringLiteral("pipe.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    const char* what;
+    QString target;
+  } cases[] = {{"FIFO", fifo},
+               {"device", QStringLiteral("/dev/null")},
+               {"folder", folder.path()},
+               {"no name", QString()}};
+  openFromSpeedDial();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    files->answer = c.target;
+    ASSERT_TRUE(saveAndWait());
+    EXPECT_TRUE(harness->app.home()->messages()->text().startsWith(QStringLiteral("Error: ")))
+        << harness->app.home()->messages()->text().toStdString();
+  }
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
+  EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral(".png")));
+  EXPECT_FALSE(QFile::exists(QStringLiteral(".png")));
+}
+
+// A name typed without ".png" whose picture file exists is offered again under its full name, so
+// the dialog asks before that file is replaced; cancelling then leaves it as it was.
+TEST_F(DamageCardDialog, AnExistingPictureIsNotReplacedWithoutAsking) {
+  QTemporaryDir folder;
+  QFile existing(folder.filePath(QStringLiteral("mine.png")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("keep");
+  existing.close();
+  files->answers = {folder.filePath(QStringLiteral("mine")), std::nullopt};
+  openFromSpeedDial();
+  ASSERT_TRUE(saveAndWait());
+  EXPECT_EQ(files->asked, 2);
+  EXPECT_EQ(files->folder, folder.path());
+  EXPECT_EQ(files->suggestedName, QStringLiteral("mine.png"));
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_EQ(existing.readAll(), "keep");
+  existing.close();
+
+  files->asked = 0;
+  files->answers = {folder.filePath(QStringLiteral("mine")), existing.fileName()};  // confirmed
+  ASSERT_TRUE(saveAndWait());
+  EXPECT_EQ(files->asked, 2);
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(existing.readAll().startsWith("\x89PNG"));
 }
 
 // With the app's own file dialogs: "Save Card" opens the PNG save dialog in the pictures folder
