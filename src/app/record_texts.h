@@ -26,10 +26,13 @@ inline constexpr std::string_view statScale = "Stat scale";
 inline constexpr std::string_view dmgScale = "Dmg scale";
 inline constexpr std::string_view star = "Star";
 inline constexpr std::string_view notifications = "Notifications";
+inline constexpr std::string_view savedBuildKeptAside =
+    "The build saved last time could not be read. It is kept unchanged in the preferences file "
+    "under \"unreadablestates\", and the app started with the default build.";
 
-inline constexpr std::array all{saveFile,   saved,         failedToPost, copied,     shareLinkTitle,
-                                openLink,   copyLink,      buildPath,    importData, exportData,
-                                shareBuild, importFromUid, pasteBuild,   saveBuild,  statScale,
-                                dmgScale,   star,          notifications};
+inline constexpr std::array all{
+    saveFile,  saved,      failedToPost, copied,        shareLinkTitle,     openLink,   copyLink,
+    buildPath, importData, exportData,   shareBuild,    importFromUid,      pasteBuild, saveBuild,
+    statScale, dmgScale,   star,         notifications, savedBuildKeptAside};
 
 }  // namespace lumvarro::record_texts

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include "app/single_instance.h"
 #include "main/app_context.h"
 #include "main/app_entry.h"
+#include "main/later_starts.h"
 
 Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
 
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setOrganizationName(QStringLiteral("Lumvarro"));
   QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
   lumvarro::prepareQuickStyle();
+  const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments());
+  // One running app per user: a later start hands its link over and ends.
+  lumvarro::SingleInstance instance;
+  if (instance.claim(link.value_or(QString())) == lumvarro::SingleInstance::Start::handedOver)
+    return 0;
 
   lumvarro::AppContext context;
   QQmlApplicationEngine engine;
@@ -20,7 +27,7 @@ int main(int argc, char* argv[]) {
   if (!window) return 1;
   // Desktop: the window opens maximised.
   window->showMaximized();
-  if (const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments()))
-    context.followLaunchLink(*link);
+  lumvarro::answerLaterStarts(instance, context, *window);
+  if (link) context.followLaunchLink(*link);
   return app.exec();
 }

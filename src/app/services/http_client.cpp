@@ -60,51 +60,63 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
                             std::function<void(HttpAnswer)> done) {
   // Why this side gave up on the request, if it did.
   auto abandoned = std::make_shared<QString>();
-  const auto abandon = [reply, abandoned](const QString& why) {
+  auto abandonedKind = std::make_shared<HttpFailure>(HttpFailure::none);
+  const auto abandon = [reply, abandoned, abandonedKind](const QString& why, HttpFailure kind) {
     if (!abandoned->isEmpty()) return;
     *abandoned = why;
+    *abandonedKind = kind;
     reply->abort();
   };
   auto* deadline = new QTimer(reply);
   deadline->setSingleShot(true);
-  connect(deadline, &QTimer::timeout, reply,
-          [abandon] { abandon(QStringLiteral("the server did not answer in time")); });
+  connect(deadline, &QTimer::timeout, reply, [abandon] {
+    abandon(QStringLiteral("the server did not answer in time"), HttpFailure::timedOut);
+  });
   deadline->start(timeoutMs_);
 
   const QString tooLarge = QStringLiteral("the answer is larger than ") + sizeText(maxAnswerBytes);
   connect(reply, &QNetworkReply::metaDataChanged, reply,
           [reply, abandon, maxAnswerBytes, tooLarge] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > maxAnswerBytes) abandon(tooLarge);
+            if (length.isValid() && length.toLongLong() > maxAnswerBytes)
+              abandon(tooLarge, HttpFailure::tooLarge);
           });
   connect(reply, &QNetworkReply::downloadProgress, reply,
           [abandon, maxAnswerBytes, tooLarge](qint64 received, qint64) {
-            if (received > maxAnswerBytes) abandon(tooLarge);
+            if (received > maxAnswerBytes) abandon(tooLarge, HttpFailure::tooLarge);
           });
 
-  connect(reply, &QNetworkReply::finished, this, [reply, abandoned, done = std::move(done)] {
-    reply->deleteLater();
-    HttpAnswer answer;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!abandoned->isEmpty()) {
-      answer.failure = *abandoned;
-    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-      answer.failure = QStringLiteral("the server did not answer in time");
-    } else if (reply->error() == QNetworkReply::InsecureRedirectError ||
-               reply->error() == QNetworkReply::TooManyRedirectsError) {
-      answer.failure = QStringLiteral("the server sent the request elsewhere; it was not followed");
-    } else if (status.isValid() && isStatusError(reply->error())) {
-      answer.answered = true;
-      answer.status = status.toInt();
-      answer.body = reply->readAll();
-    } else if (status.isValid()) {
-      // A status came, but the body broke off: no answer to act on.
-      answer.failure = QStringLiteral("the server's answer broke off: ") + reply->errorString();
-    } else {
-      answer.failure = reply->errorString();
-    }
-    done(std::move(answer));
-  });
+  connect(reply, &QNetworkReply::finished, this,
+          [reply, abandoned, abandonedKind, done = std::move(done)] {
+            reply->deleteLater();
+            HttpAnswer answer;
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            if (!abandoned->isEmpty()) {
+              answer.failure = *abandoned;
+              answer.kind = *abandonedKind;
+            } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+              answer.failure = QStringLiteral("the server did not answer in time");
+              answer.kind = HttpFailure::timedOut;
+            } else if (reply->error() == QNetworkReply::InsecureRedirectError ||
+                       reply->error() == QNetworkReply::TooManyRedirectsError) {
+              answer.failure =
+                  QStringLiteral("the server sent the request elsewhere; it was not followed");
+              answer.kind = HttpFailure::redirected;
+            } else if (status.isValid() && isStatusError(reply->error())) {
+              answer.answered = true;
+              answer.status = status.toInt();
+              answer.body = reply->readAll();
+            } else if (status.isValid()) {
+              // A status came, but the body broke off: no answer to act on.
+              answer.failure =
+                  QStringLiteral("the server's answer broke off: ") + reply->errorString();
+              answer.kind = HttpFailure::brokenOff;
+            } else {
+              answer.failure = reply->errorString();
+              answer.kind = HttpFailure::unreachable;
+            }
+            done(std::move(answer));
+          });
 }
 
 }  // namespace lumvarro
