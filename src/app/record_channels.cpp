@@ -13,6 +13,7 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/log_text.h"
+#include "app/messages/player_problems.h"
 #include "app/my_home_page_state.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
@@ -121,8 +122,25 @@ void RecordChannels::fetchsavedstate() {
   const QString saved =
       services_.preferences.string(kSavedStateKey).value_or(QStringLiteral("999"));
   if (saved == u"999") return;
-  if (const auto error = setbuild(saved))
+  if (const auto error = setbuild(saved)) {
     qInfo().noquote() << "saved build not restored:" << *error;
+    keepAside(saved);
+  }
+}
+
+void RecordChannels::keepAside(const QString& unreadable) {
+  QStringList kept = services_.preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
+  if (!kept.contains(unreadable)) kept.append(unreadable);
+  services_.preferences.setStringList(kUnreadableStatesKey, kept);
+  if (!services_.preferences.sync()) {
+    // Nowhere to keep it: the auto-save must not overwrite the only copy.
+    qInfo() << "the unreadable saved build could not be kept aside; auto-save is off";
+    autoSaveBlocked_ = true;
+  }
+  qInfo().noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey << "in"
+                    << services_.preferences.filePath();
+  home_.messages()->show(text(record_texts::savedBuildKeptAside),
+                         material::color(material::Swatch::red), MessageHost::kOneDayMs);
 }
 
 void RecordChannels::startAutoSave(AutoSaveTimes times) {
@@ -131,6 +149,7 @@ void RecordChannels::startAutoSave(AutoSaveTimes times) {
 }
 
 bool RecordChannels::autoSave() {
+  if (autoSaveBlocked_) return false;
   services_.preferences.setString(kSavedStateKey, exportText());
   if (!services_.preferences.sync()) {
     qInfo() << "auto-save failed: the preferences could not be written";
@@ -148,7 +167,7 @@ void RecordChannels::saveBuild() {
   items.append(exportText());
   services_.preferences.setStringList(kItemsKey, items);
   if (!services_.preferences.sync()) {
-    home_.messages()->showError(QStringLiteral("the saved builds could not be written"));
+    showProblem(*home_.messages(), home_.translator(), Problem::savedBuildsNotWritten);
     return;
   }
   home_.messages()->show(text(record_texts::saved), home_.theme().primary(), kSavedMessageMs);
@@ -157,7 +176,8 @@ void RecordChannels::saveBuild() {
 bool RecordChannels::applyOrReport(const QString& recordText) {
   if (const auto error = setbuild(recordText)) {
     qInfo().noquote() << "build not applied:" << *error;
-    home_.change([&] { home_.messages()->showError(*error); });
+    home_.change(
+        [&] { showProblem(*home_.messages(), home_.translator(), Problem::notABuild, *error); });
     return false;
   }
   return true;
@@ -177,24 +197,24 @@ void RecordChannels::importBuildFile() {
     // Only a regular file of a record's size: a FIFO or a device would block the window.
     const QFileInfo info(*path);
     if (!info.isFile()) {
-      home_.messages()->showError(QStringLiteral("the chosen item is not a regular file"));
+      showProblem(*home_.messages(), home_.translator(), Problem::fileNotAFile, *path);
       return;
     }
     if (info.size() > static_cast<qint64>(record::kMaxRecordBytes)) {
-      home_.messages()->showError(QStringLiteral("the file is too large to be a build record"));
+      showProblem(*home_.messages(), home_.translator(), Problem::fileTooLarge, *path);
       return;
     }
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
-      home_.messages()->showError(QStringLiteral("the file could not be read: ") +
-                                  file.errorString());
+      showProblem(*home_.messages(), home_.translator(), Problem::fileNotReadable,
+                  file.errorString());
       return;
     }
     const QByteArray bytes = file.read(static_cast<qint64>(record::kMaxRecordBytes) + 1);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(bytes);
     if (utf8.hasError()) {
-      home_.messages()->showError(QStringLiteral("the file is not UTF-8 text"));
+      showProblem(*home_.messages(), home_.translator(), Problem::fileNotText, *path);
       return;
     }
     qInfo().noquote() << "imported:" << loggable(decoded);
@@ -216,7 +236,7 @@ void RecordChannels::exportBuildFile() {
     }
     if (const auto reason = writeWholeFile(*path, bytes)) {
       qInfo().noquote() << "export failed:" << *reason;
-      home_.messages()->showError(QStringLiteral("the file could not be written: ") + *reason);
+      showProblem(*home_.messages(), home_.translator(), Problem::fileNotWritten, *reason);
       return;
     }
     home_.messages()->showSuccess(text(record_texts::exportedTo) + *path);
@@ -226,15 +246,16 @@ void RecordChannels::exportBuildFile() {
 void RecordChannels::shareBuild() {
   const auto token = services_.token();
   if (!token) {
-    home_.messages()->showError(
-        QStringLiteral("no access token for the content back end is set (LUMVARRO_BACKEND_TOKEN)"));
+    showProblem(*home_.messages(), home_.translator(), Problem::sharingNotSetUp,
+                QStringLiteral("no access token for the content back end is set "
+                               "(LUMVARRO_BACKEND_TOKEN)"));
     return;
   }
   const QByteArray tokenBytes = token->toUtf8();
   const QUrl uploadUrl = joined(services_.settings.backendUrl, QStringLiteral("/api/dbuilds/"));
   if (auto problem = tokenProblem(tokenBytes);
       problem || (problem = tokenAddressProblem(uploadUrl))) {
-    home_.messages()->showError(*problem);
+    showProblem(*home_.messages(), home_.translator(), Problem::sharingNotSetUp, *problem);
     return;
   }
   const QByteArray body = uploadBody(home_.state().character, record::recordText(home_.state()));
@@ -250,7 +271,9 @@ void RecordChannels::shareAnswered(const HttpAnswer& answer) {
   home_.messages()->dismiss();
   qInfo().noquote() << "upload answer:" << loggable(answer.body);
   if (!answer.answered) {
-    home_.change([&] { home_.messages()->showError(answer.failure); });
+    home_.change([&] {
+      showProblem(*home_.messages(), home_.translator(), problemOf(answer.kind), answer.failure);
+    });
     return;
   }
   if (answer.status != 200) {
@@ -263,7 +286,8 @@ void RecordChannels::shareAnswered(const HttpAnswer& answer) {
   const auto id = uploadedId(answer.body);
   if (!id) {
     home_.change([&] {
-      home_.messages()->showError(QStringLiteral("the back end's answer holds no build id"));
+      showProblem(*home_.messages(), home_.translator(), Problem::answerNotReadable,
+                  QStringLiteral("the back end's answer holds no build id"));
     });
     return;
   }

@@ -39,6 +39,8 @@ class RecordChannels : public QObject {
  public:
   static inline const QString kSavedStateKey = QStringLiteral("savedstate");
   static inline const QString kItemsKey = QStringLiteral("items");
+  // Saved builds that could not be read at a start, kept as they were, oldest first.
+  static inline const QString kUnreadableStatesKey = QStringLiteral("unreadablestates");
   static constexpr int kItemsBeforeTrim = 100;
   static constexpr int kSavedMessageMs = 10000;
 
@@ -60,7 +62,8 @@ class RecordChannels : public QObject {
   // The current build's record as compact JSON.
   QString exportText() const;
 
-  // Start-up jobs.
+  // Start-up jobs. A saved build that cannot be read is kept aside under "unreadablestates",
+  // and the player is told, before any auto-save can replace it.
   void fetchsavedstate();
   void startAutoSave(AutoSaveTimes times = {});
   // One auto-save tick: the record under "savedstate"; false when the write failed.
@@ -89,12 +92,14 @@ class RecordChannels : public QObject {
  private:
   // Applies a record text; false when it was refused (the error is shown).
   bool applyOrReport(const QString& text);
+  void keepAside(const QString& unreadable);
   void shareAnswered(const struct HttpAnswer& answer);
   QString text(std::string_view english) const;
 
   MyHomePageState& home_;
   Services services_;
   QTimer autoSaveTimer_;
+  bool autoSaveBlocked_ = false;  // the unreadable saved build has no other copy
   bool shareDialogOpen_ = false;
   QString shareLink_;
 };

@@ -35,11 +35,14 @@ inline constexpr std::string_view targetIsFolder =
     "A folder was chosen, so nothing was saved. Please choose a file name.";
 inline constexpr std::string_view targetNotAFile =
     "The chosen place is not a regular file, so nothing was saved.";
+inline constexpr std::string_view savedBuildKeptAside =
+    "The build saved last time could not be read. It is kept unchanged in the preferences file "
+    "under \"unreadablestates\", and the app started with the default build.";
 
 inline constexpr std::array all{
     saveFile,   saved,        failedToPost,      copied,         shareLinkTitle, openLink,
     copyLink,   buildPath,    importData,        exportData,     shareBuild,     importFromUid,
     pasteBuild, saveBuild,    statScale,         dmgScale,       star,           notifications,
-    exportedTo, importedFrom, targetWithoutName, targetIsFolder, targetNotAFile};
+    exportedTo, importedFrom, targetWithoutName, targetIsFolder, targetNotAFile, savedBuildKeptAside};
 
 }  // namespace lumvarro::record_texts

@@ -14,7 +14,8 @@ inline constexpr SliderSteps kScaleSlider{1, 10, 9};
 
 // The whole number a slider stores for a reported real. With divisions, the real is first
 // snapped to its division k and the value computed exactly as min + k * (max - min) / divisions,
-// truncated; without, the real itself is truncated toward zero.
+// truncated; without, the real itself, kept between the ends, is truncated toward zero. A slider
+// with no range (min == max) stores the reported real truncated.
 int slideValue(const SliderSteps& slider, double reported);
 
 }  // namespace lumvarro::handlers

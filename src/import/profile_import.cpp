@@ -9,6 +9,7 @@
 #include "app/log_text.h"
 #include "app/messages/message_host.h"
 #include "app/messages/message_texts.h"
+#include "app/messages/player_problems.h"
 #include "app/my_home_page_state.h"
 #include "app/record_texts.h"
 #include "app/services/preferences.h"
@@ -111,8 +112,7 @@ void ProfileImport::importProfile(CountdownTimerButtonState* button) {
 void ProfileImport::answered(const HttpAnswer& answer) {
   home_.messages()->dismiss();
   if (!answer.answered) {
-    qInfo().noquote() << "profile request failed:" << answer.failure;
-    home_.messages()->showError(answer.failure);
+    showProblem(*home_.messages(), home_.translator(), problemOf(answer.kind), answer.failure);
     return;
   }
   if (answer.status != 200) {
@@ -125,8 +125,8 @@ void ProfileImport::answered(const HttpAnswer& answer) {
   profile::ProfileReading reading = profile::readProfileAnswer(
       std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
   if (!reading.answer) {
-    qInfo().noquote() << "profile answer refused:" << QString::fromStdString(reading.error);
-    home_.messages()->showError(QString::fromStdString(reading.error));
+    showProblem(*home_.messages(), home_.translator(), Problem::answerNotReadable,
+                QString::fromStdString(reading.error));
     return;
   }
   profileData_ = std::move(reading.answer);
@@ -139,7 +139,8 @@ void ProfileImport::setpanelfromuid(int index) {
   const std::optional<profile::ProfileSlot>& slot = slots_[static_cast<std::size_t>(index)];
   if (!slot) return;
   if (const auto error = profile::entryError(slot->entry)) {
-    home_.messages()->showError(QString::fromStdString(*error));
+    showProblem(*home_.messages(), home_.translator(), Problem::profileNotUsable,
+                QString::fromStdString(*error));
     return;
   }
   const CharacterRow* row = findCharacter(slot->character);

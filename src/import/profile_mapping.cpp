@@ -1,8 +1,9 @@
 #include "import/profile_mapping.h"
 
-#include <cmath>
 #include <span>
 
+#include "app/record/record_domains.h"
+#include "app/record/record_writer.h"
 #include "import/profile_tables.h"
 #include "ui/gear/sub_stats.h"
 
@@ -23,14 +24,18 @@ const std::array<std::optional<MainStatSlot>, kArtifactCount> kMainStatSlots = {
     MainStatSlot{&BuildState::artifact5mainstatcat, circletMainStats},
 }};
 
-std::optional<std::string> subStatError(const SubStatReading& sub) {
+// An imported value is stored only where the build record takes it back.
+std::optional<std::string> subStatError(int slot, const SubStatReading& sub) {
   const std::optional<stats::SubStat> stat = subStatOf(sub.appendPropId);
   if (!stat) return std::nullopt;  // skipped when applied
-  const bool whole = !stats::defOf(*stat).real;
-  const double max = whole ? kMaxFlatSubStat : kMaxPercentSubStat;
-  if (whole && !sub.writtenAsInteger) return sub.appendPropId + " is not a whole number";
-  if (!std::isfinite(sub.statValue) || sub.statValue < 0 || sub.statValue > max)
-    return sub.appendPropId + " lies outside 0 to " + std::to_string(static_cast<int>(max));
+  const std::optional<record::NumberDomain> domain =
+      record::numberDomain(stats::recordKey(slot, *stat));
+  if (domain->whole && !sub.writtenAsInteger) return sub.appendPropId + " is not a whole number";
+  const auto shown = [&](double end) {
+    return domain->whole ? std::to_string(static_cast<int>(end)) : record::realText(end);
+  };
+  if (!domain->admits(sub.statValue))
+    return sub.appendPropId + " lies outside " + shown(domain->low) + " to " + shown(domain->high);
   return std::nullopt;
 }
 
@@ -50,7 +55,7 @@ std::optional<std::string> entryError(const AvatarReading& entry) {
   if (entry.artifacts.size() != kArtifactCount) return "the character's artifacts are missing";
   for (std::size_t n = 0; n < kArtifactCount; ++n) {
     for (const SubStatReading& sub : entry.artifacts[n].subStats) {
-      if (auto error = subStatError(sub))
+      if (auto error = subStatError(static_cast<int>(n) + 1, sub))
         return "artifact " + std::to_string(n + 1) + ": the sub stat " + *error;
     }
   }

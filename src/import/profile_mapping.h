@@ -19,15 +19,12 @@ struct ProfileSlot {
 inline constexpr std::size_t kSlotCount = 8;
 using ProfileSlots = std::array<std::optional<ProfileSlot>, kSlotCount>;
 
-// Imported sub-stat values beyond these are not artifacts of the game.
-inline constexpr double kMaxPercentSubStat = 1000.0;
-inline constexpr double kMaxFlatSubStat = 100000.0;
-
 // fillProfileSlots: entry i of "avatarInfoList" fills slot i when it is fully equipped (six
 // equipment entries); other slots keep what they held; entries after the eighth are ignored.
 void fillProfileSlots(const ProfileAnswer& answer, ProfileSlots& slots);
 
-// nullopt when the whole entry can be applied, else why not.
+// nullopt when the whole entry can be applied, else why not: every sub-stat value must lie in its
+// record key's domain, so the build keeps what was imported.
 std::optional<std::string> entryError(const AvatarReading& entry);
 
 // Applies an entry that entryError accepts: the character, the main stats of sands, goblet and

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include "app/single_instance.h"
 #include "main/app_context.h"
 #include "main/app_entry.h"
+#include "main/later_starts.h"
 
 Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
 
@@ -15,6 +17,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
   lumvarro::prepareQuickStyle();
   startup.mark("application");
+  const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments());
+  // One running app per user: a later start hands its link over and ends.
+  lumvarro::SingleInstance instance;
+  if (instance.claim(link.value_or(QString())) == lumvarro::SingleInstance::Start::handedOver)
+    return 0;
 
   lumvarro::AppContext context;
   startup.mark("context");
@@ -26,7 +33,7 @@ int main(int argc, char* argv[]) {
   // Desktop: the window opens maximised.
   window->showMaximized();
   startup.mark("shown");
-  if (const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments()))
-    context.followLaunchLink(*link);
+  lumvarro::answerLaterStarts(instance, context, *window);
+  if (link) context.followLaunchLink(*link);
   return app.exec();
 }

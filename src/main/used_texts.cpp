@@ -1,6 +1,7 @@
 #include "main/used_texts.h"
 
 #include "app/messages/message_texts.h"
+#include "app/messages/player_problems.h"
 #include "app/record_texts.h"
 #include "dialogs/analysis/panel_analysis.h"
 #include "dialogs/card/damage_card.h"
@@ -23,6 +24,7 @@ std::vector<std::string_view> usedTexts() {
     texts.insert(texts.end(), list.begin(), list.end());
   };
   add(message_texts::all);
+  add(problem_texts::all);
   add(frame_texts::all);
   add(input_card_texts::allWithGear());
   add(stat_dialog_texts::all);

@@ -60,7 +60,7 @@ TEST(ProfileImport, RealisticAnswerFillsSlotsInProfileOrder) {
   EXPECT_EQ(request.pathAndQuery, kProfilePath);
   EXPECT_EQ(request.headers.value("user-agent"), "Lumvarro2.6linux");
   EXPECT_EQ(t.f.preferences.string("uid"), std::optional<QString>(kUid));
-  EXPECT_FALSE(t.messages().shown());  // "Loading....." hidden, no message of its own
+  EXPECT_FALSE(t.messages().shown()) << t.messages().text().toStdString();  // no message
 
   // Raiden wears four artifacts (a gap at 1); the unknown avatar is "diy"; the ninth and tenth
   // characters are ignored.
@@ -207,13 +207,13 @@ TEST(ProfileImport, RefusedAnswersChangeNothingAndSayWhy) {
   const Case cases[] = {
       {"404", {404, "not found", {}, false}, "Failed to get 404", red},
       {"500", {500, "{}", {}, false}, "Failed to get 500", red},
-      {"not JSON", json200("<html>busy</html>"), "Error: the profile service's answer is not JSON",
+      {"not JSON", json200("<html>busy</html>"), "Error: The server's answer could not be read.",
        red},
-      {"a list", json200("[1,2]"), "Error: the profile service's answer is not a JSON object", red},
+      {"a list", json200("[1,2]"), "Error: The server's answer could not be read.", red},
       {"list of another kind", json200(R"({"avatarInfoList":{"avatarId":1}})"),
-       "Error: the profile service's \"avatarInfoList\" is not a list", red},
+       "Error: The server's answer could not be read.", red},
       {"JSON and more", json200(QByteArray(R"({"avatarInfoList":[]})") + '\0' + "tail"),
-       "Error: the profile service's answer is not JSON", red},
+       "Error: The server's answer could not be read.", red},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,7 +249,8 @@ TEST(ProfileImport, NoAnswerHidesLoadingAndNamesTheReason) {
     t.server.route(kProfilePath, {200, {}, {}, true});  // never answers
     const std::string before = t.buildSnapshot();
     ASSERT_TRUE(t.importUid(kUid));
-    EXPECT_EQ(t.messages().text(), "Error: the server did not answer in time");
+    EXPECT_EQ(t.messages().text(),
+              "Error: The server did not answer in time. Please try again later.");
     EXPECT_EQ(t.buildSnapshot(), before);
   }
   {
@@ -260,7 +261,8 @@ TEST(ProfileImport, NoAnswerHidesLoadingAndNamesTheReason) {
     ImportFixture t(3000, base);
     const std::string before = t.buildSnapshot();
     ASSERT_TRUE(t.importUid(kUid));
-    EXPECT_EQ(t.messages().text(), "Error: Connection refused");
+    EXPECT_EQ(t.messages().text(),
+              "Error: The server could not be reached. Please check your connection.");
     EXPECT_EQ(t.messages().color(), material::color(material::Swatch::red));
     EXPECT_EQ(t.buildSnapshot(), before);
   }
@@ -273,7 +275,7 @@ TEST(ProfileImport, OversizedAnswerIsRefused) {
   huge += R"("})";
   t.server.route(kProfilePath, json200(huge));
   ASSERT_TRUE(t.importUid(kUid));
-  EXPECT_TRUE(t.messages().text().startsWith("Error: the answer is larger than"));
+  EXPECT_EQ(t.messages().text(), "Error: The server's answer was too large, so it was not read.");
   EXPECT_FALSE(t.import->profileData().has_value());
 }
 
@@ -305,39 +307,45 @@ TEST(ProfileImport, SlotsKeptFromAnEarlierAnswerMapTheirOwnEntry) {
   }
 }
 
-TEST(ProfileImport, EntryThatFailsTheCheckLeavesTheBuildAsItWas) {
+TEST(ProfileImport, EntryThatFailsTheCheckLeavesTheBuildAsItWasAndSaysSo) {
   using nlohmann::json;
   struct Case {
     const char* name;
     json avatar;
-    const char* message;
+    const char* detail;  // for the console; the player reads one sentence
   };
   const auto sub = [](const char* id, json value) {
     return json::array({{{"appendPropId", id}, {"statValue", value}}});
   };
   const Case cases[] = {
       {"flat 19.0", equippedAvatar(10000046, sub("FIGHT_PROP_ATTACK", 19.0)),
-       "Error: artifact 1: the sub stat FIGHT_PROP_ATTACK is not a whole number"},
+       "artifact 1: the sub stat FIGHT_PROP_ATTACK is not a whole number"},
       {"flat 19.5", equippedAvatar(10000046, sub("FIGHT_PROP_HP", 19.5)),
-       "Error: artifact 1: the sub stat FIGHT_PROP_HP is not a whole number"},
+       "artifact 1: the sub stat FIGHT_PROP_HP is not a whole number"},
       {"huge percent", equippedAvatar(10000046, sub("FIGHT_PROP_CRITICAL", 1e300)),
-       "Error: artifact 1: the sub stat FIGHT_PROP_CRITICAL lies outside 0 to 1000"},
+       "artifact 1: the sub stat FIGHT_PROP_CRITICAL lies outside 0.0 to 1000.0"},
       {"huge flat", equippedAvatar(10000046, sub("FIGHT_PROP_ATTACK", 4294967296LL)),
-       "Error: artifact 1: the sub stat FIGHT_PROP_ATTACK lies outside 0 to 100000"},
+       "artifact 1: the sub stat FIGHT_PROP_ATTACK lies outside 0 to 99999"},
+      {"flat one past what a build record takes",
+       equippedAvatar(10000046, sub("FIGHT_PROP_HP", 100000)),
+       "artifact 1: the sub stat FIGHT_PROP_HP lies outside 0 to 99999"},
+      {"percent past what a build record takes",
+       equippedAvatar(10000046, sub("FIGHT_PROP_CRITICAL", 1000.1)),
+       "artifact 1: the sub stat FIGHT_PROP_CRITICAL lies outside 0.0 to 1000.0"},
       {"negative", equippedAvatar(10000046, sub("FIGHT_PROP_DEFENSE", -5)),
-       "Error: artifact 1: the sub stat FIGHT_PROP_DEFENSE lies outside 0 to 100000"},
+       "artifact 1: the sub stat FIGHT_PROP_DEFENSE lies outside 0 to 99999"},
       {"value as text", equippedAvatar(10000046, sub("FIGHT_PROP_CRITICAL", "5.8")),
-       "Error: equipment entry 1 has a sub stat without a number"},
+       "equipment entry 1 has a sub stat without a number"},
       {"circlet without flat data", equippedAvatar(10000046, sub("FIGHT_PROP_CRITICAL", 5.8), 7),
-       "Error: equipment entry 5 has no \"flat\" object"},
+       "equipment entry 5 has no \"flat\" object"},
       {"circlet without main stat",
        equippedAvatar(10000046, sub("FIGHT_PROP_CRITICAL", 5.8),
                       {{"reliquarySubstats", json::array()}}),
-       "Error: equipment entry 5 has no main stat id"},
+       "equipment entry 5 has no main stat id"},
       {"circlet without sub stats",
        equippedAvatar(10000046, sub("FIGHT_PROP_CRITICAL", 5.8),
                       {{"reliquaryMainstat", {{"mainPropId", "FIGHT_PROP_CRITICAL"}}}}),
-       "Error: equipment entry 5 has no sub-stat list"},
+       "equipment entry 5 has no sub-stat list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,7 +359,13 @@ TEST(ProfileImport, EntryThatFailsTheCheckLeavesTheBuildAsItWas) {
     const std::string before = t.buildSnapshot();
     t.import->setpanelfromuid(1);
     EXPECT_EQ(t.buildSnapshot(), before);
-    EXPECT_EQ(t.messages().text(), c.message);
+    EXPECT_EQ(t.messages().text(),
+              "Error: This character's artifacts hold values that cannot be "
+              "used, so nothing was changed.");
+    const profile::ProfileReading reading =
+        profile::readProfileAnswer(answerOf(json::array({c.avatar})).toStdString());
+    ASSERT_TRUE(reading.answer && !reading.answer->avatarInfoList.empty());
+    EXPECT_EQ(profile::entryError(*reading.answer->avatarInfoList[0]), c.detail);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "app/i18n/language_choice.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
 #include "app/services/user_folders.h"
@@ -80,8 +81,76 @@ TEST(RecordChannels, BadRecordChangesNothingAndNamesTheKey) {
   EXPECT_EQ(f.home().textControllers().kazuhaemController, fieldsBefore.kazuhaemController);
   const MessageHost* message = f.home().messages();
   EXPECT_TRUE(message->shown());
-  EXPECT_EQ(message->text(), "Error: \"level\": expected an integer, got a text");
+  EXPECT_EQ(message->text(),
+            "Error: This is not a build that can be read, so nothing was changed.");
   EXPECT_EQ(message->color(), QColor(0xF4, 0x43, 0x36));
+}
+
+// A saved build that this copy cannot read (from a later release, or damaged).
+QString unreadableSavedBuild() {
+  return recordWith([](Json& r) {
+    r["character"] = "diy";
+    r["manualnormalatk"] = 10000000.0;
+  });
+}
+
+// A build an earlier release saved with the largest multiplier its field took: it is read back.
+TEST(RecordChannels, TheLargestMultiplierAnEarlierFieldTookIsRestored) {
+  RecordAppFixture f;
+  {
+    Preferences stored(f.preferences.path());
+    stored.setString(RecordChannels::kSavedStateKey, recordWith([](Json& r) {
+                       r["character"] = "diy";
+                       r["manualnormalatk"] = 9999999.0;
+                     }));
+    ASSERT_TRUE(stored.sync());
+  }
+  f.start();
+  EXPECT_FALSE(f.home().messages()->shown());
+  EXPECT_EQ(f.home().state().manualnormalatk, 9999999.0);
+  EXPECT_EQ(f.home().textControllers().manualnormalatkController, "9999999.0");
+}
+
+TEST(RecordChannels, AnUnreadableSavedBuildIsKeptAsideAndThePlayerIsToldOnce) {
+  RecordAppFixture f;
+  {
+    Preferences stored(f.preferences.path());
+    stored.setString(RecordChannels::kSavedStateKey, unreadableSavedBuild());
+    ASSERT_TRUE(stored.sync());
+  }
+  AppContext& app = f.start();
+  const MessageHost& message = *f.home().messages();
+  EXPECT_TRUE(message.shown());
+  EXPECT_EQ(message.text(),
+            "The build saved last time could not be read. It is kept unchanged in the preferences "
+            "file under \"unreadablestates\", and the app started with the default build.");
+  EXPECT_EQ(message.color(), QColor(0xF4, 0x43, 0x36));
+  EXPECT_EQ(f.home().state().character, BuildState{}.character);
+
+  // The auto-save replaces the saved build; the unreadable one stays where the player was told.
+  ASSERT_TRUE(f.channels().autoSave());
+  EXPECT_EQ(app.preferences().stringList(RecordChannels::kUnreadableStatesKey),
+            QStringList{unreadableSavedBuild()});
+
+  f.app.reset();
+  f.start();
+  EXPECT_FALSE(f.home().messages()->shown());  // told once
+  EXPECT_EQ(f.app->preferences().stringList(RecordChannels::kUnreadableStatesKey),
+            QStringList{unreadableSavedBuild()});
+}
+
+TEST(RecordChannels, TheKeptAsideMessageSpeaksThePlayersLanguage) {
+  RecordAppFixture f;
+  {
+    Preferences stored(f.preferences.path());
+    stored.setString(RecordChannels::kSavedStateKey, QStringLiteral("{\"level\": 8"));
+    storeLanguage(stored, QStringLiteral("ja"));
+    ASSERT_TRUE(stored.sync());
+  }
+  f.start();
+  EXPECT_EQ(f.home().messages()->text(),
+            "前回保存したビルドを読み込めませんでした。設定ファイルの「unreadablestates」にそのまま"
+            "保管し、既定のビルドで起動しました。");
 }
 
 TEST(RecordChannels, PasteAppliesAndEmptyClipboardDoesNothing) {
@@ -259,8 +328,7 @@ TEST(RecordChannels, FailedExportWriteKeepsTheOldFileAndSaysSo) {
     const FileSizeLimit fullDisk(100);
     f.channels().exportBuildFile();
   }
-  EXPECT_TRUE(f.home().messages()->text().startsWith("Error: the file could not be written: "))
-      << f.home().messages()->text().toStdString();
+  EXPECT_EQ(f.home().messages()->text(), "Error: The file could not be written.");
   ASSERT_TRUE(good.open(QIODevice::ReadOnly));
   EXPECT_EQ(good.readAll(), "good old build");
 }
@@ -278,10 +346,10 @@ TEST(RecordChannels, ImportReadsOnlyRegularFilesOfARecordsSize) {
     QString path;
     const char* message;
   } cases[] = {
-      {QString::fromLocal8Bit(fifo), "Error: the chosen item is not a regular file"},
-      {QStringLiteral("/dev/zero"), "Error: the chosen item is not a regular file"},
-      {f.dir.path(), "Error: the chosen item is not a regular file"},
-      {large.fileName(), "Error: the file is too large to be a build record"},
+      {QString::fromLocal8Bit(fifo), "Error: The chosen item is not a file."},
+      {QStringLiteral("/dev/zero"), "Error: The chosen item is not a file."},
+      {f.dir.path(), "Error: The chosen item is not a file."},
+      {large.fileName(), "Error: The file is too large to be a build."},
   };
   const QString before = f.channels().exportText();
   for (const auto& c : cases) {
@@ -314,7 +382,7 @@ TEST(RecordChannels, ImportAppliesAFileAndRefusesBadOnes) {
   f.files->answer = writeFile(QStringLiteral("latin1.txt"), "{\"character\":\"\xE9\"}");
   f.channels().importBuildFile();
   RecordAppFixture::settle();
-  EXPECT_EQ(f.home().messages()->text(), "Error: the file is not UTF-8 text");
+  EXPECT_EQ(f.home().messages()->text(), "Error: The file is not a text file.");
   EXPECT_EQ(f.channels().exportText(), before);
 
   f.files->answer = writeFile(QStringLiteral("hutao.txt"), hutaoRecord().toUtf8());

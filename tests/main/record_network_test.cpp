@@ -115,7 +115,7 @@ TEST(ShareBuild, WithoutATokenNothingIsSent) {
   f.channels().shareBuild();
   RecordAppFixture::settle();
   EXPECT_EQ(f.home().messages()->text(),
-            "Error: no access token for the content back end is set (LUMVARRO_BACKEND_TOKEN)");
+            "Error: Sharing builds is not set up in this copy of the app.");
   EXPECT_EQ(lastRequestTo(f.server, QStringLiteral("/api/dbuilds/")), nullptr);
 }
 
@@ -138,8 +138,7 @@ TEST(ShareBuild, TokenOfAnotherFormIsRefusedAndNothingIsSent) {
     f.channels().shareBuild();
     RecordAppFixture::settle();
     EXPECT_EQ(f.home().messages()->text(),
-              "Error: the access token for the content back end must be 256 lower-case "
-              "hexadecimal characters; nothing was sent");
+              "Error: Sharing builds is not set up in this copy of the app.");
     EXPECT_TRUE(f.server.requests().isEmpty() ||
                 lastRequestTo(f.server, QStringLiteral("/api/dbuilds/")) == nullptr);
   }
@@ -164,8 +163,8 @@ TEST(ShareBuild, TokenGoesOnlyOverHttpsOrToALoopbackAddress) {
     f.start({600000, 600000}, 300);
     f.channels().shareBuild();
     RecordAppFixture::settle();
-    const QString refusal = QStringLiteral(
-        "Error: the content back end's address must begin with https://; nothing was sent");
+    const QString refusal =
+        QStringLiteral("Error: Sharing builds is not set up in this copy of the app.");
     if (c.refused)
       EXPECT_EQ(f.home().messages()->text(), refusal);
     else

@@ -132,7 +132,20 @@ TEST_F(WidgetPage, AFailedCookieWriteShowsAnErrorAndHandsNothingOver) {
   state.save();
   EXPECT_TRUE(calls.isEmpty());
   EXPECT_FALSE(closed);
-  EXPECT_EQ(messages.text(), "Error: the cookie could not be stored: no credential store answers");
+  EXPECT_EQ(messages.text(), "Error: The cookie could not be saved.");
+}
+
+TEST_F(WidgetPage, WithoutAKeyringThePlayerIsToldPlainlyInTheirLanguage) {
+  credentials.failure =
+      QStringLiteral("Failed to execute child process \"dbus-launch\" (No such file or directory)");
+  credentials.failureKind = CredentialFailure::noKeyring;
+  AppWidgetPageState& state = open();
+  state.save();
+  EXPECT_EQ(messages.text(), "Error: No keyring is running, so the cookie was not saved");
+  tr.setLanguage(QStringLiteral("zh"));
+  state.save();
+  EXPECT_EQ(messages.text(), "错误：没有正在运行的密钥环，因此未保存 Cookie");
+  EXPECT_FALSE(messages.text().contains(QStringLiteral("dbus")));
 }
 
 TEST_F(WidgetPage, CookieHelpOpensTheMakersCookiePage) {

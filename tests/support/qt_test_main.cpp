@@ -16,6 +16,7 @@ namespace {
 // driver's when a window is torn down while one of its animations still runs.
 bool isPlatformNoise(const QString& message) {
   return message.contains(QStringLiteral("propagateSizeHints")) ||
+         message.contains(QStringLiteral("This plugin does not support raise()")) ||
          message.contains(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")) ||
          message.contains(QStringLiteral("stopAnimationDriver: driver is not running"));
 }

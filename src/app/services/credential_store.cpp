@@ -7,6 +7,14 @@ namespace {
 
 const QString kService = QStringLiteral("Lumvarro");
 
+// No Secret Service to talk to: no backend, or no session bus to reach one through.
+bool keyringMissing(const QKeychain::Job& job) {
+  if (job.error() == QKeychain::NoBackendAvailable) return true;
+  const QString why = job.errorString();
+  return why.contains(QStringLiteral("dbus"), Qt::CaseInsensitive) ||
+         why.contains(QStringLiteral("org.freedesktop.secrets"), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 void SystemCredentialStore::read(const QString& key, ReadDone done) {
@@ -26,7 +34,9 @@ void SystemCredentialStore::write(const QString& key, const QString& value, Writ
   job->setKey(key);
   job->setTextData(value);
   QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* j) {
-    done(j->error() == QKeychain::NoError ? QString() : j->errorString());
+    if (j->error() == QKeychain::NoError) return done(CredentialFailure::none, {});
+    done(keyringMissing(*j) ? CredentialFailure::noKeyring : CredentialFailure::refused,
+         j->errorString());
   });
   job->start();
 }
@@ -37,8 +47,11 @@ void MemoryCredentialStore::read(const QString& key, ReadDone done) {
 }
 
 void MemoryCredentialStore::write(const QString& key, const QString& value, WriteDone done) {
-  if (failure.isEmpty()) values.insert(key, value);
-  done(failure);
+  if (failure.isEmpty()) {
+    values.insert(key, value);
+    return done(CredentialFailure::none, {});
+  }
+  done(failureKind, failure);
 }
 
 }  // namespace lumvarro

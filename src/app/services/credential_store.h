@@ -9,11 +9,15 @@
 
 namespace lumvarro {
 
+// Why a write failed: no credential store runs at all (no keyring), or it refused.
+enum class CredentialFailure { none, noKeyring, refused };
+
 class CredentialStore {
  public:
   // value: the stored text, or nullopt when nothing is stored; error: empty on success.
   using ReadDone = std::function<void(std::optional<QString> value, const QString& error)>;
-  using WriteDone = std::function<void(const QString& error)>;
+  // failure: none on success; error: the store's own words, for the console.
+  using WriteDone = std::function<void(CredentialFailure failure, const QString& error)>;
 
   virtual ~CredentialStore() = default;
   virtual void read(const QString& key, ReadDone done) = 0;
@@ -36,6 +40,7 @@ class MemoryCredentialStore : public CredentialStore {
 
   QHash<QString, QString> values;
   QString failure;
+  CredentialFailure failureKind = CredentialFailure::refused;
 };
 
 }  // namespace lumvarro

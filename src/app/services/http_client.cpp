@@ -65,18 +65,21 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
   struct Progress {
     QByteArray body;
     QString abandoned;
+    HttpFailure kind = HttpFailure::none;
   };
   auto progress = std::make_shared<Progress>();
-  const auto abandon = [reply, progress](const QString& why) {
+  const auto abandon = [reply, progress](const QString& why, HttpFailure kind) {
     if (!progress->abandoned.isEmpty()) return;
     progress->abandoned = why;
+    progress->kind = kind;
     progress->body = QByteArray();  // what was read is released at once
     reply->abort();
   };
   auto* deadline = new QTimer(reply);
   deadline->setSingleShot(true);
-  connect(deadline, &QTimer::timeout, reply,
-          [abandon] { abandon(QStringLiteral("the server did not answer in time")); });
+  connect(deadline, &QTimer::timeout, reply, [abandon] {
+    abandon(QStringLiteral("the server did not answer in time"), HttpFailure::timedOut);
+  });
   deadline->start(timeoutMs_);
 
   const QString tooLarge = QStringLiteral("the answer is larger than ") + sizeText(maxAnswerBytes);
@@ -85,7 +88,7 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
     const qint64 room = maxAnswerBytes - progress->body.size();
     const QByteArray arrived = reply->read(room + 1);
     if (arrived.size() > room) {
-      abandon(tooLarge);
+      abandon(tooLarge, HttpFailure::tooLarge);
       return;
     }
     progress->body += arrived;
@@ -93,7 +96,8 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
   connect(reply, &QNetworkReply::metaDataChanged, reply,
           [reply, abandon, maxAnswerBytes, tooLarge] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > maxAnswerBytes) abandon(tooLarge);
+            if (length.isValid() && length.toLongLong() > maxAnswerBytes)
+              abandon(tooLarge, HttpFailure::tooLarge);
           });
   connect(reply, &QNetworkReply::readyRead, reply, readArrived);
 
@@ -108,12 +112,15 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
         const QNetworkReply::NetworkError error = reply->error();
         if (!progress->abandoned.isEmpty()) {
           answer.failure = progress->abandoned;
+          answer.kind = progress->kind;
         } else if (error == QNetworkReply::OperationCanceledError) {
           answer.failure = QStringLiteral("the server did not answer in time");
+          answer.kind = HttpFailure::timedOut;
         } else if (error == QNetworkReply::InsecureRedirectError ||
                    error == QNetworkReply::TooManyRedirectsError) {
           answer.failure =
               QStringLiteral("the server sent the request elsewhere; it was not followed");
+          answer.kind = HttpFailure::redirected;
         } else if (status >= 300 && status < 400) {
           // A redirect that names no place to go: the status is the answer.
           answer.answered = true;
@@ -124,11 +131,14 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
           answer.body = std::move(progress->body);
         } else if (status > 0 && reply->errorString().contains(QLatin1String("ecompress"))) {
           answer.failure = QStringLiteral("the server's answer could not be unpacked");
+          answer.kind = HttpFailure::unreadable;
         } else if (status > 0) {
           // A status came, but the body broke off: no answer to act on.
           answer.failure = QStringLiteral("the server's answer broke off: ") + reply->errorString();
+          answer.kind = HttpFailure::brokenOff;
         } else {
           answer.failure = reply->errorString();
+          answer.kind = HttpFailure::unreachable;
         }
         progress->body = QByteArray();
         done(std::move(answer));

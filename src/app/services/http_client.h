@@ -11,12 +11,16 @@
 
 namespace lumvarro {
 
+// Why a request has no answer; the player is told by kind, the console gets `failure`.
+enum class HttpFailure { none, timedOut, tooLarge, redirected, brokenOff, unreadable, unreachable };
+
 // What a request came back with: an answer (status and the whole body), or why there was none.
 struct HttpAnswer {
   bool answered = false;
   int status = 0;
   QByteArray body;
   QString failure;  // set when there was no answer: refused, timed out, too large, cut off, ...
+  HttpFailure kind = HttpFailure::none;
 };
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;

@@ -14,9 +14,7 @@ inline constexpr std::string_view saveCard = "Save Card";
 inline constexpr std::string_view saved = "Card saved:";
 inline constexpr std::string_view notCaptured = "the card could not be captured";
 inline constexpr std::string_view notEncoded = "the picture could not be encoded as PNG";
-inline constexpr std::string_view notWritten = "the file could not be written: ";
 
-inline constexpr std::array all{title,       noteLabel,  saveCard,  saved,
-                                notCaptured, notEncoded, notWritten};
+inline constexpr std::array all{title, noteLabel, saveCard, saved, notCaptured, notEncoded};
 
 }  // namespace lumvarro::card_dialog_texts

@@ -9,6 +9,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/messages/message_host.h"
+#include "app/messages/player_problems.h"
 #include "app/services/file_dialogs.h"
 #include "app/services/file_writer.h"
 #include "dialogs/card/card_dialog_texts.h"
@@ -97,7 +98,8 @@ void CardSaver::write(const QString& path, const QByteArray& bytes) {
     return;
   }
   if (const auto reason = writeWholeFile(path, bytes)) {
-    fail(translated(services_.tr, card_dialog_texts::notWritten) + *reason);
+    showProblem(services_.messages, services_.tr, Problem::fileNotWritten, path + ": " + *reason);
+    setSaving(false);
     return;
   }
   services_.messages.showSuccess(translated(services_.tr, card_dialog_texts::saved) +

@@ -7,6 +7,7 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/messages/message_host.h"
+#include "app/messages/player_problems.h"
 #include "app/services/app_settings.h"
 #include "app/services/credential_store.h"
 #include "app/services/native_channels.h"
@@ -91,27 +92,31 @@ void AppWidgetPageState::save() {
   qInfo().noquote() << "Server:" << serverCaption();
   services_.preferences.setString(kServerKey, QString::number(serverIndex_));
   if (!services_.preferences.sync()) {
-    services_.messages.showError(QStringLiteral("the server could not be stored"));
+    showProblem(services_.messages, services_.tr, Problem::serverNotSaved);
     return;
   }
   QPointer<AppWidgetPageState> self(this);
   const QString cookie = cookieText_;
   const GenshinServer server = selectedServer();
-  services_.credentials.write(kCookieKey, cookie, [self, cookie, server](const QString& error) {
-    if (!self) return;
-    Services& s = self->services_;
-    if (!error.isEmpty()) {
-      s.messages.showError(QStringLiteral("the cookie could not be stored: ") + error);
-      return;
-    }
-    if (!s.platform.ios) {
-      s.messages.showSuccess(translated(s.tr, device_page_texts::widgetNotAvailable));
-      return;
-    }
-    s.channel.setAppWidgetCookie(cookie);
-    s.channel.setAppWidgetServer(fromView(server.serverId));
-    emit self->closeRequested();
-  });
+  services_.credentials.write(
+      kCookieKey, cookie, [self, cookie, server](CredentialFailure failure, const QString& error) {
+        if (!self) return;
+        Services& s = self->services_;
+        if (failure != CredentialFailure::none) {
+          showProblem(s.messages, s.tr,
+                      failure == CredentialFailure::noKeyring ? Problem::noKeyring
+                                                              : Problem::cookieNotSaved,
+                      error);
+          return;
+        }
+        if (!s.platform.ios) {
+          s.messages.showSuccess(translated(s.tr, device_page_texts::widgetNotAvailable));
+          return;
+        }
+        s.channel.setAppWidgetCookie(cookie);
+        s.channel.setAppWidgetServer(fromView(server.serverId));
+        emit self->closeRequested();
+      });
 }
 
 void AppWidgetPageState::openCookieHelp() {

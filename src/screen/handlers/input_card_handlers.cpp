@@ -2,43 +2,51 @@
 
 #include <array>
 
+#include "app/record/record_domains.h"
 #include "screen/handlers/handler_rows.h"
 
 namespace lumvarro::handlers {
 namespace {
 
-constexpr SliderSteps kTalentLevel{1, 15, 14};
-constexpr SliderSteps kStar{4, 5, 1};
-constexpr SliderSteps kArtifactLevel{1, 20, 5};
+// A slider over a record key's domain: a stop per value of a list, or per whole number of a
+// range; `continuous` takes any real between the ends, truncated.
+SliderSteps over(std::string_view recordKey, bool continuous = false) {
+  const record::NumberDomain domain = *record::numberDomain(recordKey);
+  const auto low = static_cast<int>(domain.low);
+  const auto high = static_cast<int>(domain.high);
+  if (continuous) return {low, high, 0};
+  const auto stops = domain.only.empty() ? high - low + 1 : static_cast<int>(domain.only.size());
+  return {low, high, stops - 1};
+}
 
 const std::array kInputCardHandlers{
     // Character column
-    slide("setLevel", &BuildState::level, {1, 90, 9}),
-    slide("setNormalatklv", &BuildState::normalatklv, kTalentLevel),
-    slide("setEskilllv", &BuildState::eskilllv, kTalentLevel),
-    slide("setEburstlv", &BuildState::eburstlv, kTalentLevel),
-    slide("setConstellation", &BuildState::Constellation, {0, 6, 6}),
+    slide("setLevel", &BuildState::level, over("level")),
+    slide("setNormalatklv", &BuildState::normalatklv, over("normalatklv")),
+    slide("setEskilllv", &BuildState::eskilllv, over("eskilllv")),
+    slide("setEburstlv", &BuildState::eburstlv, over("eburstlv")),
+    slide("setConstellation", &BuildState::Constellation, over("Constellation")),
     // Weapon card
-    slide("setWeaponlv", &BuildState::weaponlv, {1, 90, 18}),
-    slide("setWeaponref", &BuildState::weaponref, {1, 5, 4}),
+    slide("setWeaponlv", &BuildState::weaponlv, over("weaponlv")),
+    slide("setWeaponref", &BuildState::weaponref, over("weaponref")),
     // Artifact cards
-    slide("setFstar", &BuildState::fstar, kStar),
-    slide("setFlv", &BuildState::flv, kArtifactLevel),
-    slide("setPstar", &BuildState::pstar, kStar),
-    slide("setPlv", &BuildState::plv, kArtifactLevel),
+    slide("setFstar", &BuildState::fstar, over("fstar")),
+    slide("setFlv", &BuildState::flv, over("flv")),
+    slide("setPstar", &BuildState::pstar, over("pstar")),
+    slide("setPlv", &BuildState::plv, over("plv")),
     pick("setArtifact3mainstatcat", &BuildState::artifact3mainstatcat),
-    slide("setSstar", &BuildState::sstar, kStar),
-    slide("setSlv", &BuildState::slv, kArtifactLevel),
+    slide("setSstar", &BuildState::sstar, over("sstar")),
+    slide("setSlv", &BuildState::slv, over("slv")),
     pick("setArtifact4mainstatcat", &BuildState::artifact4mainstatcat),
-    slide("setGstar", &BuildState::gstar, kStar),
-    slide("setGlv", &BuildState::glv, kArtifactLevel),
+    slide("setGstar", &BuildState::gstar, over("gstar")),
+    slide("setGlv", &BuildState::glv, over("glv")),
     pick("setArtifact5mainstatcat", &BuildState::artifact5mainstatcat),
-    slide("setCstar", &BuildState::cstar, kStar),
-    slide("setClv", &BuildState::clv, kArtifactLevel),
+    slide("setCstar", &BuildState::cstar, over("cstar")),
+    slide("setClv", &BuildState::clv, over("clv")),
     // Enemy panels: sliders without steps
     pick("setEnemytype", &BuildState::enemytype),
-    slide("setEnemylv", &BuildState::enemylv, {1, 100, 0}),
-    slide("setEnemydefinput", &BuildState::enemydefinput, {0, 100, 0}),
+    slide("setEnemylv", &BuildState::enemylv, over("enemylv", true)),
+    slide("setEnemydefinput", &BuildState::enemydefinput, over("enemydefinput", true)),
 };
 
 }  // namespace

@@ -30,16 +30,16 @@ constexpr Vars whole(Bool on, Whole value) {
 
 // clang-format off
 constexpr std::array<SubStatDef, 10> kDefs{{
-    {"ATK",               "%:", 34.8, true},
-    {"HP",                "%:", 34.8, true},
-    {"DEF",               "%:", 43.8, true},
-    {"Critical Rate",     "%:", 23.4, true},
-    {"Critical Damage",   "%:", 46.8, true},
-    {"Elemental Mastery", ":",  138,  false},
-    {"Energy Recharge",   "%:", 39.0, true},
-    {"HP",                ":",  1794, false},
-    {"ATK",               ":",  114,  false},
-    {"DEF",               ":",  138,  false},
+    {"ATK",               "%:", 34.8, true,  "atkpercent"},
+    {"HP",                "%:", 34.8, true,  "hppercent"},
+    {"DEF",               "%:", 43.8, true,  "defpercent"},
+    {"Critical Rate",     "%:", 23.4, true,  "CRpercent"},
+    {"Critical Damage",   "%:", 46.8, true,  "CDpercent"},
+    {"Elemental Mastery", ":",  138,  false, "EM"},
+    {"Energy Recharge",   "%:", 39.0, true,  "ERpercent"},
+    {"HP",                ":",  1794, false, "hp"},
+    {"ATK",               ":",  114,  false, "atk"},
+    {"DEF",               ":",  138,  false, "def"},
 }};
 
 using B = BuildState;
@@ -96,6 +96,10 @@ const SubStatDef& defOf(SubStat stat) {
   return kDefs[static_cast<std::size_t>(stat)];
 }
 
+std::string recordKey(int slot, SubStat stat) {
+  return "stat" + std::to_string(slot) + std::string(defOf(stat).keyEnd);
+}
+
 bool isOn(const BuildState& s, int slot, SubStat stat) {
   const Vars* vars = varsOf(slot, stat);
   return vars && s.*vars->on;
@@ -134,7 +138,7 @@ bool switchSubStat(BuildState& s, int slot, SubStat stat, bool on) {
 }
 
 void slideSubStat(BuildState& s, int slot, SubStat stat, double x) {
-  if (const Vars* vars = varsOf(slot, stat)) store(s, *vars, x);
+  if (const Vars* vars = varsOf(slot, stat)) store(s, *vars, std::clamp(x, 0.0, defOf(stat).max));
 }
 
 void stepUp(BuildState& s, int slot, SubStat stat) {

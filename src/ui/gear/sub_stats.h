@@ -16,7 +16,8 @@ struct SubStatDef {
   std::string_view name;    // translation key
   std::string_view suffix;  // "%:" or ":"
   double max = 0;
-  bool real = false;  // a percent in tenths, else a whole number
+  bool real = false;        // a percent in tenths, else a whole number
+  std::string_view keyEnd;  // the record key is "stat", the slot's digit and this
 };
 
 const SubStatDef& defOf(SubStat stat);
@@ -35,6 +36,9 @@ inline constexpr std::array kSummaryOrder{
 inline constexpr int kSlotCount = 5;
 inline constexpr int kMaxSubStatsOn = 4;
 
+// The record key of a slot's sub stat value: "stat3CRpercent" for the sands' CRIT Rate.
+std::string recordKey(int slot, SubStat stat);
+
 // Slot numbers outside 1..5 read as off and 0, and store nothing.
 bool isOn(const BuildState& s, int slot, SubStat stat);
 double valueOf(const BuildState& s, int slot, SubStat stat);
@@ -50,7 +54,8 @@ double roundToTenth(double value);
 // Switch: switching off always succeeds; switching on is refused (false, nothing stored) while
 // four or more of the slot's switches are on. The value is never touched.
 bool switchSubStat(BuildState& s, int slot, SubStat stat, bool on);
-// Slider at x: a real row stores x to the nearest tenth, a whole row its whole part.
+// Slider at x (kept in 0..max): a real row stores x to the nearest tenth, a whole row its whole
+// part.
 void slideSubStat(BuildState& s, int slot, SubStat stat, double x);
 // Arrows: one step (0.1 or 1) while below the maximum / above 0, the result kept in 0..max on
 // the side it moves to; otherwise nothing changes.

@@ -206,6 +206,9 @@ std::vector<BadCase> badCases() {
       {"negative typed field", withValue("manualEM", -1), "manualEM"},
       {"diy multiplier far too large", withValue("manualelementalburst", 1e300),
        "manualelementalburst"},
+      {"diy multiplier of eight digits", withValue("manualnormalatk", 10000000.0),
+       "manualnormalatk"},
+      {"flat sub stat one past the range", withValue("stat4def", 100000), "stat4def"},
       {"integer of 2^64", withValueText("stat1EM", "18446744073709551616"), "stat1EM"},
       {"text after a NUL byte", good + std::string(1, '\0') + "anything", ""},
       {"NUL byte inside", good.substr(0, 20) + std::string(1, '\0') + good.substr(20), ""},
@@ -258,12 +261,41 @@ TEST(RecordReader, LargestValuesOfTheFieldsAreTaken) {
   record["manualatk"] = 9999;
   record["bennetbasicatk"] = 999;
   record["manualCRpercent"] = 99;
-  record["manualnormalatk"] = 100000.0;
+  record["manualnormalatk"] = 9999999.99;  // seven digits and two decimals, as the field takes
+  record["manualchargedatk"] = 100000.0;   // the largest an earlier release wrote
+  record["stat2hp"] = 99999;
   BuildState s;
   applyRecord(readOk(record.dump()), s);
   EXPECT_EQ(s.stat1CDpercent, 1000.0);
   EXPECT_EQ(s.manualatk, 9999);
-  EXPECT_EQ(s.manualnormalatk, 100000.0);
+  EXPECT_EQ(s.manualnormalatk, 9999999.99);
+  EXPECT_EQ(s.manualchargedatk, 100000.0);
+  EXPECT_EQ(s.stat2hp, 99999);
+}
+
+TEST(RecordReader, NumberDomainsSayWhatAFieldTakes) {
+  const struct {
+    std::string_view key;
+    int wholeDigits;
+    int decimals;
+    bool whole;
+  } cases[] = {
+      {"manualatk", 4, 0, true},      {"manualCRpercent", 2, 0, true},
+      {"bennetbasicatk", 3, 0, true}, {"manualnormalatk", 7, 2, false},
+      {"stat3hp", 5, 0, true},        {"stat3CRpercent", 4, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto domain = numberDomain(c.key);
+    ASSERT_TRUE(domain.has_value());
+    EXPECT_EQ(domain->wholeDigits(), c.wholeDigits);
+    EXPECT_EQ(domain->decimals, c.decimals);
+    EXPECT_EQ(domain->whole, c.whole);
+  }
+  EXPECT_FALSE(numberDomain("character").has_value());
+  EXPECT_TRUE(numberDomain("level")->admits(90));
+  EXPECT_FALSE(numberDomain("level")->admits(85));
+  EXPECT_FALSE(numberDomain("stat1EM")->admits(12.5));
 }
 
 TEST(RecordReader, DomainMessageTellsValueAndAllowedRange) {

@@ -74,7 +74,7 @@ TEST(OptionRows, EveryRowCallsAHandlerOfItsControlThatStoresWhatTheRowShows) {
           expectHandler(row.handler, {Shape::pick}, row.member, where);
           break;
         case Control::field: {
-          const bool decimal = row.fieldKind == FieldKind::decimal;
+          const bool decimal = fieldShape(row).decimal;
           expectHandler(row.handler, {decimal ? Shape::typeReal : Shape::type}, {}, where);
           EXPECT_NE(row.controller, nullptr) << where;
           if (!row.chipHandler.empty()) {
@@ -321,12 +321,12 @@ TEST(OptionRows, TheDiyTileShowsForDiyOnly) {
   EXPECT_EQ(chip.value("text"), "Normal Attack DMG%");
   EXPECT_TRUE(chip.value("selected").toBool());
   EXPECT_EQ(diy.rows[0].row.value("fieldText"), "100");
-  EXPECT_EQ(diy.rows[0].row.value("maxLength"), 7);
+  EXPECT_EQ(diy.rows[0].row.value("maxLength"), 10);  // "9999999.99"
 }
 
 TEST(FieldText, KeepsWhatTheFieldAdmits) {
   const OptionRow critRate = manualAdjustRows()[1];  // digits, at most 2
-  const OptionRow multiplier = diyRows()[0];         // decimal, at most 7
+  const OptionRow multiplier = diyRows()[0];         // seven digits, a point and two decimals
   struct Case {
     const OptionRow& row;
     const char* typed;
@@ -337,7 +337,8 @@ TEST(FieldText, KeepsWhatTheFieldAdmits) {
         Case{critRate, "1.5", "15"}, Case{multiplier, "2.34", "2.34"},
         Case{multiplier, "2.345", "2.34"}, Case{multiplier, "1.2.3", "1.2"},
         Case{multiplier, "12.", "12."}, Case{multiplier, "abc", ""}, Case{multiplier, "1e308", "1"},
-        Case{multiplier, "123456789", "1234567"}})
+        Case{multiplier, "123456789", "1234567"}, Case{multiplier, "10000000", "1000000"},
+        Case{multiplier, "9999999.999", "9999999.99"}})
     EXPECT_EQ(fieldText(c.row, QString::fromLatin1(c.typed)), c.kept) << c.typed;
 }
 

@@ -133,6 +133,27 @@ TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals
   EXPECT_EQ(state.manualCRpercent, 15);
 }
 
+// The field takes no more than the build record keeps: an eighth digit of a multiplier is
+// refused, so what is typed is what the next start reads back.
+TEST_F(OptionsPanelQml, AMultiplierFieldRefusesWhatTheRecordCannotKeep) {
+  show(1600, 2400);
+  BuildState& state = harness->app.home()->state();
+  select("diy");
+  QQuickItem* field = findIn(option(5, 0), QStringLiteral("field"));
+  ASSERT_NE(field, nullptr);
+  reveal(field);
+  click(field);
+  QTest::keyClick(harness->window, Qt::Key_A, Qt::ControlModifier);
+  typeKeys("10000000");
+  harness->settle();
+  EXPECT_EQ(QQmlProperty::read(field, "text").toString(), "1000000");
+  EXPECT_EQ(state.manualnormalatk, 1000000.0);
+  typeKeys(".999");
+  harness->settle();
+  EXPECT_EQ(QQmlProperty::read(field, "text").toString(), "1000000.99");
+  EXPECT_EQ(state.manualnormalatk, 1000000.99);
+}
+
 TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) {
   show(1600, 2400);
   BuildState& state = harness->app.home()->state();

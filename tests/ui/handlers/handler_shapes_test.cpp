@@ -26,7 +26,7 @@ TEST(SlideShape, StoresTheTruncatedValueOfTheReportedDivision) {
     double reported;
     int stored;
   };
-  const std::array<Case, 9> cases{{
+  const std::array<Case, 11> cases{{
       {{1, 20, 5}, 4.8, 4},                         // artifact level, second step
       {{1, 20, 5}, 16.2, 16},                       // artifact level, fifth step
       {{1, 90, 9}, reportedAt({1, 90, 9}, 1), 10},  // character level, second step
@@ -35,6 +35,8 @@ TEST(SlideShape, StoresTheTruncatedValueOfTheReportedDivision) {
       {{1, 100, 0}, 89.9, 89},                       // enemy level: no steps
       {{1, 100, 0}, 57.5, 57},
       {{1, 100, 0}, 100.0, 100},
+      {{1, 100, 0}, 150.0, 100},  // a slider without steps still stops at its ends
+      {{0, 100, 0}, -3.0, 0},
       {{4, 5, 1}, 5.0, 5},
   }};
   for (const Case& c : cases)

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Lumvarro
 
 // A number field of an options tile, with the chip that goes with it: a switch or a display
-// chip. The field admits only what its kind allows (digits up to its length, or a decimal with
-// two places) and reports every edit; its text comes back from the controller it is kept in.
+// chip. The field admits only what its validator allows (the digits, point and decimals its
+// value's domain takes) and reports every edit; its text comes back from the controller it is kept in.
 // Where the chip and the field do not fit side by side, the field goes below the chip.
 Flow {
     id: line
@@ -49,22 +49,13 @@ Flow {
             topPadding: 4
             text: line.row.fieldText
             maximumLength: line.row.maxLength > 0 ? line.row.maxLength : 32767
-            validator: line.row.decimal ? decimalText : digitsText
+            validator: RegularExpressionValidator {
+                regularExpression: line.row.validator
+            }
             inputMethodHints: line.row.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
             selectByMouse: true
             font.pixelSize: 14
             onTextEdited: line.edited(text)
-
-            RegularExpressionValidator {
-                id: digitsText
-
-                regularExpression: /\d*/
-            }
-            RegularExpressionValidator {
-                id: decimalText
-
-                regularExpression: /(\d+\.?\d{0,2})?/
-            }
         }
     }
 }

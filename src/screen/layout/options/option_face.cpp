@@ -4,6 +4,7 @@
 
 #include "app/i18n/translated.h"
 #include "screen/handlers/option_handlers.h"
+#include "screen/layout/options/option_tile.h"
 #include "ui/results/number_text.h"
 
 namespace lumvarro::options {
@@ -147,10 +148,12 @@ QVariantMap dropDownMap(const OptionFace& face) {
 
 QVariantMap fieldMap(const OptionFace& face) {
   const OptionRow& row = *face.source;
+  const FieldShape shape = fieldShape(row);
   QVariantMap map{{QStringLiteral("text"), face.text},
                   {QStringLiteral("fieldText"), face.fieldText},
-                  {QStringLiteral("maxLength"), row.maxLength},
-                  {QStringLiteral("decimal"), row.fieldKind == FieldKind::decimal},
+                  {QStringLiteral("maxLength"), fieldLength(shape)},
+                  {QStringLiteral("decimal"), shape.decimal},
+                  {QStringLiteral("validator"), fieldPattern(shape)},
                   {QStringLiteral("hasChip"), !row.chipLabel.empty()}};
   if (!row.chipLabel.empty())
     map.insert(QStringLiteral("chip"),

@@ -111,6 +111,14 @@ enum class FieldKind {
   decimal,  // digits, at most one point and two decimals, at most `maxLength` characters
 };
 
+// What a field takes: digits only, or digits, a point and decimals; at most `wholeDigits`
+// before the point and `decimals` after it.
+struct FieldShape {
+  bool decimal = false;
+  int wholeDigits = 0;  // 0: any number of digits
+  int decimals = 0;
+};
+
 // The numbers of a row of choice chips or of a drop-down: first, first + step, ..., last.
 struct Numbers {
   int first = 0;
@@ -144,6 +152,8 @@ struct OptionRow {
   QString TextControllers::*controller = nullptr;
   FieldKind fieldKind = FieldKind::digits;
   int maxLength = 0;
+  // A field of a build-record value: its kind and length come from the key's domain instead.
+  std::string_view recordKey;
   // A field's chip before it: a switch (`chipMember`) or, without one, a display chip
   Label chipLabel;
   std::string_view chipHandler;
@@ -227,22 +237,31 @@ constexpr OptionRow field(std::string_view character, Label label, std::string_v
   return row;
 }
 
-// A switch chip followed by the field of its amount.
+// A field that shows a build-record value: it takes what the key's domain admits.
+constexpr OptionRow recordField(std::string_view character, Label label, std::string_view handler,
+                                QString TextControllers::*controller, std::string_view recordKey) {
+  OptionRow row = makeRow(Control::field, character, label, handler);
+  row.controller = controller;
+  row.recordKey = recordKey;
+  return row;
+}
+
+// A switch chip followed by the field of its amount, a build-record value.
 constexpr OptionRow switchField(Label chipLabel, std::string_view chipHandler,
                                 handlers::BoolVar chipMember, Label fieldLabel,
                                 std::string_view handler, QString TextControllers::*controller,
-                                FieldKind kind, int maxLength) {
-  OptionRow row = field("", fieldLabel, handler, controller, kind, maxLength);
+                                std::string_view recordKey) {
+  OptionRow row = recordField("", fieldLabel, handler, controller, recordKey);
   row.chipLabel = chipLabel;
   row.chipHandler = chipHandler;
   row.chipMember = chipMember;
   return row;
 }
 
-// A display chip followed by a field with the same label.
+// A display chip followed by a field with the same label, a build-record value.
 constexpr OptionRow infoField(Label label, std::string_view chipHandler, std::string_view handler,
-                              QString TextControllers::*controller, FieldKind kind, int maxLength) {
-  OptionRow row = field("", label, handler, controller, kind, maxLength);
+                              QString TextControllers::*controller, std::string_view recordKey) {
+  OptionRow row = recordField("", label, handler, controller, recordKey);
   row.chipLabel = label;
   row.chipHandler = chipHandler;
   return row;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/i18n/translated.h"
+#include "app/record/record_domains.h"
 
 namespace lumvarro::options {
 
@@ -43,17 +44,43 @@ OptionTile buildOptionTile(const OptionTileDef& def, const BuildState& s, const 
   return tile;
 }
 
+FieldShape fieldShape(const OptionRow& row) {
+  if (row.recordKey.empty())
+    return {row.fieldKind == FieldKind::decimal, row.maxLength,
+            row.fieldKind == FieldKind::decimal ? 2 : 0};
+  const std::optional<record::NumberDomain> domain = record::numberDomain(row.recordKey);
+  if (!domain) return {};
+  return {!domain->whole, domain->wholeDigits(), domain->whole ? 0 : domain->decimals};
+}
+
+int fieldLength(const FieldShape& shape) {
+  if (shape.wholeDigits <= 0) return 0;
+  return shape.wholeDigits + (shape.decimal ? 1 + shape.decimals : 0);
+}
+
+QRegularExpression fieldPattern(const FieldShape& shape) {
+  const QString whole =
+      shape.wholeDigits > 0 ? QStringLiteral("{1,%1}").arg(shape.wholeDigits) : QStringLiteral("+");
+  if (!shape.decimal)
+    return QRegularExpression(QStringLiteral("\\d") +
+                              (shape.wholeDigits > 0
+                                   ? QStringLiteral("{0,%1}").arg(shape.wholeDigits)
+                                   : QStringLiteral("*")));
+  return QRegularExpression(
+      QStringLiteral("(\\d%1(\\.\\d{0,%2})?)?").arg(whole).arg(shape.decimals));
+}
+
 QString fieldText(const OptionRow& row, const QString& typed) {
-  static const QRegularExpression digits(QStringLiteral("\\D"));
-  static const QRegularExpression decimal(QStringLiteral("^\\d+\\.?\\d{0,2}"));
-  QString kept;
-  if (row.fieldKind == FieldKind::digits) {
-    kept = typed;
-    kept.remove(digits);
-  } else {
-    kept = decimal.match(typed).captured(0);
+  static const QRegularExpression notDigit(QStringLiteral("\\D"));
+  const FieldShape shape = fieldShape(row);
+  if (!shape.decimal) {
+    QString kept = typed;
+    kept.remove(notDigit);
+    return shape.wholeDigits > 0 ? kept.left(shape.wholeDigits) : kept;
   }
-  return row.maxLength > 0 ? kept.left(row.maxLength) : kept;
+  // The leading part that the field's pattern takes.
+  const QRegularExpression leading(QStringLiteral("^") + fieldPattern(shape).pattern());
+  return leading.match(typed).captured(0);
 }
 
 results::RoleValues toRoles(const OptionView& view) {

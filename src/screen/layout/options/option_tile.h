@@ -2,6 +2,7 @@
 // The generic builder of the options column: a tile's tables turned into rows for QML, with every
 // label translated and composed, for the build as it stands.
 
+#include <QRegularExpression>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -67,8 +68,15 @@ OptionTileFaces buildOptionTileFaces(const OptionTileDef& def, const BuildState&
 // A face as its QML delegate reads it.
 OptionView optionView(const OptionFace& face);
 
-// What a field keeps of a typed text: digits only up to the field's length, or for a decimal
-// field the leading digits, point and two decimals up to its length.
+// What a field takes: from the domain of its record key, else its own kind and length.
+FieldShape fieldShape(const OptionRow& row);
+// The characters a field takes at most; 0: no limit.
+int fieldLength(const FieldShape& shape);
+// The whole text a field takes (its validator).
+QRegularExpression fieldPattern(const FieldShape& shape);
+
+// What a field keeps of a typed text: digits only up to the field's whole digits, or for a
+// decimal field the leading digits, point and decimals its shape takes.
 QString fieldText(const OptionRow& row, const QString& typed);
 
 inline const QList<QByteArray> kOptionRoles{"control", "row"};

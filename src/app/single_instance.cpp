@@ -1,0 +1,111 @@
+#include "app/single_instance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtDebug>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace lumvarro {
+namespace {
+
+constexpr char kEnd = '\n';
+const QByteArray kTaken = QByteArrayLiteral("taken\n");
+constexpr int kConnectMs = 1000;
+constexpr int kLockWaitMs = 5000;
+
+// Who runs the app, whatever its environment says: the user id where there is one.
+QString userName() {
+#ifdef Q_OS_UNIX
+  return QString::number(::getuid());
+#else
+  return qEnvironmentVariable("USERNAME");
+#endif
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(QString socketPath, QObject* parent)
+    : QObject(parent), socketPath_(socketPath.isEmpty() ? defaultSocketPath() : socketPath) {
+  server_.setMaxPendingConnections(8);
+  connect(&server_, &QLocalServer::newConnection, this, [this] {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) take(socket);
+  });
+}
+
+QString SingleInstance::defaultSocketPath() {
+  return socketPathIn(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+}
+
+QString SingleInstance::socketPathIn(const QString& runtimeFolder) {
+  return QDir(runtimeFolder).filePath(QStringLiteral("lumvarro-%1.socket").arg(userName()));
+}
+
+SingleInstance::Start SingleInstance::claim(const QString& link) {
+  // Two starts at the same moment: the lock lets one of them listen and the other hand over.
+  QLockFile lock(socketPath_ + QStringLiteral(".lock"));
+  if (!lock.tryLock(kLockWaitMs))
+    qInfo().noquote() << "the start lock could not be taken:" << socketPath_;
+  if (handOver(link)) return Start::handedOver;
+  return listen() ? Start::first : Start::failed;
+}
+
+bool SingleInstance::handOver(const QString& link) const {
+  QLocalSocket socket;
+  socket.connectToServer(socketPath_);
+  if (!socket.waitForConnected(kConnectMs)) return false;  // nobody runs: no socket or a stale one
+  // A link too long to follow is not handed over; the running app only shows itself.
+  const QByteArray bytes = link.toUtf8();
+  socket.write((bytes.size() < kMaxMessageBytes ? bytes : QByteArray()) + kEnd);
+  if (!socket.waitForBytesWritten(kHandOverDeadlineMs)) return false;
+  QByteArray answer;
+  while (!answer.endsWith(kEnd) && socket.waitForReadyRead(kHandOverDeadlineMs))
+    answer += socket.read(kTaken.size());
+  if (answer != kTaken) {
+    qInfo().noquote() << "the running Lumvarro did not take the link; starting anyway";
+    return false;
+  }
+  qInfo().noquote() << "Lumvarro is already running: the link was handed to it";
+  return true;
+}
+
+bool SingleInstance::listen() {
+  // Only reached when nobody answered: what is left at the path is a crashed run's socket.
+  QLocalServer::removeServer(socketPath_);
+  server_.setSocketOptions(QLocalServer::UserAccessOption);
+  if (server_.listen(socketPath_)) return true;
+  qInfo().noquote() << "no single-instance socket:" << server_.errorString();
+  return false;
+}
+
+void SingleInstance::take(QLocalSocket* socket) {
+  socket->setParent(this);
+  auto* deadline = new QTimer(socket);
+  deadline->setSingleShot(true);
+  connect(deadline, &QTimer::timeout, socket, [socket] {
+    qInfo() << "a later start sent no whole link in time";
+    socket->abort();
+  });
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  auto received = std::make_shared<QByteArray>();
+  connect(socket, &QLocalSocket::readyRead, socket, [this, socket, deadline, received] {
+    if (!deadline->isActive()) return;  // answered already
+    *received += socket->read(kMaxMessageBytes + 1 - received->size());
+    const qsizetype end = received->indexOf(kEnd);
+    if (end < 0 && received->size() <= kMaxMessageBytes) return;
+    deadline->stop();
+    socket->write(kTaken);
+    socket->disconnectFromServer();
+    // Too long for a link: the app only shows itself.
+    emit linkReceived(end < 0 ? QString() : QString::fromUtf8(received->left(end)));
+  });
+  deadline->start(kReadDeadlineMs);
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,180 @@
+#include "app/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "main/later_starts.h"
+#include "qstring_print.h"
+#include "record_app_fixture.h"
+
+namespace lumvarro::testing {
+namespace {
+
+const QString kLink = QStringLiteral("brenwick://app/import?uid=812345678");
+
+// A runtime folder of the test's own: the built app, started with it, finds its socket there.
+struct RuntimeFolder {
+  QTemporaryDir dir;
+
+  // The socket the app uses with this folder as its runtime folder.
+  QString socketPath() const { return SingleInstance::socketPathIn(dir.path()); }
+
+  // The built app, started with this runtime folder and its own home and preferences.
+  std::unique_ptr<QProcess> startApp(const QStringList& arguments) const {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LUMVARRO_SETTINGS"), qEnvironmentVariable("LUMVARRO_SETTINGS"));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QStringLiteral(LUMVARRO_EXECUTABLE), arguments);
+    return process;
+  }
+};
+
+bool finished(const QProcess& process) {
+  return process.state() == QProcess::NotRunning;
+}
+
+// The main window of the whole app, answering later starts as main() wires it.
+struct RunningApp {
+  RecordAppFixture f;
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+
+  explicit RunningApp(SingleInstance& instance) {
+    AppContext& app = f.start();
+    window = app.loadMainWindow(engine);
+    if (!window) return;
+    window->resize(1000, 800);
+    window->show();
+    answerLaterStarts(instance, app, *window);
+  }
+  QObject* importDialog() const {
+    return window->findChild<QObject*>(QStringLiteral("importDialog"));
+  }
+  bool importOpen() const { return importDialog() && importDialog()->property("opened").toBool(); }
+};
+
+// A socket file left behind by a run that crashed: bound, never listened on, never removed.
+void leaveStaleSocket(const QString& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray bytes = QFile::encodeName(path);
+  ASSERT_LT(static_cast<std::size_t>(bytes.size()), sizeof(address.sun_path));
+  std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);
+  ASSERT_TRUE(QFileInfo::exists(path));
+}
+
+TEST(SingleInstance, ALaterStartHandsItsLinkToTheRunningAppAndEnds) {
+  RuntimeFolder runtime;
+  SingleInstance instance(runtime.socketPath());
+  ASSERT_EQ(instance.claim(QString()), SingleInstance::Start::first);
+  RunningApp running(instance);
+  ASSERT_NE(running.window, nullptr);
+
+  const auto later = runtime.startApp({kLink});
+  ASSERT_TRUE(waitFor([&] { return finished(*later); }, 20000)) << "the later start keeps running";
+  EXPECT_EQ(later->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(later->exitCode(), 0) << later->readAll().toStdString();
+
+  ASSERT_TRUE(waitFor([&] { return running.importOpen(); }));
+  EXPECT_EQ(running.f.app->profileImport()->importuid(), "812345678");
+}
+
+TEST(SingleInstance, AStaleSocketOfACrashedRunDoesNotBlockTheStart) {
+  RuntimeFolder runtime;
+  leaveStaleSocket(runtime.socketPath());
+  SingleInstance instance(runtime.socketPath());
+  ASSERT_EQ(instance.claim(QString()), SingleInstance::Start::first);
+
+  // And it is the new run that later starts now reach.
+  QStringList received;
+  QObject::connect(&instance, &SingleInstance::linkReceived,
+                   [&](const QString& link) { received << link; });
+  const auto later = runtime.startApp({});
+  ASSERT_TRUE(waitFor([&] { return finished(*later); }, 20000));
+  EXPECT_EQ(later->exitCode(), 0) << later->readAll().toStdString();
+  EXPECT_EQ(received, QStringList{QString()});  // "show yourself"
+}
+
+TEST(SingleInstance, TwoRunsOfTheBuiltAppLeaveOneRunning) {
+  RuntimeFolder runtime;
+  const auto first = runtime.startApp({});
+  ASSERT_TRUE(
+      waitFor([&] { return QFileInfo::exists(runtime.socketPath()) || finished(*first); }, 30000));
+  ASSERT_FALSE(finished(*first)) << first->readAll().toStdString();
+
+  const auto second = runtime.startApp({kLink});
+  ASSERT_TRUE(waitFor([&] { return finished(*second); }, 20000)) << "two apps run";
+  EXPECT_EQ(second->exitCode(), 0);
+  // The first one follows the link and goes on running.
+  QByteArray firstOutput;
+  EXPECT_TRUE(waitFor([&] {
+    firstOutput += first->readAll();
+    return firstOutput.contains("handle link: " + kLink.toUtf8());
+  }));
+  EXPECT_FALSE(finished(*first));
+
+  first->terminate();
+  ASSERT_TRUE(waitFor([&] { return finished(*first); }, 10000));
+}
+
+TEST(SingleInstance, ALinkBeyondTheCapOnlyRaisesTheApp) {
+  RuntimeFolder runtime;
+  SingleInstance instance(runtime.socketPath());
+  ASSERT_EQ(instance.claim(QString()), SingleInstance::Start::first);
+  QStringList received;
+  QObject::connect(&instance, &SingleInstance::linkReceived,
+                   [&](const QString& link) { received << link; });
+  const QString tooLong = kLink + QString(SingleInstance::kMaxMessageBytes, u'9');
+  const auto later = runtime.startApp({tooLong});
+  ASSERT_TRUE(waitFor([&] { return finished(*later); }, 20000));
+  EXPECT_EQ(later->exitCode(), 0);
+  EXPECT_EQ(received, QStringList{QString()});
+}
+
+// Whatever a local client sends, the running app reads no more than the cap and waits no longer
+// than its deadline.
+TEST(SingleInstance, WhatALocalClientSendsIsCappedAndTimed) {
+  RuntimeFolder runtime;
+  SingleInstance instance(runtime.socketPath());
+  ASSERT_EQ(instance.claim(QString()), SingleInstance::Start::first);
+  QStringList received;
+  QObject::connect(&instance, &SingleInstance::linkReceived,
+                   [&](const QString& link) { received << link; });
+
+  QLocalSocket flood;
+  flood.connectToServer(runtime.socketPath());
+  ASSERT_TRUE(waitFor([&] { return flood.state() == QLocalSocket::ConnectedState; }));
+  flood.write(QByteArray(SingleInstance::kMaxMessageBytes * 4, 'x'));
+  ASSERT_TRUE(waitFor([&] { return flood.state() == QLocalSocket::UnconnectedState; }));
+  EXPECT_EQ(received, QStringList{QString()});
+
+  QLocalSocket silent;
+  silent.connectToServer(runtime.socketPath());
+  ASSERT_TRUE(waitFor([&] { return silent.state() == QLocalSocket::ConnectedState; }));
+  EXPECT_TRUE(waitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; },
+                      SingleInstance::kReadDeadlineMs + 3000));
+  EXPECT_EQ(received.size(), 1);
+}
+
+}  // namespace
+}  // namespace lumvarro::testing
