@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QtDebug>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "app/i18n/translated.h"
@@ -51,12 +52,25 @@ json memberAt(const json& value, std::initializer_list<const char*> path) {
   return *at;
 }
 
+// The three notice languages: the suffix of their fields in the answer and the translation of
+// "Star" that tells the interface is in that language.
+struct NoticeLanguage {
+  const char* suffix;
+  const char* star;
+};
+constexpr std::array<NoticeLanguage, 3> kNoticeLanguages{{
+    {"cn", "星级"},
+    {"en", "Star"},
+    {"jp", "スター"},
+}};
+
 }  // namespace
 
 ServerNotices::ServerNotices(MyHomePageState& home, HttpClient& http, ServiceSettings settings,
                              QObject* parent)
     : QObject(parent), home_(home), http_(http), settings_(std::move(settings)) {
   connect(&home_, &MyHomePageState::redrawn, this, &ServerNotices::noticesChanged);
+  connect(&home_.translator(), &Translator::languageChanged, this, &ServerNotices::languageChanged);
 }
 
 void ServerNotices::fetchserverversion() {
@@ -75,45 +89,73 @@ void ServerNotices::fetchserverversion() {
 }
 
 void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& notification) {
+  // Whatever went wrong, the drawer says that the check failed rather than that this is the
+  // latest version; the server version and the notices stay as they were.
+  const auto failed = [this] { home_.change([&] { versionCheckFailed_ = true; }); };
   if (!version.answered || !notification.answered) {
     qInfo().noquote() << "version fetch failed:" << version.failure << notification.failure;
-    return;
+    return failed();
   }
   const json versionBody = parsedBody(version);
   const json notificationBody = parsedBody(notification);
   if (version.status != 200) {
     qInfo() << "Failed to load";
-    return;
+    return failed();
   }
   const json latest = memberAt(versionBody, {"data", "attributes", "version"});
   if (!latest.is_string() || !notificationBody.is_object()) {
     qInfo() << "version fetch: unexpected answer";
-    return;
+    return failed();
   }
   const std::string serverversion = latest.get<std::string>();
   const auto older = isOlderVersion(home_.state().appversion, serverversion);
   if (!older) {
     qInfo().noquote() << "version fetch: not a version:" << QString::fromStdString(serverversion);
-    return;
+    return failed();
   }
   const json attributes = memberAt(notificationBody, {"data", "attributes"});
   qInfo().noquote() << "version" << QString::fromStdString(serverversion)
                     << QString::fromStdString(textAt(attributes, "emergencycn"));
 
-  const QString star = translated(home_.translator(), record_texts::star);
-  const char* suffix = star == u"星级"     ? "cn"
-                       : star == u"Star"   ? "en"
-                       : star == u"スター" ? "jp"
-                                           : nullptr;
+  // The notices of all three languages are kept, so that a language switch shows its own.
+  for (const NoticeLanguage& language : kNoticeLanguages) {
+    Notices& kept = notices_[static_cast<std::size_t>(&language - kNoticeLanguages.data())];
+    static_assert(std::tuple_size_v<decltype(notices_)> == kNoticeLanguages.size());
+    kept.emergency = noticeAt(attributes, std::string("emergency") + language.suffix);
+    kept.history = noticeAt(attributes, std::string("history") + language.suffix);
+  }
+  noticesFetched_ = true;
   home_.change([&] {
     BuildState& s = home_.state();
     s.serverversion = serverversion;
     s.updateavailable = *older;
-    if (suffix != nullptr) {
-      s.emergencytext = noticeAt(attributes, std::string("emergency") + suffix);
-      s.historytext = noticeAt(attributes, std::string("history") + suffix);
-    }
+    versionCheckFailed_ = false;
+    showNoticesOfLanguage(s);
   });
+}
+
+const ServerNotices::Notices* ServerNotices::noticesOfLanguage() const {
+  if (!noticesFetched_) return nullptr;
+  // The language is told by the translation of "Star"; another table has no notices of its own.
+  const QString star = translated(home_.translator(), record_texts::star);
+  for (std::size_t i = 0; i < kNoticeLanguages.size(); ++i)
+    if (star == QString::fromUtf8(kNoticeLanguages[i].star)) return &notices_[i];
+  return nullptr;
+}
+
+void ServerNotices::showNoticesOfLanguage(BuildState& s) const {
+  if (const Notices* notices = noticesOfLanguage()) {
+    s.emergencytext = notices->emergency;
+    s.historytext = notices->history;
+  }
+}
+
+void ServerNotices::languageChanged() {
+  const Notices* notices = noticesOfLanguage();
+  const BuildState& s = home_.state();
+  if (!notices || (notices->emergency == s.emergencytext && notices->history == s.historytext))
+    return;
+  home_.change([&] { showNoticesOfLanguage(home_.state()); });
 }
 
 QString ServerNotices::platformKey() {

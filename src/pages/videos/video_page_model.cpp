@@ -62,6 +62,9 @@ VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
           },
           this) {
   connect(&services_.tr, &Translator::languageChanged, this, &VideoPageModel::textsChanged);
+  connect(&pager_, &ListPager::retried, this, [this] {
+    if (!countKnown_) fetchPageCount();
+  });
   fetchPageCount();
   pager_.reload();
 }
@@ -83,7 +86,9 @@ void VideoPageModel::fetchPageCount() {
         const auto count = content::decodePageCount(answer.status, answer.body.toStdString());
         qInfo().noquote() << "Video pages:"
                           << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
-        if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
+        if (!count.pageCount) return;
+        self->countKnown_ = true;
+        self->pager_.setPageCount(*count.pageCount);
       });
 }
 
