@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QtDebug>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -40,12 +41,17 @@ struct PendingFetch {
   std::optional<HttpAnswer> notification;
 };
 
+// The translation of "Star" that tells the interface is in a notice language, in the order of
+// the kept notices: Chinese, English, Japanese.
+constexpr std::array<const char*, 3> kNoticeLanguageStars{"星级", "Star", "スター"};
+
 }  // namespace
 
 ServerNotices::ServerNotices(MyHomePageState& home, HttpClient& http, ServiceSettings settings,
                              QObject* parent)
     : QObject(parent), home_(home), http_(http), settings_(std::move(settings)) {
   connect(&home_, &MyHomePageState::redrawn, this, &ServerNotices::noticesChanged);
+  connect(&home_.translator(), &Translator::languageChanged, this, &ServerNotices::languageChanged);
 }
 
 void ServerNotices::fetchserverversion() {
@@ -72,44 +78,71 @@ void ServerNotices::fetchserverversion() {
 }
 
 void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& notification) {
+  // Whatever went wrong, the drawer says that the check failed rather than that this is the
+  // latest version; the server version and the notices stay as they were.
+  const auto failed = [this] { home_.change([&] { versionCheckFailed_ = true; }); };
   if (!version.answered || !notification.answered) {
     qInfo().noquote() << "version fetch failed:" << version.failure << notification.failure;
-    return;
+    return failed();
   }
   if (version.status != 200) {
     qInfo() << "Failed to load";
-    return;
+    return failed();
   }
   const std::optional<std::string> latest = backend::versionIn(bodyOf(version));
   const std::optional<backend::Notices> notices = backend::noticesIn(bodyOf(notification));
   if (!latest || !notices) {
     qInfo() << "version fetch: unexpected answer";
-    return;
+    return failed();
   }
   const std::string serverversion = *latest;
   const auto older = isOlderVersion(home_.state().appversion, serverversion);
   if (!older) {
     qInfo().noquote() << "version fetch: not a version:"
                       << loggable(QString::fromStdString(serverversion));
-    return;
+    return failed();
   }
   qInfo().noquote() << "version" << loggable(QString::fromStdString(serverversion))
                     << loggable(QString::fromStdString(notices->cn.emergency));
 
-  const QString star = translated(home_.translator(), record_texts::star);
-  const backend::NoticeTexts* chosen = star == u"星级"     ? &notices->cn
-                                       : star == u"Star"   ? &notices->en
-                                       : star == u"スター" ? &notices->jp
-                                                           : nullptr;
+  // The notices of all three languages are kept, so that a language switch shows its own.
+  const std::array<const backend::NoticeTexts*, 3> fetched{&notices->cn, &notices->en, &notices->jp};
+  for (std::size_t i = 0; i < fetched.size(); ++i) {
+    notices_[i].emergency = shownNotice(fetched[i]->emergency);
+    notices_[i].history = shownNotice(fetched[i]->history);
+  }
+  noticesFetched_ = true;
   home_.change([&] {
     BuildState& s = home_.state();
     s.serverversion = serverversion;
     s.updateavailable = *older;
-    if (chosen != nullptr) {
-      s.emergencytext = shownNotice(chosen->emergency);
-      s.historytext = shownNotice(chosen->history);
-    }
+    versionCheckFailed_ = false;
+    showNoticesOfLanguage(s);
   });
+}
+
+const ServerNotices::Notices* ServerNotices::noticesOfLanguage() const {
+  if (!noticesFetched_) return nullptr;
+  // The language is told by the translation of "Star"; another table has no notices of its own.
+  const QString star = translated(home_.translator(), record_texts::star);
+  for (std::size_t i = 0; i < kNoticeLanguageStars.size(); ++i)
+    if (star == QString::fromUtf8(kNoticeLanguageStars[i])) return &notices_[i];
+  return nullptr;
+}
+
+void ServerNotices::showNoticesOfLanguage(BuildState& s) const {
+  if (const Notices* notices = noticesOfLanguage()) {
+    s.emergencytext = notices->emergency;
+    s.historytext = notices->history;
+  }
+}
+
+void ServerNotices::languageChanged() {
+  const Notices* notices = noticesOfLanguage();
+  const BuildState& s = home_.state();
+  if (!notices || (notices->emergency == s.emergencytext && notices->history == s.historytext))
+    return;
+  home_.change([&] { showNoticesOfLanguage(home_.state()); });
 }
 
 QString ServerNotices::platformKey() {

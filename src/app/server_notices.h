@@ -4,8 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <string>
 
 #include "app/services/app_settings.h"
+
+struct BuildState;
 
 namespace lumvarro {
 
@@ -28,7 +32,8 @@ class ServerNotices : public QObject {
 
   // fetchserverversion: "/api/version" and "/api/notificaiton" side by side; once both are in,
   // sets the server version, whether an update is available and the notices in the language of
-  // the moment, then redraws. Any failure leaves them as they were.
+  // the moment, then redraws. Any failure leaves them as they were and marks the check as failed.
+  // The notices of every language are kept: a later language switch shows that language's notices.
   void fetchserverversion();
   // counter: one hit per start for the platform; the answer only goes to the console.
   void counter();
@@ -42,6 +47,9 @@ class ServerNotices : public QObject {
   QString emergencyText() const;
   QString historyText() const;
   QString title() const;
+  // The last version fetch got no usable answer: the drawer says so instead of claiming that
+  // this is the latest version.
+  bool versionCheckFailed() const { return versionCheckFailed_; }
 
  signals:
   void dialogChanged();
@@ -50,12 +58,23 @@ class ServerNotices : public QObject {
   void fetchFinished();
 
  private:
+  struct Notices {
+    std::string emergency;
+    std::string history;
+  };
   void applyAnswers(const HttpAnswer& version, const HttpAnswer& notification);
+  // The kept notices of the interface's language; nullptr before a fetch or in another language.
+  const Notices* noticesOfLanguage() const;
+  void showNoticesOfLanguage(BuildState& s) const;
+  void languageChanged();
 
   MyHomePageState& home_;
   HttpClient& http_;
   ServiceSettings settings_;
   bool dialogOpen_ = false;
+  bool noticesFetched_ = false;
+  bool versionCheckFailed_ = false;
+  std::array<Notices, 3> notices_;  // Chinese, English, Japanese
 };
 
 }  // namespace lumvarro

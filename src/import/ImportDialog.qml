@@ -17,7 +17,11 @@ Dialog {
     modal: true
     focus: true
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Its top stays where it opened whatever appears below the button (icons, hint, a message),
+    // so the UID field and the button never move under the pointer. The place depends on the
+    // window only: centred for the dialog's fullest content, never above the window's top.
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? Math.max(16, (parent.height - 640) / 2) : 0
     width: Math.min(parent ? parent.width - 32 : 900, 900)
     title: profile.title
     background: Rectangle {
@@ -150,10 +154,12 @@ Dialog {
                 font.pixelSize: 15
             }
 
-            // The bottom message while the dialog covers the main screen's.
+            // The messages of the import show here, under the help text, while the dialog is open.
             MessageBar {
+                objectName: "importMessageBar"
                 width: parent.width
                 host: dialog.messages
+                place: dialog.objectName
             }
         }
     }
@@ -176,8 +182,12 @@ Dialog {
     onAboutToShow: {
         content.active = false
         content.active = true
+        messages.dialogOpened(objectName)
     }
-    onClosed: content.active = false
+    onClosed: {
+        messages.dialogClosed(objectName)
+        content.active = false
+    }
 
     Connections {
         target: dialog.profile

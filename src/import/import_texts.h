@@ -15,7 +15,9 @@ inline constexpr std::string_view help =
     "Only characters and artifacts mainsstat and substats will be set.\r\n";
 inline constexpr std::string_view hint = "Click the character icon to set the stats";
 inline constexpr std::string_view failedToGet = "Failed to get ";
+// In place of the hint when the answer came but no icon could be made (a hidden showcase).
+inline constexpr std::string_view noCharacters = "This profile shows no characters to import";
 
-inline constexpr std::array all{uidLabel, importButton, help, hint, failedToGet};
+inline constexpr std::array all{uidLabel, importButton, help, hint, failedToGet, noCharacters};
 
 }  // namespace lumvarro::import_texts

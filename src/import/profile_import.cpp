@@ -60,7 +60,9 @@ void ProfileImport::refresh(const BuildState&, const Translator& tr) {
                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                   .trimmed();
   hintText_ = translated(tr, import_texts::hint);
+  noCharactersText_ = translated(tr, import_texts::noCharacters);
   emit textsChanged();
+  emit hintChanged();
 }
 
 void ProfileImport::showSimpleDialogu() {
@@ -179,6 +181,7 @@ void ProfileImport::rebuildIcons() {
                      layout::toVariant(layout::characterPortrait(slots_[i]->character))}});
   }
   emit slotsChanged();
+  emit hintChanged();
 }
 
 }  // namespace lumvarro

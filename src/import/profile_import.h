@@ -30,7 +30,8 @@ class ProfileImport : public QObject, public StateViewModel {
   Q_PROPERTY(QString uidText READ uidText NOTIFY uidTextChanged)
   Q_PROPERTY(QString buttonText READ buttonText NOTIFY textsChanged)
   Q_PROPERTY(QString helpText READ helpText NOTIFY textsChanged)
-  Q_PROPERTY(QString hintText READ hintText NOTIFY textsChanged)
+  // Under the icons once a profile has come: how to use them, or that the profile shows none.
+  Q_PROPERTY(QString hintText READ hintText NOTIFY hintChanged)
   Q_PROPERTY(bool hintShown READ hintShown NOTIFY slotsChanged)
   // One entry per filled slot, in slot order: {slot, picture}.
   Q_PROPERTY(QVariantList icons READ icons NOTIFY slotsChanged)
@@ -75,7 +76,7 @@ class ProfileImport : public QObject, public StateViewModel {
   QString uidText() const;
   QString buttonText() const { return buttonText_; }
   QString helpText() const { return helpText_; }
-  QString hintText() const { return hintText_; }
+  QString hintText() const { return icons_.isEmpty() ? noCharactersText_ : hintText_; }
   bool hintShown() const { return profileData_.has_value(); }
   QVariantList icons() const { return icons_; }
   bool iconsShown() const { return !icons_.isEmpty(); }
@@ -88,6 +89,7 @@ class ProfileImport : public QObject, public StateViewModel {
  signals:
   void textsChanged();
   void slotsChanged();
+  void hintChanged();
   void uidTextChanged();
   void openRequested();
 
@@ -109,6 +111,7 @@ class ProfileImport : public QObject, public StateViewModel {
   QString buttonText_;
   QString helpText_;
   QString hintText_;
+  QString noCharactersText_;
   QVariantList icons_;
 };
 

@@ -62,6 +62,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   record_ = std::make_unique<RecordFeatures>(*home_, *preferences_, *urlOpener_, *controls_,
                                              std::move(options.record));
   home_->setStartupJobs(record_.get());
+  frame_->setNotices(record_->notices());
   damageCard_ = std::make_unique<DamageCard>(*home_, record_->fileDialogs());
   controls_->provideAction(QStringLiteral("showSimpleDialogP"), [home = home_.get()] {
     home->dialogs().open(dialog_names::damageCard);

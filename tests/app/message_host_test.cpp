@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <cmath>
+
 #include "app/i18n/translator.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
@@ -34,6 +37,71 @@ TEST(MessageHost, ErrorProgressAndSuccessMessages) {
   EXPECT_FALSE(host.shown());
   host.dismiss();  // nothing shown: nothing happens
   EXPECT_FALSE(host.shown());
+}
+
+struct HostFixture {
+  testing::TempPreferences temp;
+  std::unique_ptr<Preferences> preferences = temp.open();
+  Translator tr;
+  ThemeController theme{*preferences};
+  MessageHost host{tr, theme};
+  HostFixture() { tr.setLanguage(QStringLiteral("en")); }
+};
+
+TEST(MessageHost, AMessageBelongsToTheDialogInFrontAndGoesWithIt) {
+  HostFixture f;
+  MessageHost& host = f.host;
+  host.showError(QStringLiteral("on the main screen"));
+  EXPECT_EQ(host.place(), MessageHost::kMainPlace);
+
+  host.dialogOpened(QStringLiteral("importDialog"));
+  host.showProgress();
+  EXPECT_EQ(host.place(), QStringLiteral("importDialog"));
+  host.dialogOpened(QStringLiteral("shareLinkDialog"));  // a second dialog over the first
+  host.showSuccess(QStringLiteral("Copied"));
+  EXPECT_EQ(host.place(), QStringLiteral("shareLinkDialog"));
+  host.dialogClosed(QStringLiteral("importDialog"));  // not the message's dialog: it stays
+  EXPECT_TRUE(host.shown());
+  host.dialogClosed(QStringLiteral("shareLinkDialog"));
+  EXPECT_FALSE(host.shown());
+  EXPECT_EQ(host.place(), QString());
+
+  // An answer that comes after its dialog closed shows on the main screen.
+  host.showError(QStringLiteral("late"));
+  EXPECT_EQ(host.place(), MessageHost::kMainPlace);
+}
+
+TEST(MessageHost, LoadingStaysUntilTheAnswerHidesIt) {
+  HostFixture f;
+  f.host.showProgress();
+  QTest::qWait(MessageHost::kShortMs + 300);
+  EXPECT_TRUE(f.host.shown());
+  EXPECT_EQ(f.host.text(), QStringLiteral("Loading....."));
+  f.host.dismiss();
+  EXPECT_FALSE(f.host.shown());
+}
+
+double contrastWithWhite(const QColor& c) {
+  const auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double l =
+      0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  return 1.05 / (l + 0.05);
+}
+
+TEST(MessageHost, WhiteTextOnEveryBarReadsAtFourAndAHalfToOne) {
+  using material::Swatch;
+  for (const Swatch swatch : {Swatch::red, Swatch::blue, Swatch::lightGreen, Swatch::grey,
+                              Swatch::yellow, Swatch::indigo}) {
+    const QColor given = material::color(swatch);
+    const QColor bar = readableUnderWhiteText(given);
+    EXPECT_GE(contrastWithWhite(bar), 4.5) << given.name().toStdString();
+    EXPECT_NEAR(bar.hueF(), given.hueF(), 0.01) << given.name().toStdString();
+  }
+  // A colour that reads already is kept as it is.
+  const QColor indigo = material::color(Swatch::indigo);
+  EXPECT_EQ(readableUnderWhiteText(indigo), indigo);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QTest>
+
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
@@ -69,6 +72,39 @@ TEST(ThemeController, StoresEverySwitchAndRestoresOnlyIdsOfTheTable) {
   ThemeController outOfTable(*preferences);
   outOfTable.restoreStored();
   EXPECT_EQ(outOfTable.themeId(), 0);
+}
+
+TEST(ThemeController, TheScreensColoursFadeToTheNewThemeWhileTheThemeSwitchesAtOnce) {
+  testing::TempPreferences temp;
+  auto preferences = temp.open();
+  ThemeController theme(*preferences);
+  QSignalSpy steps(&theme, &ThemeController::shownColorsChanged);
+  theme.setThemeId(4);                                             // blue to red
+  EXPECT_EQ(theme.primary(), material::color(Swatch::red));        // the models' colour: at once
+  EXPECT_EQ(theme.shownPrimary(), material::color(Swatch::blue));  // the screen's: not yet
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return theme.shownColors() == theme.colors(); }));
+  EXPECT_EQ(theme.shownPrimary(), material::color(Swatch::red));
+  EXPECT_EQ(theme.shownLightPrimary(), material::lightPrimary(Swatch::red));
+  EXPECT_GE(steps.count(), 3);  // through colours between the two
+  EXPECT_EQ(theme.property("primary").value<QColor>(), material::color(Swatch::red));
+}
+
+TEST(ThemeController, OnlyTheMaterialThreeThemeDrawsLightBarsWithDarkText) {
+  testing::TempPreferences temp;
+  auto preferences = temp.open();
+  ThemeController theme(*preferences);
+  for (const CharacterTheme& each : characterThemes) {
+    theme.setThemeId(each.id);
+    const ThemeColors colors = theme.colors();
+    if (each.material3) {
+      EXPECT_EQ(colors.bar, material::color(each.swatch, 100)) << each.id;
+      EXPECT_EQ(colors.barText, material::color(each.swatch, 900)) << each.id;
+    } else {
+      EXPECT_EQ(colors.bar, material::color(each.swatch)) << each.id;
+      EXPECT_EQ(colors.barText, QColor(Qt::white)) << each.id;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
+#include <algorithm>
 #include <functional>
 
 #include "app/i18n/translator.h"
@@ -165,29 +166,33 @@ TEST(MainStatDropDown, TheOpenListShowsEveryItemWhole) {
 }
 
 TEST(MessageBar, AnErrorMessageCoversNoControl) {
-  TempPreferences temp;
-  FrameHarness harness(temp.path());
-  ASSERT_TRUE(harness.show(1000, 800));
-  harness.app.home()->messages()->showError(
-      QStringLiteral("the saved builds could not be written"));
-  harness.settle();
-  QQuickItem* bar = harness.item(QStringLiteral("messageBar"));
-  ASSERT_NE(bar, nullptr);
-  ASSERT_TRUE(bar->isVisible());
-  const qreal barTop = bar->mapToScene({0, 0}).y();
+  for (const QSize size : {QSize(1000, 800), QSize(1600, 1000)}) {
+    SCOPED_TRACE(size.width());
+    TempPreferences temp;
+    FrameHarness harness(temp.path());
+    ASSERT_TRUE(harness.show(size.width(), size.height()));
+    harness.app.home()->messages()->showError(
+        QStringLiteral("the saved builds could not be written"));
+    harness.settle();
+    QQuickItem* bar = harness.item(QStringLiteral("messageBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    const qreal barTop = bar->mapToScene({0, 0}).y();
 
-  // Scrolled to its end, the page shows its last controls above the message.
-  auto* body = harness.item(QStringLiteral("body"));
-  ASSERT_NE(body, nullptr);
-  body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
-  harness.settle();
-  for (const char* name : {"action_saveBuild", "statScaleSlider", "dmgScaleSlider"}) {
-    QQuickItem* control = harness.item(QString::fromLatin1(name));
-    ASSERT_NE(control, nullptr) << name;
-    const qreal bottom = control->mapToScene({0, control->height()}).y();
-    EXPECT_LE(bottom, barTop) << name;
+    // Scrolled to its end, the page shows its last controls above the message.
+    auto* body = harness.item(QStringLiteral("body"));
+    ASSERT_NE(body, nullptr);
+    body->setProperty("contentY",
+                      std::max(0.0, body->property("contentHeight").toReal() - body->height()));
+    harness.settle();
+    for (const char* name : {"action_saveBuild", "statScaleSlider", "dmgScaleSlider"}) {
+      QQuickItem* control = harness.item(QString::fromLatin1(name));
+      ASSERT_NE(control, nullptr) << name;
+      const qreal bottom = control->mapToScene({0, control->height()}).y();
+      EXPECT_LE(bottom, barTop) << name;
+    }
+    harness.screenshot(QStringLiteral("message_bar_") + QString::number(size.width()));
   }
-  harness.screenshot(QStringLiteral("message_bar_1000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutWidths,

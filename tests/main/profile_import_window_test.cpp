@@ -199,13 +199,110 @@ TEST(ProfileImportWindow, TheImportLinkGivenOnTheCommandLineOpensTheDialogWithIt
   EXPECT_EQ(w.text("uidField"), "123456789");
 }
 
+QPointF scenePosition(QQuickItem* item) {
+  return item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+}
+
+TEST(ProfileImportWindow, FieldAndButtonStayWhereTheyAreWhileMessagesAndIconsComeAndGo) {
+  ImportWindow w;
+  ASSERT_NE(w.window, nullptr);
+  w.f.server.route(kPath, {404, {}, {}, false});
+  w.app->profileImport()->setUid("812345678");
+  w.openFromActionRow();
+  QTest::qWait(300);  // the opening transition
+  QQuickItem* field = w.item(QStringLiteral("uidField"));
+  QQuickItem* button = w.item(QStringLiteral("importButton"));
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(button, nullptr);
+  const QPointF fieldAt = scenePosition(field);
+  const QPointF buttonAt = scenePosition(button);
+
+  w.click(QStringLiteral("importButton"));
+  ASSERT_TRUE(RecordAppFixture::waitFor(
+      [&] { return w.app->home()->messages()->text() == "Failed to get 404"; }));
+  QTest::qWait(100);
+  // The failure shows inside the dialog, under its controls, and not on the main screen.
+  QQuickItem* inDialog = w.item(QStringLiteral("importMessageBar"));
+  ASSERT_NE(inDialog, nullptr);
+  EXPECT_TRUE(inDialog->isVisible());
+  EXPECT_FALSE(w.item(QStringLiteral("messageBar"))->isVisible());
+  EXPECT_GE(scenePosition(inDialog).y(),
+            scenePosition(w.item("helpText")).y() + w.item("helpText")->height());
+  EXPECT_EQ(scenePosition(field), fieldAt);
+  EXPECT_EQ(scenePosition(button).y(), buttonAt.y());  // it shrinks sideways into its badge
+  w.screenshot(QStringLiteral("import_dialog_error_en"));
+
+  // Dismissed with its "×": gone, and still nothing moved.
+  QQuickItem* dismiss = findItem(inDialog, QStringLiteral("messageDismiss"));
+  ASSERT_NE(dismiss, nullptr);
+  ASSERT_TRUE(QMetaObject::invokeMethod(dismiss, "clicked"));
+  QTest::qWait(50);
+  EXPECT_FALSE(w.app->home()->messages()->shown());
+  EXPECT_EQ(scenePosition(field), fieldAt);
+
+  w.f.server.route(kPath, answer(answerWithEightIcons()));
+  w.click(QStringLiteral("importButton"));
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] { return w.item("profileIcon7") != nullptr; }));
+  QTest::qWait(100);
+  EXPECT_EQ(scenePosition(field), fieldAt);
+  EXPECT_EQ(scenePosition(button).y(), buttonAt.y());  // it shrinks sideways into its badge
+
+  // The error does not follow the player out of the dialog.
+  w.f.server.route(kPath, {500, {}, {}, false});
+  w.click(QStringLiteral("importButton"));
+  ASSERT_TRUE(RecordAppFixture::waitFor(
+      [&] { return w.app->home()->messages()->text() == "Failed to get 500"; }));
+  w.close();
+  EXPECT_FALSE(w.app->home()->messages()->shown());
+  EXPECT_FALSE(w.item(QStringLiteral("messageBar"))->isVisible());
+}
+
+TEST(ProfileImportWindow, AProfileThatShowsNoCharactersSaysSo) {
+  ImportWindow w;
+  ASSERT_NE(w.window, nullptr);
+  // A hidden showcase: the player's info and no characters.
+  w.f.server.route(kPath, answer(R"({"playerInfo":{"nickname":"Someone","level":60}})"));
+  w.app->profileImport()->setUid("812345678");
+  for (const char* language : {"en", "zh", "ja"}) {
+    w.app->translator()->setLanguage(QString::fromLatin1(language));
+    w.window->resize(1000, 800);
+    w.openFromActionRow();
+    w.click(QStringLiteral("importButton"));
+    ASSERT_TRUE(RecordAppFixture::waitFor([&] { return w.app->profileImport()->hintShown(); }));
+    QTest::qWait(100);
+    EXPECT_TRUE(w.item("hint")->isVisible());
+    EXPECT_EQ(w.text("hint"), w.app->translator()->translate(
+                                  QStringLiteral("This profile shows no characters to import")));
+    EXPECT_FALSE(w.item("icons")->isVisible());
+    if (std::string_view(language) == "en") {
+      EXPECT_EQ(w.text("hint"), "This profile shows no characters to import");
+    }
+    w.screenshot(QStringLiteral("import_dialog_hidden_profile_") + language);
+    w.window->resize(1600, 1000);
+    QTest::qWait(100);
+    w.screenshot(QStringLiteral("import_dialog_hidden_profile_1600_") + language);
+    w.close();
+  }
+}
+
 TEST(ProfileImportWindow, Screenshots) {
   for (const char* language : {"en", "zh", "ja"}) {
     ImportWindow w;
     ASSERT_NE(w.window, nullptr);
     w.app->translator()->setLanguage(QString::fromLatin1(language));
     w.f.server.route(QStringLiteral("/api/uid/700000001/"), {200, {}, {}, true});
+    w.f.server.route(QStringLiteral("/api/uid/600000001/"), {503, {}, {}, false});
     w.f.server.route(kPath, answer(answerWithEightIcons()));
+    w.openFromActionRow();
+    QTest::qWait(300);
+    w.screenshot(QStringLiteral("import_dialog_empty_") + language);
+    w.app->profileImport()->setUid("600000001");
+    w.click(QStringLiteral("importButton"));
+    ASSERT_TRUE(RecordAppFixture::waitFor(
+        [&] { return w.app->home()->messages()->text().contains("503"); }));
+    QTest::qWait(100);
+    w.screenshot(QStringLiteral("import_dialog_error_") + language);
+    w.close();
     w.openFromActionRow();
     w.app->profileImport()->setUid("700000001");
     w.click(QStringLiteral("importButton"));
@@ -216,7 +313,7 @@ TEST(ProfileImportWindow, Screenshots) {
     ASSERT_TRUE(RecordAppFixture::waitFor([&] { return w.item("profileIcon7") != nullptr; }));
     QTest::qWait(100);
     w.screenshot(QStringLiteral("import_dialog_icons_") + language);
-    w.window->resize(1600, 900);
+    w.window->resize(1600, 1000);
     QTest::qWait(100);
     w.screenshot(QStringLiteral("import_dialog_icons_1600_") + language);
   }

@@ -271,7 +271,68 @@ TEST(VersionFetch, FailuresLeaveEverythingAsItWas) {
     EXPECT_EQ(f.state().serverversion, "2.6");
     EXPECT_FALSE(f.state().updateavailable);
     EXPECT_EQ(f.state().emergencytext, "");
+    EXPECT_TRUE(f.app->record()->notices()->versionCheckFailed());
   }
+}
+
+// The "Official Website" line of the drawer.
+QString websiteSubtitle(AppContext& app) {
+  for (const QVariant& entry : app.frame()->drawerEntries()) {
+    const QVariantMap map = entry.toMap();
+    if (map.value(QStringLiteral("action")).toString() == u"openOfficialWebsiteFromDrawer")
+      return map.value(QStringLiteral("subtitle")).toString();
+  }
+  return {};
+}
+
+TEST(VersionFetch, TheDrawerSaysWhenTheCheckFailedAndNeverThatThisIsTheLatest) {
+  const struct {
+    const char* what;
+    Response version;
+    const char* subtitle;
+  } cases[] = {
+      {"answered", {200, versionBody("2.6"), {}, false}, "This is the latest version"},
+      {"500", {500, versionBody("2.6"), {}, false}, "The version check failed"},
+      {"no answer in time", {200, "", {}, true}, "The version check failed"},
+      {"not a version", {200, versionBody("three"), {}, false}, "The version check failed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VersionFixture f(c.version);
+    f.startAndWait(300);
+    EXPECT_EQ(websiteSubtitle(*f.app), QString::fromUtf8(c.subtitle));
+  }
+}
+
+TEST(VersionFetch, TheNoticesFollowALanguageSwitchWithoutAnotherFetch) {
+  VersionFixture f(Response{200, versionBody("2.6"), {}, false});
+  f.startAndWait();
+  ASSERT_EQ(f.state().emergencytext, "Urgent");
+  const auto versionRequests = [&] {
+    int count = 0;
+    for (const auto& r : f.server.requests()) count += r.pathAndQuery == "/api/version" ? 1 : 0;
+    return count;
+  };
+  const int fetched = versionRequests();
+  const struct {
+    const char* language;
+    const char* emergency;
+    const char* history;
+  } cases[] = {{"ja", "緊急", "履歴"}, {"zh", "紧急", "历史"}, {"en", "Urgent", "History"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    f.app->translator()->setLanguage(QString::fromLatin1(c.language));
+    f.settle();
+    EXPECT_EQ(f.state().emergencytext, c.emergency);
+    EXPECT_EQ(f.state().historytext, c.history);
+    // The drawer's notice entry shows it, relabelled.
+    bool shown = false;
+    for (const QVariant& entry : f.app->frame()->drawerEntries())
+      shown |= entry.toMap().value(QStringLiteral("subtitle")).toString() ==
+               QString::fromUtf8(c.emergency);
+    EXPECT_TRUE(shown);
+  }
+  EXPECT_EQ(versionRequests(), fetched);
 }
 
 TEST(LaunchCounter, OneHitForThePlatform) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QQmlProperty>
+#include <QQuickItem>
+#include <QWheelEvent>
 
 #include "content_fixture.h"
 #include "wait_for.h"
@@ -71,9 +73,9 @@ class ContentPagesQml : public ::testing::Test {
   void screenshots(const QString& name) {
     for (const char* language : {"en", "zh", "ja"}) {
       harness->app.translator()->setLanguage(QString::fromLatin1(language));
-      for (int width : {1000, 1600}) {
-        harness->resize(width, 900);
-        harness->screenshot(QStringLiteral("%1_%2_%3").arg(name, language).arg(width));
+      for (const QSize size : {QSize(1000, 800), QSize(1600, 1000)}) {
+        harness->resize(size.width(), size.height());
+        harness->screenshot(QStringLiteral("%1_%2_%3").arg(name, language).arg(size.width()));
       }
     }
     harness->resize(1000, 800);
@@ -133,8 +135,86 @@ TEST_F(ContentPagesQml, AFailedListOffersARetry) {
   QObject* retry = onPage(QStringLiteral("videoProgressRetry"));
   ASSERT_TRUE(testing::waitFor([&] { return QQmlProperty::read(retry, "visible").toBool(); }));
   harness->screenshot(QStringLiteral("content_videos_failed"));
+  EXPECT_EQ(pagerText(QStringLiteral("videoPager")), QStringLiteral("1/1"));
+
+  // The back end answers again: Retry brings the list and the page count with it.
+  const json video = {{"id", 1}, {"attributes", {{"title", "Back again"}}}};
+  server.route(QStringLiteral("/api/d-videos"),
+               {200, testing::contentEnvelope(json::array({video}), 5), {}, false, 0});
+  press(QStringLiteral("videoProgressRetry"));
+  ASSERT_TRUE(loaded(QStringLiteral("videoProgress")));
+  ASSERT_TRUE(testing::waitFor([&] { return pagerText(QStringLiteral("videoPager")) == "1/5"; }));
+  EXPECT_TRUE(QQmlProperty::read(onPage(QStringLiteral("videoPagerNext")), "enabled").toBool());
   back();
   EXPECT_EQ(depth(), 1);
+}
+
+// One turn of the mouse wheel over the middle of an item, optionally with Shift held.
+void turnWheel(QQuickWindow* window, QQuickItem* over, QPoint angle,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+  QWheelEvent event(at, window->mapToGlobal(at.toPoint()), QPoint(), angle, Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(window, &event);
+  QCoreApplication::processEvents();
+}
+
+TEST_F(ContentPagesQml, TheMouseWheelMovesAStripSidewaysThenThePage) {
+  ASSERT_TRUE(harness->show(1000, 800));
+  open(QStringLiteral("ZorurArezPage"));
+  ASSERT_TRUE(loaded(QStringLiteral("communityStripProgress")));
+  ASSERT_TRUE(loaded(QStringLiteral("verifiedStripProgress")));
+  auto* strip = qobject_cast<QQuickItem*>(onPage(QStringLiteral("verifiedStripCards")));
+  auto* page = qobject_cast<QQuickItem*>(onPage(QStringLiteral("sharedBuildsScroll")));
+  ASSERT_NE(strip, nullptr);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(
+      QQmlProperty::read(onPage(QStringLiteral("verifiedStripScrollBar")), "visible").toBool());
+  const auto x = [&] { return strip->property("contentX").toReal(); };
+  const auto y = [&] { return page->property("contentY").toReal(); };
+  ASSERT_EQ(x(), 0);
+
+  turnWheel(harness->window, strip, QPoint(0, -120));  // an ordinary turn down
+  EXPECT_EQ(x(), 120);
+  EXPECT_EQ(y(), 0);
+  turnWheel(harness->window, strip, QPoint(0, -120), Qt::ShiftModifier);
+  EXPECT_EQ(x(), 240);
+  turnWheel(harness->window, strip, QPoint(120, 0));  // a sideways turn back
+  EXPECT_EQ(x(), 120);
+
+  // Four cards of 320 in a strip 1000 wide: the end is at 280. There the wheel scrolls the page.
+  turnWheel(harness->window, strip, QPoint(0, -360));
+  EXPECT_EQ(x(), 280);
+  turnWheel(harness->window, strip, QPoint(0, -120));
+  EXPECT_EQ(x(), 280);
+  EXPECT_TRUE(testing::waitFor([&] { return y() > 0; }));
+}
+
+TEST_F(ContentPagesQml, TheVerifiedTitleAndInfoKeepClearOfTheBadges) {
+  ASSERT_TRUE(harness->show(1000, 800));
+  open(QStringLiteral("ZorurArezPage"));
+  ASSERT_TRUE(loaded(QStringLiteral("verifiedStripProgress")));
+  auto* strip = qobject_cast<QQuickItem*>(onPage(QStringLiteral("verifiedStripCards")));
+  ASSERT_NE(strip, nullptr);
+  const auto sceneRect = [](QQuickItem* item) {
+    return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
+  };
+  // The first card is the official one: both badges.
+  QQuickItem* firstBadge = testing::findIn(strip, QStringLiteral("verifiedBadge"));
+  ASSERT_NE(firstBadge, nullptr);
+  QQuickItem* card = firstBadge->parentItem();
+  auto* title = testing::findIn(card, QStringLiteral("verifiedTitle"));
+  auto* info = testing::findIn(card, QStringLiteral("verifiedInfo"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(info, nullptr);
+  for (const char* badge : {"verifiedBadge", "officialBadge"}) {
+    auto* item = testing::findIn(card, QString::fromLatin1(badge));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isVisible()) << badge;
+    EXPECT_FALSE(sceneRect(item).intersects(sceneRect(title))) << badge;
+    EXPECT_FALSE(sceneRect(item).intersects(sceneRect(info))) << badge;
+  }
+  EXPECT_FALSE(title->property("truncated").toBool());
 }
 
 }  // namespace

@@ -133,6 +133,34 @@ TEST_F(ContentPagesTest, AFailedListShowsFailureAndRetries) {
   }
 }
 
+TEST_F(ContentPagesTest, RetryAfterAFailedFirstLoadAsksForTheVideoPageCountToo) {
+  server.route(QStringLiteral("/api/d-videos"), {503, "busy", {}, false, 0});
+  std::unique_ptr<VideoPageModel> page(harness.app.contentPages()->videoPage(nullptr));
+  ListPager* pager = page->pager();
+  ASSERT_TRUE(settled(pager));
+  ASSERT_TRUE(pager->failed());
+  EXPECT_EQ(pager->pageText(), QStringLiteral("1/1"));
+  EXPECT_FALSE(pager->canGoForward());
+
+  const json video = {{"id", 1}, {"attributes", {{"title", "T"}}}};
+  server.route(QStringLiteral("/api/d-videos"),
+               {200, testing::contentEnvelope(json::array({video}), 4), {}, false, 0});
+  pager->retry();
+  ASSERT_TRUE(testing::waitFor([&] { return pager->pageCount() == 4; }));
+  ASSERT_TRUE(settled(pager));
+  EXPECT_EQ(pager->pageText(), QStringLiteral("1/4"));
+  EXPECT_TRUE(pager->canGoForward());
+  EXPECT_EQ(pager->items().size(), 1);
+
+  // Once the count has come, a retry asks for the page only.
+  const qsizetype before = requestLines().size();
+  pager->retry();
+  ASSERT_TRUE(settled(pager));
+  EXPECT_EQ(requestLines(before),
+            (QStringList{"GET /api/d-videos?populate=*&sort[0]=updatedAt%3Adesc"
+                         "&pagination[page]=1&pagination[pageSize]=24"}));
+}
+
 TEST_F(ContentPagesTest, ANewerAnswerIsNotOverwrittenByAnOlderOne) {
   serveBuilds(json::array({testing::sharedBuild(1, "ganyu")}), 5);
   auto page = openSharedBuilds();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <array>
 
 #include "frame_harness.h"
 #include "main/app_entry.h"
@@ -71,14 +73,44 @@ TEST_F(DevicePagesQml, EachPageIsPushedOverTheMainScreenAndPoppedBack) {
     ASSERT_EQ(depth(), 2) << page;
     for (const char* language : {"en", "zh", "ja"}) {
       harness->app.translator()->setLanguage(QString::fromLatin1(language));
-      harness->settle();
-      harness->screenshot(QStringLiteral("page_%1_%2").arg(page, language));
+      for (const QSize size : {QSize(1000, 800), QSize(1600, 1000)}) {
+        harness->resize(size.width(), size.height());
+        harness->screenshot(QStringLiteral("page_%1_%2_%3").arg(page, language).arg(size.width()));
+      }
     }
+    harness->resize(1000, 800);
     harness->app.translator()->setLanguage(QStringLiteral("en"));
     back();
     EXPECT_EQ(depth(), 1) << page;
     EXPECT_TRUE(QQmlProperty::read(drawer, "opened").toBool()) << page;
   }
+}
+
+TEST_F(DevicePagesQml, TheToolboxPicturesAreAsWideAsTheWindowHeightGives) {
+  start(false);
+  openFromDrawer(QStringLiteral("WebsitePage"));
+  ASSERT_EQ(depth(), 2);
+  const struct {
+    int height;
+    std::array<qreal, 3> widths;
+  } cases[] = {{800, {700, 400, 400}}, {1000, {900, 500, 500}}};
+  for (const auto& c : cases) {
+    harness->resize(1600, c.height);
+    for (int tab = 0; tab < 3; ++tab) {
+      QQuickItem* picture =
+          testing::findIn(qobject_cast<QQuickItem*>(currentPage()),
+                          QStringLiteral("websitePicture") + QString::number(tab));
+      ASSERT_NE(picture, nullptr) << tab;
+      ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }));
+      harness->settle();
+      // Drawn at that width, its height following its proportions (the test pictures are square).
+      EXPECT_EQ(picture->property("paintedWidth").toReal(), c.widths[std::size_t(tab)])
+          << c.height << " " << tab;
+      EXPECT_EQ(picture->height(), c.widths[std::size_t(tab)]) << c.height << " " << tab;
+    }
+  }
+  harness->resize(1000, 800);
+  back();
 }
 
 TEST_F(DevicePagesQml, TheWidgetLinkOpensTheSetUpPageWithTheStoredValues) {

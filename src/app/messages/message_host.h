@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace lumvarro {
@@ -12,7 +13,9 @@ namespace lumvarro {
 class Translator;
 class ThemeController;
 
-// The bottom message of the main screen: one at a time, each with a "×" action that hides it.
+// The bottom message: one at a time, each with a "×" action that hides it. A message belongs to
+// the place that was in front when it was shown: the main screen, or the dialog open on top, which
+// shows it inside itself; closing that dialog hides it, so it never follows the player elsewhere.
 class MessageHost : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -20,16 +23,20 @@ class MessageHost : public QObject {
   Q_PROPERTY(bool shown READ shown NOTIFY messageChanged)
   Q_PROPERTY(QString text READ text NOTIFY messageChanged)
   Q_PROPERTY(QColor color READ color NOTIFY messageChanged)
+  Q_PROPERTY(QColor barColor READ barColor NOTIFY messageChanged)
+  Q_PROPERTY(QString place READ place NOTIFY messageChanged)
   Q_PROPERTY(QString actionText READ actionText CONSTANT)
  public:
   static constexpr int kOneDayMs = 24 * 60 * 60 * 1000;
   static constexpr int kShortMs = 4000;
+  // The place of the main screen's own bar.
+  static inline const QString kMainPlace = QStringLiteral("main");
 
   MessageHost(const Translator& tr, const ThemeController& theme, QObject* parent = nullptr);
 
   // Red, "Error: " and the message, shown for one day until dismissed.
   void showError(const QString& message);
-  // Blue "Loading.....".
+  // Blue "Loading.....", shown until the answer hides it or the player dismisses it.
   void showProgress();
   // An already translated text in the theme colour.
   void showSuccess(const QString& text);
@@ -38,10 +45,19 @@ class MessageHost : public QObject {
 
   // dismissSnackBar: hides the message shown now; nothing when none is shown.
   Q_INVOKABLE void dismiss();
+  // A dialog that shows messages inside itself reports its opening and closing; closing hides
+  // a message that belongs to it.
+  Q_INVOKABLE void dialogOpened(const QString& place);
+  Q_INVOKABLE void dialogClosed(const QString& place);
 
   bool shown() const { return shown_; }
   QString text() const { return text_; }
+  // The colour the message stands for (red, blue, the theme's).
   QColor color() const { return color_; }
+  // That colour, darkened where needed so that the white text reads at 4.5:1 at least.
+  QColor barColor() const;
+  // Where the message shows: kMainPlace or a dialog's place; "" while none is shown.
+  QString place() const { return shown_ ? place_ : QString(); }
   QString actionText() const { return QStringLiteral("×"); }
 
  signals:
@@ -54,6 +70,11 @@ class MessageHost : public QObject {
   bool shown_ = false;
   QString text_;
   QColor color_;
+  QString place_;
+  QStringList openDialogs_;  // in the order they opened; the last one is in front
 };
+
+// The colour darkened, its hue kept, until white text on it has a contrast of at least 4.5:1.
+QColor readableUnderWhiteText(const QColor& color);
 
 }  // namespace lumvarro

@@ -10,6 +10,7 @@ Item {
     ShareLinkDialog {
         channels: root.app.record.channels
         primary: root.app.theme.primary
+        messages: root.app.home.messages
     }
 
     NotificationsDialog {

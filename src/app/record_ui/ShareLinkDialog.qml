@@ -9,6 +9,7 @@ Dialog {
 
     required property RecordChannels channels
     required property color primary
+    required property MessageHost messages
 
     objectName: "shareLinkDialog"
     parent: Overlay.overlay
@@ -16,7 +17,18 @@ Dialog {
     modal: true
     title: channels.shareTitle
     visible: channels.shareDialogOpen
-    onClosed: channels.closeShareDialog()
+    onOpened: messages.dialogOpened(objectName)
+    onClosed: {
+        messages.dialogClosed(objectName)
+        channels.closeShareDialog()
+    }
+
+    // "Copied to your clipboard !" shows here, not behind the dialog.
+    footer: MessageBar {
+        objectName: "shareLinkMessageBar"
+        host: dialog.messages
+        place: dialog.objectName
+    }
 
     Column {
         spacing: 10
@@ -30,6 +42,10 @@ Dialog {
 
         Button {
             objectName: "openLinkButton"
+            icon.source: "qrc:/assets/images/icons/link.svg"
+            icon.width: 24
+            icon.height: 24
+            icon.color: "white"
             text: dialog.channels.openLinkText
             Material.background: dialog.primary
             Material.foreground: "white"
@@ -38,6 +54,10 @@ Dialog {
 
         Button {
             objectName: "copyLinkButton"
+            icon.source: "qrc:/assets/images/icons/content_copy.svg"
+            icon.width: 24
+            icon.height: 24
+            icon.color: "white"
             text: dialog.channels.copyLinkText
             Material.background: dialog.primary
             Material.foreground: "white"

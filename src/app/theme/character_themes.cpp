@@ -40,23 +40,68 @@ const CharacterTheme* findTheme(int id) {
   return &characterThemes[static_cast<std::size_t>(id)];
 }
 
+namespace {
+
+QColor mixed(const QColor& from, const QColor& to, qreal progress) {
+  const auto channel = [progress](float a, float b) { return a + (b - a) * float(progress); };
+  QColor color;
+  color.setRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
+  return color;
+}
+
+}  // namespace
+
 ThemeController::ThemeController(Preferences& preferences, QObject* parent)
-    : QObject(parent), preferences_(preferences) {}
+    : QObject(parent), preferences_(preferences), shown_(colors()) {
+  fade_.setStartValue(0.0);
+  fade_.setEndValue(1.0);
+  fade_.setDuration(kFadeMs);
+  connect(&fade_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { showFadeStep(value.toReal()); });
+}
 
 void ThemeController::restoreStored() {
   const std::optional<int> stored = preferences_.integer(kPreferenceKey);
   if (!stored || !findTheme(*stored) || *stored == themeId_) return;
-  themeId_ = *stored;
-  emit themeChanged();
+  switchTo(*stored);
 }
 
 void ThemeController::setThemeId(int id) {
-  if (id != themeId_) {
-    themeId_ = id;
-    emit themeChanged();
-  }
+  if (id != themeId_) switchTo(id);
   preferences_.setInteger(kPreferenceKey, id);
   preferences_.sync();
+}
+
+void ThemeController::switchTo(int id) {
+  themeId_ = id;
+  // A switch during a fade starts from the colours shown at that moment.
+  fade_.stop();
+  fadeFrom_ = shown_;
+  emit themeChanged();
+  fade_.start();
+}
+
+void ThemeController::showFadeStep(qreal progress) {
+  const ThemeColors to = colors();
+  ThemeColors step{mixed(fadeFrom_.primary, to.primary, progress),
+                   mixed(fadeFrom_.lightPrimary, to.lightPrimary, progress),
+                   mixed(fadeFrom_.darkPrimary, to.darkPrimary, progress),
+                   mixed(fadeFrom_.accent, to.accent, progress),
+                   mixed(fadeFrom_.bar, to.bar, progress),
+                   mixed(fadeFrom_.barText, to.barText, progress)};
+  if (progress >= 1.0) step = to;  // exactly the theme's colours at the end
+  if (step == shown_) return;
+  shown_ = step;
+  emit shownColorsChanged();
+}
+
+ThemeColors ThemeController::colors() const {
+  const Swatch swatch = this->swatch();
+  // Material 3 draws its bars on the surface colour, tinted by the theme, with dark text.
+  const QColor bar = material3() ? material::color(swatch, 100) : material::color(swatch);
+  const QColor barText = material3() ? material::color(swatch, 900) : QColor(Qt::white);
+  return {primary(), lightPrimary(), darkPrimary(), accent(), bar, barText};
 }
 
 // The toolkit's default theme (blue) stands in for an id outside the table.

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariantAnimation>
 #include <array>
 #include <string_view>
 
@@ -27,19 +28,37 @@ extern const std::array<CharacterTheme, 26> characterThemes;
 // The theme of an id, or nullptr outside the table.
 const CharacterTheme* findTheme(int id);
 
+// The colours the screen draws a theme with.
+struct ThemeColors {
+  QColor primary;
+  QColor lightPrimary;
+  QColor darkPrimary;
+  QColor accent;
+  // The app bar's and the pages' title bars: the primary colour with white on it, or in the
+  // Material 3 look a light surface with dark text on it.
+  QColor bar;
+  QColor barText;
+  bool operator==(const ThemeColors&) const = default;
+};
+
 // The theme switcher: the current theme id and its colours, stored under "selectedThemeId".
+// The C++ getters give the current theme's colours at once; the screen's colours (the properties
+// QML reads) move from the old theme's to the new one's over kFadeMs.
 class ThemeController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Created by the app")
   Q_PROPERTY(int themeId READ themeId NOTIFY themeChanged)
-  Q_PROPERTY(QColor primary READ primary NOTIFY themeChanged)
-  Q_PROPERTY(QColor lightPrimary READ lightPrimary NOTIFY themeChanged)
-  Q_PROPERTY(QColor darkPrimary READ darkPrimary NOTIFY themeChanged)
-  Q_PROPERTY(QColor accent READ accent NOTIFY themeChanged)
+  Q_PROPERTY(QColor primary READ shownPrimary NOTIFY shownColorsChanged)
+  Q_PROPERTY(QColor lightPrimary READ shownLightPrimary NOTIFY shownColorsChanged)
+  Q_PROPERTY(QColor darkPrimary READ shownDarkPrimary NOTIFY shownColorsChanged)
+  Q_PROPERTY(QColor accent READ shownAccent NOTIFY shownColorsChanged)
+  Q_PROPERTY(QColor barColor READ shownBar NOTIFY shownColorsChanged)
+  Q_PROPERTY(QColor barTextColor READ shownBarText NOTIFY shownColorsChanged)
   Q_PROPERTY(bool material3 READ material3 NOTIFY themeChanged)
  public:
   static constexpr int kDefaultThemeId = 0;
+  static constexpr int kFadeMs = 200;
   static inline const QString kPreferenceKey = QStringLiteral("selectedThemeId");
 
   explicit ThemeController(Preferences& preferences, QObject* parent = nullptr);
@@ -56,13 +75,30 @@ class ThemeController : public QObject {
   QColor darkPrimary() const;
   QColor accent() const;
   bool material3() const;
+  // The current theme's colours, and those the screen shows at this moment of the fade.
+  ThemeColors colors() const;
+  const ThemeColors& shownColors() const { return shown_; }
+
+  QColor shownPrimary() const { return shown_.primary; }
+  QColor shownLightPrimary() const { return shown_.lightPrimary; }
+  QColor shownDarkPrimary() const { return shown_.darkPrimary; }
+  QColor shownAccent() const { return shown_.accent; }
+  QColor shownBar() const { return shown_.bar; }
+  QColor shownBarText() const { return shown_.barText; }
 
  signals:
   void themeChanged();
+  void shownColorsChanged();
 
  private:
+  void switchTo(int id);
+  void showFadeStep(qreal progress);
+
   Preferences& preferences_;
   int themeId_ = kDefaultThemeId;
+  ThemeColors fadeFrom_;
+  ThemeColors shown_;
+  QVariantAnimation fade_;
 };
 
 }  // namespace lumvarro

@@ -10,6 +10,7 @@ Dialog {
     id: dialog
 
     required property DamageCardModel card
+    required property MessageHost messages
 
     objectName: "damageCardDialog"
     modal: true
@@ -122,7 +123,18 @@ Dialog {
         }
     }
 
-    onClosed: card.dismissed()
+    // "Card saved" and a failed save show here, under "Save Card", not behind the dialog.
+    footer: MessageBar {
+        objectName: "damageCardMessageBar"
+        host: dialog.messages
+        place: dialog.objectName
+    }
+
+    onOpened: messages.dialogOpened(objectName)
+    onClosed: {
+        messages.dialogClosed(objectName)
+        card.dismissed()
+    }
 
     Connections {
         target: dialog.card

@@ -77,6 +77,7 @@ ApplicationWindow {
     // The damage card, opened by the speed dial and the drawer through the dialog routes.
     DamageCardDialog {
         card: window.app.damageCard.dialog
+        messages: window.app.home.messages
     }
 
     FrameSpeedDial {

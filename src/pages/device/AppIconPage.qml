@@ -11,7 +11,8 @@ Page {
 
     header: PageHeader {
         title: page.model.title
-        color: page.app.theme.primary
+        color: page.app.theme.barColor
+        textColor: page.app.theme.barTextColor
         onBackRequested: page.StackView.view.pop()
     }
 

@@ -25,7 +25,8 @@ Page {
 
     header: PageHeader {
         title: page.state.title
-        color: page.app.theme.primary
+        color: page.app.theme.barColor
+        textColor: page.app.theme.barTextColor
         onBackRequested: page.StackView.view.pop()
 
         ToolButton {
@@ -34,7 +35,7 @@ Page {
             font.pixelSize: 16
             font.weight: Font.Medium
             font.capitalization: Font.MixedCase
-            Material.foreground: "white"
+            Material.foreground: page.app.theme.barTextColor
             onClicked: page.state.save()
         }
     }

@@ -20,7 +20,8 @@ Page {
         PageHeader {
             width: page.width
             title: page.model.title
-            color: page.app.theme.primary
+            color: page.app.theme.barColor
+            textColor: page.app.theme.barTextColor
             onBackRequested: page.StackView.view.pop()
         }
         TabBar {
@@ -28,9 +29,9 @@ Page {
             objectName: "websiteTabs"
             width: page.width
             currentIndex: views.currentIndex
-            Material.background: page.app.theme.primary
-            Material.foreground: "white"
-            Material.accent: "white"
+            Material.background: page.app.theme.barColor
+            Material.foreground: page.app.theme.barTextColor
+            Material.accent: page.app.theme.barTextColor
 
             Repeater {
                 model: page.model.tabs
@@ -57,36 +58,50 @@ Page {
                 required property int index
                 color: modelData.background
 
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 10
+                // The picture is as wide as the table says and as high as its own proportions
+                // make it; a view too low for it scrolls.
+                Flickable {
+                    objectName: "websiteView" + view.index
+                    anchors.fill: parent
+                    contentWidth: width
+                    contentHeight: Math.max(height, column.height)
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    ScrollBar.vertical: ScrollBar {}
 
-                    Image {
-                        objectName: "websitePicture" + view.index
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: view.modelData.pictureWidth
-                        fillMode: Image.PreserveAspectFit
-                        source: view.modelData.picture
-                    }
-                    Button {
-                        objectName: "websiteButton" + view.index
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        flat: true
-                        contentItem: Label {
-                            text: view.modelData.buttonLabel
-                            textFormat: Text.PlainText
-                            color: "white"
-                            font.pixelSize: 30
-                            font.weight: Font.Bold
-                            horizontalAlignment: Text.AlignHCenter
+                    Column {
+                        id: column
+                        anchors.centerIn: parent
+                        spacing: 10
+
+                        Image {
+                            objectName: "websitePicture" + view.index
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: view.modelData.pictureWidth
+                            sourceSize.width: view.modelData.pictureWidth
+                            fillMode: Image.PreserveAspectFit
+                            source: view.modelData.picture
                         }
-                        background: Rectangle {
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1
-                            radius: 4
+                        Button {
+                            objectName: "websiteButton" + view.index
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            flat: true
+                            contentItem: Label {
+                                text: view.modelData.buttonLabel
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: 30
+                                font.weight: Font.Bold
+                                horizontalAlignment: Text.AlignHCenter
+                            }
+                            background: Rectangle {
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: 1
+                                radius: 4
+                            }
+                            onClicked: page.model.openSite(view.index)
                         }
-                        onClicked: page.model.openSite(view.index)
                     }
                 }
             }

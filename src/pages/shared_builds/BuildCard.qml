@@ -15,6 +15,9 @@ Item {
 
     width: 320
     height: parent ? parent.height : 515
+    // The badges stand over the right end of the title bar and the info box; their texts keep to
+    // the part left of them, so nothing of either is covered.
+    readonly property real textWidth: 235 - 12
 
     Pane {
         id: pane
@@ -50,7 +53,15 @@ Item {
                     color: parent.color
                 }
                 Label {
-                    anchors.centerIn: parent
+                    objectName: "verifiedTitle"
+                    x: 6
+                    width: card.textWidth
+                    height: parent.height
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    elide: Text.ElideRight
                     text: card.build.title ?? ""
                     textFormat: Text.PlainText
                     color: "white"
@@ -69,8 +80,11 @@ Item {
                     color: "white"
                 }
                 Flickable {
-                    anchors.fill: parent
-                    anchors.margins: 4
+                    objectName: "verifiedInfo"
+                    x: 6
+                    y: 4
+                    width: card.textWidth
+                    height: parent.height - 8
                     clip: true
                     contentHeight: info.height
                     SelectableText {

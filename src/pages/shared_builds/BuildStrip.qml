@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumvarro
 
-// A horizontally scrolling strip of build cards, with the list's progress or failure in its place
-// until the page's answer has come.
+// A horizontally scrolling strip of build cards under its own scroll bar, with the list's progress
+// or failure in its place until the page's answer has come. The mouse wheel moves it sideways.
 Item {
     id: strip
 
@@ -16,11 +16,17 @@ Item {
     width: parent ? parent.width : 0
 
     ListView {
+        id: cardList
         objectName: strip.objectName + "Cards"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: scrollBar.top
         orientation: ListView.Horizontal
         clip: true
         visible: !progress.visible
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.horizontal: scrollBar
         model: strip.cards
         delegate: BuildCard {
             required property var modelData
@@ -30,6 +36,19 @@ Item {
             verified: strip.verified
             saved: strip.saved
         }
+    }
+    ScrollBar {
+        id: scrollBar
+        objectName: strip.objectName + "ScrollBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        orientation: Qt.Horizontal
+        policy: ScrollBar.AlwaysOn
+        visible: cardList.visible
+    }
+    SidewaysWheel {
+        target: cardList
     }
     ListProgress {
         id: progress

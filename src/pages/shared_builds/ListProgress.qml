@@ -34,7 +34,7 @@ Item {
             objectName: box.objectName + "Retry"
             anchors.horizontalCenter: parent.horizontalCenter
             text: box.retryText
-            onClicked: box.list.reload()
+            onClicked: box.list.retry()
         }
     }
 }

@@ -14,7 +14,8 @@ Page {
     header: PageHeader {
         width: page.width
         title: page.model.texts.title
-        color: page.app.theme.primary
+        color: page.app.theme.barColor
+        textColor: page.app.theme.barTextColor
         onBackRequested: page.StackView.view.pop()
     }
 

@@ -22,6 +22,11 @@ void ListPager::reload() {
   });
 }
 
+void ListPager::retry() {
+  emit retried();
+  reload();
+}
+
 void ListPager::previous() {
   if (!canGoBack()) return;
   --page_;

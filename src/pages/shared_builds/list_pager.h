@@ -49,6 +49,9 @@ class ListPager : public QObject {
 
   // Asks for the current page again; the list shows its progress indicator until the answer.
   Q_INVOKABLE void reload();
+  // The "Retry" of a failed page: tells `retried` (a page whose count comes apart asks for it
+  // again), then asks for the page again.
+  Q_INVOKABLE void retry();
   Q_INVOKABLE void previous();
   Q_INVOKABLE void next();
   // Back to page 1 and asks for it (after a filter change).
@@ -58,6 +61,7 @@ class ListPager : public QObject {
 
  signals:
   void changed();
+  void retried();
 
  private:
   enum class State { loading, failed, ready };

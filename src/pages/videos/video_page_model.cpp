@@ -70,6 +70,9 @@ VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
           },
           this) {
   connect(&services_.tr, &Translator::languageChanged, this, &VideoPageModel::textsChanged);
+  connect(&pager_, &ListPager::retried, this, [this] {
+    if (!countKnown_) fetchPageCount();
+  });
   fetchPageCount();
   pager_.reload();
 }
@@ -96,7 +99,9 @@ void VideoPageModel::fetchPageCount() {
                        qInfo().noquote()
                            << "Video pages:"
                            << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
-                       if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
+                       if (!count.pageCount) return;
+                       self->countKnown_ = true;
+                       self->pager_.setPageCount(*count.pageCount);
                      });
                });
 }

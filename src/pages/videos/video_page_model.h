@@ -22,7 +22,7 @@ class VideoPageModel : public QObject {
   Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(ListPager* pager READ pager CONSTANT)
  public:
-  // Asks for the page count once and for page 1.
+  // Asks for the page count and for page 1; a retry asks for the count again until one came.
   VideoPageModel(ContentServices services, QObject* parent = nullptr);
 
   QVariantMap texts() const;
@@ -39,6 +39,7 @@ class VideoPageModel : public QObject {
 
   ContentServices services_;
   ListPager pager_;
+  bool countKnown_ = false;  // a page count has come since the page opened
 };
 
 }  // namespace lumvarro

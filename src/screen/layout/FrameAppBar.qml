@@ -12,7 +12,7 @@ ToolBar {
 
     background: Rectangle {
         implicitHeight: 56
-        color: bar.app.theme.primary
+        color: bar.app.theme.barColor
     }
 
     ToolButton {
@@ -23,8 +23,8 @@ ToolBar {
         icon.source: "qrc:/assets/images/icons/menu.svg"
         icon.width: 24
         icon.height: 24
-        icon.color: "white"
-        Material.foreground: "white"
+        icon.color: bar.app.theme.barTextColor
+        Material.foreground: bar.app.theme.barTextColor
         onClicked: bar.menuRequested()
     }
 
@@ -36,7 +36,7 @@ ToolBar {
             objectName: "appBarTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: bar.app.frame.title
-            color: "white"
+            color: bar.app.theme.barTextColor
             font.pixelSize: 20
         }
 

@@ -14,6 +14,8 @@ inline constexpr std::string_view officialWebsite = "Official Website";
 inline constexpr std::string_view newVersion = "New version ";
 inline constexpr std::string_view isAvailable = " is available,please update";
 inline constexpr std::string_view latestVersion = "This is the latest version";
+// In place of the line above when the version could not be fetched or read.
+inline constexpr std::string_view versionCheckFailed = "The version check failed";
 inline constexpr std::string_view recommendedVideo = "Recommended Video";
 inline constexpr std::string_view recommendedVideoInChinese = "推荐视频&专栏";
 inline constexpr std::string_view zorurArez = "Zorur Arez";
@@ -34,11 +36,11 @@ inline constexpr std::string_view optionsPanel = "Options Panel";
 inline constexpr std::string_view basicPanel = "Basic Panel";
 inline constexpr std::string_view characterStats = "Character Stats";
 
-inline constexpr std::array all{title,          versionPrefix,  notifications,   officialWebsite,
-                                newVersion,     isAvailable,    latestVersion,   recommendedVideo,
-                                zorurArez,      genshinToolbox, characterHeader, languagesHeader,
-                                settingsHeader, appIcon,        setupWidget,     damageCard,
-                                resetBuffs,     panelAnalysis,  pasteBuild,      moreFunctions,
-                                dmgPanel,       optionsPanel,   basicPanel,      characterStats};
+inline constexpr std::array all{
+    title,           versionPrefix,   notifications,    officialWebsite, newVersion,
+    isAvailable,     latestVersion,   recommendedVideo, zorurArez,       genshinToolbox,
+    characterHeader, languagesHeader, settingsHeader,   appIcon,         setupWidget,
+    damageCard,      resetBuffs,      panelAnalysis,    pasteBuild,      moreFunctions,
+    dmgPanel,        optionsPanel,    basicPanel,       characterStats,  versionCheckFailed};
 
 }  // namespace lumvarro::frame_texts

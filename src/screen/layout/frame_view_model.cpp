@@ -6,6 +6,7 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/page_routes.h"
+#include "app/server_notices.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
@@ -130,6 +131,9 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     website.subtitle = translated(tr, frame_texts::newVersion) +
                        QString::fromStdString(state.serverversion) +
                        translated(tr, frame_texts::isAvailable);
+    website.subtitleColor = red;
+  } else if (notices_ && notices_->versionCheckFailed()) {
+    website.subtitle = translated(tr, frame_texts::versionCheckFailed);
     website.subtitleColor = red;
   } else {
     website.subtitle = translated(tr, frame_texts::latestVersion);

@@ -13,6 +13,7 @@
 namespace lumvarro {
 
 class FrameController;
+class ServerNotices;
 class ThemeController;
 
 // One entry of the drawer: a header, or an entry with its action.
@@ -58,6 +59,9 @@ class FrameViewModel : public QObject, public StateViewModel {
   FrameViewModel(const FrameController& controls, const ThemeController& theme,
                  QObject* parent = nullptr);
 
+  // The version fetch whose outcome the "Official Website" line tells; none until it is given.
+  void setNotices(const ServerNotices* notices) { notices_ = notices; }
+
   void refresh(const BuildState& state, const Translator& tr) override;
   ViewSources sources() const override {
     return {ViewSource::build, ViewSource::language, ViewSource::theme};
@@ -96,6 +100,7 @@ class FrameViewModel : public QObject, public StateViewModel {
  private:
   const FrameController& controls_;
   const ThemeController& theme_;
+  const ServerNotices* notices_ = nullptr;
   QString title_;
   QString versionText_;
   QString accountName_;

@@ -1,19 +1,33 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Lumvarro
 
-// A bottom message with its "×" action: the main screen's, and a dialog's while one is open.
+// A bottom message with its "×" action. Each place that can be in front has its own bar: the main
+// screen's below the page, and one inside each dialog that reports outcomes; a bar shows the
+// message only while the message belongs to its place. It takes room of its own when shown, so
+// it never lies over a control.
 Rectangle {
     id: bar
 
     required property MessageHost host
+    property string place: "main"
+    readonly property bool shown: host.place === place
 
     objectName: "messageBar"
-    visible: host.shown
-    height: host.shown ? 48 : 0
-    color: host.color
+    visible: shown
+    implicitHeight: shown ? Math.max(48, messageText.implicitHeight + 16) : 0
+    height: implicitHeight
+    color: host.barColor
 
+    // A dark edge keeps the bar apart from a page of the same colour above it.
+    Rectangle {
+        width: parent.width
+        height: 2
+        color: "#66000000"
+    }
     PlainLabel {
+        id: messageText
         objectName: "messageText"
         anchors.left: parent.left
         anchors.right: dismissButton.left
@@ -21,10 +35,12 @@ Rectangle {
         anchors.leftMargin: 16
         text: bar.host.text
         color: "white"
-        elide: Text.ElideRight
+        font.pixelSize: 15
+        wrapMode: Text.Wrap
     }
     ToolButton {
         id: dismissButton
+        objectName: "messageDismiss"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: bar.host.actionText

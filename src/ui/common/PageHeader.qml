@@ -9,6 +9,7 @@ ToolBar {
 
     property string title
     property color color: Material.primary
+    property color textColor: "white"
     default property alias actions: actionRow.data
     signal backRequested
 
@@ -23,7 +24,7 @@ ToolBar {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         icon.source: "qrc:/assets/images/icons/arrow_back.svg"
-        icon.color: "white"
+        icon.color: header.textColor
         onClicked: header.backRequested()
     }
     PlainLabel {
@@ -34,7 +35,7 @@ ToolBar {
         text: header.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: "white"
+        color: header.textColor
         font.pixelSize: 20
     }
     Row {

@@ -140,6 +140,17 @@ TEST_F(DamageCardDialog, SavesTheWholeCardAsPngEvenWhileItScrolls) {
   EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() * 3 / 4),
             model().cardColour());
   EXPECT_TRUE(harness->app.home()->messages()->text().contains(chosen));
+  // "Card saved" shows in the dialog, under "Save Card", not behind the dialog.
+  harness->settle();
+  QQuickItem* inDialog = named("damageCardMessageBar");
+  ASSERT_NE(inDialog, nullptr);
+  EXPECT_TRUE(inDialog->isVisible());
+  EXPECT_FALSE(named("messageBar")->isVisible());
+  QQuickItem* save = named("saveCardButton");
+  EXPECT_GE(inDialog->mapToScene({0, 0}).y(), save->mapToScene({0, save->height()}).y());
+  harness->screenshot(QStringLiteral("damage_card_saved_1000"));
+  tapOutside();
+  EXPECT_FALSE(harness->app.home()->messages()->shown());  // it went with the dialog
 }
 
 TEST_F(DamageCardDialog, AFailedWriteShowsAnErrorAndClaimsNothing) {

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Lumvarro
 
-// A labelled slider from 1 to 10 in whole steps, 300 wide, showing its value.
+// A labelled slider from 1 to 10 in whole steps, 300 wide, showing its value. Unlike the theme's
+// sliders it is grey: its active part and handle grey, the rest of the track grey 200.
 Row {
     id: scale
 
@@ -32,6 +34,25 @@ Row {
         value: scale.value
         onMoved: scale.moved(slider.value)
         onPressedChanged: SliderDrag.hold(slider, pressed)
+        Material.accent: "#9e9e9e"  // grey
+
+        background: Rectangle {
+            objectName: "track"
+            x: slider.leftPadding
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            implicitWidth: 200
+            implicitHeight: 4
+            width: slider.availableWidth
+            height: 4
+            color: "#eeeeee"  // grey 200
+
+            Rectangle {
+                objectName: "activeTrack"
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                color: slider.Material.accentColor
+            }
+        }
     }
 
     PlainLabel {
