@@ -44,4 +44,7 @@ Dialog {
             onClicked: dialog.channels.copyShareLink()
         }
     }
+
+    // Makes its texts selectable.
+    TextSelection {}
 }
