@@ -74,4 +74,7 @@ Dialog {
             height: 10
         }
     }
+
+    // Makes its texts selectable.
+    TextSelection {}
 }

@@ -64,4 +64,7 @@ Dialog {
             onClicked: dialog.channels.copyShareLink()
         }
     }
+
+    // Makes its texts selectable.
+    TextSelection {}
 }

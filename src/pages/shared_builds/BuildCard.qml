@@ -169,4 +169,7 @@ Item {
         sourceSize: Qt.size(80, 80)
         source: "qrc:/assets/images/icons/official_badge.svg"
     }
+
+    // Makes its texts selectable.
+    TextSelection {}
 }

@@ -84,4 +84,7 @@ Pane {
             onClicked: card.model.open(card.video.buildlink)
         }
     }
+
+    // Makes its texts selectable.
+    TextSelection {}
 }

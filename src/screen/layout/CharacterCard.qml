@@ -94,4 +94,9 @@ Rectangle {
             }
         }
     }
+
+    // Makes the name selectable (the card box below has its own).
+    TextSelection {
+        area: plate
+    }
 }

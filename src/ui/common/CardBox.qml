@@ -1,6 +1,7 @@
 import QtQuick
 
 // The white, semi-transparent rounded box of the input cards; children are laid out in a column.
+// Its one TextSelection makes every SelectableText of the box selectable.
 Rectangle {
     id: box
 
@@ -18,5 +19,9 @@ Rectangle {
         y: box.padding
         width: box.width - 2 * box.padding
         spacing: 6
+    }
+
+    TextSelection {
+        area: box
     }
 }

@@ -4,7 +4,8 @@ import Lumvarro
 
 // A panel of the stat, options and damage columns: a white box at 80% opacity with rounded corners,
 // an outer margin and an inner spacing of 10, holding the selectable title, a gap of 10 and the
-// content. Children go below the title.
+// content. Children go below the title. Its one TextSelection makes every SelectableText of the
+// panel selectable.
 Control {
     id: card
 
@@ -39,5 +40,9 @@ Control {
                 width: parent.width
             }
         }
+    }
+
+    TextSelection {
+        area: card
     }
 }

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Lumvarro
 
-// A stat block: the one-line summary, then a strip that scrolls sideways holding the legend entries
-// above the bar segments, which join into one stacked bar. Bonus groups use it too: the model says
-// whether the summary and the rows are shown and how much space follows.
+// A stat block: the one-line summary, then the legend entries, which wrap onto more lines where the
+// block is narrow, above the bar segments, which join into one stacked bar that stops at the
+// block's edge (a notch shows that it runs on). Bonus groups use it too: the model says whether the
+// summary and the rows are shown and how much space follows.
 Column {
     id: block
 
@@ -23,38 +23,29 @@ Column {
         visible: block.stat.summaryShown
         text: block.stat.summary
     }
-    Flickable {
-        id: strip
-
+    Column {
         objectName: "strip"
         visible: block.stat.rowsShown
         width: block.width
-        height: rows.height
-        contentWidth: rows.width
-        contentHeight: rows.height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.horizontal: ScrollBar {
-            interactive: false
-            policy: strip.contentWidth > strip.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        }
+        spacing: 10
+        bottomPadding: 6
 
-        Column {
-            id: rows
+        // The legend entries wrap onto more lines where the block is narrow.
+        Flow {
+            width: block.width
 
-            spacing: 10
-            bottomPadding: 6
+            Repeater {
+                model: block.stat.legend
 
-            Row {
-                Repeater {
-                    model: block.stat.legend
-
-                    LegendRow {
-                        objectName: "legendEntry"
-                    }
+                LegendRow {
+                    objectName: "legendEntry"
+                    maxWidth: block.width
                 }
             }
+        }
+        BarStrip {
+            width: block.width
+
             Row {
                 Repeater {
                     model: block.stat.bars

@@ -2,8 +2,10 @@ import QtQuick
 import Lumvarro
 
 // One row of a damage panel: a damage row (title, three figures, three bars) or a bar row (a
-// label over one bar). The properties are the roles of a section's row lists.
-Item {
+// label over one bar), whichever the entry is; only that one is made. An entry that turns into
+// the other kind in place (another character's block) swaps its row. The properties are the roles
+// of a section's row lists.
+Loader {
     id: entry
 
     required property bool isBar
@@ -29,35 +31,37 @@ Item {
 
     objectName: isBar ? "damageBarEntry" : "damageEntry"
     width: parent ? parent.width : 0
-    height: isBar ? barRow.height : damageRow.height
+    sourceComponent: isBar ? barRow : damageRow
 
-    DamageRow {
+    Component {
         id: damageRow
 
-        visible: !entry.isBar
-        title: entry.title
-        titleColor: entry.titleColor
-        nonCritCaption: entry.nonCritCaption
-        expectedCaption: entry.expectedCaption
-        critCaption: entry.critCaption
-        nonCritText: entry.nonCritText
-        expectedText: entry.expectedText
-        critText: entry.critText
-        nonCritColor: entry.nonCritColor
-        expectedColor: entry.expectedColor
-        critColor: entry.critColor
-        nonCritWidth: entry.nonCritWidth
-        expectedWidth: entry.expectedWidth
-        critWidth: entry.critWidth
+        DamageRow {
+            title: entry.title
+            titleColor: entry.titleColor
+            nonCritCaption: entry.nonCritCaption
+            expectedCaption: entry.expectedCaption
+            critCaption: entry.critCaption
+            nonCritText: entry.nonCritText
+            expectedText: entry.expectedText
+            critText: entry.critText
+            nonCritColor: entry.nonCritColor
+            expectedColor: entry.expectedColor
+            critColor: entry.critColor
+            nonCritWidth: entry.nonCritWidth
+            expectedWidth: entry.expectedWidth
+            critWidth: entry.critWidth
+        }
     }
-    StatBarRow {
+    Component {
         id: barRow
 
-        visible: entry.isBar
-        label: entry.label
-        barColor: entry.barColor
-        barWidth: entry.barWidth
-        valueCaption: entry.valueCaption
-        valueText: entry.valueText
+        StatBarRow {
+            label: entry.label
+            barColor: entry.barColor
+            barWidth: entry.barWidth
+            valueCaption: entry.valueCaption
+            valueText: entry.valueText
+        }
     }
 }

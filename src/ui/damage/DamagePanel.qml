@@ -15,6 +15,8 @@ PanelCard {
     Repeater {
         model: panel.panelModel.sections
 
-        delegate: DamageSection {}
+        delegate: DamageSection {
+            panelModel: panel.panelModel
+        }
     }
 }

@@ -3,16 +3,18 @@ import QtQuick.Controls
 import Lumvarro
 
 // One section of a damage panel. A group shows its header rows with an expand button and, while
-// expanded, its body rows separated by gaps of 10; a row of its own is followed by its gap.
+// expanded, its body rows separated by gaps of 10; a row of its own is followed by its gap. The
+// panel's model holds whether a group is expanded.
 Column {
     id: section
 
+    required property DamagePanelModel panelModel
+    required property int index
     required property bool group
     required property var header
     required property var body
     required property real gapAfter
-    required property bool startsExpanded
-    property bool expanded: startsExpanded
+    required property bool expanded
 
     objectName: group ? "damageGroup" : "damageRowSection"
     width: parent ? parent.width : 0
@@ -36,7 +38,7 @@ Column {
         }
         TapHandler {
             enabled: section.group
-            onTapped: section.expanded = !section.expanded
+            onTapped: section.panelModel.setExpanded(section.index, !section.expanded)
         }
         ToolButton {
             id: toggle
@@ -48,7 +50,7 @@ Column {
             icon.source: "qrc:/assets/images/icons/expand_more.svg"
             icon.color: "#616161"
             rotation: section.expanded ? 180 : 0
-            onClicked: section.expanded = !section.expanded
+            onClicked: section.panelModel.setExpanded(section.index, !section.expanded)
 
             Behavior on rotation {
                 NumberAnimation {
@@ -59,7 +61,7 @@ Column {
     }
     Column {
         objectName: "damageGroupBody"
-        visible: section.group && section.expanded
+        visible: section.expanded
         width: parent.width
         topPadding: 10
         spacing: 10
@@ -67,7 +69,7 @@ Column {
         // The rows of a collapsed group are made when it opens, so redraws do not update them
         // while nobody sees them.
         Repeater {
-            model: section.group && section.expanded ? section.body : null
+            model: section.expanded ? section.body : null
 
             delegate: DamageEntry {}
         }

@@ -6,7 +6,7 @@ namespace lumvarro::damage {
 namespace {
 
 QList<QByteArray> sectionRoles() {
-  return {"group", "startsExpanded", "header", "body", "gapAfter"};
+  return {"group", "startsExpanded", "expanded", "header", "body", "gapAfter"};
 }
 
 const std::vector<PanelEntry> kNoEntries;
@@ -50,38 +50,51 @@ results::RowListModel* DamagePanelModel::listAt(
 void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
   DamagePanel next = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_);
 
-  // Another block: the old sections go, so their groups do not stay expanded.
-  if (built_ && next.character != panel_.character) {
-    sections_.replaceRows({});
-    panel_.sections.clear();
-  }
+  // Another block: its groups start as its table says; the rows stay and change in place.
+  const bool anotherBlock = built_ && next.character != panel_.character;
   // Rows are compared with the rows shown, which hold the captions they were shown with.
   const results::DamageCaptions captions = results::damageCaptions(tr);
   const bool sameCaptions = built_ && captions == captions_;
   built_ = true;
 
-  std::vector<results::RoleValues> sections;
-  sections.reserve(next.sections.size());
+  if (anotherBlock) expanded_.clear();
   for (std::size_t i = 0; i < next.sections.size(); ++i) {
     const PanelSection& section = next.sections[i];
+    if (i >= expanded_.size()) expanded_.push_back(section.startsExpanded);
     const PanelSection* shown =
         sameCaptions && i < panel_.sections.size() ? &panel_.sections[i] : nullptr;
-    results::RowListModel* header = listAt(headers_, i);
-    results::RowListModel* body = listAt(bodies_, i);
-    results::showRows(*header, shown ? shown->header : kNoEntries, section.header, captions);
-    results::showRows(*body, shown ? shown->body : kNoEntries, section.body, captions);
-    sections.push_back({section.group, section.startsExpanded,
-                        QVariant::fromValue<QObject*>(header), QVariant::fromValue<QObject*>(body),
-                        section.gapAfter});
+    results::showRows(*listAt(headers_, i), shown ? shown->header : kNoEntries, section.header,
+                      captions);
+    results::showRows(*listAt(bodies_, i), shown ? shown->body : kNoEntries, section.body,
+                      captions);
   }
-  sections_.replaceRows(std::move(sections));
+  expanded_.resize(next.sections.size());
   captions_ = captions;
   const bool retitled = next.title != panel_.title;
   panel_ = std::move(next);
+  showSections();
   if (retitled) emit titleChanged();
   const bool wasShown = shown_;
   shown_ = !panel_.sections.empty();
   if (shown_ != wasShown) emit shownChanged();
+}
+
+void DamagePanelModel::setExpanded(int section, bool expanded) {
+  if (section < 0 || static_cast<std::size_t>(section) >= expanded_.size()) return;
+  expanded_[static_cast<std::size_t>(section)] = expanded;
+  showSections();
+}
+
+void DamagePanelModel::showSections() {
+  std::vector<results::RoleValues> sections;
+  sections.reserve(panel_.sections.size());
+  for (std::size_t i = 0; i < panel_.sections.size(); ++i) {
+    const PanelSection& section = panel_.sections[i];
+    sections.push_back({section.group, section.startsExpanded, section.group && expanded_[i],
+                        QVariant::fromValue<QObject*>(headers_[i].get()),
+                        QVariant::fromValue<QObject*>(bodies_[i].get()), section.gapAfter});
+  }
+  sections_.replaceRows(std::move(sections));
 }
 
 }  // namespace lumvarro::damage

@@ -1,9 +1,9 @@
 #pragma once
 // A damage panel as QML reads it: the title and a list of sections, each with a list of header
 // rows and a list of body rows. Rows that stay in place are updated where they stand, so their
-// bars animate, and only the rows that differ from those shown are converted and told to QML;
-// when the panel turns to another character's block every section is made anew, and its groups
-// start collapsed.
+// bars animate, and only the rows that differ from those shown are converted and told to QML.
+// Another character's block reuses the rows in place too (its delegates stay); only its groups
+// fold back to their starting state. Whether a group is expanded is held here, not in QML.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -36,6 +36,8 @@ class DamagePanelModel : public QObject, public StateViewModel {
   void setDmgScale(int dmgScale) { dmgScale_ = dmgScale; }
 
   void refresh(const BuildState& state, const Translator& tr) override;
+  // Opens or folds the group of section `section`; a folded group's body rows are not made.
+  Q_INVOKABLE void setExpanded(int section, bool expanded);
 
   QString title() const { return panel_.title; }
   bool shown() const { return shown_; }
@@ -50,6 +52,8 @@ class DamagePanelModel : public QObject, public StateViewModel {
  private:
   results::RowListModel* listAt(std::vector<std::unique_ptr<results::RowListModel>>& lists,
                                 std::size_t index);
+  // Tells QML the sections of the panel as built, with their expanded states.
+  void showSections();
 
   std::string_view titleKey_;
   std::span<const DamageBlock> blocks_;
@@ -62,6 +66,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   results::RowListModel sections_;
   std::vector<std::unique_ptr<results::RowListModel>> headers_;
   std::vector<std::unique_ptr<results::RowListModel>> bodies_;
+  std::vector<bool> expanded_;  // per section, as shown
 };
 
 // The roles of one entry of a header or body list: "isBar", then those of a damage row and of a

@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Controls
 import Lumvarro
 
 // One damage row: the title, the three figures and three overlaid bars, critical painted first and
-// non-critical last. A row wider than its parent scrolls sideways. The properties are the roles of
-// a damage row list, so the row serves as its delegate.
-Flickable {
+// non-critical last. Nothing of the row is ever cut: the title wraps, and the three figures stand
+// on one line where the row is wide enough and wrap between their pairs where it is not. A bar
+// longer than the row stops at the row's edge, where a notch shows that it runs on. The properties
+// are the roles of a damage row list, so the row serves as its delegate.
+Column {
     id: row
 
     required property string title
@@ -24,84 +25,54 @@ Flickable {
     required property real critWidth
 
     width: parent ? parent.width : implicitWidth
-    implicitWidth: content.width
-    height: content.height
-    contentWidth: content.width
-    contentHeight: content.height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-    ScrollBar.horizontal: ScrollBar {
-        interactive: false
-        policy: row.contentWidth > row.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    bottomPadding: 4
+
+    SelectableText {
+        width: row.width
+        wrapMode: Text.Wrap
+        text: row.title
+        color: row.titleColor
+        font.pixelSize: 15
+        lineHeight: 1.1
     }
+    Flow {
+        objectName: "figures"
+        width: row.width
 
-    Column {
-        id: content
-
-        bottomPadding: 4
-
-        SelectableText {
-            text: row.title
-            color: row.titleColor
-            font.pixelSize: 15
-            lineHeight: 1.1
+        FigurePair {
+            caption: row.nonCritCaption
+            figure: row.nonCritText
+            figureColor: row.nonCritColor
         }
-        Row {
-            SelectableText {
-                text: row.nonCritCaption
-                color: "black"
-                font.pixelSize: 15
-                lineHeight: 1.1
-            }
-            SelectableText {
-                text: row.nonCritText
-                color: row.nonCritColor
-                font.pixelSize: 15
-            }
-            SelectableText {
-                text: row.expectedCaption
-                color: "black"
-                font.pixelSize: 15
-                lineHeight: 1.1
-            }
-            SelectableText {
-                text: row.expectedText
-                color: row.expectedColor
-                font.pixelSize: 15
-            }
-            SelectableText {
-                text: row.critCaption
-                color: "black"
-                font.pixelSize: 15
-                lineHeight: 1.1
-            }
-            SelectableText {
-                text: row.critText
-                color: row.critColor
-                font.pixelSize: 15
-                lineHeight: 1.1
-            }
+        FigurePair {
+            caption: row.expectedCaption
+            figure: row.expectedText
+            figureColor: row.expectedColor
         }
-        Item {
-            width: childrenRect.width
-            height: 20
+        FigurePair {
+            caption: row.critCaption
+            figure: row.critText
+            figureColor: row.critColor
+            figureLineHeight: 1.1
+        }
+    }
+    BarStrip {
+        width: row.width
 
-            StatBar {
-                objectName: "critBar"
-                barWidth: row.critWidth
-                barColor: row.critColor
-            }
-            StatBar {
-                objectName: "expectedBar"
-                barWidth: row.expectedWidth
-                barColor: row.expectedColor
-            }
-            StatBar {
-                objectName: "nonCritBar"
-                barWidth: row.nonCritWidth
-                barColor: row.nonCritColor
-            }
+        StatBar {
+            objectName: "critBar"
+            barWidth: row.critWidth
+            barColor: row.critColor
+        }
+        StatBar {
+            objectName: "expectedBar"
+            barWidth: row.expectedWidth
+            barColor: row.expectedColor
+        }
+        StatBar {
+            objectName: "nonCritBar"
+            barWidth: row.nonCritWidth
+            barColor: row.nonCritColor
         }
     }
 }

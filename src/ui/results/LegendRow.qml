@@ -1,13 +1,16 @@
 import QtQuick
 import Lumvarro
 
-// One legend entry: a 10 x 10 square beside the source's name above its contribution.
+// One legend entry: a 10 x 10 square beside the source's name above its contribution. An entry
+// wider than `maxWidth` wraps its lines rather than running past it.
 Row {
     id: entry
 
     required property color squareColor
     required property string firstText
     required property string secondText
+    property real maxWidth: Infinity
+    readonly property real textWidth: maxWidth - 18
 
     spacing: 2
     rightPadding: 6
@@ -21,12 +24,18 @@ Row {
     Column {
         SelectableText {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, entry.textWidth)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             text: entry.firstText
             font.pixelSize: 10
             lineHeight: 1.1
         }
         SelectableText {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, entry.textWidth)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             text: entry.secondText
             font.pixelSize: 10
             lineHeight: 1.1

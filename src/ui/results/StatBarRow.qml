@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Lumvarro
 
-// A label over one bar of a value that is not a damage triple; scrolls sideways when wider than
-// its parent. A value line between them is optional: a caption beside the value in the bar's
-// colour.
-Flickable {
+// A label over one bar of a value that is not a damage triple. A value line between them is
+// optional: a caption beside the value in the bar's colour. The label wraps, and a bar longer
+// than the row stops at its edge with a notch, as in a damage row.
+Column {
     id: row
 
     required property string label
@@ -15,44 +14,26 @@ Flickable {
     property string valueText: ""
 
     width: parent ? parent.width : implicitWidth
-    implicitWidth: content.width
-    height: content.height
-    contentWidth: content.width
-    contentHeight: content.height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-    ScrollBar.horizontal: ScrollBar {
-        interactive: false
-        policy: row.contentWidth > row.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    bottomPadding: 4
+
+    SelectableText {
+        visible: row.label !== ""
+        width: row.width
+        wrapMode: Text.Wrap
+        text: row.label
+        color: "black"
+        font.pixelSize: 15
+        lineHeight: 1.1
     }
+    FigurePair {
+        visible: row.valueText !== ""
+        caption: row.valueCaption
+        figure: row.valueText
+        figureColor: row.barColor
+    }
+    BarStrip {
+        width: row.width
 
-    Column {
-        id: content
-
-        bottomPadding: 4
-
-        SelectableText {
-            visible: row.label !== ""
-            text: row.label
-            color: "black"
-            font.pixelSize: 15
-            lineHeight: 1.1
-        }
-        Row {
-            visible: row.valueText !== ""
-
-            SelectableText {
-                text: row.valueCaption
-                color: "black"
-                font.pixelSize: 15
-            }
-            SelectableText {
-                text: row.valueText
-                color: row.barColor
-                font.pixelSize: 15
-            }
-        }
         StatBar {
             barWidth: row.barWidth
             barColor: row.barColor

@@ -183,7 +183,10 @@ TEST_F(Frame, ChoosingDiySwitchesToThemeSeventeenAndARestartKeepsIt) {
 
 TEST_F(Frame, TheSwipeSequenceOnTheBodySwitchesOnTheUnreleasedContentMode) {
   show(1000, 800);
-  QPoint p(760, 300);  // an empty part of the damage column
+  // A bar of the damage column: no control and no text takes the press there.
+  QQuickItem* bar = harness->item(QStringLiteral("critBar"));
+  ASSERT_NE(bar, nullptr);
+  QPoint p = bar->mapToScene(QPointF(4, bar->height() / 2)).toPoint();
   QTest::mousePress(harness->window, Qt::LeftButton, {}, p);
   for (int i = 0; i < 8; ++i) QTest::mouseMove(harness->window, p += QPoint(20, 0), 5);
   for (int i = 0; i < 8; ++i) QTest::mouseMove(harness->window, p += QPoint(0, 20), 5);

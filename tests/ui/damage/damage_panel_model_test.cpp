@@ -71,20 +71,34 @@ TEST_F(DamagePanelModelTest, BarsFollowTheDamageScale) {
                 numbertext::oneDecimal(model.panel().sections[0].header[0].row.figures.crit)));
 }
 
-TEST_F(DamagePanelModelTest, AnotherCharactersBlockReplacesTheSectionsAndTheSameBlockUpdatesThem) {
+TEST_F(DamagePanelModelTest, AnotherCharactersBlockReusesTheRowsAndFoldsItsGroups) {
   model.refresh(s, tr);
+  results::RowListModel* header = list(0, "header");
   QSignalSpy removed(model.sections(), &QAbstractItemModel::rowsRemoved);
-  QSignalSpy changed(list(0, "header"), &QAbstractItemModel::dataChanged);
+  QSignalSpy headerRemoved(header, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changed(header, &QAbstractItemModel::dataChanged);
   s.atktotal += 100;
   model.refresh(s, tr);
   EXPECT_EQ(removed.count(), 0);  // same block: rows stay where they stand and change in place
   EXPECT_GE(changed.count(), 1);
 
+  model.setExpanded(0, true);
+  EXPECT_TRUE(model.sections()->value(0, "expanded").toBool());
+  model.refresh(s, tr);
+  EXPECT_TRUE(model.sections()->value(0, "expanded").toBool());  // kept over a redraw
+  model.setExpanded(1, true);  // a row of its own has nothing to expand
+  EXPECT_FALSE(model.sections()->value(1, "expanded").toBool());
+
   s.character = "hutao";
   model.refresh(s, tr);
-  EXPECT_EQ(removed.count(), 1);  // the old sections go, so no group keeps its expanded state
   ASSERT_EQ(model.sections()->count(), 1);
-  EXPECT_TRUE(list(0, "header")->value(0, "title").toString().startsWith("Other:("));
+  EXPECT_EQ(removed.count(), 1);  // only the section the new block does not have
+  // The header list and its row stay, relabelled in place for their delegates to reuse.
+  EXPECT_EQ(list(0, "header"), header);
+  EXPECT_EQ(headerRemoved.count(), 0);
+  EXPECT_TRUE(header->value(0, "title").toString().startsWith("Other:("));
+  EXPECT_FALSE(model.sections()->value(0, "expanded").toBool());  // folded as its table starts
+  model.setExpanded(5, true);  // no such section: nothing happens
 }
 
 TEST_F(DamagePanelModelTest, ARefreshOfTheSameBuildTellsNothingAndALanguageRelabelsEveryRow) {

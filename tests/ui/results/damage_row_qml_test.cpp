@@ -1,5 +1,5 @@
-// The damage row on screen: its texts, the painting order of its bars, sideways scrolling and the
-// animation of a changed figure.
+// The damage row on screen: its texts, the painting order of its bars, figures that wrap rather
+// than being cut, bars that stop at the row's edge and the animation of a changed figure.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -20,7 +20,7 @@ Window {
     required property RowListModel damageRows
     required property RowListModel statRows
 
-    width: 600
+    width: 400
     height: 300
     visible: true
     color: "white"
@@ -86,18 +86,53 @@ TEST_F(DamageRowQml, ShowsFiguresAndOverlaidBars) {
   EXPECT_EQ(nonCrit->width(), 100.0);
   // Critical first, non-critical last: later siblings are painted over earlier ones.
   const QList<QQuickItem*> stack = crit->parentItem()->childItems();
-  EXPECT_EQ(stack.indexOf(crit), 0);
-  EXPECT_EQ(stack.indexOf(nonCrit), 2);
+  EXPECT_LT(stack.indexOf(crit), stack.indexOf(expected));
+  EXPECT_LT(stack.indexOf(expected), stack.indexOf(nonCrit));
 
-  // A negative figure keeps its text and draws nothing; a wide bar makes the row scroll.
+  // A negative figure keeps its text and draws nothing; a bar longer than the row keeps its
+  // length, cut at the row's edge where a notch shows that it runs on.
   EXPECT_EQ(bar(1, "nonCritBar")->width(), 0.0);
   const auto* wide = window_->items("damageRow").at(1);
   EXPECT_EQ(wide->property("nonCritText").toString(), "-500.0");
-  EXPECT_EQ(wide->property("contentWidth").toDouble(), 2000.0);
-  EXPECT_LT(wide->width(), wide->property("contentWidth").toDouble());
+  EXPECT_EQ(bar(1, "critBar")->width(), 2000.0);
+  QQuickItem* strip = bar(1, "critBar")->parentItem();
+  EXPECT_TRUE(strip->clip());
+  EXPECT_EQ(strip->width(), wide->width());
+  EXPECT_TRUE(window_->item("runsOnNotch", strip)->isVisible());
+  EXPECT_FALSE(window_->item("runsOnNotch", crit->parentItem())->isVisible());
+  EXPECT_FALSE(crit->parentItem()->clip());
   EXPECT_EQ(window_->item("statBarRow")->property("barWidth").toDouble(), 240.0);
-  QTest::qWait(600);  // the scroll bar of the wide row fades in
   window_->screenshot("damage_rows");
+}
+
+// The three figures stand on one line where the row is wide enough and wrap between their pairs
+// where it is not; no pair is ever wider than the row or split.
+TEST_F(DamageRowQml, FiguresWrapBetweenTheirPairsInANarrowRow) {
+  show(
+      {builddamagebarwithcrit("Frostflake Arrow Bloom:(392.0%)", QColor(0x03A9F4), QColor(0x0288D1),
+                              QColor(0x01579B), {123456.7, 187654.3, 254321.9})});
+  ASSERT_NE(window_->window(), nullptr);
+  QQuickItem* figures = window_->item("figures");
+  ASSERT_NE(figures, nullptr);
+  const auto pairTops = [&] {
+    QList<qreal> tops;
+    for (QQuickItem* pair : figures->childItems()) {
+      if (!pair->isVisible()) continue;
+      EXPECT_LE(pair->x() + pair->width(), figures->width() + 0.5);
+      tops.append(pair->y());
+    }
+    return tops;
+  };
+  window_->window()->setWidth(1000);
+  QTest::qWait(50);
+  EXPECT_EQ(pairTops(), QList<qreal>({0, 0, 0}));
+  window_->window()->setWidth(200);
+  QTest::qWait(50);
+  const QList<qreal> narrow = pairTops();
+  ASSERT_EQ(narrow.size(), 3);
+  EXPECT_LT(narrow[0], narrow[1]);
+  EXPECT_LT(narrow[1], narrow[2]);
+  window_->screenshot("damage_row_narrow");
 }
 
 TEST_F(DamageRowQml, AChangedFigureAnimatesAndAnUnchangedOneDoesNot) {
@@ -115,6 +150,19 @@ TEST_F(DamageRowQml, AChangedFigureAnimatesAndAnUnchangedOneDoesNot) {
   EXPECT_LT(crit->width(), 400.0);
   EXPECT_EQ(nonCrit->width(), 100.0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return crit->width() == 400.0; }, 2000));
+}
+
+// A move shorter than 10 pixels would hardly show as motion: the bar takes its new width at once
+// and no frame of an animation follows.
+TEST_F(DamageRowQml, AShortMoveIsDrawnAtOnce) {
+  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10000})});
+  ASSERT_NE(window_->window(), nullptr);
+  QQuickItem* crit = bar(0, "critBar");
+  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10450})});
+  EXPECT_EQ(crit->width(), 209.0);
+  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 12000})});
+  EXPECT_LT(crit->width(), 240.0);  // 26 pixels: this one moves
+  EXPECT_TRUE(QTest::qWaitFor([&] { return crit->width() == 240.0; }, 2000));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
+#include "app/i18n/translator.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "frame_harness.h"
 #include "qml_window.h"
@@ -109,6 +111,133 @@ TEST_F(DamageColumnQml, NarrowWindowsScrollToEachSectionFromTheSpeedDial) {
   harness->resize(1300, 900);
   EXPECT_TRUE(scrollEntries().isEmpty());
   EXPECT_EQ(column->height(), harness->app.frame()->columnHeight());
+}
+
+// A build whose critical figures run to six digits, with Hu Tao's C6 critical rate bar.
+void longFigures(BuildState& s) {
+  s.Constellation = 6;
+  s.hutaoc6On = true;
+  s.hutaoparamitaOn = true;
+  s.manualatkOn = true;
+  s.manualatk = 9000;
+  s.manualCDpercentOn = true;
+  s.manualCDpercent = 400;
+  s.manualEMOn = true;
+  s.manualEM = 1500;
+}
+
+qreal sceneRight(QQuickItem* item, qreal localRight) {
+  return item->mapToScene({localRight, 0}).x();
+}
+
+// Where a text's glyphs end, in window coordinates.
+qreal drawnRight(QQuickItem* text) {
+  const qreal width = text->width();
+  const qreal content = text->property("contentWidth").toReal();
+  const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+  const qreal start = alignment == Qt::AlignRight     ? width - content
+                      : alignment == Qt::AlignHCenter ? (width - content) / 2
+                                                      : 0;
+  return sceneRight(text, start + content);
+}
+
+// Where a bar stops being drawn: its end, or the edge of the strip that cuts it.
+qreal barRight(QQuickItem* bar) {
+  qreal right = sceneRight(bar, bar->width());
+  for (QQuickItem* up = bar->parentItem(); up != nullptr; up = up->parentItem())
+    if (up->clip()) right = std::min(right, sceneRight(up, up->width()));
+  return right;
+}
+
+void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted,
+             QList<QQuickItem*>& found) {
+  if (!item->isVisible()) return;
+  if (wanted(item)) found.append(item);
+  for (QQuickItem* child : item->childItems()) collect(child, wanted, found);
+}
+
+// Every figure, title and legend of the damage and stat panels is drawn whole inside its panel,
+// and every bar stops at the panel's edge, with every group open, six-digit figures, at the window
+// sizes players have and in every language; at the smallest stat scale as well.
+TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
+  const QList<QSize> sizes{{1000, 800}, {1280, 800}, {1600, 1000}, {1920, 1080}};
+  for (const char* language : {"en", "zh", "ja"}) {
+    for (const QSize& size : sizes) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()));
+      testing::TempPreferences temp;
+      testing::FrameHarness harness(temp.path());
+      harness.app.translator()->setLanguage(QString::fromLatin1(language));
+      ASSERT_TRUE(harness.show(size.width(), size.height()));
+      handlers::selectCharacter(*harness.app.home(), "hutao");
+      harness.app.home()->change([&] { longFigures(harness.app.home()->state()); });
+      harness.settle();
+      for (QQuickItem* toggle :
+           visibleItems(harness.window->contentItem(), QStringLiteral("damageGroupToggle")))
+        QMetaObject::invokeMethod(toggle, "clicked");
+      harness.settle();
+      QTest::qWait(600);  // the bars reach their lengths
+
+      int texts = 0;
+      int bars = 0;
+      double longestCrit = 0;
+      for (const char* panelName :
+           {"normalAtkPanel", "skillPanel", "burstPanel", "reactionsPanel", "basicPanelKey",
+            "critPanel", "damageplusPanel", "reactionPanel"}) {
+        QQuickItem* panel = harness.item(QString::fromLatin1(panelName));
+        ASSERT_NE(panel, nullptr) << panelName;
+        if (!panel->isVisible()) continue;
+        const qreal edge = sceneRight(panel, panel->width()) + 0.5;
+        QList<QQuickItem*> found;
+        collect(
+            panel, [](QQuickItem* item) { return item->inherits("QQuickText"); }, found);
+        for (QQuickItem* text : found) {
+          ++texts;
+          EXPECT_LE(drawnRight(text), edge)
+              << panelName << ": " << text->property("text").toString().toStdString();
+          EXPECT_FALSE(text->property("truncated").toBool());
+        }
+        found.clear();
+        collect(
+            panel,
+            [](QQuickItem* item) {
+              return item->objectName() == u"critBar" || item->objectName() == u"segment";
+            },
+            found);
+        for (QQuickItem* bar : found) {
+          ++bars;
+          EXPECT_LE(barRight(bar), edge) << panelName;
+        }
+      }
+      for (QQuickItem* entry :
+           visibleItems(harness.window->contentItem(), QStringLiteral("damageEntry")))
+        longestCrit = std::max(longestCrit, entry->property("critText").toString().toDouble());
+      EXPECT_GT(texts, 150);
+      EXPECT_GE(bars, 30);
+      EXPECT_GE(longestCrit, 100000.0);  // six-digit critical figures
+      const QString shot = QStringLiteral("panels_%1_%2x%3")
+                               .arg(QString::fromLatin1(language))
+                               .arg(size.width())
+                               .arg(size.height());
+      harness.screenshot(shot);
+      // The damage column page by page, for a person to look at.
+      if (!qEnvironmentVariableIsEmpty("LUMVARRO_SCREENSHOTS")) {
+        QQuickItem* column = harness.item(QStringLiteral("damagePanelKey"));
+        QQuickItem* view = column->parentItem();
+        while (view && !view->inherits("QQuickFlickable")) view = view->parentItem();
+        ASSERT_NE(view, nullptr);
+        auto* content = view->property("contentItem").value<QQuickItem*>();
+        const qreal top = column->mapToItem(content, QPointF(0, 0)).y();
+        const qreal last = view->property("contentHeight").toReal() - view->height();
+        for (int page = 0; page < 4; ++page) {
+          const qreal y = top + page * (view->height() - 40);
+          if (y > column->height() + top) break;
+          view->setProperty("contentY", std::clamp(y, 0.0, std::max(last, 0.0)));
+          harness.settle();
+          harness.screenshot(shot + QStringLiteral("_damage%1").arg(page));
+        }
+      }
+    }
+  }
 }
 
 // Screenshots of the panel alone, every group open, for a person to look at.
