@@ -154,16 +154,19 @@ TEST(TalentStep, DehyaFlameManesFistIgnoresTheSkillLevel) {
   EXPECT_NE(s.dehyaFlameManesFistHPBonus, hp);
 }
 
-// Stone Stele and resonance add 1.9 % of max HP, Planet Befall 33 %, at every talent level.
+// Normal, charged and plunging hits add 1.39 % of max HP, Stone Stele and resonance 1.9 %,
+// Planet Befall 33 %, at every talent level.
 TEST(TalentStep, ZhongliHPRatiosOfSkillAndBurst) {
   for (int level : {1, 8, 15}) {
     BuildState s = buildFor("zhongli", level, level, level);
     buildcalc::talentMultipliers(s);
+    EXPECT_DOUBLE_EQ(s.zhongliAttackHPratio, 1.39) << level;
     EXPECT_DOUBLE_EQ(s.zhongliSkillHPratio, 1.9) << level;
     EXPECT_DOUBLE_EQ(s.zhongliBurstHPratio, 33.0) << level;
   }
   BuildState other = buildFor("ganyu", 8, 8, 8);
   buildcalc::talentMultipliers(other);
+  EXPECT_DOUBLE_EQ(other.zhongliAttackHPratio, 0.0);
   EXPECT_DOUBLE_EQ(other.zhongliSkillHPratio, 0.0);
   EXPECT_DOUBLE_EQ(other.zhongliBurstHPratio, 0.0);
 }

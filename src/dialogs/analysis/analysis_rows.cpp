@@ -1,8 +1,8 @@
 #include "dialogs/analysis/analysis_rows.h"
 
-#include <algorithm>
-
 #include "engine/buildcalc/enemy.h"
+#include "engine/buildcalc/reaction_multipliers.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "engine/variables/team_buffs.h"
 
 namespace lumvarro::analysis {
@@ -24,7 +24,7 @@ Quotient probeGain(const Target& t, const Candidate& c) {
 Quotient probeMasteryGain(const Target& t, const Candidate& c) {
   std::vector<double> extras = t.extras;
   if (t.s->character == "alhaitham")
-    extras = {std::min((t.s->EMtotal + static_cast<int>(c.value)) * 0.1, 100.0)};
+    extras = {buildcalc::alhaithamMysteriesBonusAt(*t.s, t.s->EMtotal + static_cast<int>(c.value))};
   const double probed = expectedDamage(t, extras, 0.0, c.probe);
   return {probed, expectedDamage(t, t.extras, 0.0, Probe::none)};
 }
@@ -48,8 +48,8 @@ Quotient resDebuffGain(const Target& t, const Candidate& c) {
 
 Quotient amplifyingMasteryGain(const Target& t, const Candidate& c) {
   const BuildState& s = *t.s;
-  return {1 + amplifyingMastery(s.EMtotal + static_cast<int>(c.value), s.witch4pOn),
-          1 + amplifyingMastery(s.EMtotal, s.witch4pOn)};
+  return {buildcalc::amplifyingMultiplier(s, s.EMtotal + static_cast<int>(c.value)),
+          buildcalc::amplifyingMultiplier(s, s.EMtotal)};
 }
 
 Quotient totalAtkShare(const Target& t, const Candidate& c) {

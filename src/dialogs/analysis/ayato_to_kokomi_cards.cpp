@@ -68,8 +68,8 @@ const std::array kKokomiRows{kAtkTermRow, RowDef{t::hp, &kokomiHpGain, kHpCandid
                              kDamageBonusRow, kResDebuffRow,
                              RowDef{t::healingBonus, &kokomiHealingGain, kHealingCandidate, 1}};
 
-Target hydro(const BuildState& s, double kindBonus) {
-  return closedForm(s, s.CRtotal, bonusSum(s.hydroDMGbonus, kindBonus, s.allDMGbonus), s.hydroRES);
+Target hydro(const BuildState& s, AttackKind kind, double kindBonus) {
+  return closedForm(s, kind, bonusSum(s.hydroDMGbonus, kindBonus, s.allDMGbonus), s.hydroRES);
 }
 
 // A normal attack whose base is its ATK term plus flat terms.
@@ -80,27 +80,27 @@ Target withBase(Target target, double multiplier, double base) {
 }
 
 Target ayato(const BuildState& s) {
-  Target target = hydro(s, s.normalDMGbonus);
-  if (s.ayatoc1On) target.bonusSum += 0.4;
+  Target target = hydro(s, AttackKind::normal, s.normalDMGbonus);
+  target.bonusSum += buildcalc::ayatoC1Bonus(s) / 100;
   const double m = s.ayatoShunsuiken2hitDMG;
   return withBase(target, m,
                   s.atktotal * m / 100 + namisenTerm(s, s.hptotal) + echoTerm(s) + yunjinTerm(s));
 }
 
-// Xiangling's card takes out the 15 points that her sixth constellation adds to the pyro bonus.
+// Pyronado keeps the 15 points that Xiangling's sixth constellation adds to the pyro bonus, as its
+// damage row does.
 Target xiangling(const BuildState& s) {
-  const double c6 = s.xianglingc6On ? 15 : 0;
-  return closedForm(s, s.CRtotal, bonusSum(s.pyroDMGbonus - c6, s.burstDMGbonus, s.allDMGbonus),
+  return closedForm(s, AttackKind::burst, bonusSum(s.pyroDMGbonus, s.burstDMGbonus, s.allDMGbonus),
                     s.pyroRES);
 }
 
 Target hydroBurst(const BuildState& s) {
-  return hydro(s, s.burstDMGbonus);
+  return hydro(s, AttackKind::burst, s.burstDMGbonus);
 }
 
 Target tartagliaStance(const BuildState& s) {
   const double m = s.tartagliaRagingTide1hitDMG;
-  return withBase(hydro(s, s.normalDMGbonus), m,
+  return withBase(hydro(s, AttackKind::normal, s.normalDMGbonus), m,
                   s.atktotal * (m / 100) + echoTerm(s) + yunjinTerm(s));
 }
 
@@ -108,7 +108,7 @@ Target kokomi(const BuildState& s) {
   const double burst =
       s.kokominereidsascensionOn ? buildcalc::kokomiNormalAttackHPBonus(s) / 100 * s.hptotal : 0.0;
   const double moonglow = s.weapon == "moonglow" ? s.hptotal * moonglowRatio(s) / 100 : 0.0;
-  return withBase(hydro(s, s.normalDMGbonus), s.hit1DMG,
+  return withBase(hydro(s, AttackKind::normal, s.normalDMGbonus), s.hit1DMG,
                   s.atktotal * (s.hit1DMG / 100) + burst + moonglow + echoTerm(s) + yunjinTerm(s));
 }
 

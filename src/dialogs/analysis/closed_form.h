@@ -3,13 +3,15 @@
 // the enemy's RES to its element.
 
 #include "dialogs/analysis/analysis_card_defs.h"
+#include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::analysis {
 
-inline Target closedForm(const BuildState& s, double critRate, double bonusSum, int res) {
+// The crit rate is the one the hit's damage row counts: the total and, on a burst, the Catch's.
+inline Target closedForm(const BuildState& s, AttackKind kind, double bonusSum, int res) {
   Target target;
   target.s = &s;
-  target.critRate = critRate;
+  target.critRate = s.CRtotal + buildcalc::weaponCritRateBonus(s, kind);
   target.critDmg = s.CDtotal;
   target.bonusSum = bonusSum;
   target.res = res;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/buildcalc/stat_conversions.h"
+
 namespace lumvarro::analysis {
 
 std::optional<double> gainOf(const Quotient& q) {
@@ -19,15 +21,9 @@ double critExpectation(double critRate, double critDmg) {
   return 1 + (critDmg / 100 * capCritRate(critRate)) / 100;
 }
 
-double amplifyingMastery(int mastery, bool witch) {
-  const double bonus =
-      static_cast<double>(25 * mastery) / static_cast<double>(9 * (mastery + 1400));
-  return witch ? bonus + 0.15 : bonus;
-}
-
 double tsubaTerm(bool tsuba, double erTotal, double candidate) {
-  if (!tsuba || (erTotal + candidate) / 4 >= 75) return 0.0;
-  return candidate / 4;
+  if (!tsuba) return 0.0;
+  return buildcalc::tsubaBurstBonus(erTotal + candidate) - buildcalc::tsubaBurstBonus(erTotal);
 }
 
 }  // namespace lumvarro::analysis

@@ -22,11 +22,8 @@ std::optional<double> gainOf(const Quotient& q);
 double capCritRate(double rate);
 // 1 + (D / 100 x cap(C)) / 100, the expected-damage factor of crits.
 double critExpectation(double critRate, double critDmg);
-// The Elemental Mastery part of a vaporize or melt multiplier: 25m / (9(m + 1400)), + 0.15 with
-// the witch 4-piece effect.
-double amplifyingMastery(int mastery, bool witch);
-// The set term of the "tsuba" 4-piece effect for an Energy Recharge candidate: a quarter of it, or
-// nothing once the raised quarter reaches 75.
+// The rise of the "tsuba" 4-piece effect's burst bonus for an Energy Recharge candidate: a quarter
+// of it, up to the effect's limit of 75.
 double tsubaTerm(bool tsuba, double erTotal, double candidate);
 
 }  // namespace lumvarro::analysis

@@ -1,10 +1,9 @@
 // The cards whose target is one hit of the damage formula: ganyu, yoimiya, ayaka, nahida, keqing,
 // alhaitham, fischl and wanderer.
 
-#include <algorithm>
-
 #include "dialogs/analysis/analysis_cards.h"
 #include "dialogs/analysis/analysis_rows.h"
+#include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -19,29 +18,16 @@ Target hit(const BuildState& s, std::vector<BaseSectionItem> terms, Element elem
   target.element = element;
   target.kind = kind;
   target.res = res;
+  target.bonusCR = buildcalc::weaponCritRateBonus(s, kind);
   return target;
 }
 
-// Nahida's passive at a mastery x: a DMG bonus from 200 on, at most 80 ...
-std::optional<double> nahidaBonus(int mastery) {
-  if (mastery <= 200) return std::nullopt;
-  return std::min((mastery - 200) * 0.1, 80.0);
-}
-// ... and a crit rate, at most 24.
-double nahidaCritRate(int mastery) {
-  return mastery <= 200 ? 0.0 : std::min((mastery - 200) * 0.03, 24.0);
-}
-// Her burst's pyro bonus with one or two pyro party members; none otherwise.
-std::vector<double> nahidaHeart(const BuildState& s) {
-  if (s.nahidaillusoryheartOn && s.nahidapyrocount == 1)
-    return {s.nahidaIllusoryHeart1PyroDMGBonus};
-  if (s.nahidaillusoryheartOn && s.nahidapyrocount == 2)
-    return {s.nahidaIllusoryHeart2PyroDMGBonus};
-  return {};
-}
+// Nahida's Tri-Karma Purification bonuses at a mastery.
 std::vector<double> nahidaExtras(const BuildState& s, int mastery) {
-  std::vector<double> extras = nahidaHeart(s);
-  if (const auto bonus = nahidaBonus(mastery)) extras.push_back(*bonus);
+  std::vector<double> extras;
+  if (const double heart = buildcalc::nahidaIllusoryHeartBonus(s); heart != 0)
+    extras.push_back(heart);
+  if (mastery > 200) extras.push_back(buildcalc::nahidaAwakeningBonusAt(mastery));
   return extras;
 }
 
@@ -50,8 +36,9 @@ Quotient nahidaMasteryGain(const Target& t, const Candidate& c) {
   const BuildState& s = *t.s;
   const int raised = s.EMtotal + static_cast<int>(c.value);
   const auto damage = [&](int mastery, Probe probe) {
-    return calcDMG(s, t.terms, nahidaExtras(s, mastery), Element::dendro, AttackKind::skill,
-                   CritMode::exp, {.alonebonusCR = nahidaCritRate(mastery), .bonusstring = probe});
+    return calcDMG(
+        s, t.terms, nahidaExtras(s, mastery), Element::dendro, AttackKind::skill, CritMode::exp,
+        {.alonebonusCR = buildcalc::nahidaAwakeningCritRateAt(mastery), .bonusstring = probe});
   };
   const double probed = damage(raised, c.probe);
   return {probed, damage(s.EMtotal, Probe::none)};
@@ -75,7 +62,7 @@ Target ganyu(const BuildState& s) {
 }
 
 Target yoimiya(const BuildState& s) {
-  return hit(s, {{s.hit1DMG * s.yoimiyaTeikaFireDanceBonus / 100, TermType::allatk}}, Element::pyro,
+  return hit(s, {{buildcalc::yoimiyaTeikaRatio(s, s.hit1DMG), TermType::allatk}}, Element::pyro,
              AttackKind::normal, s.pyroRES);
 }
 
@@ -90,7 +77,7 @@ Target nahida(const BuildState& s) {
                        {s.nahidaTriKarmaPurificationEMDMG, TermType::allEM}},
                       Element::dendro, AttackKind::skill, s.dendroRES);
   target.extras = nahidaExtras(s, s.EMtotal);
-  target.bonusCR = nahidaCritRate(s.EMtotal);
+  target.bonusCR += buildcalc::nahidaAwakeningCritRate(s);
   return target;
 }
 
@@ -104,7 +91,7 @@ Target alhaitham(const BuildState& s) {
                       {{s.alhaithamFettersOfPhenomenaInstanceATKDMG, TermType::allatk},
                        {s.alhaithamFettersOfPhenomenaInstanceEMDMG, TermType::allEM}},
                       Element::dendro, AttackKind::burst, s.dendroRES);
-  target.extras = {std::min(s.EMtotal * 0.1, 100.0)};
+  target.extras = {buildcalc::alhaithamMysteriesBonus(s)};
   return target;
 }
 
@@ -114,8 +101,8 @@ Target fischl(const BuildState& s) {
 }
 
 Target wanderer(const BuildState& s) {
-  return hit(s, {{s.hit1DMG * s.wandererFushoudanDMG / 100, TermType::allatk}}, Element::anemo,
-             AttackKind::normal, s.anemoRES);
+  return hit(s, {{buildcalc::wandererFushoudanRatio(s, s.hit1DMG), TermType::allatk}},
+             Element::anemo, AttackKind::normal, s.anemoRES);
 }
 
 }  // namespace

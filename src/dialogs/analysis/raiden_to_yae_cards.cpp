@@ -3,32 +3,30 @@
 #include "dialogs/analysis/analysis_cards.h"
 #include "dialogs/analysis/analysis_rows.h"
 #include "dialogs/analysis/closed_form.h"
-#include "engine/tables/talents.h"
+#include "engine/buildcalc/stat_conversions.h"
+#include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::analysis {
 namespace {
 
 namespace t = analysis_texts;
 
-// Raiden: the candidate's rise of Engulfing Lightning's ATK (until its limit), of the "tsuba" set
+// Raiden: the candidate's rise of Engulfing Lightning's ATK (up to its limit), of the "tsuba" set
 // term and of the 0.4 x (ER - 100) electro bonus of her own, which is always added.
 Quotient raidenRechargeGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double d = c.value;
-  double weapon = 0.0;
-  if (s.engulfinglightningpassive1On) {
-    const double share = 7 * s.weaponref + 21;
-    const double raised = (s.ERtotal + d - 100) * share / 100;
-    if (raised < 10 * s.weaponref + 70) weapon = (s.atkbase / 100.0) * d * share / 100;
-  }
+  const double weapon = s.engulfinglightningpassive1On
+                            ? buildcalc::engulfingLightningAtk(s, s.ERtotal + d) -
+                                  buildcalc::engulfingLightningAtk(s, s.ERtotal)
+                            : 0.0;
   const double set = tsubaTerm(s.tsuba4pOn, s.ERtotal, d);
   const double own = 0.4 * d / 100;
   return {(s.atktotal + weapon) * (target.bonusSum + set / 100 + own),
           s.atktotal * target.bonusSum};
 }
 
-// Hu Tao: HP adds ATK through Staff of Homa and through Paramita Papilio; the skill's limit is
-// tested on the present total HP.
+// Hu Tao: HP adds ATK through Staff of Homa and through Paramita Papilio, up to the skill's limit.
 Quotient hutaoHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double h = s.hpbase * c.value;
@@ -37,11 +35,9 @@ Quotient hutaoHpGain(const Target& target, const Candidate& c) {
     added += h * (0.6 + 0.2 * s.weaponref) / 100;
     if (s.lowHPOn) added += h * (0.8 + 0.2 * s.weaponref) / 100;
   }
-  if (s.hutaoparamitaOn) {
-    const double paramita =
-        tables::talentValue("hutao", "paramita atk increase", s.eskilllv).value_or(0.0);
-    if (!(s.hptotal * paramita / 100 > 4 * s.atkbase)) added += h * paramita / 100;
-  }
+  if (s.hutaoparamitaOn)
+    added +=
+        buildcalc::hutaoParamitaAtk(s, s.hptotal + h) - buildcalc::hutaoParamitaAtk(s, s.hptotal);
   return {s.atktotal + added, s.atktotal};
 }
 
@@ -88,31 +84,32 @@ const std::array kYaeRows{kTotalAtkRow,   kCritRateRow,
                           kResDebuffRow,  RowDef{t::em, &yaeMasteryGain, kYaeMastery}};
 
 Target raiden(const BuildState& s) {
-  return closedForm(s, s.CRtotal + s.catchburstCRpercent,
+  return closedForm(s, AttackKind::burst,
                     bonusSum(s.electroDMGbonus, s.burstDMGbonus, s.allDMGbonus), s.electroRES);
 }
 
 Target hutao(const BuildState& s) {
   const bool pyro = s.hutaoparamitaOn;
   return closedForm(
-      s, s.CRtotal,
+      s, AttackKind::charged,
       bonusSum(pyro ? s.pyroDMGbonus : s.physicalDMGbonus, s.chargedDMGbonus, s.allDMGbonus),
       pyro ? s.pyroRES : s.physicalRES);
 }
 
 Target eula(const BuildState& s) {
-  const double lightfall = s.eulac4On ? 25 : 0;
-  return closedForm(s, s.CRtotal + s.catchburstCRpercent,
-                    bonusSum(s.physicalDMGbonus, s.allDMGbonus, s.burstDMGbonus) + lightfall / 100,
+  return closedForm(s, AttackKind::burst,
+                    bonusSum(s.physicalDMGbonus, s.allDMGbonus, s.burstDMGbonus) +
+                        buildcalc::eulaC4Bonus(s) / 100,
                     s.physicalRES);
 }
 
 Target itto(const BuildState& s) {
   const bool geo = s.ittoroyaldescentOn;
   Target target = closedForm(
-      s, s.CRtotal,
+      s, AttackKind::charged,
       bonusSum(geo ? s.geoDMGbonus : s.physicalDMGbonus, s.chargedDMGbonus, s.allDMGbonus),
       geo ? s.geoRES : s.physicalRES);
+  target.critDmg += buildcalc::ittoC6CritDamage(s);
   target.multiplier = s.ittoAratakiKesagiriComboSlashDMG;
   target.base = ittoBase(s, s.atktotal, s.deftotal);
   return target;
@@ -121,13 +118,13 @@ Target itto(const BuildState& s) {
 Target xiao(const BuildState& s) {
   const bool anemo = s.xiaobaneOn;
   return closedForm(
-      s, s.CRtotal,
+      s, AttackKind::plunge,
       bonusSum(anemo ? s.anemoDMGbonus : s.physicalDMGbonus, s.allDMGbonus, s.plungeDMGbonus),
       anemo ? s.anemoRES : s.physicalRES);
 }
 
 Target yae(const BuildState& s) {
-  return closedForm(s, s.CRtotal + s.catchburstCRpercent,
+  return closedForm(s, AttackKind::skill,
                     bonusSum(s.electroDMGbonus, s.skillDMGbonus, s.allDMGbonus), s.electroRES);
 }
 

@@ -50,15 +50,15 @@ constexpr CardHitDef kGanyuArrowsMelting[] = {
      .multiplier = Melt15::multiplier}};
 constexpr CardRowDef kGanyu[] = {
     loopRow(colonTitle("Frostflake Arrow All"), kGanyuArrows, cryo, charged),
-    loopRow({label("Frostflake Arrow All"), label("Melt"), text(":("),
+    loopRow({label("Frostflake Arrow All"), text(" "), label("Melt"), text(":("),
              number(Melt15::percent, NumberFormat::oneDecimal), text("%)")},
             kGanyuArrowsMelting, cryo, charged),
 };
 
-// yoimiya: one string of seven normal attacks, the first six lit by Niwabi Fire-Dance (T); the
-// seventh keeps its plain ratio.
+// yoimiya: one string of seven normal attacks, every one lit by Niwabi Fire-Dance (T), as on the
+// skill panel.
 template <auto kHit>
-constexpr Number kTeika = [](const S& s) { return s.*kHit * s.yoimiyaTeikaFireDanceBonus / 100; };
+constexpr Number kTeika = [](const S& s) { return buildcalc::yoimiyaTeikaRatio(s, s.*kHit); };
 template <bool kVaporized>
 constexpr CardHitDef yoimiyaHit(Number ratio) {
   return {.terms = {atk(ratio)}, .multiplier = kVaporized ? Vaporize15::multiplier : Number(1)};
@@ -67,15 +67,15 @@ constexpr CardHitDef kYoimiyaLoop[] = {
     yoimiyaHit<false>(kTeika<&S::hit1DMG>), yoimiyaHit<false>(kTeika<&S::hit1DMG>),
     yoimiyaHit<false>(kTeika<&S::hit2DMG>), yoimiyaHit<false>(kTeika<&S::hit3DMG>),
     yoimiyaHit<false>(kTeika<&S::hit4DMG>), yoimiyaHit<false>(kTeika<&S::hit4DMG>),
-    yoimiyaHit<false>(&S::hit5DMG)};
+    yoimiyaHit<false>(kTeika<&S::hit5DMG>)};
 constexpr CardHitDef kYoimiyaLoopVaporized[] = {
     yoimiyaHit<true>(kTeika<&S::hit1DMG>),  yoimiyaHit<false>(kTeika<&S::hit1DMG>),
     yoimiyaHit<false>(kTeika<&S::hit2DMG>), yoimiyaHit<true>(kTeika<&S::hit3DMG>),
     yoimiyaHit<false>(kTeika<&S::hit4DMG>), yoimiyaHit<false>(kTeika<&S::hit4DMG>),
-    yoimiyaHit<true>(&S::hit5DMG)};
+    yoimiyaHit<true>(kTeika<&S::hit5DMG>)};
 constexpr CardRowDef kYoimiya[] = {
     loopRow(perLoopTitle("Teika Fire Dance"), kYoimiyaLoop, pyro, normal),
-    loopRow({label("Teika Fire Dance"), text("/"), label("per loop"), label("Vaporize"),
+    loopRow({label("Teika Fire Dance"), text("/"), label("per loop"), text(" "), label("Vaporize"),
              text(":147Type")},
             kYoimiyaLoopVaporized, pyro, normal),
 };
@@ -98,14 +98,14 @@ constexpr CardRowDef kRaiden[] = {
          text("%) + "), label("Resolve Bonus"), text(":("),
          number(kResolve, NumberFormat::twoDecimals), text("%)")},
         {atk(kMusou)}, electro, burst)
-        .ignoringDef([](const S& s) { return s.raidenc2On ? 60.0 : 0.0; }),
+        .ignoringDef(&buildcalc::raidenC2IgnoredDef),
 };
 
 constexpr Number kLightfall = &buildcalc::eulaLightfallSwordDMG;
 constexpr CardRowDef kEula[] = {
     hitRow(valueTitled("Lightfall Sword", kLightfall, kTwoDecimalsShort), {atk(kLightfall)},
            physical, burst)
-        .withExtra({[](const S& s) { return s.eulac4On ? 25.0 : 0.0; }}),
+        .withExtra({&buildcalc::eulaC4Bonus}),
 };
 
 constexpr Number kSpiritSoother = &buildcalc::hutaoSpiritSootherRatio;
@@ -122,7 +122,8 @@ constexpr CardRowDef kHutao[] = {
 constexpr CardRowDef kItto[] = {
     hitRow(valueTitled("Arataki Kesagiri Combo Slash", &S::ittoAratakiKesagiriComboSlashDMG),
            {atk(&S::ittoAratakiKesagiriComboSlashDMG), def(35).orZeroUnless(&S::ittobloodlineOn)},
-           {&S::ittoroyaldescentOn, geo, physical}, charged),
+           {&S::ittoroyaldescentOn, geo, physical}, charged)
+        .withCritDamage(&buildcalc::ittoC6CritDamage),
 };
 
 constexpr CardRowDef kXiao[] = {
@@ -142,7 +143,7 @@ constexpr CardRowDef kZhongli[] = {
 constexpr CardRowDef kYae[] = {
     hitRow(valueTitled("Yakan Evocation: Sesshou Sakura DMG", &S::yaeSesshouSakuraDMG),
            {atk(&S::yaeSesshouSakuraDMG)}, electro, skill)
-        .ignoringDef([](const S& s) { return s.yaec6On ? 60.0 : 0.0; }),
+        .ignoringDef(&buildcalc::yaeC6IgnoredDef),
     hitRow(valueTitled("Tenko Thunderbolt DMG", &S::yaeTenkoThunderboltDMG),
            {atk(&S::yaeTenkoThunderboltDMG)}, electro, burst),
 };
@@ -150,7 +151,7 @@ constexpr CardRowDef kYae[] = {
 constexpr CardRowDef kAyato[] = {
     hitRow(valueTitled("Shunsuiken 1-Hit Damage", &S::ayatoShunsuiken1hitDMG),
            {atk(&S::ayatoShunsuiken1hitDMG), hp(&buildcalc::ayatoNamisenHPBonus)}, hydro, normal)
-        .withExtra({[](const S& s) { return s.ayatoc1On ? 40.0 : 0.0; }}),
+        .withExtra({&buildcalc::ayatoC1Bonus}),
 };
 
 constexpr CardRowDef kXingqiu[] = {

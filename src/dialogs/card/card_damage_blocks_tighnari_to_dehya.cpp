@@ -22,7 +22,7 @@ constexpr CardRowDef kTighnari[] = {
     hitRow(valueTitled("Clusterbloom Arrow DMG", &S::tighnariClusterbloomArrowDMG,
                        {.ending = "%) ×4"}),
            {atk(&S::tighnariClusterbloomArrowDMG)}, dendro, charged)
-        .withCritRate([](const S& s) { return s.tighnaric1On ? 15.0 : 0.0; }),
+        .withCritRate(&buildcalc::tighnariC1CritRate),
 };
 
 // cyno: in Pactsworn Pathclearer his normal attacks are electro and, with his passive, add 150 % of
@@ -102,7 +102,7 @@ constexpr CardRowDef kFischl[] = {
 constexpr CardRowDef kWandererKuugo[] = {
     hitRow({label("Kuugo: Fushoudan 1-Hit DMG"), text(":("), number(&S::wandererFushoudanDMG),
             text("%"), label("1-Hit Damage"), text(")")},
-           {atk([](const S& s) { return s.hit1DMG * s.wandererFushoudanDMG / 100; })}, anemo,
+           {atk([](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.hit1DMG); })}, anemo,
            normal),
 };
 
@@ -119,7 +119,7 @@ constexpr CardRowDef kAlhaitham[] = {
            {atk(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
             em(&S::alhaithamFettersOfPhenomenaInstanceEMDMG)},
            dendro, burst)
-        .withExtra({buildcalc::alhaithamMysteriesValue}),
+        .withExtra({&buildcalc::alhaithamMysteriesBonus}),
 };
 
 constexpr CardRowDef kWandererKyougen[] = {
@@ -135,15 +135,15 @@ constexpr CardRowDef kDehya[] = {
          text("%ATK + "), number(&S::dehyaFieldHPBonus), text("%HP)")},
         {atk(&S::dehyaFieldATKDMG), hp(&S::dehyaFieldHPBonus), hp(3.6).orZeroUnless(&S::dehyac1On)},
         pyro, skill)
-        .withExtra({[](const S& s) { return s.dehyac2On ? 50.0 : 0.0; }}),
+        .withExtra({&buildcalc::dehyaC2Bonus}),
     hitRow({label("The Lioness' Bite: Flame-Mane's Fist DMG"), text(":("),
             number(&S::dehyaFlameManesFistATKDMG), text("%ATK + "),
             number(&S::dehyaFlameManesFistHPBonus), text("%HP)")},
            {atk(&S::dehyaFlameManesFistATKDMG), hp(&S::dehyaFlameManesFistHPBonus),
             hp(6).orZeroUnless(&S::dehyac1On)},
            pyro, burst)
-        .withCritRate([](const S& s) { return s.dehyac6On ? 10.0 : 0.0; })
-        .withCritDamage([](const S& s) { return s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0; }),
+        .withCritRate(&buildcalc::dehyaC6CritRate)
+        .withCritDamage(&buildcalc::dehyaC6CritDamage),
 };
 
 constexpr CardBlockDef kBlocks[] = {

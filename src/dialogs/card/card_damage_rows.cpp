@@ -5,6 +5,7 @@
 
 #include "app/i18n/translator.h"
 #include "dialogs/card/card_damage_table.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "ui/damage/damage_rows.h"
 #include "ui/results/element_colors.h"
 #include "ui/results/number_text.h"
@@ -13,11 +14,6 @@ namespace lumvarro::card {
 namespace {
 
 constexpr std::array<std::string_view, 3> kCaptionKeys{"Non-Crit", "Expectation", "Crit"};
-
-// The Catch's extra CRIT Rate counts on every burst.
-double catchCR(const BuildState& s, AttackKind kind) {
-  return kind == AttackKind::burst ? s.catchburstCRpercent : 0.0;
-}
 
 QString figureText(double figure) {
   return QString::fromStdString(numbertext::oneDecimal(figure));
@@ -157,7 +153,7 @@ CardDamageRow builddamagebarwithcritC(const BuildState& s, const results::Damage
                                       AttackKind kind, double multiplier,
                                       const results::AttackOptions& options) {
   results::AttackOptions withCatch = options;
-  withCatch.alonebonusCR += catchCR(s, kind);
+  withCatch.alonebonusCR += buildcalc::weaponCritRateBonus(s, kind);
   const results::DamageTriple figures =
       results::damageTriple(s, terms, extraBonuses, element, kind, multiplier, withCatch);
   return figuredRow(title, figures, ratioBars(figures, element), captions);
@@ -170,9 +166,9 @@ CardDamageRow buildloopdamagebarwithcritC(const BuildState& s,
                                           AttackKind kind) {
   results::DamageTriple figures;
   for (const results::HitEntry& hit : hits) {
-    figures += results::damageTriple(
-        s, hit.terms, hit.extraBonuses, element, kind, hit.multiplier,
-        {.alonebonusCR = catchCR(s, kind), .ignorereaction = hit.ignorereaction});
+    figures += results::damageTriple(s, hit.terms, hit.extraBonuses, element, kind, hit.multiplier,
+                                     {.alonebonusCR = buildcalc::weaponCritRateBonus(s, kind),
+                                      .ignorereaction = hit.ignorereaction});
   }
   return figuredRow(title, figures, ratioBars(figures, element), captions);
 }

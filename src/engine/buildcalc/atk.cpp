@@ -6,9 +6,9 @@
 #include "engine/buildcalc/artifact_slots.h"
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/base_stats.h"
-#include "engine/tables/talents.h"
 #include "engine/variables/variables.h"
 
 namespace buildcalc {
@@ -61,19 +61,12 @@ double kujouSkill(const S& s) {
 
 // Paramita Papilio: a share of HP, at most 4 x atkbase.
 double hutaoParamita(const S& s) {
-  const auto increase = tables::talentValue("hutao", "paramita atk increase", s.eskilllv);
-  if (!increase) return 0.0;
-  const double fromHP = s.hptotal * *increase / 100;
-  const Whole cap = 4 * Whole{s.atkbase};
-  return fromHP <= cap ? fromHP : static_cast<double>(cap);
+  return hutaoParamitaAtk(s, s.hptotal);
 }
 
 // Engulfing Lightning: ATK percent from Energy Recharge above 100, capped; no lower bound.
 double engulfingLightning(const S& s) {
-  const double fromER = (s.ERtotal - 100) * (7 * r(s) + 21) / 100;
-  const Whole cap = 10 * r(s) + 70;
-  const double percent = fromER < cap ? fromER : static_cast<double>(cap);
-  return s.atkbase / 100.0 * percent;
+  return engulfingLightningAtk(s, s.ERtotal);
 }
 
 double polarStar(const S& s) {

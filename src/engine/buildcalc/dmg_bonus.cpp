@@ -4,6 +4,7 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/tables/characters.h"
 #include "engine/variables/team_buffs.h"
 
@@ -141,11 +142,7 @@ double raidenTeamBurst(const BuildState& s) {
 
 const std::array<Line, 10> kBurstLines{{
     {on<&BuildState::royal2pOn>, constant<20.0>},
-    {on<&BuildState::tsuba4pOn>,
-     [](const BuildState& s) {
-       const double bonus = s.ERtotal / 4;
-       return bonus < 75 ? bonus : 75.0;
-     }},
+    {on<&BuildState::tsuba4pOn>, [](const BuildState& s) { return tsubaBurstBonus(s.ERtotal); }},
     {[](const BuildState& s) { return isWeapon(s, "catch"); }, refined<4, 12>},
     {[](const BuildState& s) { return isWeapon(s, "polarstar"); }, refined<3, 9>},
     {[](const BuildState& s) { return isCharacter(s, "raiden"); },

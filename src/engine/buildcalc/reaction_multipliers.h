@@ -10,4 +10,9 @@ namespace buildcalc {
 // Core hits for 4 times the reaction base times this.
 double bountifulCoreMultiplier(const BuildState& s);
 
+// The vaporize and melt multiplier at an Elemental Mastery, in percent: 100 x (1 + 25m / (9(m +
+// 1400)) + 0.15 with the witch 4-piece effect). The stat computation stores it at `EMtotal` as
+// `vaporizebonus` and `meltbonus`; the panel analysis asks it at a raised mastery.
+double amplifyingMultiplier(const BuildState& s, int mastery);
+
 }  // namespace buildcalc

@@ -93,6 +93,10 @@ double flowerTerm(const BuildState& s) {
 
 }  // namespace
 
+double amplifyingMultiplier(const BuildState& s, int mastery) {
+  return percentMultiplier(amplifyingBonus(mastery), {when(s.witch4pOn, 0.15)});
+}
+
 double bountifulCoreMultiplier(const BuildState& s) {
   return 1 + transformativeBonus(s.EMtotal) + nilouTerm(s) + flowerTerm(s);
 }
@@ -122,8 +126,8 @@ void reactions(BuildState& s) {
   s.burningbonus = percentMultiplier(transformative, {witch});
   s.electrochargedbonus = percentMultiplier(transformative, {thunderbird});
   s.shatteredbonus = percentMultiplier(transformative, {});
-  s.vaporizebonus = percentMultiplier(s.amplifyingEMbonus, {when(s.witch4pOn, 0.15)});
-  s.meltbonus = percentMultiplier(s.amplifyingEMbonus, {when(s.witch4pOn, 0.15)});
+  s.vaporizebonus = amplifyingMultiplier(s, s.EMtotal);
+  s.meltbonus = s.vaporizebonus;
   s.swirlbonus = percentMultiplier(transformative, {});
 
   for (const TransformativeHit& hit : kTransformativeHits) {

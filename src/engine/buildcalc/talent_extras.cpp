@@ -20,6 +20,14 @@ double ayatoNamisenHPBonus(const BuildState& s) {
   return s.ayatoNamisenDMGBonus * s.ayatonamisenstack;
 }
 
+double yoimiyaTeikaRatio(const BuildState& s, double hitRatio) {
+  return hitRatio * s.yoimiyaTeikaFireDanceBonus / 100;
+}
+
+double wandererFushoudanRatio(const BuildState& s, double hitRatio) {
+  return hitRatio * s.wandererFushoudanDMG / 100;
+}
+
 double wandererC2BurstBonus(const BuildState& s) {
   return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0;
 }
@@ -37,7 +45,11 @@ double alhaithamMysteriesValue(const BuildState& s) {
 }
 
 double alhaithamMysteriesBonus(const BuildState& s) {
-  return s.alhaithammysteriesOn ? alhaithamMysteriesValue(s) : 0.0;
+  return alhaithamMysteriesBonusAt(s, s.EMtotal);
+}
+
+double alhaithamMysteriesBonusAt(const BuildState& s, int mastery) {
+  return s.alhaithammysteriesOn ? std::min(mastery * 0.1, 100.0) : 0.0;
 }
 
 double nahidaIllusoryHeartBonus(const BuildState& s) {
@@ -48,11 +60,59 @@ double nahidaIllusoryHeartBonus(const BuildState& s) {
 }
 
 double nahidaAwakeningBonus(const BuildState& s) {
-  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.1, 80.0) : 0.0;
+  return nahidaAwakeningBonusAt(s.EMtotal);
 }
 
 double nahidaAwakeningCritRate(const BuildState& s) {
-  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.03, 24.0) : 0.0;
+  return nahidaAwakeningCritRateAt(s.EMtotal);
+}
+
+double nahidaAwakeningBonusAt(int mastery) {
+  return mastery > 200 ? std::min((mastery - 200) * 0.1, 80.0) : 0.0;
+}
+
+double nahidaAwakeningCritRateAt(int mastery) {
+  return mastery > 200 ? std::min((mastery - 200) * 0.03, 24.0) : 0.0;
+}
+
+double eulaC4Bonus(const BuildState& s) {
+  return s.eulac4On ? 25.0 : 0.0;
+}
+
+double ayatoC1Bonus(const BuildState& s) {
+  return s.ayatoc1On ? 40.0 : 0.0;
+}
+
+double dehyaC2Bonus(const BuildState& s) {
+  return s.dehyac2On ? 50.0 : 0.0;
+}
+
+double dehyaC6CritRate(const BuildState& s) {
+  return s.dehyac6On ? 10.0 : 0.0;
+}
+
+double dehyaC6CritDamage(const BuildState& s) {
+  return s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0;
+}
+
+double tighnariC1CritRate(const BuildState& s) {
+  return s.tighnaric1On ? 15.0 : 0.0;
+}
+
+double ittoC6CritDamage(const BuildState& s) {
+  return s.ittoc6On ? 70.0 : 0.0;
+}
+
+double raidenC2IgnoredDef(const BuildState& s) {
+  return s.raidenc2On ? 60.0 : 0.0;
+}
+
+double yaeC6IgnoredDef(const BuildState& s) {
+  return s.yaec6On ? 60.0 : 0.0;
+}
+
+double weaponCritRateBonus(const BuildState& s, AttackKind kind) {
+  return kind == AttackKind::burst ? s.catchburstCRpercent : 0.0;
 }
 
 }  // namespace buildcalc

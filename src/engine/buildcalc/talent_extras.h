@@ -1,6 +1,8 @@
 #pragma once
-// Extra DMG bonuses of talents that the damage rows pass to single hits.
+// Extra DMG bonuses, CRIT Rates and HP shares of talents and weapons that the damage rows, the
+// damage card and the panel analysis pass to single hits: each is worked out here once.
 
+#include "engine/damage/damage_types.h"
 #include "engine/state/build_state.h"
 
 namespace buildcalc {
@@ -10,6 +12,8 @@ double alhaithamMysteriesValue(const BuildState& s);
 // The same, as the extra bonus of his Mirror Projection and Fetters of Phenomena hits: 0 while
 // the talent's switch `alhaithammysteriesOn` is off.
 double alhaithamMysteriesBonus(const BuildState& s);
+// The bonus at another Elemental Mastery, as the analysis raises it.
+double alhaithamMysteriesBonusAt(const BuildState& s, int mastery);
 
 // Nahida's Illusory Heart: the Tri-Karma Purification bonus of one or two Pyro team mates while
 // `nahidaillusoryheartOn`; 0 with none.
@@ -18,6 +22,27 @@ double nahidaIllusoryHeartBonus(const BuildState& s);
 // Purification bonus per point, at most 80, and 0.03 % CRIT Rate per point, at most 24.
 double nahidaAwakeningBonus(const BuildState& s);
 double nahidaAwakeningCritRate(const BuildState& s);
+// The same at another Elemental Mastery, as the analysis raises it.
+double nahidaAwakeningBonusAt(int mastery);
+double nahidaAwakeningCritRateAt(int mastery);
+
+// Constellation bonuses of single hits, 0 while their switch is off: Eula's fourth (Lightfall
+// Sword DMG +25 %), Ayato's first (Shunsuiken DMG +40 %), Dehya's second (Molten Inferno DMG
+// +50 %), her sixth (Flame-Mane's Fist CRIT Rate +10 and CRIT DMG +15 per stack) and Tighnari's
+// first (charged-attack CRIT Rate +15); Raiden's and Yae's second and sixth ignore 60 % of DEF.
+double eulaC4Bonus(const BuildState& s);
+double ayatoC1Bonus(const BuildState& s);
+double dehyaC2Bonus(const BuildState& s);
+double dehyaC6CritRate(const BuildState& s);
+double dehyaC6CritDamage(const BuildState& s);
+double tighnariC1CritRate(const BuildState& s);
+// Itto's sixth constellation: CRIT DMG +70 on his charged attacks.
+double ittoC6CritDamage(const BuildState& s);
+double raidenC2IgnoredDef(const BuildState& s);
+double yaeC6IgnoredDef(const BuildState& s);
+
+// The Catch's extra CRIT Rate: it counts on elemental bursts only.
+double weaponCritRateBonus(const BuildState& s, AttackKind kind);
 
 // The ratios of talents that depend on a stack count or a state, in percent of the scaling stat:
 // Raiden's Resolve bonus of the stacks held; Eula's Lightfall Sword with its Lightfall stacks; Hu
@@ -26,6 +51,9 @@ double raidenResolveBonus(const BuildState& s);
 double eulaLightfallSwordDMG(const BuildState& s);
 double hutaoSpiritSootherRatio(const BuildState& s);
 double ayatoNamisenHPBonus(const BuildState& s);
+// A normal-attack ratio under Yoimiya's Niwabi Fire-Dance, and under Wanderer's Kuugo: Fushoudan.
+double yoimiyaTeikaRatio(const BuildState& s, double hitRatio);
+double wandererFushoudanRatio(const BuildState& s, double hitRatio);
 // Wanderer's second constellation: 4 % burst DMG per stack held, 0 while it is off.
 double wandererC2BurstBonus(const BuildState& s);
 

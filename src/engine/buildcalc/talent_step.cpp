@@ -90,9 +90,10 @@ void storeSesshouSakura(BuildState& s) {
   store(s, &TalentValues::yaeSesshouSakuraDMG, "yae", key, governingLevel(s, kSkill));
 }
 
-// Zhongli's Dominance of Earth adds a fixed share of max HP to his skill and burst hits, whatever
-// the talent levels.
+// Zhongli's Dominance of Earth adds a fixed share of max HP to his normal, charged and plunging
+// hits, his skill and his burst, whatever the talent levels.
 void storeZhongliHPRatios(BuildState& s) {
+  s.zhongliAttackHPratio = 1.39;
   s.zhongliSkillHPratio = 1.9;
   s.zhongliBurstHPratio = 33.0;
 }

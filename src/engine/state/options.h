@@ -55,7 +55,8 @@ struct BuildOptions {
 
   // Zhongli
   int zhongliresonantwavesstack = 1;
-  double zhongliHPratio = 1.9;  // fixed term, no control writes it
+  // A fixed term no control writes; the damage rows read the engine's zhongliAttackHPratio.
+  double zhongliHPratio = 1.9;
 
   // Yae Miko
   bool yaec2On = false;

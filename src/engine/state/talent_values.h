@@ -91,8 +91,9 @@ struct TalentValues {
   double zhongliShieldBaseAbsorption = 0.0;
   double zhongliAdditionalShieldAbsorption = 0.0;
   double zhongliPlanetBefallDMG = 0.0;
-  // Dominance of Earth: percent of max HP added to Stone Stele and resonance hits, and to
-  // Planet Befall (normal, charged and plunging hits take zhongliHPratio)
+  // Dominance of Earth: percent of max HP added to his normal, charged and plunging hits, to
+  // Stone Stele and resonance hits, and to Planet Befall
+  double zhongliAttackHPratio = 0.0;
   double zhongliSkillHPratio = 0.0;
   double zhongliBurstHPratio = 0.0;
 

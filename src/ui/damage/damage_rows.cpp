@@ -5,6 +5,7 @@
 
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "ui/results/element_colors.h"
 #include "ui/results/number_text.h"
 
@@ -46,11 +47,6 @@ class ExtraList {
   std::size_t size_ = 0;
 };
 
-// The Catch's extra CRIT Rate counts on every burst.
-double catchCR(const BuildState& s, AttackKind kind) {
-  return kind == AttackKind::burst ? s.catchburstCRpercent : 0.0;
-}
-
 double reactionBonus(const BuildState& s, Reaction reaction) {
   return reaction == Reaction::melt ? s.meltbonus : s.vaporizebonus;
 }
@@ -85,11 +81,11 @@ const DamageRowDef* variedRow(std::span<const DamageRowDef> rows, std::size_t in
 results::DamageTriple singleFigures(const BuildState& s, const DamageRowDef& row,
                                     double multiplier) {
   const AttackKind kind = row.attack;
-  return results::damageTriple(s, TermList(s, row).span(), ExtraList(s, row).span(), row.element(s),
-                               kind, multiplier,
-                               {.alonebonusCD = row.alonebonusCD(s),
-                                .alonebonusCR = row.alonebonusCR(s) + catchCR(s, kind),
-                                .ignoreDef = row.ignoreDef(s)});
+  return results::damageTriple(
+      s, TermList(s, row).span(), ExtraList(s, row).span(), row.element(s), kind, multiplier,
+      {.alonebonusCD = row.alonebonusCD(s),
+       .alonebonusCR = row.alonebonusCR(s) + buildcalc::weaponCritRateBonus(s, kind),
+       .ignoreDef = row.ignoreDef(s)});
 }
 
 // The sum over the hits in list order; `reactionMultiplier` replaces every hit's multiplier.
@@ -102,10 +98,11 @@ results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageR
     if (!source || !hit.when(s)) continue;
     const double multiplier = reactionMultiplier ? *reactionMultiplier : hit.multiplier(s);
     const ExtraList extras(s, *source);
-    sum += results::damageTriple(
-        s, TermList(s, *source).span(), hit.withExtra ? extras.span() : std::span<const double>{},
-        element, row.attack, multiplier,
-        {.alonebonusCR = catchCR(s, row.attack), .ignorereaction = hit.ignorereaction});
+    sum += results::damageTriple(s, TermList(s, *source).span(),
+                                 hit.withExtra ? extras.span() : std::span<const double>{}, element,
+                                 row.attack, multiplier,
+                                 {.alonebonusCR = buildcalc::weaponCritRateBonus(s, row.attack),
+                                  .ignorereaction = hit.ignorereaction});
   }
   return sum;
 }

@@ -85,6 +85,27 @@ TEST(ClosedFormCards, CritRowsAtRate60AndDamage120) {
   }
 }
 
+// The Catch's CRIT Rate counts on the burst cards, as on their rows, and on no other card.
+TEST(ClosedFormCards, TheCatchCountsOnBurstsOnly) {
+  for (const char* character : {"xiangling", "raiden", "eula", "xingqiu", "yae", "hutao"}) {
+    BuildState s = closedFormBuild(character);
+    s.catchburstCRpercent = 40;
+    const bool burst =
+        std::string_view(character) != "yae" && std::string_view(character) != "hutao";
+    // At 100 % the rate has nothing left to gain; at 60 % it gains as without the Catch.
+    EXPECT_EQ(rowsOf(s).at(1), burst ? "0.0 0.0" : "7.0 2.7") << character;
+    EXPECT_EQ(rowsOf(s).at(2), burst ? "4.5 3.5" : "3.5 2.7") << character;
+  }
+}
+
+// Xiangling's sixth constellation is part of the pyro bonus behind Pyronado's row and her card.
+TEST(ClosedFormCards, XianglingKeepsHerSixthConstellation) {
+  BuildState s = closedFormBuild("xiangling");
+  s.pyroDMGbonus = 15;
+  s.xianglingc6On = true;
+  EXPECT_EQ(rowsOf(s).at(3), "8.7");  // 0.1 over 1.15
+}
+
 TEST(ClosedFormCards, CritRowsAtTheLimitAndBelowZero) {
   BuildState s = closedFormBuild("tartaglia");
   s.CRtotal = 100;
@@ -144,16 +165,19 @@ TEST(ClosedFormCards, TsubaAtRecharge292) {
   EXPECT_EQ(rowsOf(s).at(5), "0.0 0.0");  // no set effect
   s.tsuba4pOn = true;
   s.ERtotal = 292;
-  EXPECT_EQ(rowsOf(s).at(5), "0.0 1.1");  // the smaller candidate stays below the limit
+  // The set's bonus rises up to its limit of 75: by 2 for "+10%", by 1.625 for "+6.5%".
+  EXPECT_EQ(rowsOf(s).at(5), "1.4 1.1");
   s.ERtotal = 293.5;
+  EXPECT_EQ(rowsOf(s).at(5), "1.1 1.1");
+  s.ERtotal = 300;
   EXPECT_EQ(rowsOf(s).at(5), "0.0 0.0");
 
-  // Raiden: her own 0.4 x ER always counts; the set only below the limit.
+  // Raiden: her own 0.4 x ER always counts; the set up to its limit.
   BuildState r = closedFormBuild("raiden");
   EXPECT_EQ(rowsOf(r).at(5), "4.0 2.6");
   r.tsuba4pOn = true;
   r.ERtotal = 292;
-  EXPECT_EQ(rowsOf(r).at(5), "4.0 4.2");
+  EXPECT_EQ(rowsOf(r).at(5), "6.0 4.2");
 }
 
 TEST(ClosedFormCards, RaidenEngulfingLightningUntilItsLimit) {

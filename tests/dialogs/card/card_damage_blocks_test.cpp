@@ -67,20 +67,16 @@ std::vector<Case> cases() {
                          cryo, charged);
                    };
                    return {{"Frostflake Arrow All:", arrows(1)},
-                           {"Frostflake Arrow AllMelt:(182.3%)", arrows(melt)}};
+                           {"Frostflake Arrow All Melt:(182.3%)", arrows(melt)}};
                  }});
-  // yoimiya: T lights hits 1 to 6 only; hits 1, 4 and 7 vaporize.
+  // yoimiya: T lights all seven hits, as on the skill panel; hits 1, 4 and 7 vaporize.
   all.push_back(
       {"yoimiya", "yoimiya", [](BuildState& s) { s.yoimiyaTeikaFireDanceBonus = 161.74; },
        [](const BuildState& s) -> std::vector<Expected> {
          const double t = s.yoimiyaTeikaFireDanceBonus;
-         const std::vector<double> ratios{s.hit1DMG * t / 100,
-                                          s.hit1DMG * t / 100,
-                                          s.hit2DMG * t / 100,
-                                          s.hit3DMG * t / 100,
-                                          s.hit4DMG * t / 100,
-                                          s.hit4DMG * t / 100,
-                                          s.hit5DMG};
+         const std::vector<double> ratios{
+             s.hit1DMG * t / 100, s.hit1DMG * t / 100, s.hit2DMG * t / 100, s.hit3DMG * t / 100,
+             s.hit4DMG * t / 100, s.hit4DMG * t / 100, s.hit5DMG * t / 100};
          std::vector<Hit> plain, vaporized;
          for (std::size_t i = 0; i < ratios.size(); ++i) {
            plain.push_back({{atkTerm(ratios[i])}});
@@ -89,7 +85,7 @@ std::vector<Case> cases() {
          }
          return {
              {"Teika Fire Dance/per loop:", figuresOf(s, plain, pyro, normal)},
-             {"Teika Fire Dance/per loopVaporize:147Type", figuresOf(s, vaporized, pyro, normal)}};
+             {"Teika Fire Dance/per loop Vaporize:147Type", figuresOf(s, vaporized, pyro, normal)}};
        }});
   for (const bool infusion : {false, true}) {
     all.push_back({infusion ? "ayaka infused" : "ayaka", "ayaka",
@@ -147,7 +143,7 @@ std::vector<Case> cases() {
          }});
   }
   // itto: the DEF term stays with ratio 0 without Bloodline; the sixth constellation's CRIT DMG
-  // does not enter the card.
+  // +70 enters the card, as it enters his row on the main screen.
   all.push_back({"itto outside his burst", "itto",
                  [](BuildState& s) {
                    s.ittobloodlineOn = false;
@@ -157,7 +153,8 @@ std::vector<Case> cases() {
                  [](const BuildState& s) -> std::vector<Expected> {
                    const double slash = s.ittoAratakiKesagiriComboSlashDMG;
                    return {{"Arataki Kesagiri Combo Slash:(" + held(slash) + "%)",
-                            figuresOf(s, {{{atkTerm(slash), defTerm(0)}}}, physical, charged)}};
+                            figuresOf(s, {{{atkTerm(slash), defTerm(0)}}}, physical, charged,
+                                      {.alonebonusCD = 70})}};
                  }});
   all.push_back({"itto in his burst with Bloodline", "itto",
                  [](BuildState& s) {

@@ -46,7 +46,7 @@ constexpr DamageRowDef musou(Place place, std::string_view key, std::string_view
                 {label(key), text(":("), number(kRatio), text("%) + "), label("Resolve Bonus"),
                  text(":("), number(kResolve, NumberFormat::twoDecimals), text(ending)},
                 kMusou<kRatio, kResolves>, electro, burst)
-      .ignoringDef([](const S& s) { return s.raidenc2On ? 60.0 : 0.0; });
+      .ignoringDef(&buildcalc::raidenC2IgnoredDef);
 }
 constexpr DamageRowDef kRaiden[] = {
     musou<&S::raidenMusoushinsetsuMusounohitotachiDMG>(header, "Musounohitotachi"),
@@ -74,7 +74,7 @@ constexpr DamageRowDef kEula[] = {
         [](const S& s) { return s.eulaGlacialIlluminationDMG / 2; }, cryo, burst),
     atkRow(row, titled("Lightfall Sword", {.format = NumberFormat::twoDecimalsPlain}),
            &buildcalc::eulaLightfallSwordDMG, physical, burst)
-        .withExtra({[](const S& s) { return s.eulac4On ? 25.0 : 0.0; }}),
+        .withExtra({&buildcalc::eulaC4Bonus}),
 };
 
 // Planet Befall adds Zhongli's burst share of max HP.
@@ -231,7 +231,7 @@ constexpr DamageRowDef kAlhaitham[] = {
               {atk(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
                em(&S::alhaithamFettersOfPhenomenaInstanceEMDMG)},
               dendro, burst)
-        .withExtra({kMysteriesLaidBare}),
+        .withExtra({&buildcalc::alhaithamMysteriesBonus}),
     summed(row, colonTitle("Particular Field: Fetters of Phenomena whole DMG"), kFettersOfPhenomena,
            dendro, burst),
 };
@@ -244,8 +244,8 @@ constexpr DamageRowDef lionessBite(std::string_view key, double S::*atkRatio, do
                    {label(key), text(":("), number(atkRatio), text("%ATK + "), number(hpRatio),
                     text("%HP)")},
                    {atk(atkRatio), hp(hpRatio), kDehyaC1}, pyro, burst)
-      .withCritRate([](const S& s) { return s.dehyac6On ? 10.0 : 0.0; })
-      .withCritDamage([](const S& s) { return s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0; });
+      .withCritRate(&buildcalc::dehyaC6CritRate)
+      .withCritDamage(&buildcalc::dehyaC6CritDamage);
 }
 constexpr DamageRowDef kDehya[] = {
     lionessBite("The Lioness' Bite: Flame-Mane's Fist DMG", &S::dehyaFlameManesFistATKDMG,

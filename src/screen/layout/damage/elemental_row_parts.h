@@ -1,7 +1,6 @@
 #pragma once
 // Pieces the skill, burst and reaction tables share.
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -31,12 +30,6 @@ constexpr DamageRowDef hpLine(Title title, Number value) {
 constexpr DamageRowDef healLine(Title title, Number value) {
   return barRow(title, value, swatchPaint(material::Swatch::green, 400, true));
 }
-
-// Alhaitham's Mysteries Laid Bare: 0.1 % DMG per point of Elemental Mastery, at most 100 %,
-// while the passive is on.
-constexpr Number kMysteriesLaidBare = [](const BuildState& s) {
-  return s.alhaithammysteriesOn ? std::min(s.EMtotal * 0.1, 100.0) : 0.0;
-};
 
 // The "diy" block of a skill or burst multiplier: one group headed by the physical row with a
 // row per element and the Melt and Vaporize rows, every title led by the element's name.

@@ -1,5 +1,6 @@
 // The "Normal ATK DMG Panel" blocks of "ganyu" to "xingqiu", in panel order.
 
+#include "engine/buildcalc/talent_extras.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
 
@@ -61,7 +62,7 @@ constexpr ElementRule kIttoElement{&S::ittoroyaldescentOn, geo, physical};
 constexpr DamageRowDef ittoSlash(Place place, std::string_view key, double S::*ratio) {
   return damageRow(place, titled(key), {atk(ratio), def(35).orZeroUnless(&S::ittobloodlineOn)},
                    kIttoElement, charged)
-      .withCritDamage([](const S& s) { return s.ittoc6On ? 70.0 : 0.0; });
+      .withCritDamage(&buildcalc::ittoC6CritDamage);
 }
 
 constexpr auto kItto =
@@ -92,11 +93,11 @@ constexpr auto kXiao =
            atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, kXiaoElement, plunge),
            atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, kXiaoElement, plunge));
 
-// Zhongli's attacks add `zhongliHPratio` percent of total HP.
+// Zhongli's attacks add `zhongliAttackHPratio` percent of total HP.
 constexpr DamageRowDef zhongliRow(std::string_view key, double S::*ratio, AttackKind kind,
                                   std::string_view ending = kOnce) {
-  return damageRow(inGroup, titled(key, {.ending = ending}), {atk(ratio), hp(&S::zhongliHPratio)},
-                   physical, kind);
+  return damageRow(inGroup, titled(key, {.ending = ending}),
+                   {atk(ratio), hp(&S::zhongliAttackHPratio)}, physical, kind);
 }
 
 constexpr HitRef kZhongliLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),

@@ -53,9 +53,7 @@ constexpr auto kKokomi = rowsOf(
 
 // Tighnari's charged shots take CRIT Rate +15 with his first constellation.
 constexpr DamageRowDef tighnariShot(Place place, Title title, Number ratio) {
-  return atkRow(place, title, ratio, dendro, charged).withCritRate([](const S& s) {
-    return s.tighnaric1On ? 15.0 : 0.0;
-  });
+  return atkRow(place, title, ratio, dendro, charged).withCritRate(&buildcalc::tighnariC1CritRate);
 }
 
 constexpr auto kTighnari =

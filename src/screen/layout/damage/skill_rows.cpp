@@ -1,7 +1,5 @@
 // The "Elemental Skill Panel" blocks, in panel order.
 
-#include <algorithm>
-
 #include "engine/buildcalc/talent_extras.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
@@ -35,7 +33,7 @@ constexpr Title teikaTitle(std::string_view key, double S::*hitRatio, std::strin
       text(ending)};
 }
 template <auto kHit>
-constexpr Number kTeika = [](const S& s) { return s.*kHit * s.yoimiyaTeikaFireDanceBonus / 100; };
+constexpr Number kTeika = [](const S& s) { return buildcalc::yoimiyaTeikaRatio(s, s.*kHit); };
 
 // The string: 1-Hit twice, 2-Hit, 3-Hit, 4-Hit twice, 5-Hit; the vaporized string reacts on the
 // first, fourth and seventh hit.
@@ -75,7 +73,7 @@ constexpr DamageRowDef kHutao[] = {
               {atk(&S::hutaoBloodBlossomDMG), hp(10).orZeroUnless(&S::hutaoc2On)}, pyro, skill),
 };
 
-constexpr Number kEulaC4 = [](const S& s) { return s.eulac4On ? 25.0 : 0.0; };
+constexpr Number kEulaC4 = &buildcalc::eulaC4Bonus;
 
 // Roiling Rime is a Lightfall Sword of half the base: a physical burst hit.
 constexpr DamageRowDef kEula[] = {
@@ -115,13 +113,13 @@ constexpr DamageRowDef kZhongli[] = {
 constexpr DamageRowDef kYae[] = {
     atkRow(row, titled("Yakan Evocation: Sesshou Sakura DMG"), &S::yaeSesshouSakuraDMG, electro,
            skill)
-        .ignoringDef([](const S& s) { return s.yaec6On ? 60.0 : 0.0; }),
+        .ignoringDef(&buildcalc::yaeC6IgnoredDef),
 };
 
 // Shunsuiken slashes add the Namisen stacks' share of max HP (N) and the first constellation's
 // bonus (C); they are normal attacks.
 constexpr Number kNamisen = &buildcalc::ayatoNamisenHPBonus;
-constexpr Number kAyatoC1 = [](const S& s) { return s.ayatoc1On ? 40.0 : 0.0; };
+constexpr Number kAyatoC1 = &buildcalc::ayatoC1Bonus;
 constexpr DamageRowDef shunsuiken(std::string_view key, double S::*ratio) {
   return damageRow(header, titled(key), {atk(ratio), hp(kNamisen)}, hydro, normal)
       .withExtra({kAyatoC1});
@@ -230,24 +228,12 @@ constexpr DamageRowDef kCyno[] = {
         .shownWhen(&S::cynofeatherfallOn),
 };
 
-// Tri-Karma Purification: the Illusory Heart bonus with one or two Pyro allies (P), and
-// Awakening Elucidated's bonus (M) and CRIT Rate (K) from the Elemental Mastery above 200.
-constexpr Number kIllusoryHeartPyro = [](const S& s) {
-  if (!s.nahidaillusoryheartOn) return 0.0;
-  if (s.nahidapyrocount == 1) return s.nahidaIllusoryHeart1PyroDMGBonus;
-  if (s.nahidapyrocount == 2) return s.nahidaIllusoryHeart2PyroDMGBonus;
-  return 0.0;
-};
-constexpr Number kAwakeningBonus = [](const S& s) {
-  return s.EMtotal <= 200 ? 0.0 : std::min((s.EMtotal - 200) * 0.1, 80.0);
-};
-constexpr Number kAwakeningCritRate = [](const S& s) {
-  return s.EMtotal <= 200 ? 0.0 : std::min((s.EMtotal - 200) * 0.03, 24.0);
-};
+// Tri-Karma Purification: the Illusory Heart bonus with one or two Pyro allies, and Awakening
+// Elucidated's bonus and CRIT Rate from the Elemental Mastery above 200.
 constexpr DamageRowDef triKarma(Title title, Number atkRatio, Number emRatio) {
   return damageRow(row, title, {atk(atkRatio), em(emRatio)}, dendro, skill)
-      .withExtra({kIllusoryHeartPyro, kAwakeningBonus})
-      .withCritRate(kAwakeningCritRate);
+      .withExtra({&buildcalc::nahidaIllusoryHeartBonus, &buildcalc::nahidaAwakeningBonus})
+      .withCritRate(&buildcalc::nahidaAwakeningCritRate);
 }
 constexpr DamageRowDef kNahida[] = {
     atkRow(row, titled("All Schemes to Know Press DMG"), &S::nahidaAllSchemesToKnowPressDMG, dendro,
@@ -293,10 +279,11 @@ constexpr DamageRowDef kFischl[] = {
 // Kuugo: Fushoudan hits are the normal attacks times the skill's f; the sixth constellation adds
 // 40 % of each again.
 template <auto kHit>
-constexpr Number kFushoudan = [](const S& s) { return s.*kHit * s.wandererFushoudanDMG / 100; };
+constexpr Number kFushoudan =
+    [](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.*kHit); };
 template <auto kHit>
 constexpr Number kFushoudanExtra =
-    [](const S& s) { return s.*kHit * s.wandererFushoudanDMG / 100 * 0.4; };
+    [](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.*kHit) * 0.4; };
 constexpr Title fushoudanTitle(std::string_view key, std::string_view hitKey,
                                std::string_view ending) {
   return {label(key), text(":("),    number(&S::wandererFushoudanDMG),
@@ -352,7 +339,7 @@ constexpr DamageRowDef kAlhaitham[] = {
          number([](const S& s) { return double(s.alhaithammirrorcount); }, NumberFormat::whole)},
         {atk(&S::alhaithamMirrorProjectionATKDMG), em(&S::alhaithamMirrorProjectionEMDMG)}, dendro,
         skill)
-        .withExtra({kMysteriesLaidBare})
+        .withExtra({&buildcalc::alhaithamMysteriesBonus})
         .shownWhen([](const S& s) { return s.alhaithammirrorcount > 0; }),
 };
 
@@ -371,7 +358,7 @@ constexpr DamageRowDef kDehya[] = {
               {label("Molten Inferno:Field DMG"), text(":("), number(&S::dehyaFieldATKDMG),
                text("%ATK + "), number(&S::dehyaFieldHPBonus), text("%HP)")},
               {atk(&S::dehyaFieldATKDMG), hp(&S::dehyaFieldHPBonus), kDehyaC1}, pyro, skill)
-        .withExtra({[](const S& s) { return s.dehyac2On ? 50.0 : 0.0; }}),
+        .withExtra({&buildcalc::dehyaC2Bonus}),
     vaporize(1.5),
     melt(2),
 };

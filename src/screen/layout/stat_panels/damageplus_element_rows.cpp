@@ -185,8 +185,7 @@ const std::vector<StatRowDef> kGeoRows = rows(
         kHunter,
     });
 
-// Tighnari's second constellation counts for any character in the engine, so its entry shows
-// whenever the toggle is on.
+// Tighnari's second constellation counts only while he is the character, as in the engine.
 const std::vector<StatRowDef> kDendroRows = rows(
     ownParts<&S::clevelDendroDMGpercent, &S::weaponDendroDMGpercent, 12, &S::a4mainDendroDMG>(),
     {

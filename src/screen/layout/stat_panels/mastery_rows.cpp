@@ -53,8 +53,7 @@ const std::vector<StatRowDef> kMasteryRows{
           [](const S& s) -> Amount { return 25 * s.elegyfortheendref + 75; }),
     entry(characterWith<"tighnari", &S::tighnarikeensightOn>, "Keen Sight",
           shade(Swatch::green, 300), fixed<50>),
-    // Tighnari's fourth constellation counts for the whole party in the engine, so its entries
-    // show whenever their toggles are on.
+    // Tighnari's fourth constellation counts only while he is the character, as in the engine.
     entry(characterWith<"tighnari", &S::tighnaric4On1>, "Tighnari(Constellation4-1)",
           shade(Swatch::lightGreen, 700), fixed<60>),
     entry(characterWith<"tighnari", &S::tighnaric4On2>, "Tighnari(Constellation4-2)",

@@ -85,13 +85,13 @@ const RowCase kCases[] = {
     {"zhongli", nothing, "5-Hit Damage:(", "% ×4)",
      [](const BuildState& s) {
        return Terms{BaseSectionItem(s.hit5DMG, TermType::allatk),
-                    BaseSectionItem(1.9, TermType::allHP)};
+                    BaseSectionItem(1.39, TermType::allHP)};
      },
      physical, normal},
     {"zhongli", nothing, "Low Plunge Damage:(", "%)",
      [](const BuildState& s) {
        return Terms{BaseSectionItem(s.lowPlungeDMG, TermType::allatk),
-                    BaseSectionItem(1.9, TermType::allHP)};
+                    BaseSectionItem(1.39, TermType::allHP)};
      },
      physical, plunge},
     {"yae", nothing, "Charged Attack Damage:(", "%)",

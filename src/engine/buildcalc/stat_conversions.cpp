@@ -1,0 +1,28 @@
+#include "engine/buildcalc/stat_conversions.h"
+
+#include "engine/tables/talents.h"
+
+namespace buildcalc {
+
+double tsubaBurstBonus(double erTotal) {
+  const double bonus = erTotal / 4;
+  return bonus < 75 ? bonus : 75.0;
+}
+
+double engulfingLightningAtk(const BuildState& s, double erTotal) {
+  const long long refinement = s.weaponref;
+  const double fromER = (erTotal - 100) * static_cast<double>(7 * refinement + 21) / 100;
+  const long long cap = 10 * refinement + 70;
+  const double percent = fromER < static_cast<double>(cap) ? fromER : static_cast<double>(cap);
+  return s.atkbase / 100.0 * percent;
+}
+
+double hutaoParamitaAtk(const BuildState& s, double hpTotal) {
+  const auto increase = tables::talentValue("hutao", "paramita atk increase", s.eskilllv);
+  if (!increase) return 0.0;
+  const double fromHP = hpTotal * *increase / 100;
+  const long long cap = 4 * static_cast<long long>(s.atkbase);
+  return fromHP <= static_cast<double>(cap) ? fromHP : static_cast<double>(cap);
+}
+
+}  // namespace buildcalc

@@ -1,0 +1,17 @@
+#pragma once
+// Stats that follow another stat up to a limit. The stat computation adds them at the build's
+// totals; the panel analysis asks them again at a raised total.
+
+#include "engine/state/build_state.h"
+
+namespace buildcalc {
+
+// The "tsuba" 4-piece effect: a burst DMG bonus of a quarter of Energy Recharge, at most 75.
+double tsubaBurstBonus(double erTotal);
+// Engulfing Lightning: (ER - 100) x (7r + 21) % of base ATK as ATK, at most (10r + 70) %; no lower
+// bound.
+double engulfingLightningAtk(const BuildState& s, double erTotal);
+// Hu Tao's Paramita Papilio: a share of HP as ATK, at most 4 x base ATK; 0 without a talent value.
+double hutaoParamitaAtk(const BuildState& s, double hpTotal);
+
+}  // namespace buildcalc
