@@ -3,6 +3,8 @@
 #include <QtDebug>
 #include <algorithm>
 
+#include "app/logging.h"
+
 namespace lumvarro {
 
 DeepLinkRoute routeDeepLink(std::optional<std::string_view> link) {
@@ -31,7 +33,7 @@ void DeepLinks::handleUniLink(const std::optional<QString>& link) {
   const DeepLinkRoute route = routeDeepLink(text);
   if (route.target == DeepLinkTarget::none) return;
   const QString lower = QString::fromStdString(route.link);
-  qInfo().noquote() << "handle link:" << lower;
+  qCDebug(lcLinks).noquote() << "handle link:" << lower;
   switch (route.target) {
     case DeepLinkTarget::widgetSetup:
       emit widgetPageRequested();
@@ -40,7 +42,7 @@ void DeepLinks::handleUniLink(const std::optional<QString>& link) {
       emit profileImportRequested(lower);
       break;
     default:
-      qInfo() << "no link handler valid";
+      qCWarning(lcLinks) << "no link handler valid";
   }
 }
 

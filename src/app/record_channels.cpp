@@ -11,6 +11,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/my_home_page_state.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
@@ -122,7 +123,7 @@ void RecordChannels::fetchsavedstate() {
       services_.preferences.string(kSavedStateKey).value_or(QStringLiteral("999"));
   if (saved == u"999") return;
   if (const auto error = setbuild(saved))
-    qInfo().noquote() << "saved build not restored:" << *error;
+    qCWarning(lcRecord).noquote() << "saved build not restored:" << *error;
 }
 
 void RecordChannels::startAutoSave(AutoSaveTimes times) {
@@ -133,16 +134,16 @@ void RecordChannels::startAutoSave(AutoSaveTimes times) {
 bool RecordChannels::autoSave() {
   services_.preferences.setString(kSavedStateKey, exportText());
   if (!services_.preferences.sync()) {
-    qInfo() << "auto-save failed: the preferences could not be written";
+    qCWarning(lcRecord) << "auto-save failed: the preferences could not be written";
     return false;
   }
-  qInfo() << "saved";
+  qCDebug(lcRecord) << "saved";
   return true;
 }
 
 void RecordChannels::saveBuild() {
   QStringList items = services_.preferences.stringList(kItemsKey).value_or(QStringList());
-  qInfo() << "saved builds:" << items.size();
+  qCDebug(lcRecord) << "saved builds:" << items.size();
   // Beyond the limit the second oldest goes; the oldest stays.
   if (items.size() > kItemsBeforeTrim) items.removeAt(1);
   items.append(exportText());
@@ -156,14 +157,14 @@ void RecordChannels::saveBuild() {
 
 void RecordChannels::applyOrReport(const QString& recordText) {
   if (const auto error = setbuild(recordText)) {
-    qInfo().noquote() << "build not applied:" << *error;
+    qCWarning(lcRecord).noquote() << "build not applied:" << *error;
     home_.change([&] { home_.messages()->showError(*error); });
   }
 }
 
 void RecordChannels::pasteBuild() {
   const QString pasted = services_.clipboard.text();
-  qInfo().noquote() << "pasted:" << pasted.left(200) << QLocale::system().name();
+  qCDebug(lcRecord) << "pasted a text of" << pasted.size() << "characters";
   if (pasted.isEmpty()) return;
   applyOrReport(pasted);
 }
@@ -194,7 +195,7 @@ void RecordChannels::importBuildFile() {
       home_.messages()->showError(QStringLiteral("the file is not UTF-8 text"));
       return;
     }
-    qInfo().noquote() << "imported:" << decoded.left(200);
+    qCDebug(lcRecord) << "imported a file of" << decoded.size() << "characters";
     applyOrReport(decoded);
   });
 }
@@ -205,7 +206,7 @@ void RecordChannels::exportBuildFile() {
   services_.files.chooseSavePath(suggested, [this, bytes](std::optional<QString> path) {
     if (!path) return;
     if (const auto reason = writeWholeFile(*path, bytes)) {
-      qInfo().noquote() << "export failed:" << *reason;
+      qCWarning(lcRecord).noquote() << "export failed:" << *reason;
       home_.messages()->showError(QStringLiteral("the file could not be written: ") + *reason);
     }
   });
@@ -236,7 +237,7 @@ void RecordChannels::shareBuild() {
 
 void RecordChannels::shareAnswered(const HttpAnswer& answer) {
   home_.messages()->dismiss();
-  qInfo().noquote() << "upload answer:" << answer.body.left(500);
+  qCDebug(lcRecord) << "upload answered with status" << answer.status;
   if (!answer.answered) {
     home_.change([&] { home_.messages()->showError(answer.failure); });
     return;

@@ -6,6 +6,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/my_home_page_state.h"
 #include "app/record_texts.h"
 #include "app/services/http_client.h"
@@ -76,29 +77,31 @@ void ServerNotices::fetchserverversion() {
 
 void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& notification) {
   if (!version.answered || !notification.answered) {
-    qInfo().noquote() << "version fetch failed:" << version.failure << notification.failure;
+    qCWarning(lcNetwork).noquote()
+        << "version fetch failed:" << version.failure << notification.failure;
     return;
   }
   const json versionBody = parsedBody(version);
   const json notificationBody = parsedBody(notification);
   if (version.status != 200) {
-    qInfo() << "Failed to load";
+    qCWarning(lcNetwork) << "version fetch: Failed to load, status" << version.status;
     return;
   }
   const json latest = memberAt(versionBody, {"data", "attributes", "version"});
   if (!latest.is_string() || !notificationBody.is_object()) {
-    qInfo() << "version fetch: unexpected answer";
+    qCWarning(lcNetwork) << "version fetch: unexpected answer";
     return;
   }
   const std::string serverversion = latest.get<std::string>();
   const auto older = isOlderVersion(home_.state().appversion, serverversion);
   if (!older) {
-    qInfo().noquote() << "version fetch: not a version:" << QString::fromStdString(serverversion);
+    qCWarning(lcNetwork).noquote()
+        << "version fetch: not a version:" << QString::fromStdString(serverversion);
     return;
   }
   const json attributes = memberAt(notificationBody, {"data", "attributes"});
-  qInfo().noquote() << "version" << QString::fromStdString(serverversion)
-                    << QString::fromStdString(textAt(attributes, "emergencycn"));
+  qCDebug(lcNetwork).noquote() << "version" << QString::fromStdString(serverversion)
+                               << QString::fromStdString(textAt(attributes, "emergencycn"));
 
   const QString star = translated(home_.translator(), record_texts::star);
   const char* suffix = star == u"星级"     ? "cn"
@@ -132,9 +135,9 @@ void ServerNotices::counter() {
       joined(settings_.counterUrl, path), {},
       [](const HttpAnswer& answer) {
         if (answer.answered)
-          qInfo().noquote() << "counter:" << answer.body.left(200);
+          qCDebug(lcNetwork).noquote() << "counter:" << answer.body.left(200);
         else
-          qInfo().noquote() << "counter failed:" << answer.failure;
+          qCDebug(lcNetwork).noquote() << "counter failed:" << answer.failure;
       },
       HttpClient::kSmallAnswerBytes);
 }

@@ -6,6 +6,7 @@
 
 #include "app/dialog_routes.h"
 #include "app/i18n/translated.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/messages/message_texts.h"
 #include "app/my_home_page_state.h"
@@ -73,12 +74,13 @@ void ProfileImport::showSimpleDialogu() {
 void ProfileImport::openAppImportUIDPage(const QString& link) {
   const QUrlQuery query(QUrl(link).query());
   if (!query.hasQueryItem(QStringLiteral("uid"))) {
-    qInfo().noquote() << "import link without a uid:" << link.left(200);
+    qCWarning(lcImport).noquote() << "import link without a uid:" << link.left(200);
     return;
   }
   const QString uid = query.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded);
   if (!isProfileUid(uid)) {
-    if (!uid.isEmpty()) qInfo().noquote() << "import link with an unusable uid:" << uid.left(40);
+    if (!uid.isEmpty())
+      qCWarning(lcImport).noquote() << "import link with an unusable uid:" << uid.left(40);
     return;
   }
   importuid_ = uid;
@@ -109,7 +111,7 @@ void ProfileImport::importProfile(CountdownTimerButtonState* button) {
 void ProfileImport::answered(const HttpAnswer& answer) {
   home_.messages()->dismiss();
   if (!answer.answered) {
-    qInfo().noquote() << "profile request failed:" << answer.failure;
+    qCWarning(lcImport).noquote() << "profile request failed:" << answer.failure;
     home_.messages()->showError(answer.failure);
     return;
   }
@@ -121,7 +123,8 @@ void ProfileImport::answered(const HttpAnswer& answer) {
   profile::ProfileReading reading = profile::readProfileAnswer(
       std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
   if (!reading.answer) {
-    qInfo().noquote() << "profile answer refused:" << QString::fromStdString(reading.error);
+    qCWarning(lcImport).noquote() << "profile answer refused:"
+                                  << QString::fromStdString(reading.error);
     home_.messages()->showError(QString::fromStdString(reading.error));
     return;
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/i18n/translated.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/services/file_dialogs.h"
 #include "app/services/file_writer.h"
@@ -62,8 +63,6 @@ void CardSaver::captured(const QImage& picture, const QString& character) {
     return;
   }
   const QDateTime now = clock_();
-  qInfo().noquote() << now.toString(QStringLiteral("yyyyMMdd"));
-  qInfo().noquote() << now.toString(QStringLiteral("HHmmss"));
   services_.files.chooseImageSavePath(
       picturesFolder(), cardFileName(character, now),
       [this, bytes = *bytes](std::optional<QString> path) {
@@ -86,7 +85,7 @@ void CardSaver::write(const QString& path, const QByteArray& bytes) {
 }
 
 void CardSaver::fail(const QString& reason) {
-  qInfo().noquote() << "saving the card failed:" << reason;
+  qCWarning(lcCard).noquote() << "saving the card failed:" << reason;
   services_.messages.showError(reason);
   setSaving(false);
 }

@@ -5,6 +5,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/services/app_settings.h"
 #include "app/services/credential_store.h"
@@ -58,7 +59,8 @@ void AppWidgetPageState::fetchserverstaus() {
   services_.credentials.read(
       kCookieKey, [self](std::optional<QString> value, const QString& error) {
         if (!self) return;
-        if (!error.isEmpty()) qInfo().noquote() << "The cookie could not be read:" << error;
+        if (!error.isEmpty())
+          qCWarning(lcPages).noquote() << "The cookie could not be read:" << error;
         self->cookieText_ = value.value_or(QString());
         emit self->cookieLoaded();
         self->selectServer(serverIndexFromStored(self->services_.preferences.string(kServerKey)));
@@ -80,7 +82,7 @@ void AppWidgetPageState::selectServer(int index) {
 }
 
 void AppWidgetPageState::save() {
-  qInfo().noquote() << "Server:" << serverCaption();
+  qCDebug(lcPages).noquote() << "Server:" << serverCaption();
   services_.preferences.setString(kServerKey, QString::number(serverIndex_));
   if (!services_.preferences.sync()) {
     services_.messages.showError(QStringLiteral("the server could not be stored"));
@@ -111,8 +113,8 @@ void AppWidgetPageState::openCookieHelp() {
       joined(services_.settings.websiteUrl, QStringLiteral("/cookie.html")).toString());
   const QUrl url(address);
   if (!services_.urlOpener.canOpen(url)) {
-    qInfo().noquote() << fromView(device_page_texts::couldNotLaunch) + QLatin1Char(' ') +
-                             services_.tr.translate(address);
+    qCWarning(lcLinks).noquote() << fromView(device_page_texts::couldNotLaunch) + QLatin1Char(' ') +
+                                        services_.tr.translate(address);
     return;
   }
   services_.urlOpener.open(url);

@@ -5,6 +5,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/record_texts.h"
 #include "app/services/app_settings.h"
@@ -69,7 +70,7 @@ QString SharedBuildsPageModel::filter() const {
 void SharedBuildsPageModel::setFilterIndex(int index) {
   if (index == filterIndex_ || index < 0 || index >= filterKeys().size()) return;
   filterIndex_ = index;
-  qInfo().noquote() << filter();
+  qCDebug(lcPages).noquote() << filter();
   emit filterChanged();
   readSaved();
   verified_.restart();
@@ -83,12 +84,13 @@ ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
                                            : content::communityQuery(page, filterKey);
     fetchContent(services_, query, [done = std::move(done)](HttpAnswer answer) {
       if (!answer.answered) {
-        qInfo().noquote() << "Shared builds not loaded:" << answer.failure;
+        qCWarning(lcPages).noquote() << "Shared builds not loaded:" << answer.failure;
         done({});
         return;
       }
       const auto list = content::decodeBuildList(answer.status, answer.body.toStdString());
-      if (!list.items) qInfo().noquote() << "Shared builds not loaded:" << list.error.c_str();
+      if (!list.items)
+        qCWarning(lcPages).noquote() << "Shared builds not loaded:" << list.error.c_str();
       ListPager::Result result{list.pageCount, std::nullopt};
       if (list.items) result.items = buildCards(*list.items);
       done(std::move(result));

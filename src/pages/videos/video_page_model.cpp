@@ -5,6 +5,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "pages/shared_builds/shared_build_texts.h"
 
 namespace lumvarro {
@@ -43,14 +44,14 @@ VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
             fetchContent(services_, content::videoListQuery(page),
                          [done = std::move(done)](HttpAnswer answer) {
                            if (!answer.answered) {
-                             qInfo().noquote() << "Videos not loaded:" << answer.failure;
+                             qCWarning(lcPages).noquote() << "Videos not loaded:" << answer.failure;
                              done({});
                              return;
                            }
                            const auto list =
                                content::decodeVideoList(answer.status, answer.body.toStdString());
                            if (!list.items) {
-                             qInfo().noquote() << "Videos not loaded:" << logged(list);
+                             qCWarning(lcPages).noquote() << "Videos not loaded:" << logged(list);
                              done({});
                              return;
                            }
@@ -76,15 +77,16 @@ QVariantMap VideoPageModel::texts() const {
 }
 
 void VideoPageModel::fetchPageCount() {
-  fetchContent(
-      services_, content::videoCountQuery(),
-      [self = QPointer<VideoPageModel>(this)](HttpAnswer answer) {
-        if (!self || !answer.answered) return;
-        const auto count = content::decodePageCount(answer.status, answer.body.toStdString());
-        qInfo().noquote() << "Video pages:"
-                          << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
-        if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
-      });
+  fetchContent(services_, content::videoCountQuery(),
+               [self = QPointer<VideoPageModel>(this)](HttpAnswer answer) {
+                 if (!self || !answer.answered) return;
+                 const auto count =
+                     content::decodePageCount(answer.status, answer.body.toStdString());
+                 qCDebug(lcPages).noquote()
+                     << "Video pages:"
+                     << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
+                 if (count.pageCount) self->pager_.setPageCount(*count.pageCount);
+               });
 }
 
 void VideoPageModel::open(const QString& address) {

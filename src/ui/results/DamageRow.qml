@@ -19,6 +19,9 @@ Flickable {
     required property color nonCritColor
     required property color expectedColor
     required property color critColor
+    required property color nonCritTextColor
+    required property color expectedTextColor
+    required property color critTextColor
     required property real nonCritWidth
     required property real expectedWidth
     required property real critWidth
@@ -56,7 +59,7 @@ Flickable {
             }
             SelectableText {
                 text: row.nonCritText
-                color: row.nonCritColor
+                color: row.nonCritTextColor
                 font.pixelSize: 15
             }
             SelectableText {
@@ -67,7 +70,7 @@ Flickable {
             }
             SelectableText {
                 text: row.expectedText
-                color: row.expectedColor
+                color: row.expectedTextColor
                 font.pixelSize: 15
             }
             SelectableText {
@@ -78,7 +81,7 @@ Flickable {
             }
             SelectableText {
                 text: row.critText
-                color: row.critColor
+                color: row.critTextColor
                 font.pixelSize: 15
                 lineHeight: 1.1
             }

@@ -67,7 +67,7 @@ std::vector<Case> cases() {
                          cryo, charged);
                    };
                    return {{"Frostflake Arrow All:", arrows(1)},
-                           {"Frostflake Arrow AllMelt:(182.3%)", arrows(melt)}};
+                           {"Frostflake Arrow All Melt:(182.3%)", arrows(melt)}};
                  }});
   // yoimiya: T lights hits 1 to 6 only; hits 1, 4 and 7 vaporize.
   all.push_back(
@@ -89,7 +89,7 @@ std::vector<Case> cases() {
          }
          return {
              {"Teika Fire Dance/per loop:", figuresOf(s, plain, pyro, normal)},
-             {"Teika Fire Dance/per loopVaporize:147Type", figuresOf(s, vaporized, pyro, normal)}};
+             {"Teika Fire Dance/per loop Vaporize:147Type", figuresOf(s, vaporized, pyro, normal)}};
        }});
   for (const bool infusion : {false, true}) {
     all.push_back({infusion ? "ayaka infused" : "ayaka", "ayaka",
