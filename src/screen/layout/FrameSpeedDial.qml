@@ -22,7 +22,7 @@ Column {
         width: actions.width + 24
         height: actions.height + 24
         radius: 12
-        color: "#F7FFFFFF"
+        color: "white"
         border.color: "#40000000"
         border.width: 1
 
