@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/log_text.h"
+#include "app/logging.h"
 
 namespace lumvarro {
 
@@ -33,7 +34,7 @@ void DeepLinks::handleUniLink(const std::optional<QString>& link) {
   const DeepLinkRoute route = routeDeepLink(text);
   if (route.target == DeepLinkTarget::none) return;
   const QString lower = QString::fromStdString(route.link);
-  qInfo().noquote() << "handle link:" << loggable(lower);
+  qCDebug(lcLinks).noquote() << "handle link:" << loggable(lower);
   switch (route.target) {
     case DeepLinkTarget::widgetSetup:
       emit widgetPageRequested();
@@ -42,7 +43,7 @@ void DeepLinks::handleUniLink(const std::optional<QString>& link) {
       emit profileImportRequested(lower);
       break;
     default:
-      qInfo() << "no link handler valid";
+      qCWarning(lcLinks) << "no link handler valid";
   }
 }
 

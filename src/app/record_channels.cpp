@@ -14,6 +14,7 @@
 #include "app/i18n/translator.h"
 #include "app/log_text.h"
 #include "app/messages/player_problems.h"
+#include "app/logging.h"
 #include "app/my_home_page_state.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
@@ -123,7 +124,7 @@ void RecordChannels::fetchsavedstate() {
       services_.preferences.string(kSavedStateKey).value_or(QStringLiteral("999"));
   if (saved == u"999") return;
   if (const auto error = setbuild(saved)) {
-    qInfo().noquote() << "saved build not restored:" << *error;
+    qCWarning(lcRecord).noquote() << "saved build not restored:" << *error;
     keepAside(saved);
   }
 }
@@ -134,10 +135,10 @@ void RecordChannels::keepAside(const QString& unreadable) {
   services_.preferences.setStringList(kUnreadableStatesKey, kept);
   if (!services_.preferences.sync()) {
     // Nowhere to keep it: the auto-save must not overwrite the only copy.
-    qInfo() << "the unreadable saved build could not be kept aside; auto-save is off";
+    qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
     autoSaveBlocked_ = true;
   }
-  qInfo().noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey << "in"
+  qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey << "in"
                     << services_.preferences.filePath();
   home_.messages()->show(text(record_texts::savedBuildKeptAside),
                          material::color(material::Swatch::red), MessageHost::kOneDayMs);
@@ -152,16 +153,16 @@ bool RecordChannels::autoSave() {
   if (autoSaveBlocked_) return false;
   services_.preferences.setString(kSavedStateKey, exportText());
   if (!services_.preferences.sync()) {
-    qInfo() << "auto-save failed: the preferences could not be written";
+    qCWarning(lcRecord) << "auto-save failed: the preferences could not be written";
     return false;
   }
-  qInfo() << "saved";
+  qCDebug(lcRecord) << "saved";
   return true;
 }
 
 void RecordChannels::saveBuild() {
   QStringList items = services_.preferences.stringList(kItemsKey).value_or(QStringList());
-  qInfo() << "saved builds:" << items.size();
+  qCDebug(lcRecord) << "saved builds:" << items.size();
   // Beyond the limit the second oldest goes; the oldest stays.
   if (items.size() > kItemsBeforeTrim) items.removeAt(1);
   items.append(exportText());
@@ -175,7 +176,7 @@ void RecordChannels::saveBuild() {
 
 bool RecordChannels::applyOrReport(const QString& recordText) {
   if (const auto error = setbuild(recordText)) {
-    qInfo().noquote() << "build not applied:" << *error;
+    qCWarning(lcRecord).noquote() << "build not applied:" << *error;
     home_.change(
         [&] { showProblem(*home_.messages(), home_.translator(), Problem::notABuild, *error); });
     return false;
@@ -185,7 +186,7 @@ bool RecordChannels::applyOrReport(const QString& recordText) {
 
 void RecordChannels::pasteBuild() {
   const QString pasted = services_.clipboard.text();
-  qInfo().noquote() << "pasted:" << loggable(pasted) << QLocale::system().name();
+  qCDebug(lcRecord).noquote() << "pasted:" << loggable(pasted) << QLocale::system().name();
   if (pasted.isEmpty()) return;
   applyOrReport(pasted);
 }
@@ -217,7 +218,7 @@ void RecordChannels::importBuildFile() {
       showProblem(*home_.messages(), home_.translator(), Problem::fileNotText, *path);
       return;
     }
-    qInfo().noquote() << "imported:" << loggable(decoded);
+    qCDebug(lcRecord).noquote() << "imported:" << loggable(decoded);
     if (applyOrReport(decoded))
       home_.messages()->showSuccess(text(record_texts::importedFrom) + *path);
   });
@@ -230,12 +231,12 @@ void RecordChannels::exportBuildFile() {
   services_.files.chooseSavePath(folder, suggested, [this, bytes](std::optional<QString> path) {
     if (!path) return;
     if (const auto problem = unusableTarget(*path)) {
-      qInfo().noquote() << "export refused:" << loggable(*path);
+      qCWarning(lcRecord).noquote() << "export refused:" << loggable(*path);
       home_.messages()->showError(text(*problem));
       return;
     }
     if (const auto reason = writeWholeFile(*path, bytes)) {
-      qInfo().noquote() << "export failed:" << *reason;
+      qCWarning(lcRecord).noquote() << "export failed:" << *reason;
       showProblem(*home_.messages(), home_.translator(), Problem::fileNotWritten, *reason);
       return;
     }
@@ -269,7 +270,7 @@ void RecordChannels::shareBuild() {
 
 void RecordChannels::shareAnswered(const HttpAnswer& answer) {
   home_.messages()->dismiss();
-  qInfo().noquote() << "upload answer:" << loggable(answer.body);
+  qCDebug(lcRecord).noquote() << "upload answer:" << loggable(answer.body);
   if (!answer.answered) {
     home_.change([&] {
       showProblem(*home_.messages(), home_.translator(), problemOf(answer.kind), answer.failure);

@@ -10,6 +10,7 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/log_text.h"
+#include "app/logging.h"
 #include "app/my_home_page_state.h"
 #include "app/record_texts.h"
 #include "app/services/http_client.h"
@@ -82,27 +83,27 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
   // latest version; the server version and the notices stay as they were.
   const auto failed = [this] { home_.change([&] { versionCheckFailed_ = true; }); };
   if (!version.answered || !notification.answered) {
-    qInfo().noquote() << "version fetch failed:" << version.failure << notification.failure;
+    qCWarning(lcNetwork).noquote() << "version fetch failed:" << version.failure << notification.failure;
     return failed();
   }
   if (version.status != 200) {
-    qInfo() << "Failed to load";
+    qCWarning(lcNetwork) << "Failed to load";
     return failed();
   }
   const std::optional<std::string> latest = backend::versionIn(bodyOf(version));
   const std::optional<backend::Notices> notices = backend::noticesIn(bodyOf(notification));
   if (!latest || !notices) {
-    qInfo() << "version fetch: unexpected answer";
+    qCWarning(lcNetwork) << "version fetch: unexpected answer";
     return failed();
   }
   const std::string serverversion = *latest;
   const auto older = isOlderVersion(home_.state().appversion, serverversion);
   if (!older) {
-    qInfo().noquote() << "version fetch: not a version:"
+    qCWarning(lcNetwork).noquote() << "version fetch: not a version:"
                       << loggable(QString::fromStdString(serverversion));
     return failed();
   }
-  qInfo().noquote() << "version" << loggable(QString::fromStdString(serverversion))
+  qCDebug(lcNetwork).noquote() << "version" << loggable(QString::fromStdString(serverversion))
                     << loggable(QString::fromStdString(notices->cn.emergency));
 
   // The notices of all three languages are kept, so that a language switch shows its own.
@@ -161,9 +162,9 @@ void ServerNotices::counter() {
       joined(settings_.counterUrl, path), {},
       [](const HttpAnswer& answer) {
         if (answer.answered)
-          qInfo().noquote() << "counter:" << loggable(answer.body);
+          qCDebug(lcNetwork).noquote() << "counter:" << loggable(answer.body);
         else
-          qInfo().noquote() << "counter failed:" << answer.failure;
+          qCDebug(lcNetwork).noquote() << "counter failed:" << answer.failure;
       },
       HttpClient::kSmallAnswerBytes);
 }

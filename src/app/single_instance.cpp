@@ -10,6 +10,8 @@
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+
+#include "app/logging.h"
 #endif
 
 namespace lumvarro {
@@ -51,7 +53,7 @@ SingleInstance::Start SingleInstance::claim(const QString& link) {
   // Two starts at the same moment: the lock lets one of them listen and the other hand over.
   QLockFile lock(socketPath_ + QStringLiteral(".lock"));
   if (!lock.tryLock(kLockWaitMs))
-    qInfo().noquote() << "the start lock could not be taken:" << socketPath_;
+    qCWarning(lcLinks).noquote() << "the start lock could not be taken:" << socketPath_;
   if (handOver(link)) return Start::handedOver;
   return listen() ? Start::first : Start::failed;
 }
@@ -68,10 +70,10 @@ bool SingleInstance::handOver(const QString& link) const {
   while (!answer.endsWith(kEnd) && socket.waitForReadyRead(kHandOverDeadlineMs))
     answer += socket.read(kTaken.size());
   if (answer != kTaken) {
-    qInfo().noquote() << "the running Lumvarro did not take the link; starting anyway";
+    qCWarning(lcLinks).noquote() << "the running Lumvarro did not take the link; starting anyway";
     return false;
   }
-  qInfo().noquote() << "Lumvarro is already running: the link was handed to it";
+  qCDebug(lcLinks).noquote() << "Lumvarro is already running: the link was handed to it";
   return true;
 }
 
@@ -80,7 +82,7 @@ bool SingleInstance::listen() {
   QLocalServer::removeServer(socketPath_);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   if (server_.listen(socketPath_)) return true;
-  qInfo().noquote() << "no single-instance socket:" << server_.errorString();
+  qCWarning(lcLinks).noquote() << "no single-instance socket:" << server_.errorString();
   return false;
 }
 
@@ -89,7 +91,7 @@ void SingleInstance::take(QLocalSocket* socket) {
   auto* deadline = new QTimer(socket);
   deadline->setSingleShot(true);
   connect(deadline, &QTimer::timeout, socket, [socket] {
-    qInfo() << "a later start sent no whole link in time";
+    qCWarning(lcLinks) << "a later start sent no whole link in time";
     socket->abort();
   });
   connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

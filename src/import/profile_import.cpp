@@ -7,6 +7,7 @@
 #include "app/dialog_routes.h"
 #include "app/i18n/translated.h"
 #include "app/log_text.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/messages/message_texts.h"
 #include "app/messages/player_problems.h"
@@ -77,13 +78,13 @@ void ProfileImport::showSimpleDialogu() {
 void ProfileImport::openAppImportUIDPage(const QString& link) {
   const QUrlQuery query(QUrl(link).query());
   if (!query.hasQueryItem(QStringLiteral("uid"))) {
-    qInfo().noquote() << "import link without a uid:" << loggable(link);
+    qCWarning(lcImport).noquote() << "import link without a uid:" << loggable(link);
     return;
   }
   const QString uid = query.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded);
   if (!isProfileUid(uid)) {
     if (!uid.isEmpty())
-      qInfo().noquote() << "import link with an unusable uid:" << loggable(uid, 40);
+      qCWarning(lcImport).noquote() << "import link with an unusable uid:" << loggable(uid, 40);
     return;
   }
   importuid_ = uid;

@@ -182,7 +182,7 @@ TEST(RecordChannels, SaveBuildKeepsAtMost101WithTheOldestKept) {
   ASSERT_EQ(stored.size(), 101);
   EXPECT_EQ(stored.last(), f.channels().exportText());
   EXPECT_EQ(f.home().messages()->text(),
-            "Your build is saved.Please check your saved builds in Zorur Arez");
+            "Your build is saved. Please check your saved builds in Zorur Arez.");
 
   f.channels().saveBuild();
   stored = *prefs.stringList(RecordChannels::kItemsKey);
@@ -420,6 +420,42 @@ TEST(RecordChannels, FirstRunAndBadSavedStateApplyNothingThenAutoSaveWrites) {
   ASSERT_TRUE(RecordAppFixture::waitFor([&] {
     return app.preferences().string(RecordChannels::kSavedStateKey) == f.channels().exportText();
   }));
+}
+
+// Every console line while it runs, restoring the test main's handler after.
+class ConsoleCapture {
+ public:
+  ConsoleCapture() { previous_ = qInstallMessageHandler(&ConsoleCapture::capture); }
+  ~ConsoleCapture() { qInstallMessageHandler(previous_); }
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+  static QStringList& lines() {
+    static QStringList captured;
+    return captured;
+  }
+
+ private:
+  static void capture(QtMsgType, const QMessageLogContext&, const QString& message) {
+    lines() << message;
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
+// Saving, pasting and a good build leave the console quiet; the build record never reaches it.
+TEST(RecordChannels, RoutineSavesAndPastesWriteNothingToTheConsole) {
+  RecordAppFixture f;
+  f.start();
+  ConsoleCapture::lines().clear();
+  {
+    ConsoleCapture console;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.channels().autoSave());
+    f.clipboard->content = hutaoRecord();
+    f.channels().pasteBuild();
+    RecordAppFixture::settle();
+    f.channels().saveBuild();
+  }
+  EXPECT_EQ(f.home().state().character, "hutao");
+  EXPECT_EQ(ConsoleCapture::lines(), QStringList());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ struct RuntimeFolder {
     env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The followed link is debug output of the links category.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumvarro.links.debug=true"));
     env.insert(QStringLiteral("LUMVARRO_SETTINGS"), qEnvironmentVariable("LUMVARRO_SETTINGS"));
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);

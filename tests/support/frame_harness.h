@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,19 @@ inline QQuickItem* findIn(QQuickItem* root, const QString& name) {
     if (QQuickItem* found = findIn(child, name)) return found;
   }
   return nullptr;
+}
+
+// Scrolls every scroll view around `item`, innermost first, so that its top stands a little below
+// the top of each (as far as each scrolls).
+inline void scrollIntoView(QQuickItem* item) {
+  for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable")) continue;
+    auto* content = view->property("contentItem").value<QQuickItem*>();
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most =
+        std::max<qreal>(0, view->property("contentHeight").toReal() - view->height());
+    view->setProperty("contentY", std::clamp<qreal>(top - 20, 0, most));
+  }
 }
 
 // The app with its main window, offscreen, at a given size.

@@ -3,6 +3,7 @@
 #include <QtDebug>
 
 #include "app/i18n/translated.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/services/http_client.h"
 
@@ -73,7 +74,7 @@ Problem problemOf(HttpFailure failure) {
 void showProblem(MessageHost& messages, const Translator& tr, Problem problem,
                  const QString& detail) {
   const std::string_view sentence = problemSentence(problem);
-  qInfo().noquote() << QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()))
+  qCWarning(lcRecord).noquote() << QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()))
                     << detail;
   messages.showError(translated(tr, sentence));
 }

@@ -19,7 +19,7 @@ layout::Picture characterIcon(const BuildState& s, const QColor& color) {
   const CharacterRow* row = findCharacter(s.character);
   if (row && !layout::assetUrl(row->iconimage).isEmpty())
     return layout::assetPicture(row->iconimage);
-  return layout::monogram(row ? fromView(row->en).left(1) : QStringLiteral("?"), color);
+  return layout::monogram(layout::characterMonogram(s.character), color);
 }
 
 QString targetLine(const CardDef& card, const Translator& tr) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/i18n/translated.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/messages/player_problems.h"
 #include "app/services/file_dialogs.h"
@@ -64,8 +65,8 @@ void CardSaver::captured(const QImage& picture, const QString& character) {
     return;
   }
   const QDateTime now = clock_();
-  qInfo().noquote() << now.toString(QStringLiteral("yyyyMMdd"));
-  qInfo().noquote() << now.toString(QStringLiteral("HHmmss"));
+  qCDebug(lcCard).noquote() << now.toString(QStringLiteral("yyyyMMdd"));
+  qCDebug(lcCard).noquote() << now.toString(QStringLiteral("HHmmss"));
   ask(picturesFolder(), cardFileName(character, now), *bytes);
 }
 
@@ -108,7 +109,7 @@ void CardSaver::write(const QString& path, const QByteArray& bytes) {
 }
 
 void CardSaver::fail(const QString& reason) {
-  qInfo().noquote() << "saving the card failed:" << reason;
+  qCWarning(lcCard).noquote() << "saving the card failed:" << reason;
   services_.messages.showError(reason);
   setSaving(false);
 }

@@ -6,6 +6,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/messages/player_problems.h"
 #include "app/services/app_settings.h"
@@ -60,7 +61,8 @@ void AppWidgetPageState::fetchserverstaus() {
   services_.credentials.read(
       kCookieKey, [self](std::optional<QString> value, const QString& error) {
         if (!self) return;
-        if (!error.isEmpty()) qInfo().noquote() << "The cookie could not be read:" << error;
+        if (!error.isEmpty())
+          qCWarning(lcPages).noquote() << "The cookie could not be read:" << error;
         self->cookieText_ = value.value_or(QString());
         emit self->cookieLoaded();
         self->selectServer(serverIndexFromStored(self->services_.preferences.string(kServerKey)));
@@ -89,7 +91,7 @@ void AppWidgetPageState::save() {
     services_.messages.showError(translated(services_.tr, device_page_texts::cookieNotStorable));
     return;
   }
-  qInfo().noquote() << "Server:" << serverCaption();
+  qCDebug(lcPages).noquote() << "Server:" << serverCaption();
   services_.preferences.setString(kServerKey, QString::number(serverIndex_));
   if (!services_.preferences.sync()) {
     showProblem(services_.messages, services_.tr, Problem::serverNotSaved);
@@ -124,8 +126,8 @@ void AppWidgetPageState::openCookieHelp() {
       joined(services_.settings.websiteUrl, QStringLiteral("/cookie.html")).toString());
   const QUrl url(address);
   if (!services_.urlOpener.canOpen(url)) {
-    qInfo().noquote() << fromView(device_page_texts::couldNotLaunch) + QLatin1Char(' ') +
-                             services_.tr.translate(address);
+    qCWarning(lcLinks).noquote() << fromView(device_page_texts::couldNotLaunch) + QLatin1Char(' ') +
+                                        services_.tr.translate(address);
     return;
   }
   services_.urlOpener.open(url);

@@ -5,6 +5,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/services/url_opener.h"
 #include "app/theme/material_colors.h"
 #include "pages/device/device_page_texts.h"
@@ -66,7 +67,7 @@ void WebsitePageModel::openSite(int tab) {
   if (tab < 0 || tab >= static_cast<int>(tabs.size())) return;
   const QUrl address = tabs[static_cast<std::size_t>(tab)].address;
   if (address.scheme() != u"https" && address.scheme() != u"http") {
-    qInfo().noquote() << "Not a web address:" << address.toString();
+    qCWarning(lcLinks).noquote() << "Not a web address:" << address.toString();
     return;
   }
   opener_.open(address);

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QUrl>
 
+#include "app/logging.h"
 #include "app/services/app_settings.h"
 #include "app/services/url_opener.h"
 
@@ -24,12 +25,12 @@ bool isWebAddress(const QString& address) {
 
 void openWebAddress(UrlOpener& opener, const QString& address) {
   if (!isWebAddress(address)) {
-    qInfo().noquote() << "Not opened, not an http or https address:" << address;
+    qCWarning(lcLinks).noquote() << "Not opened, not an http or https address:" << address;
     return;
   }
   const QUrl url(address);
   if (!opener.canOpen(url)) {
-    qInfo().noquote() << "Could not launch" << address;
+    qCWarning(lcLinks).noquote() << "Could not launch" << address;
     return;
   }
   opener.open(url);

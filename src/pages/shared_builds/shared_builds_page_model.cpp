@@ -5,6 +5,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/messages/message_host.h"
 #include "app/record_texts.h"
 #include "app/services/app_settings.h"
@@ -70,7 +71,7 @@ QString SharedBuildsPageModel::filter() const {
 void SharedBuildsPageModel::setFilterIndex(int index) {
   if (index == filterIndex_ || index < 0 || index >= filterKeys().size()) return;
   filterIndex_ = index;
-  qInfo().noquote() << filter();
+  qCDebug(lcPages).noquote() << filter();
   emit filterChanged();
   readSaved();
   verified_.restart();
@@ -87,7 +88,7 @@ ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
         [self = QPointer<SharedBuildsPageModel>(this), done = std::move(done)](HttpAnswer answer) {
           if (!self) return;  // the page is gone
           if (!answer.answered) {
-            qInfo().noquote() << "Shared builds not loaded:" << answer.failure;
+            qCWarning(lcPages).noquote() << "Shared builds not loaded:" << answer.failure;
             done({});
             return;
           }
@@ -99,9 +100,9 @@ ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
               },
               [done](const content::ListAnswer<content::DBuild>& list) {
                 if (!list.items)
-                  qInfo().noquote() << "Shared builds not loaded:" << list.error.c_str();
+                  qCWarning(lcPages).noquote() << "Shared builds not loaded:" << list.error.c_str();
                 if (list.skipped > 0)
-                  qInfo().noquote()
+                  qCDebug(lcPages).noquote()
                       << "Shared builds left out:" << list.skipped << list.firstSkipped.c_str();
                 ListPager::Result result{list.pageCount, std::nullopt};
                 if (list.items) result.items = buildCards(*list.items);

@@ -6,6 +6,7 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/services/background_work.h"
+#include "app/logging.h"
 #include "pages/shared_builds/shared_build_texts.h"
 
 namespace lumvarro {
@@ -46,7 +47,7 @@ VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
                 [self = QPointer<VideoPageModel>(this), done = std::move(done)](HttpAnswer answer) {
                   if (!self) return;  // the page is gone
                   if (!answer.answered) {
-                    qInfo().noquote() << "Videos not loaded:" << answer.failure;
+                    qCWarning(lcPages).noquote() << "Videos not loaded:" << answer.failure;
                     done({});
                     return;
                   }
@@ -57,7 +58,7 @@ VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
                       },
                       [done](const content::ListAnswer<content::DVideo>& list) {
                         if (!list.items) {
-                          qInfo().noquote() << "Videos not loaded:" << logged(list);
+                          qCWarning(lcPages).noquote() << "Videos not loaded:" << logged(list);
                           done({});
                           return;
                         }
@@ -96,7 +97,7 @@ void VideoPageModel::fetchPageCount() {
                        return content::decodePageCount(answer.status, answer.body.toStdString());
                      },
                      [self](const content::ListAnswer<content::DVideo>& count) {
-                       qInfo().noquote()
+                       qCDebug(lcPages).noquote()
                            << "Video pages:"
                            << (count.pageCount ? QString::number(*count.pageCount) : logged(count));
                        if (!count.pageCount) return;

@@ -4,11 +4,13 @@
 #include <QEasingCurve>
 #include <QPropertyAnimation>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "app/build_settings.h"
 #include "app/i18n/language_choice.h"
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/logging.h"
 #include "app/messages/message_texts.h"
 #include "app/my_home_page_state.h"
 #include "app/page_routes.h"
@@ -79,7 +81,7 @@ void resetBuffs(MyHomePageState& home) {
 void activateSpoilerMode(MyHomePageState& home, bool recognised) {
   if (!recognised) return;
   home.state().spoilermode = true;
-  qDebug().noquote() << QStringLiteral("spoilermode:true");
+  qCDebug(lcScreen) << "unreleased-content mode on";
   home.messages()->show(translated(home.translator(), message_texts::unreleasedContent),
                         material::color(material::Swatch::red), MessageHost::kOneDayMs);
   home.change();
@@ -171,29 +173,63 @@ QQuickItem* findByObjectName(QQuickItem* root, const QString& name) {
   return nullptr;
 }
 
-}  // namespace
-
-void FrameController::scrollToSection(const QString& key) {
-  if (!scrollView_) return;
-  auto* content = scrollView_->property("contentItem").value<QQuickItem*>();
-  if (!content) return;
-  qreal offset = 0;
-  if (!key.isEmpty()) {
-    QQuickItem* target = findByObjectName(content, key);
-    if (!target) return;
-    offset = target->mapToItem(content, QPointF(0, 0)).y();
+// The nearest scroll view whose content holds `item`, or nullptr.
+QQuickItem* enclosingScrollView(QQuickItem* item) {
+  for (QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+    if (up->inherits("QQuickFlickable")) return up;
   }
-  const qreal maxOffset =
-      std::max<qreal>(0, scrollView_->property("contentHeight").toReal() - scrollView_->height());
-  offset = std::clamp<qreal>(offset, 0, maxOffset);
+  return nullptr;
+}
 
-  auto* animation = new QPropertyAnimation(scrollView_, "contentY", scrollView_);
+// Moves a scroll view to a content offset over 400 ms along the ease-in-out curve.
+void animateTo(QQuickItem* view, qreal offset) {
+  auto* animation = new QPropertyAnimation(view, "contentY", view);
   QEasingCurve easeInOut(QEasingCurve::BezierSpline);
   easeInOut.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
   animation->setEasingCurve(easeInOut);
   animation->setDuration(400);
   animation->setEndValue(offset);
   animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QQuickItem* contentOf(QQuickItem* view) {
+  return view->property("contentItem").value<QQuickItem*>();
+}
+
+qreal clampedOffset(QQuickItem* view, qreal offset) {
+  const qreal maxOffset =
+      std::max<qreal>(0, view->property("contentHeight").toReal() - view->height());
+  return std::clamp<qreal>(offset, 0, maxOffset);
+}
+
+}  // namespace
+
+// The keyed part's top comes to the top of the visible area, as far as the scroll ranges allow.
+// A part inside a column that scrolls on its own (side by side on wide windows) is brought to the
+// top of that column, and the column into view on the body.
+void FrameController::scrollToSection(const QString& key) {
+  if (!scrollView_) return;
+  QQuickItem* content = contentOf(scrollView_);
+  if (!content) return;
+  if (key.isEmpty()) {
+    animateTo(scrollView_, 0);
+    return;
+  }
+  QQuickItem* target = findByObjectName(content, key);
+  if (!target) return;
+  QQuickItem* view = enclosingScrollView(target);
+  if (!view) return;
+  qreal top = target->mapToItem(contentOf(view), QPointF(0, 0)).y();
+  while (view) {
+    const qreal offset = clampedOffset(view, top);
+    if (offset != view->property("contentY").toReal()) animateTo(view, offset);
+    if (view == scrollView_) break;
+    QQuickItem* outer = enclosingScrollView(view);
+    if (!outer) break;
+    // Where the part stands in the outer view's content once this view has moved.
+    top = view->mapToItem(contentOf(outer), QPointF(0, 0)).y() + top - offset;
+    view = outer;
+  }
 }
 
 }  // namespace lumvarro

@@ -11,8 +11,11 @@ Column {
     width: parent ? parent.width : 0
     topPadding: 10
 
+    // The row ends before the speed dial's button, which floats over the window's bottom right
+    // corner, so the button never covers a control.
     ActionRow {
-        width: parent.width
+        width: parent.width - 88
+        x: 10
         model: actionColumn.app.record.actionRow
         primary: actionColumn.app.theme.primary
     }

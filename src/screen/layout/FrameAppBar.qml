@@ -40,21 +40,22 @@ ToolBar {
             font.pixelSize: 20
         }
 
+        // 120 wide, or as wide as a longer name needs at the full font size, so the text is
+        // never squeezed.
         Rectangle {
-            width: 120
+            width: Math.max(120, version.implicitWidth + 2 * version.anchors.margins)
             height: 30
             radius: 10
             color: "white"
             anchors.verticalCenter: parent.verticalCenter
 
             PlainLabel {
+                id: version
                 objectName: "versionBox"
                 anchors.fill: parent
-                anchors.margins: 4
+                anchors.margins: 8
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 6
                 text: bar.app.frame.versionText
                 color: bar.app.theme.primary
                 font.pixelSize: 15

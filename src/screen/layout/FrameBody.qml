@@ -22,6 +22,16 @@ Flickable {
         property: "bodyWidth"
         value: body.width
     }
+    Binding {
+        target: body.app.frame
+        property: "bodyHeight"
+        value: body.height
+    }
+    Binding {
+        target: body.app.frame
+        property: "actionRowHeight"
+        value: actionColumn.naturalHeight
+    }
 
     Flow {
         id: grid
@@ -53,6 +63,7 @@ Flickable {
             }
         }
         FrameColumn {
+            id: actionColumn
             layout: body.app.frame.columns[4]
             ActionColumn {
                 app: body.app
@@ -61,10 +72,17 @@ Flickable {
     }
 
     // Watches every drag over the body for the unreleased-content sequence, without taking it.
-    PointHandler {
-        target: null
-        onActiveChanged: active ? body.app.swipe.dragStart(point.scenePosition)
-                                : body.app.swipe.dragEnd()
-        onPointChanged: body.app.swipe.dragMove(point.scenePosition)
+    // It lies above the columns, which scroll on their own and would keep a drag to themselves.
+    Item {
+        width: grid.width
+        height: grid.height
+        z: 1
+
+        PointHandler {
+            target: null
+            onActiveChanged: active ? body.app.swipe.dragStart(point.scenePosition)
+                                    : body.app.swipe.dragEnd()
+            onPointChanged: body.app.swipe.dragMove(point.scenePosition)
+        }
     }
 }

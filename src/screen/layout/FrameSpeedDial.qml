@@ -13,45 +13,58 @@ Column {
     objectName: "speedDial"
     spacing: 12
 
-    Column {
-        id: actions
-        objectName: "speedDialActions"
+    // The open entries stand on a card of their own, so their labels never mix with the panel
+    // text below them.
+    Rectangle {
+        objectName: "speedDialBackdrop"
         visible: dial.open
-        spacing: 10
         anchors.right: parent.right
+        width: actions.width + 24
+        height: actions.height + 24
+        radius: 12
+        color: "white"
+        border.color: "#40000000"
+        border.width: 1
 
-        Repeater {
-            id: repeater
-            objectName: "speedDialRepeater"
-            model: dial.app.frame.speedDialEntries
+        Column {
+            id: actions
+            objectName: "speedDialActions"
+            anchors.centerIn: parent
+            spacing: 10
 
-            delegate: Row {
-                id: entry
+            Repeater {
+                id: repeater
+                objectName: "speedDialRepeater"
+                model: dial.app.frame.speedDialEntries
 
-                required property var modelData
+                delegate: Row {
+                    id: entry
 
-                objectName: "speedDialEntry"
-                spacing: 10
-                layoutDirection: Qt.RightToLeft
-                anchors.right: parent.right
+                    required property var modelData
 
-                RoundButton {
-                    icon.source: entry.modelData.icon
-                    icon.width: 22
-                    icon.height: 22
-                    Material.background: "white"
-                    onClicked: {
-                        dial.open = false
-                        dial.app.controls.activate(entry.modelData.action, entry.modelData.argument)
+                    objectName: "speedDialEntry"
+                    spacing: 10
+                    layoutDirection: Qt.RightToLeft
+                    anchors.right: parent.right
+
+                    RoundButton {
+                        icon.source: entry.modelData.icon
+                        icon.width: 22
+                        icon.height: 22
+                        Material.background: "white"
+                        onClicked: {
+                            dial.open = false
+                            dial.app.controls.activate(entry.modelData.action, entry.modelData.argument)
+                        }
                     }
-                }
-                PlainLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: entry.modelData.label
-                    padding: 6
-                    background: Rectangle {
-                        color: "white"
-                        radius: 4
+                    PlainLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.label
+                        padding: 6
+                        background: Rectangle {
+                            color: "white"
+                            radius: 4
+                        }
                     }
                 }
             }

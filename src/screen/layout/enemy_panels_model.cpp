@@ -8,6 +8,7 @@
 #include "engine/tables/enemies.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/layout/input_card_texts.h"
+#include "ui/results/element_colors.h"
 
 namespace lumvarro::layout {
 namespace {
@@ -45,10 +46,12 @@ EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr) {
     panels.enemies.push_back({translated(tr, enemy.name), enemy.key});
   panels.enemyIndex = indexOfValue(panels.enemies, s.enemytype);
   panels.enemyName = textAt(panels.enemies, panels.enemyIndex);
+  // Each label keeps its element's hue, dark enough to read on the panel.
   for (const Resistance& res : kResistances) {
     panels.resistances.push_back(
         {translated(tr, res.label),
-         res.swatch ? material::color(*res.swatch, res.shade) : QColor(Qt::black),
+         results::readableText(res.swatch ? material::color(*res.swatch, res.shade)
+                                          : QColor(Qt::black)),
          QString::number(s.*res.value)});
   }
   panels.defenceTitle = translated(tr, texts::enemyDefencePanel);

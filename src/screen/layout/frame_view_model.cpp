@@ -1,5 +1,6 @@
 #include "screen/layout/frame_view_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -81,9 +82,23 @@ qreal FrameViewModel::columnHeightFor(qreal windowHeight) {
   return windowHeight - 200 > 800 ? windowHeight - 200 : 800;
 }
 
+qreal FrameViewModel::fittedColumnHeight(qreal windowHeight, qreal bodyHeight,
+                                         qreal actionRowHeight) {
+  const qreal full = columnHeightFor(windowHeight);
+  if (bodyHeight <= 0) return full;
+  return std::max(kMinColumnHeight, std::min(full, bodyHeight - actionRowHeight));
+}
+
+qreal FrameViewModel::columnHeight() const {
+  if (windowWidth_ < kSideBySideWidth) return columnHeightFor(windowHeight_);
+  return fittedColumnHeight(windowHeight_, bodyHeight_, actionRowHeight_);
+}
+
+// Side by side (lg and xl) the four columns share a line and the action row takes the whole next
+// line, where its buttons and sliders fit on the fewest lines.
 int FrameViewModel::spanOf(Column column, qreal windowWidth) {
-  const bool wide = windowWidth >= 992;  // lg and xl
-  if (column == actionColumn) return wide ? 6 : 12;
+  const bool wide = windowWidth >= kSideBySideWidth;
+  if (column == actionColumn) return 12;
   return wide ? 3 : 12;
 }
 
@@ -103,7 +118,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   accountName_ = characterName;
   accountEnglishName_ = character ? fromView(character->en) : QString();
   accountIcon_ = character ? layout::assetUrl(character->iconimage) : QString();
-  accountInitial_ = accountEnglishName_.left(1);
+  accountInitial_ = layout::characterMonogram(state.character);
   splashImage_ = character ? layout::assetUrl(character->splashimage) : QString();
 
   const QColor red = material::color(material::Swatch::red);
@@ -155,7 +170,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     if (row.spoiler && !state.spoilermode) continue;
     DrawerEntry tile = entry(row.key, "", "selectCharacter", fromView(row.key));
     tile.iconImage = layout::assetUrl(row.iconimage);
-    tile.icon = fromView(row.en).left(1);
+    tile.icon = layout::characterMonogram(row.key);
     entries.push_back(tile);
   }
 
@@ -240,7 +255,9 @@ QVariantList FrameViewModel::columns() const {
       material::color(material::Swatch::yellow, 50), material::color(material::Swatch::red, 50),
       material::color(material::Swatch::grey, 50)};
   const qreal height = columnHeight();
-  const bool wide = windowWidth_ > 1200;
+  // Side by side every column scrolls inside itself, so the options of the panel column and the
+  // damage figures of the next column can be read together.
+  const bool wide = windowWidth_ >= kSideBySideWidth;
 
   QVariantList list;
   int unit = 0;  // where the column starts on its line of 12 units
@@ -279,6 +296,18 @@ void FrameViewModel::setWindowHeight(qreal height) {
 void FrameViewModel::setBodyWidth(qreal width) {
   if (width == bodyWidth_) return;
   bodyWidth_ = width;
+  emit geometryChanged();
+}
+
+void FrameViewModel::setBodyHeight(qreal height) {
+  if (height == bodyHeight_) return;
+  bodyHeight_ = height;
+  emit geometryChanged();
+}
+
+void FrameViewModel::setActionRowHeight(qreal height) {
+  if (height == actionRowHeight_) return;
+  actionRowHeight_ = height;
   emit geometryChanged();
 }
 

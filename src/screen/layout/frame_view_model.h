@@ -49,6 +49,9 @@ class FrameViewModel : public QObject, public StateViewModel {
   Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY geometryChanged)
   Q_PROPERTY(qreal windowHeight READ windowHeight WRITE setWindowHeight NOTIFY geometryChanged)
   Q_PROPERTY(qreal bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY geometryChanged)
+  Q_PROPERTY(qreal bodyHeight READ bodyHeight WRITE setBodyHeight NOTIFY geometryChanged)
+  Q_PROPERTY(
+      qreal actionRowHeight READ actionRowHeight WRITE setActionRowHeight NOTIFY geometryChanged)
   Q_PROPERTY(qreal columnHeight READ columnHeight NOTIFY geometryChanged)
   Q_PROPERTY(QVariantList columns READ columns NOTIFY geometryChanged)
  public:
@@ -69,6 +72,13 @@ class FrameViewModel : public QObject, public StateViewModel {
 
   // H for a window height: h - 200 when that is above 800, else 800.
   static qreal columnHeightFor(qreal windowHeight);
+  // From this window width on, columns 1 to 4 share a line and each scrolls inside itself.
+  static constexpr qreal kSideBySideWidth = 992;
+  // Side by side the columns end where the action row still shows below them: H, but no higher
+  // than the visible body less the action row, and never below kMinColumnHeight. An unknown body
+  // height (0) leaves H.
+  static constexpr qreal kMinColumnHeight = 400;
+  static qreal fittedColumnHeight(qreal windowHeight, qreal bodyHeight, qreal actionRowHeight);
   // The grid units (of 12) a column spans at a window width.
   static int spanOf(Column column, qreal windowWidth);
 
@@ -84,12 +94,17 @@ class FrameViewModel : public QObject, public StateViewModel {
   qreal windowWidth() const { return windowWidth_; }
   qreal windowHeight() const { return windowHeight_; }
   qreal bodyWidth() const { return bodyWidth_; }
-  qreal columnHeight() const { return columnHeightFor(windowHeight_); }
+  qreal bodyHeight() const { return bodyHeight_; }
+  qreal actionRowHeight() const { return actionRowHeight_; }
+  // The height of the character column, and of columns 2 to 4 while they stand side by side.
+  qreal columnHeight() const;
   QVariantList columns() const;
 
   void setWindowWidth(qreal width);
   void setWindowHeight(qreal height);
   void setBodyWidth(qreal width);
+  void setBodyHeight(qreal height);
+  void setActionRowHeight(qreal height);
 
  signals:
   void refreshed();
@@ -117,6 +132,8 @@ class FrameViewModel : public QObject, public StateViewModel {
   qreal windowWidth_ = 0;
   qreal windowHeight_ = 0;
   qreal bodyWidth_ = 0;
+  qreal bodyHeight_ = 0;
+  qreal actionRowHeight_ = 0;
 };
 
 }  // namespace lumvarro

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "app/logging.h"
 #include "app/my_home_page_state.h"
 
 namespace lumvarro {
@@ -19,11 +20,12 @@ std::array<StateViewModel*, 3> InputCards::models() {
 }
 
 void InputCards::open(const char* dialog, int argument) {
-  if (!home_.dialogs().open(dialog, argument)) qDebug().noquote() << "No dialog" << dialog;
+  if (!home_.dialogs().open(dialog, argument))
+    qCWarning(lcScreen).noquote() << "No dialog" << dialog;
 }
 
 void InputCards::slotIconTapped() {
-  qDebug().noquote() << "Card tapped.";
+  qCDebug(lcScreen) << "Card tapped.";
 }
 
 }  // namespace lumvarro

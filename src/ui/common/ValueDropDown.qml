@@ -25,12 +25,14 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
     }
     // The list's items in the box's font, so the widest text measured above is the widest item.
+    // The text is read through the box (textAt), which knows every kind of model it is given: a
+    // list of {text, value} maps as well as a row list with the roles "text" and "value".
     delegate: MenuItem {
-        required property var modelData
         required property int index
 
+        objectName: "dropDownItem"
         width: ListView.view.width
-        text: modelData[dropDown.textRole]
+        text: dropDown.textAt(index)
         font: dropDown.font
         highlighted: dropDown.highlightedIndex === index
         hoverEnabled: dropDown.hoverEnabled

@@ -35,25 +35,23 @@ Picture monogram(const QString& letters, const QColor& color) {
   return {{}, letters, color};
 }
 
-namespace {
-
-// The initials of the first two words of an English name: "Hu Tao" -> "HT", "Xiao" -> "X".
-QString initials(std::string_view name) {
+QString characterMonogram(std::string_view key) {
+  const CharacterRow* row = findCharacter(key);
+  if (!row) return QStringLiteral("?");
+  QStringList words = QString::fromUtf8(row->en.data(), static_cast<qsizetype>(row->en.size()))
+                          .split(u' ', Qt::SkipEmptyParts);
+  if (words.size() > 1 && words.front() == u"The") words.removeFirst();
   QString letters;
-  const QStringList words = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                                .split(u' ', Qt::SkipEmptyParts);
   for (const QString& word : words.mid(0, 2)) letters += word.front().toUpper();
   return letters;
 }
-
-}  // namespace
 
 Picture characterPortrait(std::string_view key) {
   const CharacterRow* row = findCharacter(key);
   if (!row) return monogram(QStringLiteral("?"), material::color(material::Swatch::grey));
   const material::Swatch swatch =
       material::swatchByName(row->tcolor).value_or(material::Swatch::grey);
-  return monogram(initials(row->en), material::color(swatch));
+  return monogram(characterMonogram(key), material::color(swatch));
 }
 
 QVariantMap toVariant(const Picture& picture) {

@@ -25,8 +25,12 @@ QString assetUrl(std::string_view path);
 // The asset at `path`, or the placeholder when `path` is empty or not shipped.
 Picture assetPicture(std::string_view path);
 Picture monogram(const QString& letters, const QColor& color);
-// A character's portrait: the initials of its English name on its theme colour ("Hu Tao" -> "HT"),
-// "?" on grey for a key the character table lacks.
+// A character's monogram, the same in every view: the initials of the first two words of its
+// English name, a leading "The" left out ("Hu Tao" -> "HT", "Ganyu" -> "G", "The Wanderer" ->
+// "W"); "?" for a key the character table lacks.
+QString characterMonogram(std::string_view key);
+// A character's portrait: its monogram on its theme colour, "?" on grey for a key the character
+// table lacks.
 Picture characterPortrait(std::string_view key);
 // The URL of one of our monochrome icons ("save", "share", ...); buttons tint it.
 QString iconUrl(std::string_view name);

@@ -20,6 +20,9 @@ Loader {
     required property color nonCritColor
     required property color expectedColor
     required property color critColor
+    required property color nonCritTextColor
+    required property color expectedTextColor
+    required property color critTextColor
     required property real nonCritWidth
     required property real expectedWidth
     required property real critWidth
@@ -48,6 +51,9 @@ Loader {
             nonCritColor: entry.nonCritColor
             expectedColor: entry.expectedColor
             critColor: entry.critColor
+            nonCritTextColor: entry.nonCritTextColor
+            expectedTextColor: entry.expectedTextColor
+            critTextColor: entry.critTextColor
             nonCritWidth: entry.nonCritWidth
             expectedWidth: entry.expectedWidth
             critWidth: entry.critWidth

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/i18n/joined_words.h"
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
 #include "engine/buildcalc/talent_extras.h"
@@ -174,7 +175,7 @@ QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef&
 QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRowDef& row) {
   QString title;
   if (!row.reactionLabel.empty()) title += translatedKey(tr, row.reactionLabel);
-  title += translatedKey(tr, row.reaction == Reaction::melt ? kMelt : kVaporize);
+  title = joinedWords(title, translatedKey(tr, row.reaction == Reaction::melt ? kMelt : kVaporize));
   title +=
       QStringLiteral(":(") +
       QString::fromStdString(numbertext::oneDecimal(row.factor * reactionBonus(s, row.reaction))) +
@@ -262,10 +263,12 @@ void addSections(const BuildState& s, const Translator& tr, std::span<const Dama
 QString composedTitle(const BuildState& s, const Translator& tr, const Title& pieces,
                       const Number* firstRatio) {
   QString title;
+  bool afterLabel = false;  // two labels in a row are two words of one phrase
   for (const TitlePiece& piece : pieces) {
     switch (piece.kind) {
       case TitlePiece::Kind::label:
-        title += translatedKey(tr, piece.text);
+        title = afterLabel ? joinedWords(title, translatedKey(tr, piece.text))
+                           : title + translatedKey(tr, piece.text);
         break;
       case TitlePiece::Kind::text:
         title += fromView(piece.text);
@@ -277,6 +280,7 @@ QString composedTitle(const BuildState& s, const Translator& tr, const Title& pi
         if (firstRatio) title += QString::fromStdString(formatted(*firstRatio, s, piece.format));
         break;
     }
+    afterLabel = piece.kind == TitlePiece::Kind::label;
   }
   return title;
 }

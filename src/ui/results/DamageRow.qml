@@ -20,6 +20,9 @@ Column {
     required property color nonCritColor
     required property color expectedColor
     required property color critColor
+    required property color nonCritTextColor
+    required property color expectedTextColor
+    required property color critTextColor
     required property real nonCritWidth
     required property real expectedWidth
     required property real critWidth
@@ -42,17 +45,17 @@ Column {
         FigurePair {
             caption: row.nonCritCaption
             figure: row.nonCritText
-            figureColor: row.nonCritColor
+            figureColor: row.nonCritTextColor
         }
         FigurePair {
             caption: row.expectedCaption
             figure: row.expectedText
-            figureColor: row.expectedColor
+            figureColor: row.expectedTextColor
         }
         FigurePair {
             caption: row.critCaption
             figure: row.critText
-            figureColor: row.critColor
+            figureColor: row.critTextColor
             figureLineHeight: 1.1
         }
     }

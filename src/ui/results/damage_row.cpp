@@ -105,14 +105,18 @@ DamageCaptions damageCaptions(const Translator& tr) {
 }
 
 QList<QByteArray> damageRowRoles() {
-  return {"title",       "titleColor",   "nonCritCaption", "expectedCaption", "critCaption",
-          "nonCritText", "expectedText", "critText",       "nonCritColor",    "expectedColor",
-          "critColor",   "nonCritWidth", "expectedWidth",  "critWidth"};
+  return {"title",         "titleColor",    "nonCritCaption",   "expectedCaption",
+          "critCaption",   "nonCritText",   "expectedText",     "critText",
+          "nonCritColor",  "expectedColor", "critColor",        "nonCritWidth",
+          "expectedWidth", "critWidth",     "nonCritTextColor", "expectedTextColor",
+          "critTextColor"};
 }
 
+// The figures are written in the bars' colours, darkened where needed so they stay readable;
+// the bars keep their shades.
 RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions) {
   return {row.title,
-          row.titleColor,
+          readableText(row.titleColor),
           captions.nonCrit,
           captions.expected,
           captions.crit,
@@ -124,7 +128,10 @@ RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions) {
           row.colours[2],
           drawnWidth(row.widths[0]),
           drawnWidth(row.widths[1]),
-          drawnWidth(row.widths[2])};
+          drawnWidth(row.widths[2]),
+          readableText(row.colours[0]),
+          readableText(row.colours[1]),
+          readableText(row.colours[2])};
 }
 
 QList<QByteArray> statBarRowRoles() {

@@ -1,6 +1,9 @@
 #include "ui/results/element_colors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <unordered_map>
 
 namespace lumvarro::results {
 namespace {
@@ -33,6 +36,76 @@ ElementShades elementColors(Element element) {
   }
   const ElementRow& physical = kElementColors.back();
   return {QColor(physical.nonCrit), QColor(physical.expected), QColor(physical.crit)};
+}
+
+namespace {
+
+// The relative luminance of an sRGB colour (WCAG 2).
+double luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// White at 80 % over a tint.
+QColor panelOver(QRgb tint) {
+  const QColor under(tint);
+  const auto mix = [](int channel) {
+    return static_cast<int>(std::lround(0.8 * 255 + 0.2 * channel));
+  };
+  return QColor(mix(under.red()), mix(under.green()), mix(under.blue()));
+}
+
+// The column tints: light green 50, yellow 50, red 50, grey 50 (Material); the character column's
+// tint follows the theme, whose light shades are no darker than these.
+const std::array<QColor, 5> kLightBackgrounds{QColor(Qt::white), panelOver(0xFFF1F8E9),
+                                              panelOver(0xFFFFFDE7), panelOver(0xFFFFEBEE),
+                                              panelOver(0xFFFAFAFA)};
+
+double leastContrast(const QColor& colour) {
+  double least = 21;
+  for (const QColor& background : kLightBackgrounds)
+    least = std::min(least, contrastRatio(colour, background));
+  return least;
+}
+
+QColor darkenedToRead(const QColor& opaque) {
+  if (leastContrast(opaque) >= kReadableContrast) return opaque;
+  // Lower the lightness in steps of 1 of 255, keeping hue and saturation: the first step that
+  // reads is the lightest readable shade of that hue.
+  float hue = 0;
+  float saturation = 0;
+  float lightness = 0;
+  opaque.getHslF(&hue, &saturation, &lightness);
+  for (float l = lightness; l > 0; l -= 1.0f / 255) {
+    const QColor darker = QColor::fromHslF(hue, saturation, l);
+    if (leastContrast(darker) >= kReadableContrast) return darker.toRgb();
+  }
+  return QColor(Qt::black);
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& first, const QColor& second) {
+  const double a = luminance(first);
+  const double b = luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::span<const QColor> lightBackgrounds() {
+  return kLightBackgrounds;
+}
+
+QColor readableText(const QColor& colour) {
+  // The app draws text in a few dozen colours: each is worked out once.
+  static std::unordered_map<QRgb, QRgb> known;
+  const QRgb opaque = colour.rgb();
+  auto found = known.find(opaque);
+  if (found == known.end())
+    found = known.emplace(opaque, darkenedToRead(QColor(opaque)).rgb()).first;
+  return QColor(found->second);
 }
 
 }  // namespace lumvarro::results

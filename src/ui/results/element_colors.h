@@ -1,7 +1,9 @@
 #pragma once
-// The three shades of each element: non-critical (500), expected (700) and critical (900).
+// The three shades of each element: non-critical (500), expected (700) and critical (900), and
+// the colours text takes in those shades so it stays readable on the app's light panels.
 
 #include <QColor>
+#include <span>
 
 #include "engine/damage/damage_types.h"
 
@@ -14,5 +16,20 @@ struct ElementShades {
 };
 
 ElementShades elementColors(Element element);
+
+// The contrast ratio of two opaque colours as WCAG 2 defines it, from 1 to 21.
+double contrastRatio(const QColor& first, const QColor& second);
+
+// The least contrast body text needs (WCAG 2, level AA).
+inline constexpr double kReadableContrast = 4.5;
+
+// The backgrounds text of ours is drawn on: a panel card (white at 80 %) over each column's tint,
+// and plain white.
+std::span<const QColor> lightBackgrounds();
+
+// Text in a colour: the colour itself where it reaches kReadableContrast against every light
+// background, else the same hue and saturation darkened just enough that it does. Black stays
+// black.
+QColor readableText(const QColor& colour);
 
 }  // namespace lumvarro::results

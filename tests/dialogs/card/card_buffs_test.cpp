@@ -165,7 +165,7 @@ TEST_F(CardBuffs, EnemyChipsNameTheTypeOrItsNumberAndTheLevel) {
                                                        {-3, "Enemytype: -3"}};
   for (const auto& [type, expected] : cases) {
     s.enemytype = type;
-    EXPECT_EQ(enemyChipTexts(s, tr), (QStringList{expected, "EnemyLv: 90"}));
+    EXPECT_EQ(enemyChipTexts(s, tr), (QStringList{expected, "Enemy Lv: 90"}));
   }
   ASSERT_TRUE(tr.setLanguage(QStringLiteral("ja")));
   s.enemytype = 1;

@@ -7,6 +7,7 @@
 #include "home_fixture.h"
 #include "qstring_print.h"
 #include "screen/layout/enemy_panels_model.h"
+#include "ui/results/element_colors.h"
 
 namespace lumvarro::layout {
 namespace {
@@ -28,7 +29,7 @@ class EnemyPanelsTest : public ::testing::Test {
 
 TEST_F(EnemyPanelsTest, AtStartHilichurlWithTenEverywhereAndTheTwoCaptions) {
   const EnemyPanels p = panels();
-  EXPECT_EQ(p.resistanceTitle, "EnemyResistance Panel");
+  EXPECT_EQ(p.resistanceTitle, "Enemy Resistance Panel");
   EXPECT_EQ(p.enemyTypeLabel, "Enemytype: ");
   ASSERT_EQ(p.enemies.size(), 150u);
   EXPECT_EQ(p.enemyIndex, 0);
@@ -41,12 +42,22 @@ TEST_F(EnemyPanelsTest, AtStartHilichurlWithTenEverywhereAndTheTwoCaptions) {
   for (const ResistanceColumn& column : p.resistances) labels << column.label;
   EXPECT_EQ(labels, (QStringList{"Physical", "Pyro", "Hydro", "Dendro", "Electro", "Anemo", "Cryo",
                                  "Geo"}));
+  // Each label in its element's hue, readable on every panel background.
   EXPECT_EQ(p.resistances[0].color, QColor(Qt::black));
-  EXPECT_EQ(p.resistances[5].color, material::color(material::Swatch::green, 700));
-  EXPECT_EQ(p.resistances[6].color, material::color(material::Swatch::blue, 100));
-  EXPECT_EQ(p.defenceTitle, "EnemyDefence Panel");
-  EXPECT_EQ(p.level.caption, "EnemyLv: 80");
-  EXPECT_EQ(p.reduction.caption, "EnemyDefenceDebuff%: 0%");
+  const std::pair<int, QColor> hues[] = {{1, material::color(material::Swatch::red)},
+                                         {5, material::color(material::Swatch::green, 700)},
+                                         {6, material::color(material::Swatch::blue, 100)},
+                                         {7, material::color(material::Swatch::yellow)}};
+  for (const auto& [column, element] : hues)
+    EXPECT_NEAR(p.resistances[column].color.hslHueF(), element.hslHueF(), 0.01) << column;
+  for (const ResistanceColumn& column : p.resistances) {
+    for (const QColor& background : results::lightBackgrounds())
+      EXPECT_GE(results::contrastRatio(column.color, background), results::kReadableContrast)
+          << column.label.toStdString();
+  }
+  EXPECT_EQ(p.defenceTitle, "Enemy Defence Panel");
+  EXPECT_EQ(p.level.caption, "Enemy Lv: 80");
+  EXPECT_EQ(p.reduction.caption, "Enemy Defence Debuff%: 0%");
 }
 
 TEST_F(EnemyPanelsTest, NegativeAndImmuneResistancesShowAsTheirIntegers) {
@@ -63,7 +74,7 @@ TEST_F(EnemyPanelsTest, ReductionCaptionShowsTheTotalWhileTheSliderShowsThePlaye
   fixture.home.state().enemydefinput = 100;
   fixture.home.state().defreductiontotal = 130;
   const EnemyPanels p = buildEnemyPanels(fixture.home.state(), fixture.translator);
-  EXPECT_EQ(p.reduction.caption, "EnemyDefenceDebuff%: 130%");
+  EXPECT_EQ(p.reduction.caption, "Enemy Defence Debuff%: 130%");
   EXPECT_EQ(p.reduction.value, 100);
 }
 

@@ -69,17 +69,22 @@ TEST_F(Frame, EverySpeedDialAndDrawerEntryHasAShippedIcon) {
   }
 }
 
-TEST_F(Frame, AtWidth1000FourColumnsShareALineAndTheSpeedDialHasNineEntries) {
+// From 992 on the four columns share a line, each scrolling inside itself, and end where the
+// action row, on a line of its own, still shows below them: nothing of it lies below the fold.
+TEST_F(Frame, AtWidth1000FourColumnsShareALineAboveTheActionRowAndTheSpeedDialHasNineEntries) {
   show(1000, 800);
   for (int i = 0; i < 5; ++i) ASSERT_NE(column(i), nullptr) << i;
+  const qreal height = harness->app.frame()->columnHeight();
   for (int i = 1; i < 4; ++i) {
     EXPECT_EQ(column(i)->y(), column(0)->y()) << i;
     EXPECT_GT(column(i)->x(), column(i - 1)->x()) << i;
-    EXPECT_EQ(column(i)->height(), naturalHeight(i)) << i;
+    EXPECT_EQ(column(i)->height(), height) << i;
   }
-  EXPECT_GT(column(4)->y(), column(0)->y());  // the action row starts the next line
+  EXPECT_EQ(column(0)->height(), height);
+  EXPECT_EQ(column(4)->y(), column(0)->y() + height);  // the action row starts the next line
   EXPECT_EQ(column(4)->x(), 0);
-  EXPECT_EQ(column(0)->height(), 800);
+  QQuickItem* body = harness->item(QStringLiteral("body"));
+  EXPECT_LE(column(4)->y() + column(4)->height(), body->height());
   EXPECT_EQ(speedDialCount(), 9);
   harness->screenshot(QStringLiteral("frame_1000"));
 }
@@ -90,16 +95,19 @@ TEST_F(Frame, BelowWidth992EveryColumnFillsALine) {
     EXPECT_EQ(column(i)->x(), 0) << i;
     EXPECT_GT(column(i)->y(), column(i - 1)->y()) << i;
   }
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(column(i)->height(), naturalHeight(i)) << i;
+  EXPECT_EQ(column(0)->height(), 800);
 }
 
-TEST_F(Frame, AtWidth1200ColumnsKeepTheirNaturalHeightAndTheSpeedDialHasFour) {
+TEST_F(Frame, AtWidth1200TheColumnsScrollInsideThemselvesAndTheSpeedDialHasFour) {
   show(1200, 800);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(column(i)->height(), naturalHeight(i)) << i;
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(column(i)->height(), harness->app.frame()->columnHeight()) << i;
   EXPECT_EQ(column(3)->y(), column(0)->y());
   EXPECT_EQ(speedDialCount(), 4);
 }
 
-TEST_F(Frame, AtWidth1300ColumnsTakeHeightH) {
+TEST_F(Frame, AtWidth1300ColumnsTakeHeightHWhereTheActionRowFitsBelow) {
   show(1300, 1100);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(column(i)->height(), 900) << i;
   EXPECT_EQ(column(4)->height(), naturalHeight(4));
@@ -109,13 +117,37 @@ TEST_F(Frame, AtWidth1300ColumnsTakeHeightH) {
 
 TEST_F(Frame, ColumnHeightFollowsTheWindowHeight) {
   show(1300, 700);
-  EXPECT_EQ(column(0)->height(), 800);
-  harness->resize(1300, 1000);
-  EXPECT_EQ(column(0)->height(), 800);
+  const auto fitted = [&] {
+    const FrameViewModel& frame = *harness->app.frame();
+    return FrameViewModel::fittedColumnHeight(frame.windowHeight(), frame.bodyHeight(),
+                                              frame.actionRowHeight());
+  };
+  EXPECT_EQ(column(0)->height(), fitted());
+  EXPECT_LT(column(0)->height(), 800);  // the action row shows below the columns
   harness->resize(1300, 1100);
   EXPECT_EQ(column(0)->height(), 900);
+  EXPECT_EQ(FrameViewModel::columnHeightFor(700), 800);
   EXPECT_EQ(FrameViewModel::columnHeightFor(1000), 800);
   EXPECT_EQ(FrameViewModel::columnHeightFor(1000.5), 800.5);
+  EXPECT_EQ(FrameViewModel::columnHeightFor(1100), 900);
+}
+
+// H, lowered so the action row fits below the columns, never below the least height.
+TEST(FrameColumnHeight, FitsTheActionRowBelowTheColumns) {
+  struct Case {
+    qreal window, body, actionRow, height;
+  };
+  const Case cases[] = {
+      {800, 744, 120, 624},    // 1280 x 800: H 800 would hide the action row
+      {1100, 1044, 120, 900},  // room for H and the row
+      {1000, 944, 150, 794},   // a row of three lines
+      {500, 444, 120, 400},    // never below the least height
+      {800, 0, 120, 800},      // the body not laid out yet: H
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FrameViewModel::fittedColumnHeight(c.window, c.body, c.actionRow), c.height)
+        << c.window << " " << c.body;
+  }
 }
 
 TEST_F(Frame, RecommendedVideoShowsOnlyInSimplifiedChinese) {
@@ -154,7 +186,7 @@ TEST_F(Frame, DrawerListsTheEntriesInOrder) {
   const QVariantList entries = harness->app.frame()->drawerEntries();
   EXPECT_EQ(entries[0].toMap().value(QStringLiteral("title")), QStringLiteral("Notifications"));
   EXPECT_EQ(entries[1].toMap().value(QStringLiteral("subtitle")),
-            QStringLiteral("New version 3.0 is available,please update"));
+            QStringLiteral("New version 3.0 is available, please update"));
   EXPECT_NE(drawerTitles().last(), QStringLiteral("Notifications"));
 }
 

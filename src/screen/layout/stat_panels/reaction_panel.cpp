@@ -17,11 +17,14 @@ constexpr double kReactionBarFactor = 0.2;
 
 StatCard build(const BuildState& s, const Translator& tr, int statScale) {
   StatCard card{tr.translate(QString::fromUtf8(kTitle)), {}};
-  // "Elemental Mastery:96 + 187.0 = 283.0"
+  // "Elemental Mastery:96 + 187.0 = 283.0". The bonus holds every source the legend lists, the
+  // Elemental Mastery that Nahida's "Compassion Illuminated" shares among them, so the two parts
+  // add up to the total.
+  const int bonus = s.EMbonus + s.EMshare;
   StatBlock mastery{true,
                     tr.translate(QString::fromUtf8(kMastery)) + ":" +
                         QString::fromStdString(numbertext::plain(s.EMbase)) + " + " +
-                        QString::fromStdString(numbertext::oneDecimal(s.EMbonus)) + " = " +
+                        QString::fromStdString(numbertext::oneDecimal(bonus)) + " = " +
                         QString::fromStdString(numbertext::oneDecimal(s.EMtotal)),
                     buildStatRows(masteryRows(), results::StatBarKind::flat, s, tr, statScale)};
   mastery.rowsShown = !mastery.rows.legend.empty();

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "app/i18n/translator.h"
@@ -93,20 +94,34 @@ TEST_F(DamageColumnQml, NarrowWindowsScrollToEachSectionFromTheSpeedDial) {
   };
   ASSERT_EQ(scrollEntries(), QStringList({"actionRowKey", "damagePanelKey", "optionsPanelKey",
                                           "basicPanelKey", ""}));
-  const qreal maxOffset = body()->property("contentHeight").toReal() - body()->height();
-  auto* content = body()->property("contentItem").value<QQuickItem*>();
+  // Each part comes into view: to the top of the column that scrolls it, as far as that column
+  // scrolls, and the column into the body's view.
   for (const QString& key : scrollEntries()) {
     SCOPED_TRACE(key.toStdString());
     harness->app.controls()->activate(QStringLiteral("scrollToSection"), key);
     QTest::qWait(550);
-    const qreal top = key.isEmpty() ? 0 : harness->item(key)->mapToItem(content, QPointF(0, 0)).y();
-    EXPECT_NEAR(body()->property("contentY").toReal(), std::clamp(top, 0.0, maxOffset), 0.5);
+    if (key.isEmpty()) {
+      EXPECT_EQ(body()->property("contentY").toReal(), 0);
+      continue;
+    }
+    QQuickItem* target = harness->item(key);
+    ASSERT_NE(target, nullptr);
+    const qreal inBody = target->mapToItem(body(), QPointF(0, 0)).y();
+    EXPECT_GE(inBody, -0.5);
+    EXPECT_LT(inBody, body()->height());
+    QQuickItem* view = target->parentItem();
+    while (view && !view->inherits("QQuickFlickable")) view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    const qreal inView = target->mapToItem(view, QPointF(0, 0)).y();
+    const bool atEnd = view->property("contentY").toReal() + view->height() >=
+                       view->property("contentHeight").toReal() - 0.5;
+    EXPECT_TRUE(std::abs(inView) < 0.5 || atEnd) << inView;
     if (key == u"damagePanelKey") harness->screenshot(QStringLiteral("damage_column_1000"));
   }
-  // The damage column keeps its natural height here.
+  // Side by side, the damage column scrolls inside itself.
   QQuickItem* column = harness->item(QStringLiteral("damageColumn"));
   ASSERT_NE(column, nullptr);
-  EXPECT_EQ(column->height(), column->property("naturalHeight").toReal());
+  EXPECT_EQ(column->height(), harness->app.frame()->columnHeight());
 
   harness->resize(1300, 900);
   EXPECT_TRUE(scrollEntries().isEmpty());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/i18n/joined_words.h"
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
 #include "engine/buildcalc/buildcalc.h"
@@ -93,8 +94,10 @@ const Translator& translator() {
 // A shown text from a pattern: the pieces between '|' are translated and joined.
 QString shown(const char* pattern) {
   QString text;
+  // Labels in a row are joined as the app joins them: with a space between words where the
+  // language needs one.
   for (const QString& piece : QString::fromUtf8(pattern).split(QLatin1Char('|')))
-    text += translator().translate(piece);
+    text = joinedWords(text, translator().translate(piece));
   return text;
 }
 

@@ -167,12 +167,12 @@ TEST_F(NormalAtkPanel, DiyReactionRowsNameTheirElementFirstAndFollowTheTypedMult
   const damage::DamagePanel p = panel();
   ASSERT_EQ(p.sections.size(), 3u);
   EXPECT_EQ(p.sections[1].header[0].row.title,
-            QStringLiteral("PhysicalCharged Attack Damage:(321.5%)"));
+            QStringLiteral("Physical Charged Attack Damage:(321.5%)"));
   ASSERT_EQ(p.sections[1].body.size(), 11u);
-  EXPECT_TRUE(p.sections[1].body[1].row.title.startsWith(QStringLiteral("CryoMelt:(")));
-  EXPECT_TRUE(p.sections[1].body[3].row.title.startsWith(QStringLiteral("PyroVaporize:(")));
-  EXPECT_TRUE(p.sections[1].body[4].row.title.startsWith(QStringLiteral("PyroMelt:(")));
-  EXPECT_TRUE(p.sections[1].body[9].row.title.startsWith(QStringLiteral("HydroVaporize:(")));
+  EXPECT_TRUE(p.sections[1].body[1].row.title.startsWith(QStringLiteral("Cryo Melt:(")));
+  EXPECT_TRUE(p.sections[1].body[3].row.title.startsWith(QStringLiteral("Pyro Vaporize:(")));
+  EXPECT_TRUE(p.sections[1].body[4].row.title.startsWith(QStringLiteral("Pyro Melt:(")));
+  EXPECT_TRUE(p.sections[1].body[9].row.title.startsWith(QStringLiteral("Hydro Vaporize:(")));
 }
 
 TEST_F(NormalAtkPanel, TheAyakaInfusionRecoloursTheBlockAndSwitchesItsElement) {
@@ -255,7 +255,7 @@ TEST_F(NormalAtkPanel, WeaponRowsFollowEveryBlockForTheirWeapon) {
          &BuildState::skywardbladeDMGc}}},
       {"skywardspine", {"Black Wing Vacuum Blade AoE:(100%)"}, {0}, {}},
       {"skywardpride", {"Vacuum Blade:(160%)"}, {0}, {}},
-      {"skywardatlas", {"Skyward AtlasPhysical DMG:(320%)"}, {0}, {}},
+      {"skywardatlas", {"Skyward Atlas Physical DMG:(320%)"}, {0}, {}},
       {"snowtomb",
        {"Everfrost Icicle:(140%)", "Everfrost Icicle(Affected by Cryo):(360%)"},
        {5, 0},
@@ -263,9 +263,9 @@ TEST_F(NormalAtkPanel, WeaponRowsFollowEveryBlockForTheirWeapon) {
         {&BuildState::snowtombcryoDMGnc, &BuildState::snowtombcryoDMGexp,
          &BuildState::snowtombcryoDMGc}}},
       {"sealord", {"A Huge Onrush of Tuna:(200%)"}, {0}, {}},
-      {"theviridescenthunt", {"The Viridescent HuntDMG:(80%)"}, {0}, {}},
+      {"theviridescenthunt", {"The Viridescent Hunt DMG:(80%)"}, {0}, {}},
       {"dragonspine",
-       {"Dragon Spine:(140%)", "Dragon SpineCryo:(360%)"},
+       {"Dragon Spine:(140%)", "Dragon Spine Cryo:(360%)"},
        {10, 0},
        {{&BuildState::dragonspineDMGnc, &BuildState::dragonspineDMGexp,
          &BuildState::dragonspineDMGc},

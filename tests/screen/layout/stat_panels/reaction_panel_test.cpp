@@ -195,6 +195,26 @@ TEST_F(ReactionPanelTest, ANegativeTeamMateMasteryShowsItsNumberAndDrawsNothing)
   EXPECT_TRUE(everyWidthDrawable(c));
 }
 
+// "Elemental Mastery:<base> + <bonus> = <total>": the bonus holds the shared Elemental Mastery of
+// "Compassion Illuminated", so the two parts add up to the total, with the share on or off.
+TEST_F(ReactionPanelTest, TheMasteryLinesPartsAddUpWithNahidasShare) {
+  for (const bool sharing : {true, false}) {
+    BuildState s = bare();
+    wear(s, "nahida", "widsith");
+    s.nahidaillusoryheartOn = s.nahidacompassionOn = sharing;
+    s.nahidaownEMOn = false;
+    s.nahidapartyhighestEM = 327;
+    const StatCard c = card(s);
+    EXPECT_EQ(s.EMshare, sharing ? 82 : 0);
+    const int bonus = s.EMtotal - s.EMbase;  // the parts the line shows must add up
+    EXPECT_EQ(c.blocks[kMastery].summary, QStringLiteral("Elemental Mastery:%1 + %2.0 = %3.0")
+                                              .arg(s.EMbase)
+                                              .arg(bonus)
+                                              .arg(s.EMtotal));
+    EXPECT_NEAR(legendSum(c.blocks[kMastery]), s.EMtotal, 1e-9);
+  }
+}
+
 class ReactionPanelEngineTotals : public ReactionPanelTest,
                                   public ::testing::WithParamInterface<EngineBuild> {};
 
