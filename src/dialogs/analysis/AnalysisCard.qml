@@ -2,7 +2,8 @@ import QtQuick
 import Lumvarro
 
 // One analysis card at its fixed size: icon box, target line, subtitle and the gain rows, the free
-// height spread evenly before, between and after them; or the icon and the no-analysis text.
+// height spread evenly before, between and after them; or the icon and the no-analysis text. A
+// row's second pair wraps under its first where both do not fit the card's width.
 Item {
     id: card
 
@@ -80,11 +81,14 @@ Item {
         Repeater {
             model: card.card.rows
 
-            delegate: Row {
+            // A row's pairs keep to the card: a pair that does not fit beside the first goes
+            // under it, never over the card's edge.
+            delegate: Flow {
                 required property var modelData
 
                 objectName: "gainRow"
                 x: 12
+                width: card.width - 24
                 spacing: 10
 
                 Repeater {

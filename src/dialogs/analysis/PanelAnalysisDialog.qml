@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumvarro
 
-// The panel analysis: its title over the character's cards; a tap on a card closes it with a
-// redraw, a tap outside closes it without one.
+// The panel analysis: its title over a legend of the rows' two colours and the character's cards;
+// a tap on a card closes it with a redraw, a tap outside closes it without one.
 Dialog {
     id: dialog
 
@@ -27,6 +27,27 @@ Dialog {
         spacing: 12
         model: dialog.analysis.cards
         ScrollBar.vertical: ScrollBar {}
+
+        // What the black and the coloured figures of the rows are.
+        header: Column {
+            objectName: "analysisLegend"
+            width: ListView.view.width
+            bottomPadding: dialog.analysis.legend.length > 0 ? 8 : 0
+
+            Repeater {
+                model: dialog.analysis.legend
+
+                delegate: PlainText {
+                    required property var modelData
+
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.text
+                    color: modelData.color
+                    font.pixelSize: 13
+                }
+            }
+        }
 
         delegate: ScaleDownBox {
             required property var modelData

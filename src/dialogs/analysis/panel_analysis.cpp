@@ -1,6 +1,7 @@
 #include "dialogs/analysis/panel_analysis.h"
 
 #include "app/my_home_page_state.h"
+#include "dialogs/analysis/analysis_legend.h"
 #include "dialogs/analysis/analysis_texts.h"
 
 namespace lumvarro {
@@ -17,7 +18,9 @@ PanelAnalysis::~PanelAnalysis() {
 }
 
 std::vector<std::string_view> PanelAnalysis::texts() {
-  return {analysis_texts::all.begin(), analysis_texts::all.end()};
+  std::vector<std::string_view> texts(analysis_texts::all.begin(), analysis_texts::all.end());
+  texts.insert(texts.end(), analysis::legend_texts::all.begin(), analysis::legend_texts::all.end());
+  return texts;
 }
 
 }  // namespace lumvarro

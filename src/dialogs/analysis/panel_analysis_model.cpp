@@ -2,6 +2,7 @@
 
 #include "app/my_home_page_state.h"
 #include "app/theme/character_themes.h"
+#include "dialogs/analysis/analysis_legend.h"
 
 namespace lumvarro::analysis {
 
@@ -25,8 +26,10 @@ void PanelAnalysisModel::chooseCard() {
 }
 
 void PanelAnalysisModel::rebuild(const BuildState& state, const Translator& tr) {
-  view_ = buildPanelAnalysis(state, tr, home_.theme().darkPrimary());
+  const QColor secondColor = home_.theme().darkPrimary();
+  view_ = buildPanelAnalysis(state, tr, secondColor);
   cards_ = toVariant(view_.cards);
+  legend_ = toVariant(analysisLegend(view_, tr, secondColor));
   emit changed();
 }
 

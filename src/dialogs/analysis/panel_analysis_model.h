@@ -23,6 +23,7 @@ class PanelAnalysisModel : public QObject, public StateViewModel {
   QML_UNCREATABLE("Made by the panel analysis.")
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+  Q_PROPERTY(QVariantList legend READ legend NOTIFY changed)
  public:
   explicit PanelAnalysisModel(MyHomePageState& home, QObject* parent = nullptr);
 
@@ -37,6 +38,7 @@ class PanelAnalysisModel : public QObject, public StateViewModel {
 
   QString title() const { return view_.title; }
   QVariantList cards() const { return cards_; }
+  QVariantList legend() const { return legend_; }
   const PanelAnalysisView& view() const { return view_; }
   bool shown() const { return shown_; }
 
@@ -52,6 +54,7 @@ class PanelAnalysisModel : public QObject, public StateViewModel {
   bool shown_ = false;
   PanelAnalysisView view_;
   QVariantList cards_;
+  QVariantList legend_;
 };
 
 }  // namespace lumvarro::analysis

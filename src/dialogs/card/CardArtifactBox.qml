@@ -1,8 +1,9 @@
 import QtQuick
 import Lumvarro
 
-// An artifact box of the card: the slot's icon behind a column of the header line, the divider and
-// the sub-stat lines, spread over the inner area. A label wider than its slot shrinks to fit.
+// An artifact box of the card: the slot's icon, faint, behind a column of the header line, the
+// divider and the sub-stat lines, spread over the inner area. A label wider than its slot shrinks
+// to fit.
 Item {
     id: root
 
@@ -52,6 +53,7 @@ Item {
         width: Math.min(implicitWidth, root.width)
         height: Math.min(implicitHeight, root.height)
         fillMode: Image.PreserveAspectFit
+        opacity: root.content.iconOpacity ?? 1
         source: root.content.icon ?? ""
     }
     CardSpreadColumn {

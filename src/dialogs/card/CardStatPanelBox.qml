@@ -31,9 +31,12 @@ Item {
             width: root.width - 20
             height: root.content.rowHeight ?? 0
 
-            // A label box given a width shrinks a longer label to it.
+            // A label box given a width shrinks a longer label to it, and to what the value
+            // leaves of the row.
             ScaleDownBox {
-                width: row.modelData.labelWidth > 0 ? row.modelData.labelWidth : naturalWidth
+                width: Math.min(row.modelData.labelWidth > 0 ? row.modelData.labelWidth
+                                                             : naturalWidth,
+                                row.width - value.width - 8)
                 y: row.modelData.labelAtTop ? 0 : (row.height - height) / 2
 
                 CardBoxText {

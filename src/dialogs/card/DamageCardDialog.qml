@@ -3,14 +3,20 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Lumvarro
 
-// The damage card dialog: the card, scrolling sideways in a narrow window, the note field and
-// "Save Card". Under the title everything scrolls when the window is too low. No control closes
-// it; a tap outside or the back action does, without a result.
+// The damage card dialog: the card, scaled down as a whole to fit the window (the saved picture is
+// always the full-size card), the note field and "Save Card", which always stays in view. No
+// control closes it; a tap outside or the back action does, without a result.
 Dialog {
     id: dialog
 
     required property DamageCardModel card
     required property MessageHost messages
+
+    // What stands under the card: the gaps, the note field and the button.
+    readonly property real controlsHeight: 10 + 50 + 10 + saveButton.implicitHeight
+    readonly property real widthFit: Math.min(1, content.width / card.cardWidth)
+    readonly property real heightFit: (content.height - controlsHeight) / card.cardHeight
+    readonly property real fit: Math.max(0.1, Math.min(widthFit, heightFit))
 
     objectName: "damageCardDialog"
     modal: true
@@ -27,42 +33,31 @@ Dialog {
         radius: 10
     }
 
-    contentItem: Flickable {
-        id: body
+    contentItem: Item {
+        id: content
 
         objectName: "damageCardBody"
-        clip: true
-        implicitWidth: content.implicitWidth
-        implicitHeight: content.implicitHeight
-        contentWidth: width
-        contentHeight: content.implicitHeight
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        implicitWidth: dialog.card.cardWidth
+        implicitHeight: dialog.card.cardHeight * dialog.widthFit + dialog.controlsHeight
 
         Column {
-            id: content
-
-            width: body.width
+            width: parent.width
             spacing: 10
 
-            Flickable {
+            // The card at its scale; the picture inside keeps its full size for saving.
+            Item {
                 id: cardArea
 
                 objectName: "damageCardArea"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, dialog.card.cardWidth)
-                height: dialog.card.cardHeight
-                contentWidth: dialog.card.cardWidth
-                contentHeight: dialog.card.cardHeight
-                clip: true
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.horizontal: ScrollBar {}
+                width: dialog.card.cardWidth * dialog.fit
+                height: dialog.card.cardHeight * dialog.fit
 
                 DamageCardPicture {
                     id: picture
                     model: dialog.card
+                    scale: dialog.fit
+                    transformOrigin: Item.TopLeft
                 }
             }
 

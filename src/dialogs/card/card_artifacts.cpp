@@ -26,6 +26,9 @@ constexpr TextStyle kSubValue{15, true, 255, 1.0};
 // The flower box writes its crit damage value a size larger.
 constexpr TextStyle kFlowerCritDamageValue{16, true, 255, 1.0};
 constexpr double kLabelWidth = 90;
+// The slot's icon is a faint mark behind the lines: at full strength its colours drown the white
+// labels drawn over it.
+constexpr double kIconOpacity = 0.25;
 
 // A header line: shown when the slot's main-stat code equals `code`; a real value is a percent.
 struct MainStatDef {
@@ -144,6 +147,7 @@ QVariantMap artifactBox(const CardInputs& in, int slot) {
   const SlotDef* def = slotOf(slot);
   return {{QStringLiteral("darkPrimary"), in.colours.darkPrimary},
           {QStringLiteral("icon"), def ? layout::assetUrl(def->icon) : QString()},
+          {QStringLiteral("iconOpacity"), kIconOpacity},
           {QStringLiteral("labelWidth"), kLabelWidth},
           {QStringLiteral("dividerColor"), white(kAlpha40)},
           {QStringLiteral("header"), header},

@@ -39,8 +39,11 @@ inline constexpr std::string_view note = "Note:";
 
 // The footer.
 inline constexpr std::string_view cardTitle = "Character Damage Card";
+inline constexpr std::string_view madeBy = "Made by";
 inline constexpr std::string_view appTitle = "title";
 inline constexpr std::string_view game = "Genshin";
+// The caption of the profile-service logo.
+inline constexpr std::string_view profileData = "Profile data";
 
 inline constexpr std::array all{atk,
                                 hp,
@@ -68,7 +71,9 @@ inline constexpr std::array all{atk,
                                 enemyLevel,
                                 note,
                                 cardTitle,
+                                madeBy,
                                 appTitle,
-                                game};
+                                game,
+                                profileData};
 
 }  // namespace lumvarro::card_texts

@@ -4,16 +4,23 @@ import QtQuick.Controls.impl
 import Lumvarro
 
 // A round arrow button of the sub-stat dialog: the arrow in the theme's primary colour, its
-// light primary colour under the pointer.
+// light primary colour under the pointer. Held down it steps again and again; its hint says so.
 RoundButton {
     id: button
 
     required property url iconSource
     required property ThemeController theme
+    property string hint
 
     flat: true
-    implicitWidth: 44
-    implicitHeight: 44
+    autoRepeat: true
+    implicitWidth: 34
+    implicitHeight: 34
+    padding: 0
+
+    ToolTip.visible: hovered && !pressed && hint !== ""
+    ToolTip.delay: 800
+    ToolTip.text: hint
 
     contentItem: IconImage {
         source: button.iconSource

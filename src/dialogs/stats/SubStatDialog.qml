@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Lumvarro
 
 // The sub-stat dialog of one artifact slot: ten rows of a switch, the stat's text between two
-// arrows, and a slider. Every change is stored at once; a tap outside closes it.
+// arrows, and a slider. Every change is stored at once; a tap outside closes it. A held arrow
+// repeats; with Shift it takes the row's large step.
 Dialog {
     id: dialog
 
@@ -20,12 +21,28 @@ Dialog {
         radius: 10
     }
     width: Math.min(parent ? parent.width - 32 : 520, 520)
-    height: Math.min(parent ? parent.height - 32 : 900, 900)
+    height: Math.min(parent ? parent.height - 32 : implicitHeight, implicitHeight)
+    // Compact, so that all ten rows fit a window 800 tall: the list scrolls only in a lower one.
+    topPadding: 0
+    leftPadding: 12
+    rightPadding: 12
+    bottomPadding: 12
     title: stats.title
+    header: PlainLabel {
+        objectName: "subStatTitle"
+        text: dialog.title
+        font.pixelSize: 20
+        padding: 16
+        bottomPadding: 4
+        elide: Text.ElideRight
+    }
 
     contentItem: ListView {
         objectName: "rows"
         clip: true
+        implicitHeight: contentHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
         model: dialog.stats.rows
         ScrollBar.vertical: ScrollBar {}
 
@@ -41,7 +58,7 @@ Dialog {
 
             objectName: "row" + index
             width: ListView.view.width - 12
-            height: 84
+            height: 62
 
             // A press beside the controls only redraws the main screen.
             MouseArea {
@@ -70,12 +87,14 @@ Dialog {
                             objectName: "stepDown"
                             iconSource: "qrc:/assets/images/icons/left.svg"
                             theme: dialog.theme
+                            hint: dialog.stats.stepHint
                             onClicked: dialog.stats.stepDown(statRow.index)
                         }
                         PlainText {
                             objectName: "text"
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
                             text: statRow.text
                             font.pixelSize: 16
                         }
@@ -83,12 +102,16 @@ Dialog {
                             objectName: "stepUp"
                             iconSource: "qrc:/assets/images/icons/right.svg"
                             theme: dialog.theme
+                            hint: dialog.stats.stepHint
                             onClicked: dialog.stats.stepUp(statRow.index)
                         }
                     }
                     ThemedSlider {
                         objectName: "slider"
                         Layout.fillWidth: true
+                        Layout.preferredHeight: 26
+                        topPadding: 0
+                        bottomPadding: 0
                         theme: dialog.theme
                         label: statRow.label
                         from: 0

@@ -1,6 +1,6 @@
 #pragma once
-// Titles of the stat-entry dialogs, by their English wording. Option names come from the weapon
-// and set option tables.
+// Titles and hints of the stat-entry dialogs, by their English wording. Option names come from the
+// weapon and set option tables.
 
 #include <array>
 #include <string_view>
@@ -11,7 +11,9 @@ inline constexpr std::string_view selectWeapon = "Select Weapon:";
 inline constexpr std::string_view selectSetA = "Select Artifact 2-Set A:";
 inline constexpr std::string_view selectSetB = "Select Artifact 2-Set B:";
 inline constexpr std::string_view setArtifactStats = "Set artifact stats:";
+// The arrows' hint in the sub-stat dialog.
+inline constexpr std::string_view stepHint = "Hold to repeat; with Shift, a larger step";
 
-inline constexpr std::array all{selectWeapon, selectSetA, selectSetB, setArtifactStats};
+inline constexpr std::array all{selectWeapon, selectSetA, selectSetB, setArtifactStats, stepHint};
 
 }  // namespace lumvarro::stat_dialog_texts

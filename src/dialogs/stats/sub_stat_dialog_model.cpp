@@ -1,5 +1,7 @@
 #include "dialogs/stats/sub_stat_dialog_model.h"
 
+#include <QGuiApplication>
+
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/my_home_page_state.h"
@@ -14,6 +16,12 @@ bool validRow(int row) {
 
 SubStat statOfRow(int row) {
   return kDialogOrder[static_cast<std::size_t>(row)];
+}
+
+// The step of an arrow pressed now: large while Shift is held.
+StepSize heldStepSize() {
+  return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? StepSize::large
+                                                                          : StepSize::single;
 }
 
 }  // namespace
@@ -47,6 +55,7 @@ void SubStatDialogModel::refresh(const BuildState& state, const Translator& tr) 
   QString title = translated(tr, stat_dialog_texts::setArtifactStats);
   if (title == title_ && slot_ == shownSlot_) return;
   title_ = std::move(title);
+  stepHint_ = translated(tr, stat_dialog_texts::stepHint);
   shownSlot_ = slot_;
   emit changed();
 }
@@ -67,11 +76,19 @@ void SubStatDialogModel::switchRow(int row, bool on) {
 }
 
 void SubStatDialogModel::stepUp(int row) {
-  changeRow(row, &stats::stepUp);
+  stepUp(row, heldStepSize());
 }
 
 void SubStatDialogModel::stepDown(int row) {
-  changeRow(row, &stats::stepDown);
+  stepDown(row, heldStepSize());
+}
+
+void SubStatDialogModel::stepUp(int row, StepSize size) {
+  stepRow(row, &stats::stepUp, size);
+}
+
+void SubStatDialogModel::stepDown(int row, StepSize size) {
+  stepRow(row, &stats::stepDown, size);
 }
 
 void SubStatDialogModel::slide(int row, double position) {
@@ -85,9 +102,10 @@ void SubStatDialogModel::pressRow(int row) {
   if (validRow(row)) redrawMainScreen(statOfRow(row));
 }
 
-void SubStatDialogModel::changeRow(int row, void (*change)(BuildState&, int, SubStat)) {
+void SubStatDialogModel::stepRow(int row, void (*step)(BuildState&, int, SubStat, StepSize),
+                                 StepSize size) {
   if (!validRow(row)) return;
-  change(home_.state(), slot_, statOfRow(row));
+  step(home_.state(), slot_, statOfRow(row), size);
   rebuild();
   redrawMainScreen(statOfRow(row));
 }

@@ -39,6 +39,7 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   QML_UNCREATABLE("Made by the input cards.")
   Q_PROPERTY(int slot READ slot NOTIFY changed)
   Q_PROPERTY(QString title READ title NOTIFY changed)
+  Q_PROPERTY(QString stepHint READ stepHint NOTIFY changed)
   Q_PROPERTY(lumvarro::results::RowListModel* rows READ rows CONSTANT)
  public:
   explicit SubStatDialogModel(MyHomePageState& home, QObject* parent = nullptr);
@@ -50,16 +51,20 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   // Told by the QML when the dialog has closed: redraws leave the rows alone.
   Q_INVOKABLE void dialogClosed() { closed(); }
 
-  // The row's controls; `row` counts the dialog's rows from 0.
+  // The row's controls; `row` counts the dialog's rows from 0. An arrow pressed with Shift held
+  // takes the row's large step.
   Q_INVOKABLE void switchRow(int row, bool on);
   Q_INVOKABLE void stepUp(int row);
   Q_INVOKABLE void stepDown(int row);
+  void stepUp(int row, StepSize size);
+  void stepDown(int row, StepSize size);
   Q_INVOKABLE void slide(int row, double position);
   // A press on the row outside its controls: only the main screen redraws.
   Q_INVOKABLE void pressRow(int row);
 
   int slot() const { return slot_; }
   QString title() const { return title_; }
+  QString stepHint() const { return stepHint_; }
   results::RowListModel* rows() { return &rows_; }
 
  signals:
@@ -67,8 +72,9 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   void openRequested();
 
  private:
-  // Runs one change of a row in the dialog's own step, then redraws the main screen.
-  void changeRow(int row, void (*change)(BuildState&, int slot, SubStat stat));
+  // Runs one arrow step of a row in the dialog's own step, then redraws the main screen.
+  void stepRow(int row, void (*step)(BuildState&, int slot, SubStat stat, StepSize size),
+               StepSize size);
   // The dialog's own redraw.
   void rebuild();
   // The main screen's redraw, handed the row's value text.
@@ -78,6 +84,7 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   int slot_ = 1;
   int shownSlot_ = 0;  // the slot the title and rows were last told for
   QString title_;
+  QString stepHint_;
   std::vector<SubStatRow> shownRows_;
   results::RowListModel rows_{kSubStatRoles};
 };

@@ -30,16 +30,16 @@ constexpr Vars whole(Bool on, Whole value) {
 
 // clang-format off
 constexpr std::array<SubStatDef, 10> kDefs{{
-    {"ATK",               "%:", 34.8, true,  "atkpercent"},
-    {"HP",                "%:", 34.8, true,  "hppercent"},
-    {"DEF",               "%:", 43.8, true,  "defpercent"},
-    {"Critical Rate",     "%:", 23.4, true,  "CRpercent"},
-    {"Critical Damage",   "%:", 46.8, true,  "CDpercent"},
-    {"Elemental Mastery", ":",  138,  false, "EM"},
-    {"Energy Recharge",   "%:", 39.0, true,  "ERpercent"},
-    {"HP",                ":",  1794, false, "hp"},
-    {"ATK",               ":",  114,  false, "atk"},
-    {"DEF",               ":",  138,  false, "def"},
+    {"ATK",               "%:", 34.8, true,  "atkpercent", 1},
+    {"HP",                "%:", 34.8, true,  "hppercent",  1},
+    {"DEF",               "%:", 43.8, true,  "defpercent", 1},
+    {"Critical Rate",     "%:", 23.4, true,  "CRpercent",  1},
+    {"Critical Damage",   "%:", 46.8, true,  "CDpercent",  1},
+    {"Elemental Mastery", ":",  138,  false, "EM",         10},
+    {"Energy Recharge",   "%:", 39.0, true,  "ERpercent",  1},
+    {"HP",                ":",  1794, false, "hp",         100},
+    {"ATK",               ":",  114,  false, "atk",        10},
+    {"DEF",               ":",  138,  false, "def",        10},
 }};
 
 using B = BuildState;
@@ -86,8 +86,10 @@ void store(BuildState& s, const Vars& vars, double value) {
     s.*vars.whole = handlers::slideValue({}, value);
 }
 
-double stepOf(SubStat stat) {
-  return defOf(stat).real ? 0.1 : 1.0;
+double stepOf(SubStat stat, StepSize size) {
+  const SubStatDef& def = defOf(stat);
+  if (size == StepSize::large) return def.largeStep;
+  return def.real ? 0.1 : 1.0;
 }
 
 }  // namespace
@@ -141,19 +143,19 @@ void slideSubStat(BuildState& s, int slot, SubStat stat, double x) {
   if (const Vars* vars = varsOf(slot, stat)) store(s, *vars, std::clamp(x, 0.0, defOf(stat).max));
 }
 
-void stepUp(BuildState& s, int slot, SubStat stat) {
+void stepUp(BuildState& s, int slot, SubStat stat, StepSize size) {
   const Vars* vars = varsOf(slot, stat);
   const double value = valueOf(s, slot, stat);
   const double max = defOf(stat).max;
   if (!vars || !(value < max)) return;
-  store(s, *vars, std::min(roundToTenth(value + stepOf(stat)), max));
+  store(s, *vars, std::min(roundToTenth(value + stepOf(stat, size)), max));
 }
 
-void stepDown(BuildState& s, int slot, SubStat stat) {
+void stepDown(BuildState& s, int slot, SubStat stat, StepSize size) {
   const Vars* vars = varsOf(slot, stat);
   const double value = valueOf(s, slot, stat);
   if (!vars || !(value > 0)) return;
-  store(s, *vars, std::max(roundToTenth(value - stepOf(stat)), 0.0));
+  store(s, *vars, std::max(roundToTenth(value - stepOf(stat, size)), 0.0));
 }
 
 void setSubStat(BuildState& s, int slot, SubStat stat, bool on, double value) {

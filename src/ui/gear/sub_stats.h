@@ -18,6 +18,7 @@ struct SubStatDef {
   double max = 0;
   bool real = false;        // a percent in tenths, else a whole number
   std::string_view keyEnd;  // the record key is "stat", the slot's digit and this
+  double largeStep = 1;     // an arrow's step while Shift is held
 };
 
 const SubStatDef& defOf(SubStat stat);
@@ -57,10 +58,12 @@ bool switchSubStat(BuildState& s, int slot, SubStat stat, bool on);
 // Slider at x (kept in 0..max): a real row stores x to the nearest tenth, a whole row its whole
 // part.
 void slideSubStat(BuildState& s, int slot, SubStat stat, double x);
-// Arrows: one step (0.1 or 1) while below the maximum / above 0, the result kept in 0..max on
-// the side it moves to; otherwise nothing changes.
-void stepUp(BuildState& s, int slot, SubStat stat);
-void stepDown(BuildState& s, int slot, SubStat stat);
+// How far an arrow moves: one step (0.1 or 1), or the row's large step.
+enum class StepSize { single, large };
+// Arrows: one step while below the maximum / above 0, the result kept in 0..max on the side it
+// moves to; otherwise nothing changes.
+void stepUp(BuildState& s, int slot, SubStat stat, StepSize size = StepSize::single);
+void stepDown(BuildState& s, int slot, SubStat stat, StepSize size = StepSize::single);
 // Stores a sub stat exactly as given, whatever else is on (an imported artifact): the switch and
 // the value; a whole-number row takes `value` as an integer, the caller has checked it is one.
 void setSubStat(BuildState& s, int slot, SubStat stat, bool on, double value);

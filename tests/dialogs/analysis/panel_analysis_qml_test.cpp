@@ -5,6 +5,8 @@
 
 #include <QQmlProperty>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "frame_harness.h"
 #include "qstring_print.h"
@@ -120,6 +122,49 @@ TEST_F(PanelAnalysisQml, ATapOutsideClosesWithoutARedraw) {
   EXPECT_FALSE(opened());
   EXPECT_EQ(harness->app.home()->labelText(), "before");
   EXPECT_FALSE(harness->app.analysis()->dialog()->shown());
+}
+
+// Every row keeps inside its card, its second pair under the first where both do not fit, and the
+// legend above the cards says what the black and the coloured figures are.
+TEST_F(PanelAnalysisQml, RowsKeepInsideTheirCardUnderALegend) {
+  for (const char* language : {"selectEnglish", "selectSimplifiedChinese", "selectJapanese"}) {
+    harness->app.controls()->activate(QString::fromLatin1(language));
+    for (const char* character : {"hutao", "raiden", "yelan", "alhaitham", "tartaglia"}) {
+      SCOPED_TRACE(character);
+      select(character);
+      openFromSpeedDial();
+      ASSERT_TRUE(opened());
+      QQuickItem* legend = named(QStringLiteral("analysisLegend")).value(0);
+      ASSERT_NE(legend, nullptr);
+      const QList<QQuickItem*> lines = legend->childItems();
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [](QQuickItem* line) {
+                                return line->inherits("QQuickText") && line->isVisible() &&
+                                       !line->property("text").toString().isEmpty();
+                              }),
+                2);
+      for (const char* card : {"analysisCard0", "analysisCard1"}) {
+        QQuickItem* frame = named(QString::fromLatin1(card)).value(0);
+        if (frame == nullptr) continue;
+        const QRectF box = frame->mapRectToScene({0, 0, frame->width(), frame->height()});
+        QList<QQuickItem*> rows;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+          if (item->objectName() == u"gainText") rows.append(item);
+          for (QQuickItem* child : item->childItems()) visit(child);
+        };
+        visit(frame);
+        EXPECT_GE(rows.size(), 5);
+        for (QQuickItem* gain : rows) {
+          const QRectF drawn =
+              gain->mapRectToScene({0, 0, gain->property("contentWidth").toReal(), gain->height()});
+          EXPECT_TRUE(box.contains(drawn)) << gain->property("text").toString().toStdString();
+        }
+      }
+      QMetaObject::invokeMethod(dialog(), "close");
+      QTest::qWait(300);
+      harness->settle();
+    }
+  }
 }
 
 // A dialog narrower than a card (as in a narrow window) shrinks the card as a whole.

@@ -142,6 +142,7 @@ TEST_F(CardArtifacts, BoxContentSeparatesTheHeaderFromTheLines) {
   EXPECT_EQ(shown[0].toMap().value("value").toMap().value("text").toString(), "33");
   EXPECT_EQ(shown[0].toMap().value("label").toMap().value("size").toDouble(), 16);
   EXPECT_TRUE(box.value("icon").toString().endsWith("slots/circlet.svg"));
+  EXPECT_LT(box.value("iconOpacity").toDouble(), 0.5);  // a faint mark under the white labels
   EXPECT_EQ(box.value("labelWidth").toDouble(), 90);
   EXPECT_TRUE(artifactLines(s, tr, 6).empty());
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRectF>
+
 #include "app/i18n/translator.h"
 #include "dialogs/card/card_boxes_footer.h"
 #include "qstring_print.h"
@@ -101,8 +103,24 @@ TEST_F(CardBoxes, TheFooterNamesTheCardTheAppTheCharacterAndTheWebsite) {
                          "\"Lumvarro Genshin\"", "https://maker.example"}));
   ASSERT_TRUE(tr.setLanguage(QStringLiteral("zh")));
   const FooterLines zh = footerLines(s, tr, kWebsite);
-  EXPECT_EQ(zh.byline, QString::fromUtf8("角色伤害卡片 Made by Lumvarro 伤害计算器 ver 胡桃2.6"));
+  EXPECT_EQ(zh.byline, QString::fromUtf8("角色伤害卡片 制作于 Lumvarro 伤害计算器 ver 胡桃2.6"));
   EXPECT_EQ(zh.search, QString::fromUtf8("\"Lumvarro 伤害计算器 原神\""));
+}
+
+// The profile-service badge is captioned in the card's language, inside the badge.
+TEST_F(CardBoxes, TheProfileServiceLogoIsCaptionedInTheCurrentLanguage) {
+  for (const auto& [language, caption] :
+       {std::pair{"en", "Profile data"}, std::pair{"zh", "档案数据"},
+        std::pair{"ja", "プロフィール"}}) {
+    ASSERT_TRUE(tr.setLanguage(QString::fromLatin1(language)));
+    const std::vector<CardBox> all = boxes();
+    const QVariantMap service = all.at(all.size() - 2).content;
+    EXPECT_EQ(service.value("caption").toMap().value("text").toString(),
+              QString::fromUtf8(caption));
+    const QRectF place = service.value("captionPlace").toRectF();
+    EXPECT_TRUE(QRectF(0, 0, 300, 70).contains(place)) << language;
+    EXPECT_FALSE(all.back().content.contains("caption"));  // the small logo has none
+  }
 }
 
 TEST_F(CardBoxes, TheFooterShowsTheWebsiteOfTheBuildSettings) {

@@ -107,7 +107,7 @@ TEST_F(DamageCardDialog, TheNoteIsCutToFiftyAndKeptAcrossOpenings) {
   EXPECT_EQ(QQmlProperty::read(named("cardNoteField"), "text").toString(), model().note());
 }
 
-TEST_F(DamageCardDialog, SavesTheWholeCardAsPngEvenWhileItScrolls) {
+TEST_F(DamageCardDialog, SavesTheWholeCardAsPngWhileItIsShownSmaller) {
   QTemporaryDir folder;
   const QString chosen = folder.filePath(QStringLiteral("my card"));  // ".png" is added
   files->answer = chosen;
@@ -117,7 +117,7 @@ TEST_F(DamageCardDialog, SavesTheWholeCardAsPngEvenWhileItScrolls) {
   harness->screenshot(QStringLiteral("damage_card_dialog_1000"));
   QQuickItem* area = named("damageCardArea");
   ASSERT_NE(area, nullptr);
-  EXPECT_LT(area->width(), 1090);  // the card scrolls sideways in this window
+  EXPECT_LT(area->width(), 1090);  // the card is scaled down to this window
 
   ASSERT_TRUE(saveAndWait());
   EXPECT_EQ(files->asked, 1);
@@ -283,22 +283,34 @@ TEST_F(DamageCardDialog, TheCardDropsTheNoticeWhileABuffIsActive) {
   EXPECT_EQ(QQmlProperty::read(named("cardBoxes"), "count").toInt(), 29);
 }
 
-// The dialog in the three languages at two window widths: the card scrolls sideways in the narrow
-// one and stands whole in the wide one.
-TEST_F(DamageCardDialog, ScreenshotsInThreeLanguagesAtTwoWidths) {
+// The dialog in the three languages at the window sizes players have: it stands inside the window
+// with "Save Card" in view, the card scaled down as a whole (never up, its proportions kept) where
+// the window is smaller than the card, and at its full size where there is room.
+TEST_F(DamageCardDialog, FitsTheWindowWithSaveCardInViewInThreeLanguages) {
   harness->app.controls()->activate(QStringLiteral("selectCharacter"), QStringLiteral("keqing"));
   model().setNote(QStringLiteral("C2R1 <b>not bold</b>"));
   for (const char* language : {"selectEnglish", "selectSimplifiedChinese", "selectJapanese"}) {
     harness->app.controls()->activate(QString::fromLatin1(language));
-    for (const int width : {1000, 1600}) {
-      harness->resize(width, 1300);
+    for (const QSize size :
+         {QSize(1000, 800), QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)}) {
+      SCOPED_TRACE(size.width());
+      harness->resize(size.width(), size.height());
       openFromSpeedDial();
       ASSERT_TRUE(opened());
-      EXPECT_EQ(named("damageCardArea")->width() < 1090, width == 1000);
+      const QRectF window(0, 0, size.width(), size.height());
+      QQuickItem* save = named("saveCardButton");
+      EXPECT_TRUE(window.contains(save->mapRectToScene({0, 0, save->width(), save->height()})));
+      QQuickItem* area = named("damageCardArea");
+      const QRectF card = area->mapRectToScene({0, 0, area->width(), area->height()});
+      EXPECT_TRUE(window.contains(card));
+      EXPECT_LE(area->width(), 1090);
+      EXPECT_NEAR(area->height() / area->width(), 800.0 / 1090.0, 0.001);
+      EXPECT_EQ(area->width() == 1090, size.width() == 1920);
       QTest::qWait(300);
-      harness->screenshot(QStringLiteral("damage_card_dialog_%1_%2")
+      harness->screenshot(QStringLiteral("damage_card_dialog_%1_%2x%3")
                               .arg(harness->app.translator()->language())
-                              .arg(width));
+                              .arg(size.width())
+                              .arg(size.height()));
       tapOutside();
     }
   }

@@ -152,6 +152,39 @@ TEST_F(SubStatDialog, WholeRowsStepByOne) {
   EXPECT_EQ(text(em), "Elemental Mastery:138");
 }
 
+// With Shift an arrow takes the row's large step: 1.0 on a percent row, 10 on Elemental Mastery,
+// flat ATK and DEF, 100 on flat HP; kept between 0 and the maximum, and redrawing as a step does.
+TEST_F(SubStatDialog, ALargeStepKeepsToTheRowsRange) {
+  struct Case {
+    int row;
+    double start;
+    bool up;
+    double stored;
+  };
+  const std::array<Case, 10> cases{{{critRate, 5.8, true, 6.8},
+                                    {critRate, 23.0, true, 23.4},
+                                    {critRate, 0.6, false, 0.0},
+                                    {critRate, 5.83, false, 4.8},
+                                    {critDmg, 46.8, true, 46.8},
+                                    {em, 130, true, 138},
+                                    {em, 7, false, 0},
+                                    {hp, 1750, true, 1794},
+                                    {hp, 299, false, 199},
+                                    {atk, 0, false, 0}}};
+  for (const Case& c : cases) {
+    dialog.slide(c.row, c.start);
+    if (c.row == critRate) state().stat1CRpercent = c.start;  // off the slider's tenths too
+    testing::HomeFixture::nextFrame();
+    if (c.up)
+      dialog.stepUp(c.row, StepSize::large);
+    else
+      dialog.stepDown(c.row, StepSize::large);
+    EXPECT_EQ(valueOf(state(), 1, kDialogOrder[static_cast<std::size_t>(c.row)]), c.stored)
+        << "row " << c.row << " from " << c.start << (c.up ? " up" : " down");
+    EXPECT_TRUE(redrew());
+  }
+}
+
 TEST_F(SubStatDialog, SliderStoresTenthsRoundedHalfUpAndWholeNumbersTruncated) {
   const std::array<std::pair<double, double>, 5> cases{
       {{7.46, 7.5}, {0.25, 0.3}, {1.24, 1.2}, {1.26, 1.3}, {39.0, 39.0}}};
