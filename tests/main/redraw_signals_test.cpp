@@ -14,7 +14,11 @@ namespace {
 
 class RedrawSignals : public ::testing::Test {
  protected:
-  RedrawSignals() { settle(); }
+  RedrawSignals() {
+    // Offline, the start-up version check fails and relabels the drawer once: that passes first.
+    QTest::qWaitFor([&] { return harness.app.record()->notices()->versionCheckFailed(); }, 3000);
+    settle();
+  }
 
   MyHomePageState& home() { return *harness.app.home(); }
   void settle() {
