@@ -13,8 +13,8 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/log_text.h"
-#include "app/messages/player_problems.h"
 #include "app/logging.h"
+#include "app/messages/player_problems.h"
 #include "app/my_home_page_state.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
@@ -138,8 +138,8 @@ void RecordChannels::keepAside(const QString& unreadable) {
     qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
     autoSaveBlocked_ = true;
   }
-  qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey << "in"
-                    << services_.preferences.filePath();
+  qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
+                              << "in" << services_.preferences.filePath();
   home_.messages()->show(text(record_texts::savedBuildKeptAside),
                          material::color(material::Swatch::red), MessageHost::kOneDayMs);
 }

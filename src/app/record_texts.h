@@ -39,10 +39,13 @@ inline constexpr std::string_view savedBuildKeptAside =
     "The build saved last time could not be read. It is kept unchanged in the preferences file "
     "under \"unreadablestates\", and the app started with the default build.";
 
-inline constexpr std::array all{
-    saveFile,   saved,        failedToPost,      copied,         shareLinkTitle, openLink,
-    copyLink,   buildPath,    importData,        exportData,     shareBuild,     importFromUid,
-    pasteBuild, saveBuild,    statScale,         dmgScale,       star,           notifications,
-    exportedTo, importedFrom, targetWithoutName, targetIsFolder, targetNotAFile, savedBuildKeptAside};
+inline constexpr std::array all{saveFile,       saved,          failedToPost,
+                                copied,         shareLinkTitle, openLink,
+                                copyLink,       buildPath,      importData,
+                                exportData,     shareBuild,     importFromUid,
+                                pasteBuild,     saveBuild,      statScale,
+                                dmgScale,       star,           notifications,
+                                exportedTo,     importedFrom,   targetWithoutName,
+                                targetIsFolder, targetNotAFile, savedBuildKeptAside};
 
 }  // namespace lumvarro::record_texts

@@ -83,7 +83,8 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
   // latest version; the server version and the notices stay as they were.
   const auto failed = [this] { home_.change([&] { versionCheckFailed_ = true; }); };
   if (!version.answered || !notification.answered) {
-    qCWarning(lcNetwork).noquote() << "version fetch failed:" << version.failure << notification.failure;
+    qCWarning(lcNetwork).noquote()
+        << "version fetch failed:" << version.failure << notification.failure;
     return failed();
   }
   if (version.status != 200) {
@@ -99,15 +100,16 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
   const std::string serverversion = *latest;
   const auto older = isOlderVersion(home_.state().appversion, serverversion);
   if (!older) {
-    qCWarning(lcNetwork).noquote() << "version fetch: not a version:"
-                      << loggable(QString::fromStdString(serverversion));
+    qCWarning(lcNetwork).noquote()
+        << "version fetch: not a version:" << loggable(QString::fromStdString(serverversion));
     return failed();
   }
   qCDebug(lcNetwork).noquote() << "version" << loggable(QString::fromStdString(serverversion))
-                    << loggable(QString::fromStdString(notices->cn.emergency));
+                               << loggable(QString::fromStdString(notices->cn.emergency));
 
   // The notices of all three languages are kept, so that a language switch shows its own.
-  const std::array<const backend::NoticeTexts*, 3> fetched{&notices->cn, &notices->en, &notices->jp};
+  const std::array<const backend::NoticeTexts*, 3> fetched{&notices->cn, &notices->en,
+                                                           &notices->jp};
   for (std::size_t i = 0; i < fetched.size(); ++i) {
     notices_[i].emergency = shownNotice(fetched[i]->emergency);
     notices_[i].history = shownNotice(fetched[i]->history);

@@ -74,8 +74,9 @@ Problem problemOf(HttpFailure failure) {
 void showProblem(MessageHost& messages, const Translator& tr, Problem problem,
                  const QString& detail) {
   const std::string_view sentence = problemSentence(problem);
-  qCWarning(lcRecord).noquote() << QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()))
-                    << detail;
+  qCWarning(lcRecord).noquote() << QString::fromUtf8(sentence.data(),
+                                                     static_cast<qsizetype>(sentence.size()))
+                                << detail;
   messages.showError(translated(tr, sentence));
 }
 

@@ -5,8 +5,8 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
-#include "app/services/background_work.h"
 #include "app/logging.h"
+#include "app/services/background_work.h"
 #include "pages/shared_builds/shared_build_texts.h"
 
 namespace lumvarro {
