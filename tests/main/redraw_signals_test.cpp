@@ -16,7 +16,8 @@ class RedrawSignals : public ::testing::Test {
  protected:
   RedrawSignals() {
     // Offline, the start-up version check fails and relabels the drawer once: that passes first.
-    QTest::qWaitFor([&] { return harness.app.record()->notices()->versionCheckFailed(); }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return harness.app.record()->notices()->versionCheckFailed(); }, 3000));
     settle();
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -47,6 +48,8 @@ class ConsoleCapture {
 TEST(LoggedText, AHugeLinkIsLoggedCutAndOnOneLine) {
   ConsoleCapture console;
   ConsoleCapture::lines().clear();
+  // The followed link is debug output of its category, off by default.
+  QLoggingCategory::setFilterRules(QStringLiteral("lumvarro.links.debug=true"));
   DeepLinks links;
   links.handleUniLink(QStringLiteral("brenwick://app/import?uid=1\r\nforged") +
                       QString(10'000'000, u'9'));
@@ -56,6 +59,7 @@ TEST(LoggedText, AHugeLinkIsLoggedCutAndOnOneLine) {
     EXPECT_FALSE(line.contains(u'\n'));
     EXPECT_FALSE(line.contains(u'\r'));
   }
+  QLoggingCategory::setFilterRules(QString());
 }
 
 TEST(TypedPath, AFullPathTypedUnderFileNameIsTakenAsTyped) {
