@@ -32,22 +32,6 @@
 namespace lumvarro::testing {
 namespace {
 
-// KNOWN FAILURES of areas other branches mend (the damage rows and legends, the main screen's
-// columns and action row, the pages). Each case listed here is skipped with its reason; remove an
-// entry once the branch that mends it is merged. A null language or a zero size matches any. With
-// LUMVARRO_LAYOUT_KNOWN_FAILURES=run in the environment they run too (to see which still fail).
-struct KnownFailure {
-  const char* view;
-  const char* language;
-  int width;
-  int height;
-  const char* reason;
-};
-constexpr KnownFailure kKnownFailures[] = {
-    {"main", "en", 1000, 800, "damage rows: a row's texts lie under its bars (helper rows)"},
-    {"main", "ja", 1000, 800, "damage rows: a row's texts lie under its bars (helper rows)"},
-};
-
 // ---------------------------------------------------------------------------------------------
 // What a text of ours is and where it is drawn.
 
@@ -444,18 +428,6 @@ class LayoutWidths : public ::testing::TestWithParam<LayoutCase> {
 };
 std::unique_ptr<SharedWindow> LayoutWidths::window_;
 
-const KnownFailure* knownFailure(const LayoutCase& c) {
-  if (qEnvironmentVariable("LUMVARRO_LAYOUT_KNOWN_FAILURES") == QLatin1String("run"))
-    return nullptr;
-  for (const KnownFailure& known : kKnownFailures) {
-    if (qstrcmp(known.view, c.view) != 0) continue;
-    if (known.language && qstrcmp(known.language, c.language) != 0) continue;
-    if (known.width && (known.width != c.size.width || known.height != c.size.height)) continue;
-    return &known;
-  }
-  return nullptr;
-}
-
 QString shotName(const LayoutCase& c) {
   return QStringLiteral("layout_%1_%2_%3x%4")
       .arg(QString::fromLatin1(c.view), QString::fromLatin1(c.language))
@@ -465,7 +437,6 @@ QString shotName(const LayoutCase& c) {
 
 TEST_P(LayoutWidths, NoTextOfOursIsCutShort) {
   const LayoutCase& c = GetParam();
-  if (const KnownFailure* known = knownFailure(c)) GTEST_SKIP() << known->reason;
   FrameHarness* harness = windowFor(c);
   ASSERT_NE(harness, nullptr);
   const QString view = QString::fromLatin1(c.view);
