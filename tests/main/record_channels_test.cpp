@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 #include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "app/i18n/language_choice.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
+#include "app/server_notices.h"
 #include "app/services/user_folders.h"
 #include "engine/tables/characters.h"
 #include "record_app_fixture.h"
@@ -445,6 +447,8 @@ class ConsoleCapture {
 TEST(RecordChannels, RoutineSavesAndPastesWriteNothingToTheConsole) {
   RecordAppFixture f;
   f.start();
+  // Offline, the start-up version check fails (and says so on the console) first.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.app->record()->notices()->versionCheckFailed(); }));
   ConsoleCapture::lines().clear();
   {
     ConsoleCapture console;
