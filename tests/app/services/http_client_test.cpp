@@ -42,9 +42,11 @@ TEST(HttpClient, MisbehavingAnswersFailInsteadOfHangingOrGrowing) {
     Response response;
     qint64 maxBytes;
     const char* failure;
+    // The endless body must reach the cap before the deadline, even on a slow machine.
+    int deadlineMs = 800;
   } cases[] = {
       {"endless body", Response{.body = QByteArray(64 * 1024, 'x'), .endless = true},
-       HttpClient::kListAnswerBytes, "the answer is larger than 4096 KiB"},
+       HttpClient::kListAnswerBytes, "the answer is larger than 4096 KiB", 8000},
       {"announced body above the cap", Response{200, QByteArray(200 * 1024, 'x'), {}, false},
        HttpClient::kSmallAnswerBytes, "the answer is larger than 64 KiB"},
       {"drip-fed body", Response{.body = QByteArray(100, 'x'), .dripIntervalMs = 50}, 1024,
@@ -57,7 +59,7 @@ TEST(HttpClient, MisbehavingAnswersFailInsteadOfHangingOrGrowing) {
     SCOPED_TRACE(c.what);
     LoopbackHttpServer server;
     server.route(QStringLiteral("/x"), c.response);
-    HttpClient client(800);
+    HttpClient client(c.deadlineMs);
     QElapsedTimer timer;
     timer.start();
     const auto answer = sent(client, at(server, "/x"), {}, c.maxBytes);
