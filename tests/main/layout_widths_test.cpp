@@ -26,6 +26,7 @@
 #include "app/i18n/translator.h"
 #include "app/server_notices.h"
 #include "frame_harness.h"
+#include "qml_window.h"
 #include "temp_preferences.h"
 #include "wait_for.h"
 
@@ -215,22 +216,10 @@ void expectEveryTextWhole(QQuickWindow* window, QQuickItem* root) {
   }
 }
 
-// Every visible item of that name below `root`.
-QList<QQuickItem*> named(QQuickItem* root, const QString& name) {
-  QList<QQuickItem*> found;
-  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-    if (!item->isVisible()) return;
-    if (item->objectName() == name) found.append(item);
-    for (QQuickItem* child : item->childItems()) visit(child);
-  };
-  visit(root);
-  return found;
-}
-
 // The main screen's own rules: slider captions on one line before their slider, artifact rows
 // never shrunk below three quarters, drop-downs showing their whole text.
 void expectMainScreenRules(QQuickItem* root) {
-  for (QQuickItem* caption : named(root, QStringLiteral("caption"))) {
+  for (QQuickItem* caption : visibleNamed(root, QStringLiteral("caption"))) {
     const std::string text = caption->property("text").toString().toStdString();
     EXPECT_EQ(caption->property("lineCount").toInt(), 1) << text;
     QQuickItem* slider = nullptr;
@@ -240,9 +229,9 @@ void expectMainScreenRules(QQuickItem* root) {
     EXPECT_LE(drawnRect(caption).right(), slider->mapToScene({0, 0}).x() + 0.5) << text;
   }
   for (int slot = 1; slot <= 5; ++slot)
-    for (QQuickItem* row : named(root, QStringLiteral("artifactRow%1").arg(slot)))
+    for (QQuickItem* row : visibleNamed(root, QStringLiteral("artifactRow%1").arg(slot)))
       EXPECT_GE(row->property("factor").toReal(), 0.75) << "artifact row " << slot;
-  for (QQuickItem* dropDown : named(root, QStringLiteral("mainStat"))) {
+  for (QQuickItem* dropDown : visibleNamed(root, QStringLiteral("mainStat"))) {
     QObject* content = dropDown->property("contentItem").value<QObject*>();
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->property("truncated").toBool())
@@ -532,7 +521,7 @@ TEST(MainStatDropDown, TheOpenListShowsEveryItemWhole) {
     harness.app.translator()->setLanguage(QString::fromLatin1(language));
     ASSERT_TRUE(harness.show(1000, 1000));
     const QList<QQuickItem*> dropDowns =
-        named(harness.window->contentItem(), QStringLiteral("mainStat"));
+        visibleNamed(harness.window->contentItem(), QStringLiteral("mainStat"));
     ASSERT_EQ(dropDowns.size(), 3);
     for (QQuickItem* dropDown : dropDowns) {
       auto* popup = dropDown->property("popup").value<QObject*>();

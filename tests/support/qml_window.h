@@ -12,6 +12,19 @@
 
 namespace lumvarro::testing {
 
+// Every visible item named `name` below `root`, in visual-tree order; a hidden item hides its
+// children too.
+inline QList<QQuickItem*> visibleNamed(QQuickItem* root, const QString& name) {
+  QList<QQuickItem*> found;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (item->objectName() == name) found.append(item);
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(root);
+  return found;
+}
+
 class QmlWindow {
  public:
   QmlWindow(const QByteArray& qml, const QVariantMap& initialProperties) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "../views_agree.h"
 #include "app/i18n/translator.h"
 #include "card_damage_expect.h"
 #include "dialogs/card/card_damage_rows.h"
@@ -16,7 +17,8 @@
 namespace lumvarro::card {
 namespace {
 
-enum class Panel { normalAtk, skill, burst };
+using lumvarro::testing::blocksOf;
+using lumvarro::testing::Panel;
 
 struct Pair {
   const char* character;
@@ -31,18 +33,6 @@ struct Pair {
 void nothing(BuildState&) {}
 
 constexpr const char* kCardTitle = nullptr;
-
-std::span<const damage::DamageBlock> blocksOf(Panel panel) {
-  switch (panel) {
-    case Panel::normalAtk:
-      return layout::normal_atk::normalAtkBlocks();
-    case Panel::skill:
-      return layout::elemental::skillBlocks();
-    case Panel::burst:
-      break;
-  }
-  return layout::elemental::burstBlocks();
-}
 
 // The main screen's rows of one panel, top to bottom.
 std::vector<results::DamageRow> mainRows(const BuildState& s, const Translator& tr, Panel panel) {

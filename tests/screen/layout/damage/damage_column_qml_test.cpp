@@ -20,16 +20,7 @@
 namespace lumvarro {
 namespace {
 
-QList<QQuickItem*> visibleItems(QQuickItem* root, const QString& name) {
-  QList<QQuickItem*> found;
-  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-    if (!item->isVisible()) return;
-    if (item->objectName() == name) found.append(item);
-    for (QQuickItem* child : item->childItems()) visit(child);
-  };
-  visit(root);
-  return found;
-}
+using testing::visibleNamed;
 
 class DamageColumnQml : public ::testing::Test {
  protected:
@@ -42,9 +33,9 @@ class DamageColumnQml : public ::testing::Test {
     harness->settle();
   }
   QQuickItem* panel() const { return harness->item(QStringLiteral("normalAtkPanel")); }
-  QList<QQuickItem*> groups() const { return visibleItems(panel(), QStringLiteral("damageGroup")); }
+  QList<QQuickItem*> groups() const { return visibleNamed(panel(), QStringLiteral("damageGroup")); }
   static int entriesIn(QQuickItem* root) {
-    return static_cast<int>(visibleItems(root, QStringLiteral("damageEntry")).size());
+    return static_cast<int>(visibleNamed(root, QStringLiteral("damageEntry")).size());
   }
   QQuickItem* body() const { return harness->item(QStringLiteral("body")); }
 
@@ -62,7 +53,7 @@ TEST_F(DamageColumnQml, ShowsTheCharactersBlockWithCollapsedGroups) {
   select("itto");
   ASSERT_EQ(groups().size(), 1);
   EXPECT_EQ(entriesIn(groups()[0]), 2);  // the two Arataki Kesagiri headers
-  QQuickItem* toggle = visibleItems(groups()[0], QStringLiteral("damageGroupToggle")).value(0);
+  QQuickItem* toggle = visibleNamed(groups()[0], QStringLiteral("damageGroupToggle")).value(0);
   ASSERT_NE(toggle, nullptr);
   QTest::mouseClick(
       harness->window, Qt::LeftButton, {},
@@ -187,7 +178,7 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
       harness.app.home()->change([&] { longFigures(harness.app.home()->state()); });
       harness.settle();
       for (QQuickItem* toggle :
-           visibleItems(harness.window->contentItem(), QStringLiteral("damageGroupToggle")))
+           visibleNamed(harness.window->contentItem(), QStringLiteral("damageGroupToggle")))
         QMetaObject::invokeMethod(toggle, "clicked");
       harness.settle();
       QTest::qWait(600);  // the bars reach their lengths
@@ -224,7 +215,7 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
         }
       }
       for (QQuickItem* entry :
-           visibleItems(harness.window->contentItem(), QStringLiteral("damageEntry")))
+           visibleNamed(harness.window->contentItem(), QStringLiteral("damageEntry")))
         longestCrit = std::max(longestCrit, entry->property("critText").toString().toDouble());
       EXPECT_GT(texts, 150);
       EXPECT_GE(bars, 30);
