@@ -231,8 +231,11 @@ class ScriptPlayer {
     refresh_.measure(-1);
     m.altered = !(figures() == before);
     measures_.push_back(m);
+    // The next input waits out the rest of this frame interval. A timer ends the wait: with
+    // nothing animating, no other event would wake the loop to look at the clock.
     const qint64 nextAt = storedAt + static_cast<qint64>(kFrameIntervalMs * 1e6);
-    (void)waitUntil([&] { return clock_.nsecsElapsed() >= nextAt; }, timeoutMs());
+    const qint64 restMs = (nextAt - clock_.nsecsElapsed()) / 1000000;
+    if (restMs > 0) idle(static_cast<int>(restMs));
   }
 
   // What a slider of the window tells while the script drags it.
