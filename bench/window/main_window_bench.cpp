@@ -5,7 +5,7 @@
 //   (slider, toggle, sub_stat, character, language) the median and 95th percentile of the time
 //   and of the instructions from the store to the frame that shows it (refresh, polish, sync and
 //   render together), and beside them the view-model refresh's own instructions;
-// - ResidentMemory: resident memory at the first frame and after the 2,000 changes.
+// - ResidentMemory: resident memory at the first frame and at rest after the 2,000 changes.
 //
 // Instructions come from the processor's counter (perf_event_open). Where it is not offered,
 // scripts/bench-instructions counts them under callgrind instead. LUMVARRO_BENCH_CHANGES names a

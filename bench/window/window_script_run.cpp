@@ -401,6 +401,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   do {
     player.play(changeScript());
   } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
+  idle(2000);  // at rest after the last change, as a player reads the result
   run.residentMbAfterChanges = residentMegabytes();
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());

@@ -38,6 +38,12 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
+  // A character or language switch rebuilds much of the window: its freed pages go back to the
+  // system once the window is quiet again.
+  connect(theme_.get(), &ThemeController::themeChanged, &freedMemory_,
+          &FreedMemoryRelease::schedule);
+  connect(translator_.get(), &Translator::languageChanged, &freedMemory_,
+          &FreedMemoryRelease::schedule);
   home_->state().appversion = settings_.appVersion.toStdString();
   handlers_ = std::make_unique<HandlerRegistry>(*home_);
   handlers_->addTable(handlers::inputCardHandlers());

@@ -10,6 +10,7 @@
 
 #include "app/build_settings.h"
 #include "app/i18n/translator.h"
+#include "app/memory/freed_memory.h"
 #include "app/my_home_page_state.h"
 #include "app/page_routes.h"
 #include "app/services/app_settings.h"
@@ -122,6 +123,7 @@ class AppContext : public QObject {
   std::unique_ptr<Translator> translator_;
   std::unique_ptr<ThemeController> theme_;
   std::unique_ptr<MyHomePageState> home_;
+  FreedMemoryRelease freedMemory_;
   std::unique_ptr<HandlerRegistry> handlers_;
   std::unique_ptr<FrameController> controls_;
   std::unique_ptr<FrameViewModel> frame_;

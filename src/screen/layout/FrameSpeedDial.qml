@@ -48,10 +48,18 @@ Column {
                     anchors.right: parent.right
 
                     RoundButton {
+                        id: entryButton
+
                         icon.source: entry.modelData.icon
                         icon.width: 22
                         icon.height: 22
                         Material.background: "white"
+                        background: RaisedBackground {
+                            control: entryButton
+                            fill: "white"
+                            radius: entryButton.width / 2
+                            implicitWidth: entryButton.Material.buttonHeight
+                        }
                         onClicked: {
                             dial.open = false
                             dial.app.controls.activate(entry.modelData.action, entry.modelData.argument)
@@ -72,6 +80,8 @@ Column {
     }
 
     RoundButton {
+        id: dialButton
+
         objectName: "speedDialButton"
         anchors.right: parent.right
         width: 56
@@ -81,6 +91,11 @@ Column {
         icon.width: 26
         icon.height: 26
         Material.background: dial.app.theme.lightPrimary
+        background: RaisedBackground {
+            control: dialButton
+            fill: dial.app.theme.lightPrimary
+            radius: dialButton.width / 2
+        }
         onClicked: dial.open = !dial.open
     }
 }

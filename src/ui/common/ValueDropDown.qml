@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // A drop-down of whole numbers: items {text, value}, the selected row and its text from the view
 // model (-1 and "" show no selection). Choosing an item reports its value; the selection follows
@@ -36,6 +37,11 @@ ComboBox {
         font: dropDown.font
         highlighted: dropDown.highlightedIndex === index
         hoverEnabled: dropDown.hoverEnabled
+    }
+    background: RaisedBackground {
+        control: dropDown
+        fill: dropDown.Material.dialogColor
+        implicitWidth: 120
     }
     popup.width: Math.max(dropDown.width, dropDown.implicitContentWidth + 48)
     currentIndex: selectedIndex

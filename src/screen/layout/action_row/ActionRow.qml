@@ -16,6 +16,8 @@ Flow {
         model: row.model.buttons
 
         Button {
+            id: button
+
             required property var modelData
 
             objectName: "action_" + modelData.action
@@ -28,6 +30,10 @@ Flow {
             display: AbstractButton.TextBesideIcon
             Material.background: row.primary
             Material.foreground: "white"
+            background: RaisedBackground {
+                control: button
+                fill: row.primary
+            }
             onClicked: row.model.activate(modelData.action)
         }
     }
