@@ -23,6 +23,9 @@ TEST(JoinedWords, PutsASpaceOnlyBetweenWordsOfScriptsThatSeparateThem) {
       {"冰", "Melt", "冰Melt"},  // a side without spaces between its words takes none
       {"Pyro ", "Vaporize", "Pyro Vaporize"},
       {"Frostflake Arrow", "(", "Frostflake Arrow("},
+      {"Spirit Soother DMG:(96.8%)", "Vaporize", "Spirit Soother DMG:(96.8%) Vaporize"},
+      {"安神秘法伤害:(96.8%)", "蒸发", "安神秘法伤害:(96.8%)蒸发"},
+      {":(152.7%", "Charged Aim Shoot Damage", ":(152.7%Charged Aim Shoot Damage"},
       {"", "Melt", "Melt"},
       {"Cryo", "", "Cryo"},
   };

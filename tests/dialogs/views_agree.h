@@ -24,7 +24,7 @@
 
 namespace lumvarro::testing {
 
-enum class Panel { normalAtk, skill, burst };
+enum class Panel { normalAtk, skill, burst, reactions };
 
 // A row of a damage panel: the start of its title and, with `after` 1, the reaction row right
 // under it.
@@ -34,42 +34,64 @@ struct PanelRowRef {
   int after = 0;
 };
 
-inline std::span<const damage::DamageBlock> blocksOf(Panel panel) {
+inline damage::DamagePanel shownPanel(const BuildState& s, const Translator& tr, Panel panel) {
   switch (panel) {
     case Panel::normalAtk:
-      return layout::normal_atk::normalAtkBlocks();
+      return damage::buildDamagePanel(s, tr, "Panel", layout::normal_atk::normalAtkBlocks());
     case Panel::skill:
-      return layout::elemental::skillBlocks();
+      return damage::buildDamagePanel(s, tr, "Panel", layout::elemental::skillBlocks());
     case Panel::burst:
+      return damage::buildDamagePanel(s, tr, "Panel", layout::elemental::burstBlocks());
+    case Panel::reactions:
       break;
   }
-  return layout::elemental::burstBlocks();
+  return damage::buildDamagePanel(s, tr, "Panel", {}, layout::elemental::reactionRows());
 }
 
-// The rows of one panel, top to bottom, every group open.
+inline QString titleOf(const damage::PanelEntry& entry) {
+  return entry.isBar ? entry.bar.label : entry.row.title;
+}
+
+// The entries of one panel, top to bottom, every group open; bars with `withBars`.
+inline std::vector<damage::PanelEntry> panelEntries(const BuildState& s, const Translator& tr,
+                                                    Panel panel, bool withBars) {
+  std::vector<damage::PanelEntry> entries;
+  for (const damage::PanelSection& section : shownPanel(s, tr, panel).sections) {
+    for (const auto* part : {&section.header, &section.body})
+      for (const damage::PanelEntry& entry : *part)
+        if (withBars || !entry.isBar) entries.push_back(entry);
+  }
+  return entries;
+}
+
+// The damage rows of one panel, top to bottom, every group open.
 inline std::vector<results::DamageRow> panelRows(const BuildState& s, const Translator& tr,
                                                  Panel panel) {
   std::vector<results::DamageRow> rows;
-  const damage::DamagePanel shown = damage::buildDamagePanel(s, tr, "Panel", blocksOf(panel));
-  for (const damage::PanelSection& section : shown.sections) {
-    for (const auto* part : {&section.header, &section.body})
-      for (const damage::PanelEntry& entry : *part)
-        if (!entry.isBar) rows.push_back(entry.row);
-  }
+  for (const damage::PanelEntry& entry : panelEntries(s, tr, panel, false))
+    rows.push_back(entry.row);
   return rows;
 }
 
-// The figures of the row `ref` names, if the panel shows it.
+// The entry `ref` names, if the panel shows it; `after` counts rows, not bars, unless `withBars`.
+inline std::optional<damage::PanelEntry> panelEntry(const BuildState& s, const Translator& tr,
+                                                    const PanelRowRef& ref, bool withBars) {
+  const std::vector<damage::PanelEntry> entries = panelEntries(s, tr, ref.panel, withBars);
+  const QString title = QString::fromUtf8(ref.title);
+  const auto found = std::find_if(
+      entries.begin(), entries.end(),
+      [&](const damage::PanelEntry& entry) { return titleOf(entry).startsWith(title); });
+  if (found == entries.end() || found - entries.begin() + ref.after >= std::ssize(entries))
+    return std::nullopt;
+  return *(found + ref.after);
+}
+
+// The figures of the damage row `ref` names, if the panel shows it.
 inline std::optional<results::DamageTriple> panelFigures(const BuildState& s, const Translator& tr,
                                                          const PanelRowRef& ref) {
-  const std::vector<results::DamageRow> rows = panelRows(s, tr, ref.panel);
-  const QString title = QString::fromUtf8(ref.title);
-  const auto found = std::find_if(rows.begin(), rows.end(), [&](const results::DamageRow& row) {
-    return row.title.startsWith(title);
-  });
-  if (found == rows.end() || found - rows.begin() + ref.after >= std::ssize(rows))
-    return std::nullopt;
-  return (found + ref.after)->figures;
+  const auto entry = panelEntry(s, tr, ref, false);
+  if (!entry) return std::nullopt;
+  return entry->row.figures;
 }
 
 // A random build of `character`: levels, talent levels, a weapon of its type (the Catch for every

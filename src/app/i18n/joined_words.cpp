@@ -13,11 +13,16 @@ bool separatesWords(QChar c) {
          script == QChar::Script_Cyrillic || script == QChar::Script_Common;
 }
 
+// A closing bracket ends a word: "(40%)" + "Vaporize" are two words.
+bool endsWord(QChar c) {
+  return separatesWords(c) || c.category() == QChar::Punctuation_Close;
+}
+
 }  // namespace
 
 QString joinedWords(const QString& first, const QString& second) {
   if (first.isEmpty() || second.isEmpty()) return first + second;
-  if (separatesWords(first.back()) && separatesWords(second.front()))
+  if (endsWord(first.back()) && separatesWords(second.front()))
     return first + QLatin1Char(' ') + second;
   return first + second;
 }

@@ -17,12 +17,15 @@ namespace lumvarro::analysis {
 struct Target {
   const BuildState* s = nullptr;
   // Closed-form cards: crit rate C and crit damage D of the hit, its DMG-bonus sum S, and where the
-  // hit has flat terms beside its ATK term, the base term P and the ATK term's multiplier m.
+  // hit scales with ATK beside flat terms, the base term P and the ATK term's multiplier m.
   double critRate = 0.0;
   double critDmg = 0.0;
   double bonusSum = 1.0;
   double base = 0.0;
   double multiplier = 0.0;
+  // Whether the row the EM gain is read from takes the amplifying reaction: a hit of another
+  // element than the reaction's has no reaction row, and its EM gain is that of the plain hit.
+  bool reacts = true;
   // The enemy's RES to the hit's element, after all decreases.
   int res = 0;
   // Cards whose rows go through the damage formula: the hit as calcDMG takes it.

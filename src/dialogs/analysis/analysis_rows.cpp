@@ -2,8 +2,8 @@
 
 #include "engine/buildcalc/enemy.h"
 #include "engine/buildcalc/reaction_multipliers.h"
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/variables/team_buffs.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -24,7 +24,8 @@ Quotient probeGain(const Target& t, const Candidate& c) {
 Quotient probeMasteryGain(const Target& t, const Candidate& c) {
   std::vector<double> extras = t.extras;
   if (t.s->character == "alhaitham")
-    extras = {buildcalc::alhaithamMysteriesBonusAt(*t.s, t.s->EMtotal + static_cast<int>(c.value))};
+    extras = {buildcalc::alhaithamMysteriesBonusAt(
+        *t.s, buildcalc::masteryWithAdded(*t.s, static_cast<int>(c.value)))};
   const double probed = expectedDamage(t, extras, 0.0, c.probe);
   return {probed, expectedDamage(t, t.extras, 0.0, Probe::none)};
 }
@@ -48,7 +49,17 @@ Quotient resDebuffGain(const Target& t, const Candidate& c) {
 
 Quotient amplifyingMasteryGain(const Target& t, const Candidate& c) {
   const BuildState& s = *t.s;
-  return {buildcalc::amplifyingMultiplier(s, s.EMtotal + static_cast<int>(c.value)),
+  // The hit itself grows where ATK or a flat addition follows the mastery.
+  double hit = 1.0;
+  if (!t.terms.empty()) {
+    const double old = expectedDamage(t, t.extras, t.bonusCR, Probe::none);
+    if (old > 0) hit = expectedDamage(t, t.extras, t.bonusCR, c.probe) / old;
+  } else if (t.base > 0) {
+    hit = raisedBase(t, c.probe, 0.0) / t.base;
+  }
+  if (!t.reacts) return {hit, 1.0};
+  const int raised = buildcalc::masteryWithAdded(s, static_cast<int>(c.value));
+  return {buildcalc::amplifyingMultiplier(s, raised) * hit,
           buildcalc::amplifyingMultiplier(s, s.EMtotal)};
 }
 
@@ -57,7 +68,8 @@ Quotient totalAtkShare(const Target& t, const Candidate& c) {
 }
 
 Quotient atkTermShare(const Target& t, const Candidate& c) {
-  return {c.value * t.s->atkbase * 100 * (t.multiplier / 100), t.base, true};
+  const double added = c.value * t.s->atkbase;
+  return {(added * (t.multiplier / 100) + flatRise(t, Probe::none, added)) * 100, t.base, true};
 }
 
 Quotient tsubaRechargeGain(const Target& t, const Candidate& c) {
@@ -65,15 +77,36 @@ Quotient tsubaRechargeGain(const Target& t, const Candidate& c) {
   return {t.bonusSum + tsubaTerm(s.tsuba4pOn, s.ERtotal, c.value) / 100, t.bonusSum};
 }
 
-double echoTerm(const BuildState& s) {
-  return s.echo4pOn ? s.atktotal * 35.28 / 100 : 0.0;
+Quotient rechargeGain(const Target& t, double candidate, double ownBonus) {
+  const BuildState& s = *t.s;
+  const double weapon = s.engulfinglightningpassive1On
+                            ? buildcalc::engulfingLightningAtk(s, s.ERtotal + candidate) -
+                                  buildcalc::engulfingLightningAtk(s, s.ERtotal)
+                            : 0.0;
+  const double set = tsubaTerm(s.tsuba4pOn, s.ERtotal, candidate);
+  return {atkTermRise(t, weapon) * (t.bonusSum + set / 100 + ownBonus / 100), t.bonusSum};
 }
 
-double yunjinTerm(const BuildState& s) {
-  if (!s.yunjinqOn) return 0.0;
-  const auto burst = variables::yunjinqlvtoratio(s.yunjinqlv);
-  const auto party = variables::yunjinpartynumtoratio(s.yunjinpartynum);
-  return burst && party ? s.yunjindef * (*burst + *party) / 100 : 0.0;
+Quotient atkRechargeGain(const Target& t, const Candidate& c) {
+  return rechargeGain(t, c.value, 0.0);
+}
+
+double flatRise(const Target& t, Probe probe, double addedAtk) {
+  const BuildState& s = *t.s;
+  return flatAdditions(s, t.element, t.kind, CritMode::exp, {.bonusstring = probe}, addedAtk) -
+         flatAdditions(s, t.element, t.kind, CritMode::exp);
+}
+
+double raisedBase(const Target& t, Probe probe, double addedAtk) {
+  const double atk = probedAtk(*t.s, probe) - t.s->atktotal + addedAtk;
+  return t.base + atk * (t.multiplier / 100) + flatRise(t, probe, addedAtk);
+}
+
+double atkTermRise(const Target& t, double added) {
+  if (added == 0) return 1.0;
+  // Without a base of its own the hit is taken as one of ATK alone.
+  if (!(t.base > 0)) return (t.s->atktotal + added) / t.s->atktotal;
+  return raisedBase(t, Probe::none, added) / t.base;
 }
 
 }  // namespace lumvarro::analysis

@@ -33,13 +33,28 @@ Quotient critRateGain(const Target& t, const Candidate& c);
 Quotient critDamageGain(const Target& t, const Candidate& c);
 Quotient damageBonusGain(const Target& t, const Candidate& c);
 Quotient resDebuffGain(const Target& t, const Candidate& c);
+// The amplifying EM row: the reaction multiplier at the raised mastery and the ATK the weapon adds
+// from it; only the ATK where the row takes no reaction.
 Quotient amplifyingMasteryGain(const Target& t, const Candidate& c);
 // A fraction of base ATK added to total ATK, over total ATK, in one step.
 Quotient totalAtkShare(const Target& t, const Candidate& c);
-// A fraction of base ATK added to the ATK term of a base with flat terms, over that base.
+// A fraction of base ATK added to a base with flat terms: its ATK term and the flat additions that
+// follow ATK, over that base.
 Quotient atkTermShare(const Target& t, const Candidate& c);
 // The "tsuba" 4-piece set term of an Energy Recharge candidate added to S.
 Quotient tsubaRechargeGain(const Target& t, const Candidate& c);
+// Energy Recharge on a hit with an ATK term: the rise of Engulfing Lightning's ATK on that term and
+// of the "tsuba" set term, and `ownBonus` percent of DMG bonus more.
+Quotient rechargeGain(const Target& t, double candidate, double ownBonus);
+Quotient atkRechargeGain(const Target& t, const Candidate& c);
+
+// The base of a hit with an ATK term (`withAtkTerm`) under a probe and with `addedAtk` more ATK:
+// its ATK term and the damage formula's flat additions at the raised ATK and mastery; and the rise
+// of those flat additions alone.
+double raisedBase(const Target& t, Probe probe, double addedAtk);
+double flatRise(const Target& t, Probe probe, double addedAtk);
+// The factor by which such a hit grows when total ATK grows by `added`.
+double atkTermRise(const Target& t, double added);
 
 inline constexpr RowDef kProbeAtkRow{analysis_texts::atk, &probeGain, kAtkCandidates};
 inline constexpr RowDef kProbeCritRateRow{analysis_texts::critRate, &probeGain,
@@ -62,10 +77,7 @@ inline constexpr RowDef kTotalAtkRow{analysis_texts::atk, &totalAtkShare, kAtkCa
 inline constexpr RowDef kAtkTermRow{analysis_texts::atk, &atkTermShare, kAtkCandidates};
 inline constexpr RowDef kTsubaRechargeRow{analysis_texts::energyRecharge, &tsubaRechargeGain,
                                           kRechargeCandidates};
-
-// Flat terms of a normal-attack base: the "echo" 4-piece effect's expected extra and Yun Jin's
-// burst.
-double echoTerm(const BuildState& s);
-double yunjinTerm(const BuildState& s);
+inline constexpr RowDef kAtkRechargeRow{analysis_texts::energyRecharge, &atkRechargeGain,
+                                        kRechargeCandidates};
 
 }  // namespace lumvarro::analysis

@@ -3,6 +3,7 @@
 #include "dialogs/analysis/analysis_cards.h"
 #include "dialogs/analysis/analysis_rows.h"
 #include "dialogs/analysis/closed_form.h"
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::analysis {
@@ -14,9 +15,16 @@ double namisenTerm(const BuildState& s, double hp) {
   return hp * s.ayatoNamisenDMGBonus * s.ayatonamisenstack / 100;
 }
 
-// Ayato: HP grows only the Namisen term of his base.
+// Ayato: HP grows the Namisen term of his base and, through the weapon's share of HP as ATK, his
+// ATK term and the flat additions that follow ATK.
 Quotient ayatoHpGain(const Target& target, const Candidate& c) {
-  return {namisenTerm(*target.s, c.value * target.s->hpbase) * 100, target.base, true};
+  const BuildState& s = *target.s;
+  const double added = c.value * s.hpbase;
+  const double atk =
+      buildcalc::weaponHPAtk(s, s.hptotal + added) - buildcalc::weaponHPAtk(s, s.hptotal);
+  const double rise =
+      namisenTerm(s, added) + atk * (target.multiplier / 100) + flatRise(target, Probe::none, atk);
+  return {rise * 100, target.base, true};
 }
 
 // Yelan: her hit scales with HP alone.
@@ -49,9 +57,9 @@ constexpr std::array<Candidate, 2> kHealingCandidate{{{"+10%", 10}}};
 const std::array kAyatoRows{kAtkTermRow,    kCritRateRow,
                             kCritDamageRow, kDamageBonusRow,
                             kResDebuffRow,  RowDef{t::hp, &ayatoHpGain, kHpCandidates}};
-const std::array kXianglingRows{kTotalAtkRow,     kCritRateRow,  kCritDamageRow,
-                                kDamageBonusRow,  kResDebuffRow, kAmplifyingMasteryRow,
-                                kTsubaRechargeRow};
+const std::array kXianglingRows{kTotalAtkRow,    kCritRateRow,  kCritDamageRow,
+                                kDamageBonusRow, kResDebuffRow, kAmplifyingMasteryRow,
+                                kAtkRechargeRow};
 const std::array kXingqiuRows{kTotalAtkRow,    kCritRateRow,  kCritDamageRow,
                               kDamageBonusRow, kResDebuffRow, kTsubaRechargeRow};
 const std::array kTartagliaBurstRows{kTotalAtkRow,    kCritRateRow,  kCritDamageRow,
@@ -72,44 +80,41 @@ Target hydro(const BuildState& s, AttackKind kind, double kindBonus) {
   return closedForm(s, kind, bonusSum(s.hydroDMGbonus, kindBonus, s.allDMGbonus), s.hydroRES);
 }
 
-// A normal attack whose base is its ATK term plus flat terms.
-Target withBase(Target target, double multiplier, double base) {
-  target.multiplier = multiplier;
-  target.base = base;
-  return target;
-}
-
 Target ayato(const BuildState& s) {
   Target target = hydro(s, AttackKind::normal, s.normalDMGbonus);
   target.bonusSum += buildcalc::ayatoC1Bonus(s) / 100;
-  const double m = s.ayatoShunsuiken2hitDMG;
-  return withBase(target, m,
-                  s.atktotal * m / 100 + namisenTerm(s, s.hptotal) + echoTerm(s) + yunjinTerm(s));
+  return withAtkTerm(target, s.ayatoShunsuiken2hitDMG, Element::hydro, namisenTerm(s, s.hptotal));
 }
 
 // Pyronado keeps the 15 points that Xiangling's sixth constellation adds to the pyro bonus, as its
-// damage row does.
+// damage row does. Its ATK term takes what a polearm adds from Energy Recharge or EM.
 Target xiangling(const BuildState& s) {
-  return closedForm(s, AttackKind::burst, bonusSum(s.pyroDMGbonus, s.burstDMGbonus, s.allDMGbonus),
-                    s.pyroRES);
+  return withAtkTerm(
+      closedForm(s, AttackKind::burst, bonusSum(s.pyroDMGbonus, s.burstDMGbonus, s.allDMGbonus),
+                 s.pyroRES),
+      s.xianglingPyronadoDMG, Element::pyro);
 }
 
 Target hydroBurst(const BuildState& s) {
   return hydro(s, AttackKind::burst, s.burstDMGbonus);
 }
 
-Target tartagliaStance(const BuildState& s) {
-  const double m = s.tartagliaRagingTide1hitDMG;
-  return withBase(hydro(s, AttackKind::normal, s.normalDMGbonus), m,
-                  s.atktotal * (m / 100) + echoTerm(s) + yunjinTerm(s));
+Target tartagliaBurst(const BuildState& s) {
+  return withAtkTerm(hydroBurst(s), s.tartagliaObliterationMeleeDMG, Element::hydro);
 }
 
+Target tartagliaStance(const BuildState& s) {
+  return withAtkTerm(hydro(s, AttackKind::normal, s.normalDMGbonus), s.tartagliaRagingTide1hitDMG,
+                     Element::hydro);
+}
+
+// Kokomi's base: her ATK term, the burst's HP-scaled addition and the flat additions of a normal
+// attack (Moonglow's among them).
 Target kokomi(const BuildState& s) {
   const double burst =
       s.kokominereidsascensionOn ? buildcalc::kokomiNormalAttackHPBonus(s) / 100 * s.hptotal : 0.0;
-  const double moonglow = s.weapon == "moonglow" ? s.hptotal * moonglowRatio(s) / 100 : 0.0;
-  return withBase(hydro(s, AttackKind::normal, s.normalDMGbonus), s.hit1DMG,
-                  s.atktotal * (s.hit1DMG / 100) + burst + moonglow + echoTerm(s) + yunjinTerm(s));
+  return withAtkTerm(hydro(s, AttackKind::normal, s.normalDMGbonus), s.hit1DMG, Element::hydro,
+                     burst);
 }
 
 }  // namespace
@@ -117,7 +122,7 @@ Target kokomi(const BuildState& s) {
 const CardDef kAyatoCard{{t::shunsuiken2Hit}, "", &ayato, kAyatoRows};
 const CardDef kXianglingCard{{t::pyronado}, "", &xiangling, kXianglingRows};
 const CardDef kXingqiuCard{{t::raincutter}, "", &hydroBurst, kXingqiuRows};
-const CardDef kTartagliaBurstCard{{t::obliterationMelee}, "", &hydroBurst, kTartagliaBurstRows};
+const CardDef kTartagliaBurstCard{{t::obliterationMelee}, "", &tartagliaBurst, kTartagliaBurstRows};
 const CardDef kTartagliaStanceCard{
     {t::ragingTideNormal}, "", &tartagliaStance, kTartagliaStanceRows, 500, 300, false};
 const CardDef kYelanCard{{t::exquisiteThrow}, "", &hydroBurst, kYelanRows};

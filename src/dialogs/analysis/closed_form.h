@@ -4,6 +4,7 @@
 
 #include "dialogs/analysis/analysis_card_defs.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/calc_dmg.h"
 
 namespace lumvarro::analysis {
 
@@ -11,10 +12,21 @@ namespace lumvarro::analysis {
 inline Target closedForm(const BuildState& s, AttackKind kind, double bonusSum, int res) {
   Target target;
   target.s = &s;
+  target.kind = kind;
   target.critRate = s.CRtotal + buildcalc::weaponCritRateBonus(s, kind);
   target.critDmg = s.CDtotal;
   target.bonusSum = bonusSum;
   target.res = res;
+  return target;
+}
+
+// A hit whose base is its ATK term (multiplier m, percent of ATK), the card's own flat terms and
+// the flat additions of its element and kind, as the damage formula adds them.
+inline Target withAtkTerm(Target target, double multiplier, Element element, double ownTerms = 0) {
+  target.multiplier = multiplier;
+  target.element = element;
+  target.base = target.s->atktotal * (multiplier / 100) + ownTerms +
+                flatAdditions(*target.s, element, target.kind, CritMode::exp);
   return target;
 }
 

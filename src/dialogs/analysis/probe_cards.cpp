@@ -3,6 +3,7 @@
 
 #include "dialogs/analysis/analysis_cards.h"
 #include "dialogs/analysis/analysis_rows.h"
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::analysis {
@@ -34,7 +35,7 @@ std::vector<double> nahidaExtras(const BuildState& s, int mastery) {
 // Nahida's own EM row: her passive evaluated again at the raised mastery on the probe side.
 Quotient nahidaMasteryGain(const Target& t, const Candidate& c) {
   const BuildState& s = *t.s;
-  const int raised = s.EMtotal + static_cast<int>(c.value);
+  const int raised = buildcalc::masteryWithAdded(s, static_cast<int>(c.value));
   const auto damage = [&](int mastery, Probe probe) {
     return calcDMG(
         s, t.terms, nahidaExtras(s, mastery), Element::dendro, AttackKind::skill, CritMode::exp,

@@ -11,34 +11,25 @@ namespace {
 
 namespace t = analysis_texts;
 
-// Raiden: the candidate's rise of Engulfing Lightning's ATK (up to its limit), of the "tsuba" set
-// term and of the 0.4 x (ER - 100) electro bonus of her own, which is always added.
+// Raiden: Engulfing Lightning's ATK and the "tsuba" set term as on any hit, and the rise of her own
+// Energy-Recharge-scaled electro bonus.
 Quotient raidenRechargeGain(const Target& target, const Candidate& c) {
-  const BuildState& s = *target.s;
-  const double d = c.value;
-  const double weapon = s.engulfinglightningpassive1On
-                            ? buildcalc::engulfingLightningAtk(s, s.ERtotal + d) -
-                                  buildcalc::engulfingLightningAtk(s, s.ERtotal)
-                            : 0.0;
-  const double set = tsubaTerm(s.tsuba4pOn, s.ERtotal, d);
-  const double own = 0.4 * d / 100;
-  return {(s.atktotal + weapon) * (target.bonusSum + set / 100 + own),
-          s.atktotal * target.bonusSum};
+  const double erTotal = target.s->ERtotal;
+  return rechargeGain(target, c.value,
+                      buildcalc::raidenElectroBonusAt(erTotal + c.value) -
+                          buildcalc::raidenElectroBonusAt(erTotal));
 }
 
-// Hu Tao: HP adds ATK through Staff of Homa and through Paramita Papilio, up to the skill's limit.
+// Hu Tao: HP adds ATK through the weapon (Staff of Homa) and through Paramita Papilio, up to the
+// skill's limit.
 Quotient hutaoHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double h = s.hpbase * c.value;
-  double added = 0.0;
-  if (s.weapon == "homa") {
-    added += h * (0.6 + 0.2 * s.weaponref) / 100;
-    if (s.lowHPOn) added += h * (0.8 + 0.2 * s.weaponref) / 100;
-  }
+  double added = buildcalc::weaponHPAtk(s, s.hptotal + h) - buildcalc::weaponHPAtk(s, s.hptotal);
   if (s.hutaoparamitaOn)
     added +=
         buildcalc::hutaoParamitaAtk(s, s.hptotal + h) - buildcalc::hutaoParamitaAtk(s, s.hptotal);
-  return {s.atktotal + added, s.atktotal};
+  return {atkTermRise(target, added), 1.0};
 }
 
 // Itto: DEF feeds his ATK in the burst, Bloodline's 35% and Redhorn's flat addition.
@@ -55,16 +46,20 @@ Quotient ittoDefGain(const Target& target, const Candidate& c) {
   return {ittoBase(s, atk, s.deftotal + added), target.base};
 }
 
-// Yae: each point of EM is 0.15 points of her skill's DMG bonus.
+// Yae: the raised mastery adds to her skill's DMG bonus and to the flat aggravate addition, and to
+// ATK through the weapon.
 Quotient yaeMasteryGain(const Target& target, const Candidate& c) {
-  return {target.bonusSum + c.value, target.bonusSum};
+  const BuildState& s = *target.s;
+  const int raised = buildcalc::masteryWithAdded(s, static_cast<int>(c.value));
+  const double bonus = buildcalc::yaeSkillBonusAt(raised) - buildcalc::yaeSkillBonusAt(s.EMtotal);
+  const double hit = target.base > 0 ? raisedBase(target, c.probe, 0.0) / target.base : 1.0;
+  return {hit * (target.bonusSum + bonus / 100), target.bonusSum};
 }
 
-constexpr std::array<Candidate, 2> kYaeMastery{{{"+100", 0.15}, {"+23", 0.034499999999999996}}};
 constexpr std::array<Candidate, 2> kDefCandidates{{{"+10%", 0.1}, {"+7.3%", 0.073}}};
 
 const std::array kRaidenRows{
-    kTotalAtkRow,   kCritRateRow,
+    kAtkTermRow,    kCritRateRow,
     kCritDamageRow, kDamageBonusRow,
     kResDebuffRow,  RowDef{t::energyRecharge, &raidenRechargeGain, kRechargeCandidates}};
 const std::array kHutaoRows{kTotalAtkRow,
@@ -76,24 +71,34 @@ const std::array kHutaoRows{kTotalAtkRow,
                             RowDef{t::hp, &hutaoHpGain, kHpCandidates}};
 const std::array kPlainRows{kTotalAtkRow, kCritRateRow, kCritDamageRow, kDamageBonusRow,
                             kResDebuffRow};
+const std::array kXiaoRows{kAtkTermRow, kCritRateRow, kCritDamageRow, kDamageBonusRow,
+                           kResDebuffRow};
 const std::array kIttoRows{kAtkTermRow,    kCritRateRow,
                            kCritDamageRow, kDamageBonusRow,
                            kResDebuffRow,  RowDef{t::def, &ittoDefGain, kDefCandidates}};
-const std::array kYaeRows{kTotalAtkRow,   kCritRateRow,
+const std::array kYaeRows{kAtkTermRow,    kCritRateRow,
                           kCritDamageRow, kDamageBonusRow,
-                          kResDebuffRow,  RowDef{t::em, &yaeMasteryGain, kYaeMastery}};
+                          kResDebuffRow,  RowDef{t::em, &yaeMasteryGain, kMasteryCandidates}};
 
+// Musou no Hitotachi with the Resolve bonus of the stacks held, beside the aggravate addition.
 Target raiden(const BuildState& s) {
-  return closedForm(s, AttackKind::burst,
-                    bonusSum(s.electroDMGbonus, s.burstDMGbonus, s.allDMGbonus), s.electroRES);
+  return withAtkTerm(
+      closedForm(s, AttackKind::burst, bonusSum(s.electroDMGbonus, s.burstDMGbonus, s.allDMGbonus),
+                 s.electroRES),
+      s.raidenMusoushinsetsuMusounohitotachiDMG + buildcalc::raidenResolveBonus(s),
+      Element::electro);
 }
 
+// The charged attack vaporizes only while Paramita Papilio makes it pyro.
 Target hutao(const BuildState& s) {
   const bool pyro = s.hutaoparamitaOn;
-  return closedForm(
-      s, AttackKind::charged,
-      bonusSum(pyro ? s.pyroDMGbonus : s.physicalDMGbonus, s.chargedDMGbonus, s.allDMGbonus),
-      pyro ? s.pyroRES : s.physicalRES);
+  Target target = withAtkTerm(closedForm(s, AttackKind::charged,
+                                         bonusSum(pyro ? s.pyroDMGbonus : s.physicalDMGbonus,
+                                                  s.chargedDMGbonus, s.allDMGbonus),
+                                         pyro ? s.pyroRES : s.physicalRES),
+                              s.chargedAttackDMG, pyro ? Element::pyro : Element::physical);
+  target.reacts = pyro;
+  return target;
 }
 
 Target eula(const BuildState& s) {
@@ -115,17 +120,21 @@ Target itto(const BuildState& s) {
   return target;
 }
 
+// The high plunge, anemo with Faruzan's flat addition while Bane of All Evil lasts.
 Target xiao(const BuildState& s) {
   const bool anemo = s.xiaobaneOn;
-  return closedForm(
-      s, AttackKind::plunge,
-      bonusSum(anemo ? s.anemoDMGbonus : s.physicalDMGbonus, s.allDMGbonus, s.plungeDMGbonus),
-      anemo ? s.anemoRES : s.physicalRES);
+  return withAtkTerm(closedForm(s, AttackKind::plunge,
+                                bonusSum(anemo ? s.anemoDMGbonus : s.physicalDMGbonus,
+                                         s.allDMGbonus, s.plungeDMGbonus),
+                                anemo ? s.anemoRES : s.physicalRES),
+                     s.highPlungeDMG, anemo ? Element::anemo : Element::physical);
 }
 
 Target yae(const BuildState& s) {
-  return closedForm(s, AttackKind::skill,
-                    bonusSum(s.electroDMGbonus, s.skillDMGbonus, s.allDMGbonus), s.electroRES);
+  return withAtkTerm(
+      closedForm(s, AttackKind::skill, bonusSum(s.electroDMGbonus, s.skillDMGbonus, s.allDMGbonus),
+                 s.electroRES),
+      s.yaeSesshouSakuraDMG, Element::electro);
 }
 
 }  // namespace
@@ -134,7 +143,7 @@ const CardDef kRaidenCard{{t::musounohitotachi}, "", &raiden, kRaidenRows, 560};
 const CardDef kHutaoCard{{t::chargedAttackDamage}, "", &hutao, kHutaoRows};
 const CardDef kEulaCard{{t::lightfallSword}, "", &eula, kPlainRows};
 const CardDef kIttoCard{{t::aratakiKesagiri}, "", &itto, kIttoRows};
-const CardDef kXiaoCard{{t::highPlungeDamage}, "", &xiao, kPlainRows};
+const CardDef kXiaoCard{{t::highPlungeDamage}, "", &xiao, kXiaoRows};
 const CardDef kYaeCard{{t::sesshouSakura}, "", &yae, kYaeRows, 560};
 
 }  // namespace lumvarro::analysis

@@ -23,7 +23,9 @@ using Melt15 = Reaction<&S::meltbonus, 15>;
 using Vaporize15 = Reaction<&S::vaporizebonus, 15>;
 using Vaporize2 = Reaction<&S::vaporizebonus, 20>;
 
-// "<label>:(<ratio>%)<gap><reaction>:(<factor x bonus>%)", `gap` between the two brackets.
+// "<label>:(<ratio>%)<gap><reaction>:(<factor x bonus>%)", `gap` between the two brackets; the
+// reaction's name stands as a word of its own after the bracket in every language that spaces its
+// words.
 template <class R>
 constexpr Title reactionTitle(std::string_view key, Number ratio, std::string_view reactionKey,
                               std::string_view gap) {
@@ -50,7 +52,7 @@ constexpr CardHitDef kGanyuArrowsMelting[] = {
      .multiplier = Melt15::multiplier}};
 constexpr CardRowDef kGanyu[] = {
     loopRow(colonTitle("Frostflake Arrow All"), kGanyuArrows, cryo, charged),
-    loopRow({label("Frostflake Arrow All"), text(" "), label("Melt"), text(":("),
+    loopRow({label("Frostflake Arrow All"), label("Melt"), text(":("),
              number(Melt15::percent, NumberFormat::oneDecimal), text("%)")},
             kGanyuArrowsMelting, cryo, charged),
 };
@@ -75,7 +77,7 @@ constexpr CardHitDef kYoimiyaLoopVaporized[] = {
     yoimiyaHit<true>(kTeika<&S::hit5DMG>)};
 constexpr CardRowDef kYoimiya[] = {
     loopRow(perLoopTitle("Teika Fire Dance"), kYoimiyaLoop, pyro, normal),
-    loopRow({label("Teika Fire Dance"), text("/"), label("per loop"), text(" "), label("Vaporize"),
+    loopRow({label("Teika Fire Dance"), text("/"), label("per loop"), label("Vaporize"),
              text(":147Type")},
             kYoimiyaLoopVaporized, pyro, normal),
 };
@@ -108,15 +110,24 @@ constexpr CardRowDef kEula[] = {
         .withExtra({&buildcalc::eulaC4Bonus}),
 };
 
+// hutao: her charged attack vaporizes while Paramita Papilio makes it pyro; without it, it is the
+// physical hit of the main screen's panel.
 constexpr Number kSpiritSoother = &buildcalc::hutaoSpiritSootherRatio;
-constexpr CardRowDef kHutao[] = {
+constexpr CardRowDef kSpiritSootherRow =
+    hitRow(reactionTitle<Vaporize15>("Spirit Soother DMG", kSpiritSoother, "Vaporize", "%)"),
+           {atk(kSpiritSoother)}, pyro, burst)
+        .times(Vaporize15::multiplier);
+constexpr CardRowDef kHutaoInParamita[] = {
     hitRow(
         reactionTitle<Vaporize15>("Charged Attack Damage", &S::chargedAttackDMG, "Vaporize", "%) "),
         {atk(&S::chargedAttackDMG)}, pyro, charged)
         .times(Vaporize15::multiplier),
-    hitRow(reactionTitle<Vaporize15>("Spirit Soother DMG", kSpiritSoother, "Vaporize", "%)"),
-           {atk(kSpiritSoother)}, pyro, burst)
-        .times(Vaporize15::multiplier),
+    kSpiritSootherRow,
+};
+constexpr CardRowDef kHutaoOutsideParamita[] = {
+    hitRow(valueTitled("Charged Attack Damage", &S::chargedAttackDMG), {atk(&S::chargedAttackDMG)},
+           physical, charged),
+    kSpiritSootherRow,
 };
 
 constexpr CardRowDef kItto[] = {
@@ -195,14 +206,23 @@ constexpr CardRowDef kKokomi[] = {
 };
 
 constexpr CardBlockDef kBlocks[] = {
-    {"ganyu", kGanyu},         {"yoimiya", kYoimiya},
-    {"ayaka", kAyaka},         {"raiden", kRaiden},
-    {"eula", kEula},           {"hutao", kHutao},
-    {"itto", kItto},           {"xiao", kXiao},
-    {"zhongli", kZhongli},     {"yae", kYae},
-    {"ayato", kAyato},         {"xingqiu", kXingqiu},
-    {"xiangling", kXiangling}, {"yelan", kYelan},
-    {"tartaglia", kTartaglia}, {"kokomi", kKokomi},
+    {"ganyu", kGanyu},
+    {"yoimiya", kYoimiya},
+    {"ayaka", kAyaka},
+    {"raiden", kRaiden},
+    {"eula", kEula},
+    {"hutao", kHutaoInParamita, {}, &S::hutaoparamitaOn},
+    {"hutao", kHutaoOutsideParamita, {}, unless(&S::hutaoparamitaOn)},
+    {"itto", kItto},
+    {"xiao", kXiao},
+    {"zhongli", kZhongli},
+    {"yae", kYae},
+    {"ayato", kAyato},
+    {"xingqiu", kXingqiu},
+    {"xiangling", kXiangling},
+    {"yelan", kYelan},
+    {"tartaglia", kTartaglia},
+    {"kokomi", kKokomi},
 };
 
 }  // namespace

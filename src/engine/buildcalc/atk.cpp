@@ -84,9 +84,26 @@ double millennialMovement(const S& s) {
   return ofAtkBase(s, 5 * refinement + 15);
 }
 
-double scarletSand(const S& s) {
-  return hundredths((13 * r(s) + 39) * s.EMtotal +
-                    (7 * r(s) + 21) * s.EMtotal * s.scarletsandstack);
+double scarletSandAtk(const S& s, int mastery) {
+  return hundredths((13 * r(s) + 39) * mastery + (7 * r(s) + 21) * mastery * s.scarletsandstack);
+}
+
+// The weapons' shares of max HP as ATK, 0 while they do not apply: Primordial Jade Cutter, Staff of
+// Homa, and Homa's part below half HP.
+double jadeCutterAtk(const S& s, double hpTotal) {
+  return s.jadecutterpassiveOn ? hpTotal * (0.9 + 0.3 * r(s)) / 100 : 0.0;
+}
+
+double homaAtk(const S& s, double hpTotal) {
+  return s.weapon == "homa" ? hpTotal * (0.6 + 0.2 * r(s)) / 100 : 0.0;
+}
+
+double homaLowHPAtk(const S& s, double hpTotal) {
+  return s.weapon == "homa" && s.lowHPOn ? hpTotal * (0.8 + 0.2 * r(s)) / 100 : 0.0;
+}
+
+double evenstarAtk(const S& s, int mastery) {
+  return hundredths((6 * r(s) + 18) * mastery);
 }
 
 constexpr Contribution<double> kATKBonus[] = {
@@ -133,11 +150,9 @@ constexpr Contribution<double> kATKBonus[] = {
        return s.atkbase * (2.5 + 0.7 * r(s)) / 100 * s.primordialjadewingedspearstack;
      }},
     {on<&S::thunderingpulsepassive1On>, [](const S& s) { return ofAtkBase(s, 5 * r(s) + 15); }},
-    {on<&S::jadecutterpassiveOn>, [](const S& s) { return s.hptotal * (0.9 + 0.3 * r(s)) / 100; }},
-    {[](const S& s) { return s.weapon == "homa"; },
-     [](const S& s) { return s.hptotal * (0.6 + 0.2 * r(s)) / 100; }},
-    {[](const S& s) { return s.weapon == "homa" && s.lowHPOn; },
-     [](const S& s) { return s.hptotal * (0.8 + 0.2 * r(s)) / 100; }},
+    {always, [](const S& s) { return jadeCutterAtk(s, s.hptotal); }},
+    {always, [](const S& s) { return homaAtk(s, s.hptotal); }},
+    {always, [](const S& s) { return homaLowHPAtk(s, s.hptotal); }},
     {[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 1; },
      [](const S& s) { return ofAtkBase(s, 15 * r(s) + 45); }},
     {[](const S& s) { return s.character == "hutao" && s.hutaoparamitaOn; }, hutaoParamita},
@@ -166,9 +181,10 @@ constexpr Contribution<double> kATKBonus[] = {
     {[](const S& s) { return s.elegyfortheendbuffOn || s.freedomswornbuffOn; }, millennialMovement},
     {on<&S::glideddream4pOn>,
      [](const S& s) { return ofAtkBase(s, 14 * Whole{s.glideddream4pstack}); }},
-    {[](const S& s) { return s.weapon == "scarletsand"; }, scarletSand},
+    {[](const S& s) { return s.weapon == "scarletsand"; },
+     [](const S& s) { return scarletSandAtk(s, s.EMtotal); }},
     {[](const S& s) { return s.weapon == "wanderingevenstar"; },
-     [](const S& s) { return hundredths((6 * r(s) + 18) * s.EMtotal); }},
+     [](const S& s) { return evenstarAtk(s, s.EMtotal); }},
     {[](const S& s) { return s.character == "keqing" && s.keqingc4On; }, atkBasePercent<25>},
     {[](const S& s) { return s.character == "wanderer" && s.wandererpyroOn; }, atkBasePercent<30>},
     {[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive1On; },
@@ -196,6 +212,16 @@ void atk(BuildState& s) {
   applyPercentMainStats(s, s.atkbase, kATKPercentCode, kATKPercentMainStats);
   s.atkbonus = sumOf<double>(s, kATKBonus);
   s.atktotal = s.atkbase + s.atkbonus;
+}
+
+double weaponHPAtk(const BuildState& s, double hpTotal) {
+  return jadeCutterAtk(s, hpTotal) + homaAtk(s, hpTotal) + homaLowHPAtk(s, hpTotal);
+}
+
+double masteryAtk(const BuildState& s, int mastery) {
+  if (s.weapon == "scarletsand") return scarletSandAtk(s, mastery);
+  if (s.weapon == "wanderingevenstar") return evenstarAtk(s, mastery);
+  return 0.0;
 }
 
 }  // namespace buildcalc

@@ -5,6 +5,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_conversions.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/characters.h"
 #include "engine/variables/team_buffs.h"
 
@@ -121,7 +122,7 @@ const std::array<Line, 5> kPlungeLines{{
 const std::array<Line, 6> kSkillLines{{
     {on<&BuildState::shenheepressOn>, constant<15.0>},
     {[](const BuildState& s) { return isCharacter(s, "yae"); },
-     [](const BuildState& s) { return s.EMtotal * 0.15; }},
+     [](const BuildState& s) { return yaeSkillBonusAt(s.EMtotal); }},
     {[](const BuildState& s) { return isWeapon(s, "polarstar"); }, refined<3, 9>},
     {[](const BuildState& s) { return isCharacter(s, "xiao"); },
      real<&BuildState::xiaodissolutionbonus>},

@@ -9,6 +9,7 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/characters.h"
 #include "engine/variables/artifact_main_stats.h"
@@ -114,7 +115,7 @@ const std::array<Line, 10> kElectroLines{{
     {haran, refined<3, 9>},
     {mistsplitterEdge2<"electro">, mistsplitterEmblem},
     {[](const BuildState& s) { return isCharacter(s, "raiden"); },
-     [](const BuildState& s) { return (s.ERtotal - 100) * 0.4; }},
+     [](const BuildState& s) { return raidenElectroBonusAt(s.ERtotal); }},
     {[](const BuildState& s) { return s.yaec4On && isCharacter(s, "yae"); }, constant<20.0>},
     {hunter, refined<3, 9>},
     {[](const BuildState& s) { return isCharacter(s, "cyno") && s.cynoc2On; },

@@ -6,6 +6,7 @@
 #include "engine/buildcalc/artifact_slots.h"
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/tables/ascension.h"
 #include "engine/variables/variables.h"
 
@@ -73,10 +74,15 @@ constexpr Contribution<Whole> kEMBonus[] = {
 };
 
 // EM that Nahida's passive adds: a quarter of the source, at most 250.
-Whole nahidaShare(const S& s) {
+Whole nahidaShare(const S& s, Whole source) {
   const bool shares = s.character == "nahida" && s.nahidaillusoryheartOn && s.nahidacompassionOn;
   if (!shares) return 0;
-  return std::min(nearest(s.nahidaEMsource * 0.25), kNahidaShareCap);
+  return std::min(nearest(static_cast<double>(source) * 0.25), kNahidaShareCap);
+}
+
+// The source of Nahida's share: her own EM before it, or the party's highest.
+Whole nahidaSource(const S& s, Whole own) {
+  return s.nahidaownEMOn ? own : Whole{s.nahidapartyhighestEM};
 }
 
 }  // namespace
@@ -90,10 +96,16 @@ void elementalMastery(BuildState& s) {
   const Whole ascension = ascensionEMTable.at(s.character, s.level).value_or(0);
   s.EMbase = static_cast<int>(ascension + s.weaponEM);
   s.EMbonus = static_cast<int>(sumOf<Whole>(s, kEMBonus));
-  s.nahidaEMsource =
-      s.nahidaownEMOn ? static_cast<int>(Whole{s.EMbase} + s.EMbonus) : s.nahidapartyhighestEM;
-  s.EMshare = static_cast<int>(nahidaShare(s));
+  s.nahidaEMsource = static_cast<int>(nahidaSource(s, Whole{s.EMbase} + s.EMbonus));
+  s.EMshare = static_cast<int>(nahidaShare(s, s.nahidaEMsource));
   s.EMtotal = static_cast<int>(Whole{s.EMbase} + s.EMbonus + s.EMshare);
+}
+
+int masteryWithAdded(const BuildState& s, int added) {
+  const Whole own = Whole{s.EMbase} + s.EMbonus;
+  const Whole shareRise =
+      nahidaShare(s, nahidaSource(s, own + added)) - nahidaShare(s, nahidaSource(s, own));
+  return static_cast<int>(Whole{s.EMtotal} + added + shareRise);
 }
 
 }  // namespace buildcalc

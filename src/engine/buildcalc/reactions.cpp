@@ -7,6 +7,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/variables/reaction_base.h"
 
 namespace buildcalc {
@@ -69,19 +70,22 @@ double nilouTerm(const BuildState& s) {
   return term >= 4 ? 4.0 : term;
 }
 
-void catalyzeAdditions(BuildState& s, double base, std::int64_t em) {
+// The additions at the build's mastery and at the two raised masteries of the EM probes.
+void catalyzeAdditions(BuildState& s, double base) {
   const double thunderbird = when(s.thunderbird4pOn, 0.2);
+  const std::int64_t em100 = masteryWithAdded(s, 100);
+  const std::int64_t em23 = masteryWithAdded(s, 23);
   if (s.aggravateOn) {
     s.aggravateadd = base * 2 * 1.15 * s.aggravatebonus / 100;
-    s.aggravateaddem100 = base * 2 * 1.15 * (1 + catalyzeBonus(em + 100) + thunderbird);
-    s.aggravateaddem23 = base * 2 * 1.15 * (1 + catalyzeBonus(em + 23) + thunderbird);
+    s.aggravateaddem100 = base * 2 * 1.15 * (1 + catalyzeBonus(em100) + thunderbird);
+    s.aggravateaddem23 = base * 2 * 1.15 * (1 + catalyzeBonus(em23) + thunderbird);
   } else {
     s.aggravateadd = s.aggravateaddem100 = s.aggravateaddem23 = 0.0;
   }
   if (s.spreadOn) {
     s.spreadadd = base * 2 * 1.25 * s.spreadbonus / 100;
-    s.spreadaddem100 = base * 2 * 1.25 * (1 + catalyzeBonus(em + 100));
-    s.spreadaddem23 = base * 2 * 1.25 * (1 + catalyzeBonus(em + 23));
+    s.spreadaddem100 = base * 2 * 1.25 * (1 + catalyzeBonus(em100));
+    s.spreadaddem23 = base * 2 * 1.25 * (1 + catalyzeBonus(em23));
   } else {
     s.spreadadd = s.spreadaddem100 = s.spreadaddem23 = 0.0;
   }
@@ -115,7 +119,7 @@ void reactions(BuildState& s) {
 
   s.aggravatebonus = percentMultiplier(s.catalyzeEMbonus, {when(s.thunderbird4pOn, 0.2)});
   s.spreadbonus = percentMultiplier(s.catalyzeEMbonus, {});
-  catalyzeAdditions(s, base, em);
+  catalyzeAdditions(s, base);
 
   const double transformative = s.transformativeEMbonus;
   s.superconductbonus = percentMultiplier(transformative, {thunderbird});

@@ -14,4 +14,14 @@ double engulfingLightningAtk(const BuildState& s, double erTotal);
 // Hu Tao's Paramita Papilio: a share of HP as ATK, at most 4 x base ATK; 0 without a talent value.
 double hutaoParamitaAtk(const BuildState& s, double hpTotal);
 
+// The ATK that the weapon adds from max HP (Primordial Jade Cutter, Staff of Homa and its low-HP
+// part) at a total HP; 0 with any other weapon.
+double weaponHPAtk(const BuildState& s, double hpTotal);
+// Elemental Mastery with `added` more points of bonus EM: Nahida's share is worked out again where
+// her own EM is its source. The EM probes of the damage formula raise the mastery this way.
+int masteryWithAdded(const BuildState& s, int added);
+// The ATK that the weapon adds from Elemental Mastery (Scarlet Sands, Wandering Evenstar) at a
+// mastery; 0 with any other weapon.
+double masteryAtk(const BuildState& s, int mastery);
+
 }  // namespace buildcalc

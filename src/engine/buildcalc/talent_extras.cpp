@@ -71,6 +71,14 @@ double nahidaAwakeningBonusAt(int mastery) {
   return mastery > 200 ? std::min((mastery - 200) * 0.1, 80.0) : 0.0;
 }
 
+double raidenElectroBonusAt(double erTotal) {
+  return (erTotal - 100) * 0.4;
+}
+
+double yaeSkillBonusAt(int mastery) {
+  return mastery * 0.15;
+}
+
 double nahidaAwakeningCritRateAt(int mastery) {
   return mastery > 200 ? std::min((mastery - 200) * 0.03, 24.0) : 0.0;
 }

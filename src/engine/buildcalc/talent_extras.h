@@ -26,6 +26,14 @@ double nahidaAwakeningCritRate(const BuildState& s);
 double nahidaAwakeningBonusAt(int mastery);
 double nahidaAwakeningCritRateAt(int mastery);
 
+// Yae's "Enlightened Blessing": 0.15 % elemental skill DMG per point of Elemental Mastery, at a
+// mastery.
+double yaeSkillBonusAt(int mastery);
+
+// Raiden's "Enlightened One": 0.4 % Electro DMG per point of Energy Recharge above 100, at a total
+// Energy Recharge; no lower bound.
+double raidenElectroBonusAt(double erTotal);
+
 // Constellation bonuses of single hits, 0 while their switch is off: Eula's fourth (Lightfall
 // Sword DMG +25 %), Ayato's first (Shunsuiken DMG +40 %), Dehya's second (Molten Inferno DMG
 // +50 %), her sixth (Flame-Mane's Fist CRIT Rate +10 and CRIT DMG +15 per stack) and Tighnari's

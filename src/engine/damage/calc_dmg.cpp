@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/buildcalc/stat_conversions.h"
 #include "engine/variables/team_buffs.h"
 
 namespace {
 
 // Elemental Mastery under the probes "em100" and "em23".
 int raisedEM(const BuildState& s, Probe probe) {
-  if (probe == Probe::em100) return s.EMtotal + 100;
-  if (probe == Probe::em23) return s.EMtotal + 23;
+  if (probe == Probe::em100) return buildcalc::masteryWithAdded(s, 100);
+  if (probe == Probe::em23) return buildcalc::masteryWithAdded(s, 23);
   return s.EMtotal;
 }
 
@@ -50,10 +51,10 @@ double moonglowAddition(const BuildState& s) {
   return s.weapon == "moonglow" ? s.hptotal * (0.5 + 0.5 * s.weaponref) / 100 : 0.0;
 }
 
-double echoAddition(const BuildState& s, CritMode critMode) {
+double echoAddition(const BuildState& s, CritMode critMode, double atk) {
   if (!s.echo4pOn) return 0.0;
-  if (critMode == CritMode::c) return s.atktotal * 70 / 100;
-  if (critMode == CritMode::exp) return s.atktotal * 35.28 / 100;
+  if (critMode == CritMode::c) return atk * 70 / 100;
+  if (critMode == CritMode::exp) return atk * 35.28 / 100;
   return 0.0;
 }
 
@@ -126,14 +127,14 @@ double kindDMGbonus(const BuildState& s, AttackKind kind) {
 }
 
 // Adds the kind's flat additions to the base amount one by one, in their fixed order.
-void addKindAdditions(const BuildState& s, AttackKind kind, CritMode critMode, int em,
+void addKindAdditions(const BuildState& s, AttackKind kind, CritMode critMode, int em, double atk,
                       double& base) {
   switch (kind) {
     case AttackKind::normal:
       base += yunjinAddition(s);
       base += redhornAddition(s);
       base += moonglowAddition(s);
-      base += echoAddition(s, critMode);
+      base += echoAddition(s, critMode, atk);
       base += foliarAddition(s, em);
       break;
     case AttackKind::charged:
@@ -172,12 +173,8 @@ double critFactor(const BuildState& s, CritMode critMode, const DmgOptions& o) {
 
 double termValue(const BuildState& s, const BaseSectionItem& term, Probe probe, int em) {
   switch (term.type()) {
-    case TermType::allatk: {
-      double atk = s.atktotal;
-      if (probe == Probe::atk10) atk = s.atktotal + s.atkbase * 10 / 100.0;
-      if (probe == Probe::atk58) atk = s.atktotal + s.atkbase * 5.8 / 100;
-      return term.ratio() / 100 * atk;
-    }
+    case TermType::allatk:
+      return term.ratio() / 100 * probedAtk(s, probe);
     case TermType::alldef:
       return term.ratio() / 100 * s.deftotal;
     case TermType::allHP:
@@ -200,18 +197,33 @@ double defFactor(const BuildState& s, double ignoreDef) {
 
 }  // namespace
 
+double probedAtk(const BuildState& s, Probe probe) {
+  if (probe == Probe::atk10) return s.atktotal + s.atkbase * 10 / 100.0;
+  if (probe == Probe::atk58) return s.atktotal + s.atkbase * 5.8 / 100;
+  const int em = raisedEM(s, probe);
+  if (em != s.EMtotal)
+    return s.atktotal + (buildcalc::masteryAtk(s, em) - buildcalc::masteryAtk(s, s.EMtotal));
+  return s.atktotal;
+}
+
+double flatAdditions(const BuildState& s, Element element, AttackKind kind, CritMode critMode,
+                     const DmgOptions& options, double addedAtk) {
+  double base = 0.0;
+  base += elementAddition(s, element, options);
+  addKindAdditions(s, kind, critMode, raisedEM(s, options.bonusstring),
+                   probedAtk(s, options.bonusstring) + addedAtk, base);
+  return base;
+}
+
 double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
                std::span<const double> extraBonuses, Element element, AttackKind kind,
                CritMode critMode, const DmgOptions& options) {
   const Probe probe = options.bonusstring;
   const int em = raisedEM(s, probe);
-  double base = 0.0;
+  double base = flatAdditions(s, element, kind, critMode, options);
 
   const ElementChoice chosen = chooseElement(s, element);
-  base += elementAddition(s, element, options);
-
   const double kindBonus = kindDMGbonus(s, kind);
-  addKindAdditions(s, kind, critMode, em, base);
 
   const double crit = critFactor(s, critMode, options);
 

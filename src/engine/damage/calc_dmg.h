@@ -33,3 +33,14 @@ struct DmgOptions {
 double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
                std::span<const double> extraBonuses, Element element, AttackKind kind,
                CritMode critMode, const DmgOptions& options = {});
+
+// Total ATK under a probe: a share of base ATK more, or what the weapon adds from Elemental
+// Mastery at the probe's raised mastery.
+double probedAtk(const BuildState& s, Probe probe);
+
+// The flat amounts calcDMG adds to a hit's base beside its scaling terms: its element's (the
+// aggravate and spread additions, none with `ignorereaction`; Shenhe's quills; Faruzan's talent)
+// and its kind's (Yun Jin, Redhorn, Moonglow, the echo set, Foliar, Hunter's Path), at the probe's
+// mastery and ATK, with `addedAtk` more ATK.
+double flatAdditions(const BuildState& s, Element element, AttackKind kind, CritMode critMode,
+                     const DmgOptions& options = {}, double addedAtk = 0.0);

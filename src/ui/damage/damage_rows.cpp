@@ -263,12 +263,11 @@ void addSections(const BuildState& s, const Translator& tr, std::span<const Dama
 QString composedTitle(const BuildState& s, const Translator& tr, const Title& pieces,
                       const Number* firstRatio) {
   QString title;
-  bool afterLabel = false;  // two labels in a row are two words of one phrase
   for (const TitlePiece& piece : pieces) {
     switch (piece.kind) {
       case TitlePiece::Kind::label:
-        title = afterLabel ? joinedWords(title, translatedKey(tr, piece.text))
-                           : title + translatedKey(tr, piece.text);
+        // A label is a word of its own after another label or a closing bracket.
+        title = joinedWords(title, translatedKey(tr, piece.text));
         break;
       case TitlePiece::Kind::text:
         title += fromView(piece.text);
@@ -280,7 +279,6 @@ QString composedTitle(const BuildState& s, const Translator& tr, const Title& pi
         if (firstRatio) title += QString::fromStdString(formatted(*firstRatio, s, piece.format));
         break;
     }
-    afterLabel = piece.kind == TitlePiece::Kind::label;
   }
   return title;
 }

@@ -18,20 +18,26 @@ using lumvarro::testing::PanelRowRef;
 using enum Panel;
 
 // The panel row of an analysis card's attack; the EM row of an amplifying card reads the
-// reaction row `reactionAfter` rows under it.
+// reaction row `reactionAfter` rows under it while the panel shows one (`reacts`).
 struct CardToPanel {
   const char* character;
   std::size_t card;  // in the order the character's cards show
   PanelRowRef row;
   int reactionAfter = 0;
+  bool (*reacts)(const BuildState&) = nullptr;  // nullptr: always
 };
+
+// Hu Tao's charged attack vaporizes on the panel only while Paramita Papilio makes it pyro.
+bool paramita(const BuildState& s) {
+  return s.hutaoparamitaOn;
+}
 
 const CardToPanel kCardToPanel[] = {
     {"ganyu", 0, {normalAtk, "Frostflake Arrow:("}, 1},
     {"yoimiya", 0, {skill, "1-Hit Damage"}},
     {"ayaka", 0, {burst, "Soumetsu (Cutting):("}, 1},
     {"raiden", 0, {burst, "Musou no Hitotachi:("}},
-    {"hutao", 0, {normalAtk, "Charged Attack Damage:("}, 1},
+    {"hutao", 0, {normalAtk, "Charged Attack Damage:("}, 1, &paramita},
     {"eula", 0, {burst, "Lightfall Sword"}},
     {"itto", 0, {normalAtk, "Arataki Kesagiri Combo Slash:("}},
     {"xiao", 0, {normalAtk, "High Plunge Damage:("}},
@@ -83,44 +89,13 @@ const Raise* raiseOf(std::string_view stat, std::size_t candidate) {
   return nullptr;
 }
 
-// Gains whose card does not yet model every term of its row: the flat aggravate addition of
-// electro hits and the flat addition of Faruzan's talent on anemo hits leave ATK and EM out of
-// proportion; Hu Tao's EM row is the vaporize row's only while her charged attack is pyro. The
-// Energy Recharge gain of Xiangling and the EM gains of Nahida and Yae (beyond aggravate) differ on
-// a few builds for reasons not yet found.
-struct OpenGap {
-  std::string_view character;
-  std::string_view stat;
-  bool (*applies)(const BuildState&);
-};
-
-bool always(const BuildState&) {
-  return true;
-}
-
-const OpenGap kOpenGaps[] = {
-    {"raiden", analysis_texts::atk, [](const BuildState& s) { return s.aggravateOn; }},
-    {"yae", analysis_texts::atk, [](const BuildState& s) { return s.aggravateOn; }},
-    {"yae", analysis_texts::em, &always},
-    {"xiao", analysis_texts::atk, [](const BuildState& s) { return s.faruzantalentOn; }},
-    {"hutao", analysis_texts::em, [](const BuildState& s) { return !s.hutaoparamitaOn; }},
-    {"xiangling", analysis_texts::energyRecharge, &always},
-    {"nahida", analysis_texts::em, &always},
-};
-
-bool openGap(const BuildState& s, std::string_view stat) {
-  return std::ranges::any_of(kOpenGaps, [&](const OpenGap& gap) {
-    return gap.character == s.character && gap.stat == stat && gap.applies(s);
-  });
-}
-
 const CardToPanel* mappingOf(std::string_view character, std::size_t card) {
   for (const CardToPanel& entry : kCardToPanel)
     if (entry.character == character && entry.card == card) return &entry;
   return nullptr;
 }
 
-constexpr int kBuildsPerCharacter = 12;
+constexpr int kBuildsPerCharacter = 60;
 
 TEST(AnalysisAndPanelsAgree, EveryGainIsTheChangeOfThePanelRowOnRandomBuilds) {
   const Translator tr;
@@ -137,9 +112,10 @@ TEST(AnalysisAndPanelsAgree, EveryGainIsTheChangeOfThePanelRowOnRandomBuilds) {
         const CardToPanel* mapping = mappingOf(character.key, c);
         ASSERT_NE(mapping, nullptr) << character.key << " card " << c;
         for (const RowGains& row : cards[c].rows) {
-          if (openGap(s, row.def->stat)) continue;
           PanelRowRef ref = mapping->row;
-          if (row.def->formula == &amplifyingMasteryGain) ref.after = mapping->reactionAfter;
+          if (row.def->formula == &amplifyingMasteryGain &&
+              (!mapping->reacts || mapping->reacts(s)))
+            ref.after = mapping->reactionAfter;
           const auto before = lumvarro::testing::panelFigures(s, tr, ref);
           ASSERT_TRUE(before.has_value()) << character.key << ": no panel row " << ref.title;
           for (std::size_t k = 0; k < row.def->shown().size(); ++k) {

@@ -14,19 +14,14 @@ using lumvarro::testing::Panel;
 using lumvarro::testing::PanelRowRef;
 using enum Panel;
 
-// A card row, by its character and the start of its title, and the panel row of the same attack;
-// no panel row for the drawn rows, which show no attack of the panels.
+// A card row, by its character and the start of its title, and the panel row of the same attack.
+// A drawn row shows the figure of a panel bar (a heal, a reaction) in its title.
 struct CardToPanel {
   const char* character;
   const char* cardTitle;
-  std::optional<PanelRowRef> panelRow;
-  bool (*shownOnPanel)(const BuildState&) = nullptr;  // nullptr: whenever the card shows it
+  PanelRowRef panelRow;
+  const char* titleHas = "";  // a word further on in the card's title
 };
-
-// Hu Tao's charged attack vaporizes on the panel only while Paramita Papilio makes it pyro.
-bool paramita(const BuildState& s) {
-  return s.hutaoparamitaOn;
-}
 
 const CardToPanel kCardToPanel[] = {
     {"ganyu", "Frostflake Arrow All:", PanelRowRef{normalAtk, "Frostflake Arrow All:"}},
@@ -39,7 +34,8 @@ const CardToPanel kCardToPanel[] = {
     {"raiden", "Musou no Hitotachi:(", PanelRowRef{burst, "Musou no Hitotachi:("}},
     {"eula", "Lightfall Sword:(", PanelRowRef{burst, "Lightfall Sword"}},
     {"hutao", "Charged Attack Damage:(", PanelRowRef{normalAtk, "Charged Attack Damage:(", 1},
-     &paramita},
+     "Vaporize"},
+    {"hutao", "Charged Attack Damage:(", PanelRowRef{normalAtk, "Charged Attack Damage:("}},
     {"hutao", "Spirit Soother DMG:(", PanelRowRef{burst, "Spirit Soother DMG:(", 1}},
     {"itto", "Arataki Kesagiri Combo Slash:(",
      PanelRowRef{normalAtk, "Arataki Kesagiri Combo Slash:("}},
@@ -58,11 +54,11 @@ const CardToPanel kCardToPanel[] = {
     {"tartaglia", "Havoc: Obliteration Melee Damage",
      PanelRowRef{burst, "Havoc: Obliteration Melee Damage:(", 1}},
     {"kokomi", "Charged Attack Damage", PanelRowRef{normalAtk, "Charged Attack Damage"}},
-    {"kokomi", "Bake-Kurage Regeneration", std::nullopt},
+    {"kokomi", "Bake-Kurage Regeneration", PanelRowRef{skill, "Bake-Kurage Regeneration"}},
     {"tighnari", "Clusterbloom Arrow DMG:(", PanelRowRef{normalAtk, "Clusterbloom Arrow DMG:("}},
     {"cyno",
      "Normal Attack Damage/per loop:", PanelRowRef{normalAtk, "Normal Attack Damage/per loop:"}},
-    {"nilou", "", std::nullopt},
+    {"nilou", "Bountiful Core Bloom", PanelRowRef{reactions, "Bountiful Core Bloom"}},
     {"nahida", "Tri-Karma Purification DMG", PanelRowRef{skill, "Tri-Karma Purification DMG:("}},
     {"keqing", "Stellar Restoration Slashing DMG:(",
      PanelRowRef{skill, "Stellar Restoration Slashing DMG:("}},
@@ -80,14 +76,24 @@ const CardToPanel kCardToPanel[] = {
      PanelRowRef{burst, "The Lioness' Bite: Flame-Mane's Fist DMG"}},
 };
 
+// A drawn row of a panel bar: its title has the bar's title and ends with the bar's value line.
+void expectBarInTitle(const CardDamageRow& row, const damage::PanelEntry& bar,
+                      const std::string& where) {
+  EXPECT_FALSE(row.figured) << where;
+  EXPECT_TRUE(row.title.startsWith(bar.bar.label)) << where << " / " << bar.bar.label.toStdString();
+  EXPECT_TRUE(row.title.endsWith(bar.valueCaption + bar.valueText))
+      << where << " / " << (bar.valueCaption + bar.valueText).toStdString();
+}
+
 const CardToPanel* mappingOf(std::string_view character, const QString& cardTitle) {
   for (const CardToPanel& entry : kCardToPanel)
-    if (entry.character == character && cardTitle.startsWith(QString::fromUtf8(entry.cardTitle)))
+    if (entry.character == character && cardTitle.startsWith(QString::fromUtf8(entry.cardTitle)) &&
+        cardTitle.contains(QString::fromUtf8(entry.titleHas)))
       return &entry;
   return nullptr;
 }
 
-constexpr int kBuildsPerCharacter = 12;
+constexpr int kBuildsPerCharacter = 60;
 
 TEST(CardAndPanelsAgree, EveryAttackOfTheCardHasThePanelsFiguresOnRandomBuilds) {
   const Translator tr;
@@ -103,11 +109,14 @@ TEST(CardAndPanelsAgree, EveryAttackOfTheCardHasThePanelsFiguresOnRandomBuilds) 
                                     ": " + row.title.toStdString();
           const CardToPanel* mapping = mappingOf(character.key, row.title);
           ASSERT_NE(mapping, nullptr) << "no panel row named for " << where;
-          if (!mapping->panelRow || (mapping->shownOnPanel && !mapping->shownOnPanel(s))) continue;
-          const auto panel = lumvarro::testing::panelFigures(s, tr, *mapping->panelRow);
+          const auto panel = lumvarro::testing::panelEntry(s, tr, mapping->panelRow, true);
           ASSERT_TRUE(panel.has_value())
-              << "the panels show no " << mapping->panelRow->title << " beside " << where;
-          testing::expectFigures(row.figures, *panel, where);
+              << "the panels show no " << mapping->panelRow.title << " beside " << where;
+          if (panel->isBar) {
+            expectBarInTitle(row, *panel, where);
+          } else {
+            testing::expectFigures(row.figures, panel->row.figures, where);
+          }
           ++compared;
         }
       }

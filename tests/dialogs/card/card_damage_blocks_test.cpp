@@ -128,17 +128,37 @@ std::vector<Case> cases() {
                    return {{"Lightfall Sword:(" + hundredthsShort(lightfall) + "%)",
                             figuresOf(s, {{{atkTerm(lightfall)}, {25}}}, physical, burst)}};
                  }});
-  for (const bool lowHP : {false, true}) {
+  // hutao: the charged attack vaporizes while Paramita Papilio makes it pyro, and is the physical
+  // hit of the main screen without it.
+  struct HutaoState {
+    const char* name;
+    bool paramita;
+    bool lowHP;
+  };
+  for (const HutaoState& state : {HutaoState{"hutao in Paramita", true, false},
+                                  HutaoState{"hutao in Paramita at low HP", true, true},
+                                  HutaoState{"hutao outside Paramita", false, false}}) {
     all.push_back(
-        {lowHP ? "hutao at low HP" : "hutao", "hutao",
-         [lowHP](BuildState& s) { s.lowHPOn = lowHP; },
-         [lowHP](const BuildState& s) -> std::vector<Expected> {
-           const double soother = lowHP ? s.hutaoSpiritSootherLowHPDMG : s.hutaoSpiritSootherDMG;
+        {state.name, "hutao",
+         [state](BuildState& s) {
+           s.hutaoparamitaOn = state.paramita;
+           s.lowHPOn = state.lowHP;
+         },
+         [state](const BuildState& s) -> std::vector<Expected> {
+           const double soother =
+               state.lowHP ? s.hutaoSpiritSootherLowHPDMG : s.hutaoSpiritSootherDMG;
            const QString vaporize = "Vaporize:(" + tenths(1.5 * s.vaporizebonus) + "%)";
-           return {{"Charged Attack Damage:(" + held(s.chargedAttackDMG) + "%) " + vaporize,
-                    figuresOf(s, {{{atkTerm(s.chargedAttackDMG)}, {}, false, vaporize15(s)}}, pyro,
-                              charged)},
-                   {"Spirit Soother DMG:(" + held(soother) + "%)" + vaporize,
+           const QString chargedTitle = "Charged Attack Damage:(" + held(s.chargedAttackDMG) + "%)";
+           Expected chargedRow =
+               state.paramita
+                   ? Expected{chargedTitle + " " + vaporize,
+                              figuresOf(s,
+                                        {{{atkTerm(s.chargedAttackDMG)}, {}, false, vaporize15(s)}},
+                                        pyro, charged)}
+                   : Expected{chargedTitle,
+                              figuresOf(s, {{{atkTerm(s.chargedAttackDMG)}}}, physical, charged)};
+           return {chargedRow,
+                   {"Spirit Soother DMG:(" + held(soother) + "%) " + vaporize,
                     figuresOf(s, {{{atkTerm(soother)}, {}, false, vaporize15(s)}}, pyro, burst)}};
          }});
   }
@@ -219,7 +239,7 @@ std::vector<Case> cases() {
   all.push_back(
       {"yelan", "yelan", nothing, [](const BuildState& s) -> std::vector<Expected> {
          return {{"Lingering Lifeline Damage:(" + held(s.yelanLingeringLifelineDMG) +
-                      "%)Vaporize:(" + tenths(2 * s.vaporizebonus) + "%)",
+                      "%) Vaporize:(" + tenths(2 * s.vaporizebonus) + "%)",
                   figuresOf(s, {{{hpTerm(s.yelanLingeringLifelineDMG)}, {}, false, vaporize2(s)}},
                             hydro, skill)},
                  {"Exquisite Throw Damage:(" + held(s.yelanExquisiteThrowDMG) + "% × 3)",

@@ -106,8 +106,8 @@ TEST(CardDamageBoxQml, RowsOfEveryKindStayInsideTheArea) {
   Translator tr;
   for (const char* language : {"en", "zh", "ja"}) {
     ASSERT_TRUE(tr.setLanguage(QString::fromLatin1(language)));
-    for (const char* character :
-         {"keqing", "wanderer", "alhaitham", "dehya", "kokomi", "yoimiya", "raiden", "nilou"}) {
+    for (const char* character : {"keqing", "wanderer", "alhaitham", "dehya", "kokomi", "yoimiya",
+                                  "raiden", "nilou", "hutao", "ganyu", "yelan"}) {
       BuildState s = computed(character);
       const Shown shown = show(s, tr);
       const std::string where = std::string(character) + " " + language;

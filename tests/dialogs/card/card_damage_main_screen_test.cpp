@@ -17,8 +17,8 @@
 namespace lumvarro::card {
 namespace {
 
-using lumvarro::testing::blocksOf;
 using lumvarro::testing::Panel;
+using lumvarro::testing::panelRows;
 
 struct Pair {
   const char* character;
@@ -33,18 +33,6 @@ struct Pair {
 void nothing(BuildState&) {}
 
 constexpr const char* kCardTitle = nullptr;
-
-// The main screen's rows of one panel, top to bottom.
-std::vector<results::DamageRow> mainRows(const BuildState& s, const Translator& tr, Panel panel) {
-  std::vector<results::DamageRow> rows;
-  const damage::DamagePanel shown = damage::buildDamagePanel(s, tr, "Panel", blocksOf(panel));
-  for (const damage::PanelSection& section : shown.sections) {
-    for (const auto* part : {&section.header, &section.body})
-      for (const damage::PanelEntry& entry : *part)
-        if (!entry.isBar) rows.push_back(entry.row);
-  }
-  return rows;
-}
 
 TEST(CardDamageAndMainScreen, TheSameAttackHasTheSameFigures) {
   using enum Panel;
@@ -144,7 +132,7 @@ TEST(CardDamageAndMainScreen, TheSameAttackHasTheSameFigures) {
     const CardDamageRow& cardRow = card[pair.cardGroup].rows[pair.cardRow];
     const QString title = pair.mainTitle ? QString::fromUtf8(pair.mainTitle) : cardRow.title;
     const std::string where = std::string(pair.character) + ": " + title.toStdString();
-    const std::vector<results::DamageRow> rows = mainRows(s, tr, pair.panel);
+    const std::vector<results::DamageRow> rows = panelRows(s, tr, pair.panel);
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const results::DamageRow& row) {
       return row.title.startsWith(title);
     });

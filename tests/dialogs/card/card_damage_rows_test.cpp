@@ -12,6 +12,7 @@
 #include "card_damage_expect.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/reaction_multipliers.h"
+#include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::card {
 namespace {
@@ -222,6 +223,58 @@ TEST(CardDamageContent, TheBoxContentAsQmlReadsIt) {
             tr.translate(QStringLiteral("Non-Crit")) + ":");
   EXPECT_NE(figures[0].toMap().value(QStringLiteral("caption")).toString(), "Non-Crit:");
   EXPECT_EQ(figures[2].toMap().value(QStringLiteral("text")).toString(), shown.texts[2]);
+}
+
+// A title composed of two labels, or of a label after a closing bracket, spaces its words where the
+// language does and runs them together where it does not.
+double sootherRatio(const BuildState& s) {
+  return buildcalc::hutaoSpiritSootherRatio(s);
+}
+double lifelineRatio(const BuildState& s) {
+  return s.yelanLingeringLifelineDMG;
+}
+double vaporize15(const BuildState& s) {
+  return 1.5 * s.vaporizebonus;
+}
+double vaporize2(const BuildState& s) {
+  return 2 * s.vaporizebonus;
+}
+double melt15(const BuildState& s) {
+  return 1.5 * s.meltbonus;
+}
+
+TEST(CardDamageTitles, ComposedTitlesSpaceTheirWordsAsTheLanguageDoes) {
+  struct Case {
+    const char* language;
+    const char* character;
+    std::size_t row;
+    const char* lead;                    // up to the hit's ratio, if it shows one
+    double (*ratio)(const BuildState&);  // nullptr: none
+    const char* reactionName;            // after the ratio, up to the reaction's figure
+    double (*reaction)(const BuildState&);
+  };
+  const Case cases[] = {
+      {"en", "hutao", 1, "Spirit Soother DMG:(", &sootherRatio, "%) Vaporize:(", &vaporize15},
+      {"zh", "hutao", 1, "安神秘法伤害:(", &sootherRatio, "%)蒸发:(", &vaporize15},
+      {"en", "yelan", 0, "Lingering Lifeline Damage:(", &lifelineRatio, "%) Vaporize:(",
+       &vaporize2},
+      {"en", "ganyu", 1, "Frostflake Arrow All Melt:(", nullptr, "", &melt15},
+      {"zh", "ganyu", 1, "霜华矢总伤害融化:(", nullptr, "", &melt15},
+  };
+  for (const Case& c : cases) {
+    Translator tr;
+    ASSERT_TRUE(tr.setLanguage(QString::fromUtf8(c.language)));
+    BuildState s;
+    s.character = c.character;
+    buildcalc::buildcalc(s);
+    const std::vector<CardDamageGroup> groups = cardDamageGroups(s, tr);
+    ASSERT_EQ(groups.size(), 1U) << c.character;
+    ASSERT_GT(groups[0].rows.size(), c.row) << c.character;
+    QString expected = QString::fromUtf8(c.lead);
+    if (c.ratio) expected += held(c.ratio(s));
+    expected += QString::fromUtf8(c.reactionName) + tenths(c.reaction(s)) + "%)";
+    EXPECT_EQ(groups[0].rows[c.row].title, expected) << c.language << " " << c.character;
+  }
 }
 
 TEST(CardDamageContent, DiyHasAnEmptyBox) {
