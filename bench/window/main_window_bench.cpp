@@ -4,7 +4,9 @@
 // - StoreToFrame/<kind>: the change script played up to 2,000 changes; per kind of change
 //   (slider, toggle, sub_stat, character, language) the median and 95th percentile of the time
 //   and of the instructions from the store to the frame that shows it (refresh, polish, sync and
-//   render together), and beside them the view-model refresh's own instructions;
+//   render together), and beside them the view-model refresh's own instructions; on the first
+//   pass, the frames drawn after that frame until the window is quiet (bars moving) and their
+//   instructions;
 // - ResidentMemory: resident memory at the first frame and at rest after the 2,000 changes.
 //
 // Instructions come from the processor's counter (perf_event_open). Where it is not offered,
@@ -51,16 +53,19 @@ void writeChanges(const ScriptRun& run) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
   file.write(
-      "change\tkind\taltered\tstore_to_frame_ms\tinstructions\trefresh_instructions\tlabel\n");
+      "change\tkind\taltered\tstore_to_frame_ms\tinstructions\trefresh_instructions\tframes_after\t"
+      "instructions_after\tlabel\n");
   for (std::size_t i = 0; i < run.changes.size(); ++i) {
     const ChangeMeasure& m = run.changes[i];
-    file.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
+    file.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\n")
                    .arg(i)
                    .arg(QString::fromUtf8(kindName(m.kind)))
                    .arg(m.altered ? 1 : 0)
                    .arg(m.framed ? QString::number(m.storeToFrameMs, 'f', 3) : QStringLiteral("-"))
                    .arg(m.frameInstructions)
                    .arg(m.refreshInstructions)
+                   .arg(m.framesAfter)
+                   .arg(m.instructionsAfter)
                    .arg(m.label)
                    .toUtf8());
   }
@@ -72,7 +77,7 @@ void storeToFrame(benchmark::State& state, ChangeKind kind) {
     state.SkipWithError("the main window did not show");
     return;
   }
-  std::vector<double> times, instructions, refresh;
+  std::vector<double> times, instructions, refresh, framesAfter, instructionsAfter;
   int missed = 0, unaltered = 0;
   for (const ChangeMeasure& m : run.changes) {
     if (m.kind != kind) continue;
@@ -84,6 +89,10 @@ void storeToFrame(benchmark::State& state, ChangeKind kind) {
     times.push_back(m.storeToFrameMs);
     instructions.push_back(static_cast<double>(m.frameInstructions));
     refresh.push_back(static_cast<double>(m.refreshInstructions));
+    if (m.followed) {
+      framesAfter.push_back(m.framesAfter);
+      instructionsAfter.push_back(static_cast<double>(m.instructionsAfter));
+    }
   }
   for (auto _ : state) state.SetIterationTime(percentile(times, 0.5) / 1e3);
   state.counters["changes"] = static_cast<double>(times.size() + static_cast<std::size_t>(missed));
@@ -91,7 +100,12 @@ void storeToFrame(benchmark::State& state, ChangeKind kind) {
   state.counters["unaltered"] = unaltered;  // changes that altered nothing: keep it 0
   state.counters["ms_median"] = percentile(times, 0.5);
   state.counters["ms_p95"] = percentile(times, 0.95);
+  // The frames drawn after the change's own frame (its bars' moves), on the first pass.
+  state.counters["frames_after_median"] = percentile(framesAfter, 0.5);
+  state.counters["frames_after_max"] = percentile(framesAfter, 1.0);
   if (run.hardwareCounters) {
+    state.counters["after_instr_median"] = percentile(instructionsAfter, 0.5);
+    state.counters["after_instr_max"] = percentile(instructionsAfter, 1.0);
     state.counters["instr_median"] = percentile(instructions, 0.5);
     state.counters["instr_p95"] = percentile(instructions, 0.95);
     state.counters["refresh_instr_median"] = percentile(refresh, 0.5);

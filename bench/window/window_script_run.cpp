@@ -161,6 +161,7 @@ class ScriptPlayer {
       : app_(app), engine_(engine), refresh_(refresh), drag_(sliderDrag(engine)) {
     QObject::connect(app.home(), &MyHomePageState::redrawn, [this] { redrawn_ = true; });
     QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
+      ++frames_;
       if (!measuring_ || !redrawn_ || framed_) return;
       framed_ = true;
       frameAt_ = clock_.nsecsElapsed();
@@ -174,6 +175,9 @@ class ScriptPlayer {
   }
 
   bool hardwareCounters() const { return frameCounter_.available(); }
+  // Whether the frames after each change's own one are counted too (slider drags excepted: they
+  // move no bar); this waits for the window to be quiet after every change.
+  void followFrames(bool follow) { followFrames_ = follow; }
 
   void play(std::span<const ScriptSegment> script) {
     for (const ScriptSegment& segment : script) {
@@ -206,6 +210,7 @@ class ScriptPlayer {
 
  private:
   static constexpr double kFrameIntervalMs = 1000.0 / 60;  // input arrives at most once a frame
+  static constexpr int kQuietMs = 120;  // longer than any gap between two frames of a bar move
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
 
@@ -229,6 +234,7 @@ class ScriptPlayer {
     m.frameInstructions = m.framed ? frameInstructions_ : 0;
     m.refreshInstructions = refresh_.total();
     refresh_.measure(-1);
+    if (m.framed && followFrames_ && kind != ChangeKind::slider) measureAfter(m, index);
     m.altered = !(figures() == before);
     measures_.push_back(m);
     // The next input waits out the rest of this frame interval. A timer ends the wait: with
@@ -236,6 +242,33 @@ class ScriptPlayer {
     const qint64 nextAt = storedAt + static_cast<qint64>(kFrameIntervalMs * 1e6);
     const qint64 restMs = (nextAt - clock_.nsecsElapsed()) / 1000000;
     if (restMs > 0) idle(static_cast<int>(restMs));
+  }
+
+  // Counts the frames the window draws after the change's own one until none follows for
+  // kQuietMs (the bars' moves end), with their instructions.
+  void measureAfter(ChangeMeasure& m, int index) {
+    if (underValgrind()) startCallgrindCollection();
+    frameCounter_.start();
+    const int before = frames_;
+    int seen = before;
+    QElapsedTimer quiet;
+    quiet.start();
+    QElapsedTimer limit;
+    limit.start();
+    while (quiet.elapsed() < kQuietMs && limit.elapsed() < timeoutMs()) {
+      idle(kQuietMs / 4);
+      if (frames_ != seen) {
+        seen = frames_;
+        quiet.restart();
+      }
+    }
+    m.followed = true;
+    m.framesAfter = frames_ - before;
+    m.instructionsAfter = frameCounter_.stop();
+    if (underValgrind()) {
+      dumpCallgrindCounts(index, "after-frame");
+      stopCallgrindCollection();
+    }
   }
 
   // What a slider of the window tells while the script drags it.
@@ -348,6 +381,8 @@ class ScriptPlayer {
   bool measuring_ = false;
   bool redrawn_ = false;
   bool framed_ = false;
+  int frames_ = 0;  // every frame the window drew
+  bool followFrames_ = false;
   qint64 frameAt_ = 0;
   std::uint64_t frameInstructions_ = 0;
   int direction_ = 1;
@@ -398,8 +433,10 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   app.home()->setRefreshProbe(&refresh);
   ScriptPlayer player(app, engine, *window, refresh);
   run.hardwareCounters = player.hardwareCounters();
+  player.followFrames(true);  // on the first pass of the script
   do {
     player.play(changeScript());
+    player.followFrames(false);
   } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
   idle(2000);  // at rest after the last change, as a player reads the result
   run.residentMbAfterChanges = residentMegabytes();

@@ -20,6 +20,11 @@ struct ChangeMeasure {
   std::uint64_t frameInstructions = 0;    // store to frame; 0 without hardware counters
   std::uint64_t refreshInstructions = 0;  // the view-model refresh alone; 0 without them
   bool framed = false;                    // false: no frame followed within the time limit
+  // What the window drew after that frame until it was quiet (bar moves): frames and their
+  // instructions (0 without hardware counters).
+  bool followed = false;  // counted (the first pass of the script, slider drags excepted)
+  int framesAfter = 0;
+  std::uint64_t instructionsAfter = 0;
   bool altered = false;  // false: the change left the build's figures (or language) as they were
 };
 

@@ -1,10 +1,10 @@
 import QtQuick
 import Lumvarro
 
-// One bar of height 20. A change of width or colour moves over 500 ms along the ease-in curve; a
-// bar shown for the first time is drawn at once, and so is every change while a slider is held.
-// A move shorter than `shortestMove` is drawn at once as well: it would hardly show as motion,
-// while each frame of an animation redraws the window.
+// One bar of height 20. A change of width moves over 500 ms along the ease-in curve, in a few
+// steps shared by every moving bar (BarMotion); a change of colour fades over the same time. A bar
+// shown for the first time is drawn at once, and so is every change while a slider is held and a
+// move shorter than `shortestMove`, which would hardly show as motion.
 Rectangle {
     id: bar
 
@@ -12,21 +12,18 @@ Rectangle {
     required property color barColor
     property real shortestMove: 10
 
-    width: barWidth
+    width: motion.value
     height: 20
     color: barColor
 
-    Behavior on width {
-        id: widthMove
+    BarMotion {
+        id: motion
 
-        enabled: !SliderDrag.active
-
-        NumberAnimation {
-            duration: Math.abs(widthMove.targetValue - bar.width) < bar.shortestMove ? 0 : 500
-            easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
-        }
+        target: bar.barWidth
+        immediate: SliderDrag.active
+        shortestMove: bar.shortestMove
     }
+
     Behavior on color {
         enabled: !SliderDrag.active
 

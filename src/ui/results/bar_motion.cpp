@@ -1,0 +1,123 @@
+#include "ui/results/bar_motion.h"
+
+#include <QEasingCurve>
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace lumvarro::results {
+namespace {
+
+// The ease-in curve of every bar move.
+const QEasingCurve& easeIn() {
+  static const QEasingCurve curve = [] {
+    QEasingCurve c(QEasingCurve::BezierSpline);
+    c.addCubicBezierSegment(QPointF(0.42, 0), QPointF(1, 1), QPointF(1, 1));
+    return c;
+  }();
+  return curve;
+}
+
+// The one clock of all moving bars: a step every duration / steps, while any bar moves.
+class MotionClock {
+ public:
+  static MotionClock& instance() {
+    static MotionClock clock;
+    return clock;
+  }
+
+  void start(BarMotion* motion) {
+    if (moving_.empty()) time_.start();
+    moving_[motion] = time_.elapsed();
+    if (!timer_.isActive()) timer_.start();
+  }
+  void stop(BarMotion* motion) {
+    moving_.erase(motion);
+    if (moving_.empty()) timer_.stop();
+  }
+
+ private:
+  MotionClock() {
+    timer_.setInterval(BarMotion::kDurationMs / BarMotion::kSteps);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { step(); });
+  }
+
+  void step() {
+    const qint64 now = time_.elapsed();
+    // A motion that arrives leaves the clock; collect first, as leaving changes the map.
+    std::vector<BarMotion*> arrived;
+    for (const auto& [motion, startedAt] : moving_)
+      if (motion->advance(now - startedAt)) arrived.push_back(motion);
+    for (BarMotion* motion : arrived) stop(motion);
+  }
+
+  QTimer timer_;
+  QElapsedTimer time_;
+  std::unordered_map<BarMotion*, qint64> moving_;  // each moving bar and when it started
+};
+
+}  // namespace
+
+BarMotion::BarMotion(QObject* parent) : QObject(parent) {}
+
+BarMotion::~BarMotion() {
+  stop();
+}
+
+void BarMotion::setTarget(qreal target) {
+  if (shown_ && target == target_) return;
+  const bool first = !shown_;
+  shown_ = true;
+  target_ = target;
+  emit targetChanged();
+  if (first || immediate_ || std::abs(target - value_) < shortestMove_) {
+    stop();
+    setValue(target);
+    return;
+  }
+  from_ = value_;
+  moving_ = true;
+  MotionClock::instance().start(this);
+}
+
+void BarMotion::setImmediate(bool immediate) {
+  if (immediate == immediate_) return;
+  immediate_ = immediate;
+  emit immediateChanged();
+}
+
+void BarMotion::setShortestMove(qreal shortestMove) {
+  if (shortestMove == shortestMove_) return;
+  shortestMove_ = shortestMove;
+  emit shortestMoveChanged();
+}
+
+bool BarMotion::advance(qint64 elapsedMs) {
+  const double progress = std::clamp(static_cast<double>(elapsedMs) / kDurationMs, 0.0, 1.0);
+  if (progress >= 1.0) {
+    moving_ = false;
+    setValue(target_);
+    return true;
+  }
+  setValue(from_ + (target_ - from_) * easeIn().valueForProgress(progress));
+  return false;
+}
+
+void BarMotion::setValue(qreal value) {
+  if (value == value_) return;
+  value_ = value;
+  emit valueChanged();
+}
+
+void BarMotion::stop() {
+  if (!moving_) return;
+  moving_ = false;
+  MotionClock::instance().stop(this);
+}
+
+}  // namespace lumvarro::results

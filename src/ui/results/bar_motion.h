@@ -1,0 +1,58 @@
+#pragma once
+// The width a bar shows while it moves to a new one. A move takes 500 ms along the ease-in curve
+// but is drawn in a few steps, and every moving bar of the window takes its steps on one shared
+// clock: the window draws a handful of frames for a change, however many bars it moves, instead
+// of one frame per display refresh. The first width is shown at once, and so is a move shorter
+// than `shortestMove` or any move while `immediate` holds (a slider being dragged).
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
+namespace lumvarro::results {
+
+class BarMotion : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(qreal target READ target WRITE setTarget NOTIFY targetChanged)
+  Q_PROPERTY(qreal value READ value NOTIFY valueChanged)
+  Q_PROPERTY(bool immediate READ immediate WRITE setImmediate NOTIFY immediateChanged)
+  Q_PROPERTY(qreal shortestMove READ shortestMove WRITE setShortestMove NOTIFY shortestMoveChanged)
+ public:
+  static constexpr int kDurationMs = 500;
+  static constexpr int kSteps = 8;
+
+  explicit BarMotion(QObject* parent = nullptr);
+  ~BarMotion() override;
+
+  qreal target() const { return target_; }
+  void setTarget(qreal target);
+  qreal value() const { return value_; }
+  bool immediate() const { return immediate_; }
+  void setImmediate(bool immediate);
+  qreal shortestMove() const { return shortestMove_; }
+  void setShortestMove(qreal shortestMove);
+
+  // Moves the value to where the motion stands `elapsedMs` after it started; true once it arrived.
+  bool advance(qint64 elapsedMs);
+
+ signals:
+  void targetChanged();
+  void valueChanged();
+  void immediateChanged();
+  void shortestMoveChanged();
+
+ private:
+  void setValue(qreal value);
+  void stop();
+
+  qreal target_ = 0;
+  qreal value_ = 0;
+  qreal from_ = 0;
+  qreal shortestMove_ = 10;
+  bool immediate_ = false;
+  bool shown_ = false;   // a first target was given
+  bool moving_ = false;  // on the shared clock
+};
+
+}  // namespace lumvarro::results

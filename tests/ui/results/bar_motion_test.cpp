@@ -1,0 +1,72 @@
+// Bars move in a few steps on one shared clock: a change that moves many bars costs the window a
+// handful of frames, whatever the number of bars, and each move still ends at its target.
+
+#include "ui/results/bar_motion.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace lumvarro::results {
+namespace {
+
+TEST(BarMotion, FirstWidthShortMovesAndHeldSlidersAreShownAtOnce) {
+  BarMotion motion;
+  motion.setTarget(100);
+  EXPECT_EQ(motion.value(), 100.0);  // first shown
+  motion.setTarget(105);
+  EXPECT_EQ(motion.value(), 105.0);  // shorter than the shortest move
+  motion.setImmediate(true);
+  motion.setTarget(300);
+  EXPECT_EQ(motion.value(), 300.0);  // a slider is held
+}
+
+TEST(BarMotion, ManyBarsMoveTogetherInAFewStepsAlongTheEaseInCurve) {
+  std::vector<std::unique_ptr<BarMotion>> bars;
+  for (int i = 0; i < 20; ++i) {
+    bars.push_back(std::make_unique<BarMotion>());
+    bars.back()->setTarget(100);
+  }
+  // The moments at which any bar shows a new width: the frames the window has to draw.
+  std::set<qint64> steps;
+  QElapsedTimer clock;
+  clock.start();
+  for (auto& bar : bars)
+    QObject::connect(bar.get(), &BarMotion::valueChanged, [&] { steps.insert(clock.elapsed()); });
+  for (std::size_t i = 0; i < bars.size(); ++i) bars[i]->setTarget(200 + 10.0 * i);
+  EXPECT_EQ(bars[0]->value(), 100.0);  // the move starts from where the bar stands
+
+  QTest::qWait(BarMotion::kDurationMs / 2);
+  // Ease-in: half the time has moved the bar less than half the way.
+  EXPECT_GT(bars[0]->value(), 100.0);
+  EXPECT_LT(bars[0]->value(), 150.0);
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::ranges::all_of(bars,
+                                   [](const auto& bar) { return bar->value() == bar->target(); });
+      },
+      2000));
+  EXPECT_EQ(bars[19]->value(), 390.0);
+  EXPECT_LE(steps.size(), static_cast<std::size_t>(BarMotion::kSteps) + 1);
+}
+
+TEST(BarMotion, ANewTargetMidwayMovesOnFromWhereTheBarStands) {
+  BarMotion motion;
+  motion.setTarget(100);
+  motion.setTarget(500);
+  QTest::qWait(BarMotion::kDurationMs / 2);
+  const double midway = motion.value();
+  ASSERT_GT(midway, 100.0);
+  motion.setTarget(50);
+  EXPECT_EQ(motion.value(), midway);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return motion.value() == 50.0; }, 2000));
+}
+
+}  // namespace
+}  // namespace lumvarro::results
