@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -175,8 +176,10 @@ class ScriptPlayer {
 
   bool hardwareCounters() const { return frameCounter_.available(); }
 
-  void play(std::span<const ScriptSegment> script) {
+  void play(std::span<const ScriptSegment> script, const std::vector<ChangeKind>& kinds) {
     for (const ScriptSegment& segment : script) {
+      if (std::find(kinds.begin(), kinds.end(), changeKindOf(segment.kind)) == kinds.end())
+        continue;
       switch (segment.kind) {
         case ScriptSegment::Kind::drag:
           dragSlider(segment.name, segment.count);
@@ -398,8 +401,11 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   app.home()->setRefreshProbe(&refresh);
   ScriptPlayer player(app, engine, *window, refresh);
   run.hardwareCounters = player.hardwareCounters();
+  const std::vector<ChangeKind> kinds = kindsToPlay();
+  // A run limited to some kinds of change is a quick look: a tenth of the changes.
+  if (kinds.size() < std::size(kChangeKinds)) minChanges /= 10;
   do {
-    player.play(changeScript());
+    player.play(changeScript(), kinds);
   } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
   run.residentMbAfterChanges = residentMegabytes();
   app.home()->setRefreshProbe(nullptr);
