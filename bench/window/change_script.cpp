@@ -1,5 +1,7 @@
 #include "change_script.h"
 
+#include <QByteArrayList>
+#include <QtGlobal>
 #include <array>
 
 namespace lumvarro::bench {
@@ -86,6 +88,32 @@ std::string_view kindName(ChangeKind kind) {
 
 std::span<const ScriptSegment> changeScript() {
   return kScript;
+}
+
+ChangeKind changeKindOf(ScriptSegment::Kind segment) {
+  switch (segment) {
+    case Kind::drag:
+      return ChangeKind::slider;
+    case Kind::toggle:
+      return ChangeKind::toggle;
+    case Kind::subStats:
+      return ChangeKind::subStat;
+    case Kind::character:
+      return ChangeKind::character;
+    case Kind::language:
+      return ChangeKind::language;
+  }
+  return ChangeKind::slider;
+}
+
+std::vector<ChangeKind> kindsToPlay() {
+  const QByteArray named = qgetenv("LUMVARRO_BENCH_KINDS");
+  std::vector<ChangeKind> kinds;
+  for (const ChangeKind kind : kChangeKinds) {
+    const QByteArray name(kindName(kind).data(), static_cast<qsizetype>(kindName(kind).size()));
+    if (named.isEmpty() || named.split(',').contains(name)) kinds.push_back(kind);
+  }
+  return kinds;
 }
 
 }  // namespace lumvarro::bench

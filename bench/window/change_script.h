@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace lumvarro::bench {
 
@@ -37,5 +38,12 @@ inline constexpr int kSubStatSwitches = 4;
 inline constexpr int kSubStatSlides = 6;
 
 std::span<const ScriptSegment> changeScript();
+
+// The kind of change a segment makes.
+ChangeKind changeKindOf(ScriptSegment::Kind segment);
+
+// The kinds of change to play: those LUMVARRO_BENCH_KINDS names, comma-separated by their row
+// names (e.g. "character,language", for a short run under callgrind), else every kind.
+std::vector<ChangeKind> kindsToPlay();
 
 }  // namespace lumvarro::bench

@@ -11,7 +11,8 @@
 //
 // Instructions come from the processor's counter (perf_event_open). Where it is not offered,
 // scripts/bench-instructions counts them under callgrind instead. LUMVARRO_BENCH_CHANGES names a
-// file that gets one line per change.
+// file that gets one line per change; LUMVARRO_BENCH_KINDS (e.g. "character,language") plays only
+// the changes of those kinds, a tenth as many, for a quick look.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -179,8 +180,10 @@ class ScriptPlayer {
   // move no bar); this waits for the window to be quiet after every change.
   void followFrames(bool follow) { followFrames_ = follow; }
 
-  void play(std::span<const ScriptSegment> script) {
+  void play(std::span<const ScriptSegment> script, const std::vector<ChangeKind>& kinds) {
     for (const ScriptSegment& segment : script) {
+      if (std::find(kinds.begin(), kinds.end(), changeKindOf(segment.kind)) == kinds.end())
+        continue;
       switch (segment.kind) {
         case ScriptSegment::Kind::drag:
           dragSlider(segment.name, segment.count);
@@ -433,9 +436,12 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   app.home()->setRefreshProbe(&refresh);
   ScriptPlayer player(app, engine, *window, refresh);
   run.hardwareCounters = player.hardwareCounters();
+  const std::vector<ChangeKind> kinds = kindsToPlay();
+  // A run limited to some kinds of change is a quick look: a tenth of the changes.
+  if (kinds.size() < std::size(kChangeKinds)) minChanges /= 10;
   player.followFrames(true);  // on the first pass of the script
   do {
-    player.play(changeScript());
+    player.play(changeScript(), kinds);
     player.followFrames(false);
   } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
   idle(2000);  // at rest after the last change, as a player reads the result

@@ -41,9 +41,14 @@ QHash<QString, QString> Translator::loadTable(const QString& code) {
 bool Translator::setLanguage(const QString& code) {
   if (!supportedLanguages().contains(code)) return false;
   if (code == language_ && !table_.isEmpty()) return true;
+  if (!table_.isEmpty()) lookedBefore_[language_] = std::move(looked_);
   language_ = code;
-  table_ = loadTable(code);
-  looked_.clear();
+  QHash<QString, QString>& table = tables_[code];
+  if (table.isEmpty()) table = loadTable(code);
+  table_ = table;
+  const auto before = lookedBefore_.find(code);
+  looked_ = before != lookedBefore_.end() ? std::move(before->second) : TextKeyMap<QString>{};
+  if (before != lookedBefore_.end()) lookedBefore_.erase(before);
   emit languageChanged();
   return true;
 }

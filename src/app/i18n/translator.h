@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <string_view>
 
 #include "app/text_key_map.h"
@@ -39,6 +40,10 @@ class Translator : public QObject {
   QHash<QString, QString> english_ = loadTable(QStringLiteral("en"));
   // The translations looked up in the current language.
   mutable TextKeyMap<QString> looked_;
+  // The tables and looked-up translations of the languages left, ready for a switch back: the
+  // assets never change while the app runs, so each table is read once.
+  QHash<QString, QHash<QString, QString>> tables_;
+  std::map<QString, TextKeyMap<QString>> lookedBefore_;
 };
 
 }  // namespace lumvarro

@@ -19,7 +19,7 @@ Drawer {
         objectName: "drawerList"
         anchors.fill: parent
         clip: true
-        model: drawer.app.frame.drawerEntries
+        model: drawer.app.frame.drawerRows
         ScrollBar.vertical: ScrollBar {}
 
         header: Rectangle {

@@ -35,7 +35,7 @@ Column {
             Repeater {
                 id: repeater
                 objectName: "speedDialRepeater"
-                model: dial.app.frame.speedDialEntries
+                model: dial.app.frame.speedDialRows
 
                 delegate: Row {
                     id: entry

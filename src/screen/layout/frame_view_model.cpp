@@ -213,6 +213,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     drawer_ = std::move(entries);
     drawerEntries_.clear();
     for (const DrawerEntry& e : drawer_) drawerEntries_.push_back(e.toVariant());
+    results::showEntries(drawerRows_, drawerEntries_);
     emit drawerChanged();
   }
 
@@ -231,6 +232,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     scrollSpeedDial_.clear();
     for (const SpeedDialEntry& e : kScrollSpeedDial)
       scrollSpeedDial_.push_back(speedDialVariant(e, tr));
+    results::showEntries(speedDialRows_, speedDialEntries());
     emit speedDialChanged();
   }
 
@@ -284,6 +286,7 @@ void FrameViewModel::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;
   emit geometryChanged();
+  results::showEntries(speedDialRows_, speedDialEntries());
   emit speedDialChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/view_model.h"
+#include "ui/results/row_list_model.h"
 
 namespace lumvarro {
 
@@ -46,6 +47,9 @@ class FrameViewModel : public QObject, public StateViewModel {
   Q_PROPERTY(QString splashImage READ splashImage NOTIFY refreshed)
   Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY drawerChanged)
   Q_PROPERTY(QVariantList speedDialEntries READ speedDialEntries NOTIFY speedDialChanged)
+  // The same entries as row lists, whose delegates take new texts in place.
+  Q_PROPERTY(lumvarro::results::RowListModel* drawerRows READ drawerRows CONSTANT)
+  Q_PROPERTY(lumvarro::results::RowListModel* speedDialRows READ speedDialRows CONSTANT)
   Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY geometryChanged)
   Q_PROPERTY(qreal windowHeight READ windowHeight WRITE setWindowHeight NOTIFY geometryChanged)
   Q_PROPERTY(qreal bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY geometryChanged)
@@ -91,6 +95,8 @@ class FrameViewModel : public QObject, public StateViewModel {
   QString splashImage() const { return splashImage_; }
   QVariantList drawerEntries() const { return drawerEntries_; }
   QVariantList speedDialEntries() const;
+  results::RowListModel* drawerRows() { return &drawerRows_; }
+  results::RowListModel* speedDialRows() { return &speedDialRows_; }
   qreal windowWidth() const { return windowWidth_; }
   qreal windowHeight() const { return windowHeight_; }
   qreal bodyWidth() const { return bodyWidth_; }
@@ -125,6 +131,8 @@ class FrameViewModel : public QObject, public StateViewModel {
   QString splashImage_;
   std::vector<DrawerEntry> drawer_;
   QVariantList drawerEntries_;
+  results::RowListModel drawerRows_{results::kEntryRoles};
+  results::RowListModel speedDialRows_{results::kEntryRoles};
   QStringList speedDialKey_;  // the labels of the entries shown
   QVariantList fixedSpeedDial_;
   QVariantList scrollSpeedDial_;

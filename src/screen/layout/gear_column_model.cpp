@@ -1,5 +1,7 @@
 #include "screen/layout/gear_column_model.h"
 
+#include <algorithm>
+
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "screen/handlers/input_card_handlers.h"
@@ -40,17 +42,15 @@ results::RoleValues toRoles(const SetCard& card) {
   return {card.side, toVariant(card.picture), card.name, card.caption};
 }
 
-results::RoleValues toRoles(const ArtifactCard& card) {
-  QVariantList items;
-  for (const Choice& item : card.mainStatItems)
-    items.append(
-        QVariantMap{{QStringLiteral("text"), item.text}, {QStringLiteral("value"), item.value}});
+results::RoleValues toRoles(const ArtifactCard& card, const MainStatLists& lists) {
+  const auto list = static_cast<std::size_t>(card.slot - 1);
+  QObject* items = list < lists.size() ? lists[list].get() : nullptr;
   return {card.slot,
           toVariant(card.icon),
           card.title,
           card.fixedMainStat,
           card.mainStatHandler,
-          items,
+          QVariant::fromValue(items),
           card.mainStatIndex,
           card.mainStatText,
           toVariant(card.sliders.at(0)),
@@ -58,7 +58,10 @@ results::RoleValues toRoles(const ArtifactCard& card) {
           card.summary.join(u'\n')};
 }
 
-GearColumnModel::GearColumnModel(QObject* parent) : QObject(parent) {}
+GearColumnModel::GearColumnModel(QObject* parent) : QObject(parent) {
+  for (int slot = 1; slot <= 5; ++slot)
+    mainStatLists_.push_back(std::make_unique<results::RowListModel>(kChoiceRoles));
+}
 
 void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
   GearColumn fresh{buildWeaponCard(state, tr), buildSetCards(state, tr),
@@ -67,7 +70,17 @@ void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
   results::showRows(weaponSliders_, column_.weapon.sliders, fresh.weapon.sliders);
   results::showRows(sets_, std::vector(column_.sets.begin(), column_.sets.end()),
                     std::vector(fresh.sets.begin(), fresh.sets.end()));
-  results::showRows(artifacts_, column_.artifacts, fresh.artifacts);
+  for (const ArtifactCard& card : fresh.artifacts) {
+    const auto list = static_cast<std::size_t>(card.slot - 1);
+    if (list >= mainStatLists_.size()) continue;
+    const auto shown = std::find_if(column_.artifacts.begin(), column_.artifacts.end(),
+                                    [&](const ArtifactCard& c) { return c.slot == card.slot; });
+    results::showRows(
+        *mainStatLists_[list],
+        shown == column_.artifacts.end() ? std::vector<Choice>{} : shown->mainStatItems,
+        card.mainStatItems);
+  }
+  results::showRows(artifacts_, column_.artifacts, fresh.artifacts, mainStatLists_);
   column_ = std::move(fresh);
   emit changed();
 }

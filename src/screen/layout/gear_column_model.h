@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "app/view_model.h"
@@ -69,7 +70,11 @@ results::RoleValues toRoles(const SetCard& card);
 inline const QList<QByteArray> kArtifactCardRoles{
     "slot",          "icon",         "title", "fixedMainStat", "mainStatHandler", "mainStatItems",
     "mainStatIndex", "mainStatText", "star",  "level",         "summary"};
-results::RoleValues toRoles(const ArtifactCard& card);
+// The main-stat drop-down items of each artifact card (by slot, 1 to 5) as lists of their own:
+// a card's row names its list, which takes new texts (another language) in place, so the
+// drop-down keeps its items instead of making them anew.
+using MainStatLists = std::vector<std::unique_ptr<results::RowListModel>>;
+results::RoleValues toRoles(const ArtifactCard& card, const MainStatLists& lists);
 
 class GearColumnModel : public QObject, public StateViewModel {
   Q_OBJECT
@@ -100,6 +105,7 @@ class GearColumnModel : public QObject, public StateViewModel {
   results::RowListModel weaponSliders_{kSliderRoles};
   results::RowListModel sets_{kSetCardRoles};
   results::RowListModel artifacts_{kArtifactCardRoles};
+  MainStatLists mainStatLists_;
 };
 
 }  // namespace lumvarro::layout

@@ -23,15 +23,7 @@ void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchan
                               const std::function<RoleValues(int)>& roles) {
   const int kept = std::min(count(), wanted);
   for (int i = 0; i < kept; ++i) {
-    if (unchanged(i)) continue;
-    RoleValues& old = rows_[static_cast<std::size_t>(i)];
-    RoleValues fresh = roles(i);
-    QList<int> changedRoles;
-    for (int column = 0; column < roleNames_.size(); ++column) {
-      if (old.value(column) != fresh.value(column)) changedRoles.append(Qt::UserRole + column);
-    }
-    old = std::move(fresh);
-    if (!changedRoles.isEmpty()) emit dataChanged(index(i), index(i), changedRoles);
+    if (!unchanged(i)) setRow(i, roles(i));
   }
 
   if (wanted < count()) {
@@ -45,6 +37,79 @@ void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchan
     endInsertRows();
     emit countChanged();
   }
+}
+
+void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& takes,
+                             const std::function<bool(int, int)>& unchanged,
+                             const std::function<RoleValues(int)>& roles) {
+  // The longest sequence of (shown, new) pairs in order whose delegate takes the new row:
+  // longest[i][j] is its length over the shown rows from i and the new rows from j.
+  const int shown = count();
+  const auto cell = [wanted](int i, int j) {
+    return static_cast<std::size_t>(i) * static_cast<std::size_t>(wanted + 1) +
+           static_cast<std::size_t>(j);
+  };
+  std::vector<int> longest(static_cast<std::size_t>(shown + 1) *
+                           static_cast<std::size_t>(wanted + 1));
+  for (int i = shown - 1; i >= 0; --i)
+    for (int j = wanted - 1; j >= 0; --j)
+      longest[cell(i, j)] = takes(i, j)
+                                ? longest[cell(i + 1, j + 1)] + 1
+                                : std::max(longest[cell(i + 1, j)], longest[cell(i, j + 1)]);
+
+  // Walks both lists: a paired row changes in place, each run of shown rows between pairs goes
+  // and each run of new rows between pairs comes in one step; `at` is where the walk stands in
+  // the list as it is now.
+  const auto pairs = [&](int was, int now) {
+    return was < shown && now < wanted && takes(was, now) &&
+           longest[cell(was, now)] == longest[cell(was + 1, now + 1)] + 1;
+  };
+  const auto goes = [&](int was, int now) {
+    return was < shown && !pairs(was, now) &&
+           (now >= wanted || longest[cell(was + 1, now)] >= longest[cell(was, now + 1)]);
+  };
+  int at = 0;
+  int i = 0;
+  int j = 0;
+  while (i < shown || j < wanted) {
+    if (pairs(i, j)) {
+      if (!unchanged(i, j)) setRow(at, roles(j));
+      ++i, ++j, ++at;
+      continue;
+    }
+    int until = i;
+    while (goes(until, j)) ++until;
+    if (until > i) {
+      beginRemoveRows({}, at, at + until - i - 1);
+      rows_.erase(rows_.begin() + at, rows_.begin() + at + (until - i));
+      endRemoveRows();
+      i = until;
+      continue;
+    }
+    until = j;
+    while (until < wanted && !pairs(i, until) && !goes(i, until)) ++until;
+    beginInsertRows({}, at, at + until - j - 1);
+    for (; j < until; ++j, ++at) rows_.insert(rows_.begin() + at, roles(j));
+    endInsertRows();
+  }
+  if (count() != shown) emit countChanged();
+}
+
+void RowListModel::setRow(int row, RoleValues fresh) {
+  RoleValues& old = rows_[static_cast<std::size_t>(row)];
+  QList<int> changedRoles;
+  for (int column = 0; column < roleNames_.size(); ++column) {
+    if (old.value(column) != fresh.value(column)) changedRoles.append(Qt::UserRole + column);
+  }
+  old = std::move(fresh);
+  if (!changedRoles.isEmpty()) emit dataChanged(index(row), index(row), changedRoles);
+}
+
+void showEntries(RowListModel& list, const QVariantList& values) {
+  list.updateRows(
+      static_cast<int>(values.size()),
+      [&](int i) { return i < list.count() && list.row(i).value(0) == values.at(i); },
+      [&](int i) { return RoleValues{values.at(i)}; });
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const {

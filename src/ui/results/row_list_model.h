@@ -34,6 +34,14 @@ class RowListModel : public QAbstractListModel {
   // in its place: such a row is neither made (roles(i)) nor told to its delegate.
   void updateRows(int count, const std::function<bool(int)>& unchanged,
                   const std::function<RoleValues(int)>& roles);
+  // Replaces the rows with `count` rows whose delegates cannot take every row (another kind of
+  // control): takes(shown, row) tells whether the delegate of shown row `shown` can show new row
+  // `row`. The most delegates are kept, in order, each told only the roles that differ (none when
+  // unchanged(shown, row)); the shown rows they cannot take are removed and the new rows left over
+  // inserted, so a delegate is made with its own row's values from the start.
+  void alignRows(int count, const std::function<bool(int, int)>& takes,
+                 const std::function<bool(int, int)>& unchanged,
+                 const std::function<RoleValues(int)>& roles);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -43,9 +51,18 @@ class RowListModel : public QAbstractListModel {
   void countChanged();
 
  private:
+  // Row `row` takes `fresh`; its delegate is told the roles that differ.
+  void setRow(int row, RoleValues fresh);
+
   QList<QByteArray> roleNames_;
   std::vector<RoleValues> rows_;
 };
+
+// A list of one role, `modelData` (as a delegate of a plain list reads its entry), holding each
+// value of `values`: a delegate takes a new value in place, told only when the value in its
+// place differs.
+inline const QList<QByteArray> kEntryRoles{"modelData"};
+void showEntries(RowListModel& list, const QVariantList& values);
 
 // The role values of each row of a list of row structs that have a toRoles overload.
 template <class Row, class... Extra>

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "home_fixture.h"
@@ -90,6 +92,45 @@ TEST_F(OptionsRedraw, AChipThatChangesTellsTheRowsThatDifferAndNoOther) {
     EXPECT_EQ(spies[tile]->header.count(), 0);
   }
   EXPECT_GE(differing, 1);
+}
+
+// The controls of every tile as QML reads them.
+std::vector<std::vector<QString>> shownControls(OptionsColumn& column) {
+  std::vector<std::vector<QString>> tiles;
+  for (int i = 0; i < 6; ++i) {
+    std::vector<QString>& controls = tiles.emplace_back();
+    for (int row = 0; row < column.tile(i)->rows()->count(); ++row)
+      controls.push_back(column.tile(i)->rows()->value(row, "control").toString());
+  }
+  return tiles;
+}
+
+// Another character and another language give the rows in place what a column built afresh for
+// them shows; only a row whose delegate cannot take its new control is made anew, the others are
+// told their new values.
+TEST_F(OptionsRedraw, SwitchesKeepTheDelegatesThatCanShowTheNewRows) {
+  for (const auto& [character, language] : {std::pair{"hutao", "zh"}, std::pair{"raiden", "ja"},
+                                            std::pair{"nahida", "en"}, std::pair{"xiao", "zh"}}) {
+    for (const auto& spy : spies) {
+      spy->changed.clear();
+      spy->inserted.clear();
+      spy->removed.clear();
+    }
+    const int rowsBefore = column.tile(0)->rows()->count();
+    handlers::selectCharacter(f.home, character);
+    f.translator.setLanguage(QString::fromLatin1(language));
+    f.nextFrame();
+
+    OptionsColumn fresh{f.home, f.registry};
+    fresh.refresh(f.home.state(), f.translator);
+    EXPECT_EQ(shownRows(column), shownRows(fresh)) << character;
+    EXPECT_EQ(shownControls(column), shownControls(fresh)) << character;
+    // The character tile keeps most of its delegates: what it remakes is fewer than its rows.
+    const int rowsAfter = column.tile(0)->rows()->count();
+    const auto remade = spies[0]->removed.count();
+    EXPECT_LT(remade, std::min(rowsBefore, rowsAfter)) << character;
+    EXPECT_GE(spies[0]->changed.count(), 1) << character;
+  }
 }
 
 }  // namespace

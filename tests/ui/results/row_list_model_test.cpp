@@ -77,5 +77,41 @@ TEST_F(ShownRows, ReplacingRowsStillComparesEveryCell) {
   EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
 }
 
+// Rows aligned by kind (here: a delegate takes only a row of its own text): the most delegates
+// are kept in order and told only what differs, the rest go and come where they stand.
+TEST_F(ShownRows, AlignedRowsKeepTheMostDelegatesOfTheirKind) {
+  struct Case {
+    std::vector<Line> shown, fresh;
+    int changed, removed, inserted;
+  };
+  const Case cases[] = {
+      {{{"a", 1}, {"b", 2}, {"c", 3}}, {{"a", 7}, {"x", 2}, {"c", 3}}, 1, 1, 1},
+      {{{"a", 1}, {"b", 2}, {"c", 3}}, {{"a", 1}, {"z", 0}, {"b", 2}, {"c", 4}}, 1, 0, 1},
+      {{{"h", 1}, {"a", 1}, {"b", 2}, {"c", 3}}, {{"b", 5}, {"c", 3}}, 1, 1, 0},
+      {{}, {{"a", 1}, {"b", 2}}, 0, 0, 1},
+      {{{"a", 1}, {"b", 2}}, {}, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    RowListModel aligned{{"text", "value"}};
+    aligned.replaceRows(toRoleRows(c.shown));
+    QSignalSpy changed(&aligned, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(&aligned, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&aligned, &QAbstractItemModel::rowsInserted);
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    aligned.alignRows(
+        static_cast<int>(c.fresh.size()),
+        [&](int was, int now) { return c.shown[at(was)].text == c.fresh[at(now)].text; },
+        [&](int was, int now) { return c.shown[at(was)] == c.fresh[at(now)]; },
+        [&](int now) { return toRoles(c.fresh[at(now)]); });
+
+    EXPECT_EQ(changed.count(), c.changed);
+    EXPECT_EQ(removed.count(), c.removed);
+    EXPECT_EQ(inserted.count(), c.inserted);
+    ASSERT_EQ(aligned.count(), static_cast<int>(c.fresh.size()));
+    for (int i = 0; i < aligned.count(); ++i)
+      EXPECT_EQ(aligned.row(i), toRoles(c.fresh[at(i)])) << "row " << i;
+  }
+}
+
 }  // namespace
 }  // namespace lumvarro::results

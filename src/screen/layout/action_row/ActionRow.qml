@@ -13,7 +13,7 @@ Flow {
     spacing: 10
 
     Repeater {
-        model: row.model.buttons
+        model: row.model.buttonRows
 
         Button {
             id: button

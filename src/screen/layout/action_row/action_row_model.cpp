@@ -47,8 +47,8 @@ void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
     scales_ = scales;
     emit scalesChanged();
   }
-  // The buttons and captions change with the language only; a new button list would make the
-  // buttons anew.
+  // The buttons and captions change with the language only; the buttons take their new texts in
+  // place.
   if (tr.language() == textsLanguage_) return;
   textsLanguage_ = tr.language();
   buttons_.clear();
@@ -56,6 +56,7 @@ void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
     buttons_.append(QVariantMap{{QStringLiteral("label"), translated(tr, b.label)},
                                 {QStringLiteral("icon"), layout::iconUrl(b.icon)},
                                 {QStringLiteral("action"), fromView(b.action)}});
+  results::showEntries(buttonRows_, buttons_);
   statScaleLabel_ = translated(tr, record_texts::statScale);
   dmgScaleLabel_ = translated(tr, record_texts::dmgScale);
   emit changed();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/view_model.h"
+#include "ui/results/row_list_model.h"
 
 namespace lumvarro {
 
@@ -22,6 +23,8 @@ class ActionRowModel : public QObject, public StateViewModel {
   QML_UNCREATABLE("Created by the app")
   // Each button: {label, icon, action}, in the row's order.
   Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
+  // The same buttons as a row list: another language gives the buttons their texts in place.
+  Q_PROPERTY(lumvarro::results::RowListModel* buttonRows READ buttonRows CONSTANT)
   Q_PROPERTY(QString statScaleLabel READ statScaleLabel NOTIFY changed)
   Q_PROPERTY(QString dmgScaleLabel READ dmgScaleLabel NOTIFY changed)
   Q_PROPERTY(int statScale READ statScale NOTIFY scalesChanged)
@@ -38,6 +41,7 @@ class ActionRowModel : public QObject, public StateViewModel {
   Q_INVOKABLE void changeDmgScale(double value);
 
   QVariantList buttons() const { return buttons_; }
+  results::RowListModel* buttonRows() { return &buttonRows_; }
   QString statScaleLabel() const { return statScaleLabel_; }
   QString dmgScaleLabel() const { return dmgScaleLabel_; }
   int statScale() const;
@@ -52,6 +56,7 @@ class ActionRowModel : public QObject, public StateViewModel {
   RecordChannels& channels_;
   FrameController& controls_;
   QVariantList buttons_;
+  results::RowListModel buttonRows_{results::kEntryRoles};
   QString statScaleLabel_;
   QString dmgScaleLabel_;
   QString textsLanguage_;             // the language of the buttons and captions

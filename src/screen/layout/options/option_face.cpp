@@ -206,6 +206,24 @@ OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translato
   return face;
 }
 
+bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
+  const OptionRow& was = *shown.source;
+  const OptionRow& now = *fresh.source;
+  const auto isChip = [](Control c) { return c == Control::chip || c == Control::infoChip; };
+  if (isChip(was.control) && isChip(now.control)) return true;
+  if (was.control != now.control) return false;
+  switch (now.control) {
+    case Control::slider:
+      return shown.slider.from == fresh.slider.from && shown.slider.to == fresh.slider.to &&
+             shown.slider.stepSize == fresh.slider.stepSize;
+    case Control::field:
+    case Control::dropDown:
+      return &was == &now;
+    default:
+      return true;
+  }
+}
+
 QVariantMap faceMap(const OptionFace& face) {
   const OptionRow& row = *face.source;
   switch (row.control) {

@@ -46,6 +46,11 @@ QString labelText(const Label& label, const BuildState& s, const Translator& tr,
 
 OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translator& tr,
                       const TextControllers& texts);
+// Whether the delegate showing `shown` can take `fresh` in place: the same control, and where the
+// control's values bound one another (a slider's range, a field's length and pattern, a
+// drop-down's items) the same bounds. Else the row's delegate is made anew, with the new values
+// from the start.
+bool takesInPlace(const OptionFace& shown, const OptionFace& fresh);
 QVariantMap faceMap(const OptionFace& face);
 // The control's name for QML: "chip", "infoChip", "choices", "slider", "dropDown", "field",
 // "checkBox", "heading", "gap".

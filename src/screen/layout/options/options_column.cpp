@@ -38,13 +38,16 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
       def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
   const bool headerChanged =
       !built_ || next.title != tile_.title || next.shown != tile_.shown || chipColor != chipColor_;
-  // Other controls (another character, another weapon): new delegates, not a delegate of one
-  // control handed the values of another.
-  if (next.sources != tile_.sources) {
-    rows_.replaceRows({});
-    tile_.faces.clear();
-  }
-  results::showRows(rows_, tile_.faces, next.faces);
+  // Another character or weapon keeps the delegates: the most rows in order take their new values
+  // in place; only the rows no kept delegate can show (another control, another range) are made.
+  const std::vector<OptionFace>& shown = tile_.faces;
+  const std::vector<OptionFace>& fresh = next.faces;
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  rows_.alignRows(
+      static_cast<int>(fresh.size()),
+      [&](int was, int now) { return takesInPlace(shown[at(was)], fresh[at(now)]); },
+      [&](int was, int now) { return shown[at(was)] == fresh[at(now)]; },
+      [&](int now) { return toRoles(fresh[at(now)]); });
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;
