@@ -14,8 +14,7 @@ QString startLanguage(const Preferences& preferences, const QLocale& system) {
 }
 
 void storeLanguage(Preferences& preferences, const QString& code) {
-  preferences.setString(kLanguagePreferenceKey, code);
-  preferences.sync();
+  preferences.setSoon(kLanguagePreferenceKey, code);
 }
 
 }  // namespace lumvarro

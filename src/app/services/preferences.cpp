@@ -1,8 +1,10 @@
 #include "app/services/preferences.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QStandardPaths>
 #include <algorithm>
+#include <functional>
 
 namespace lumvarro {
 
@@ -12,7 +14,44 @@ QString Preferences::defaultFilePath() {
 }
 
 Preferences::Preferences(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
+  writeTimer_.setSingleShot(true);
+  writeTimer_.setInterval(kWriteDelayMs);
+  QObject::connect(&writeTimer_, &QTimer::timeout, [this] { sync(); });
+  holdWrites();
+}
+
+Preferences::~Preferences() {
+  if (writeTimer_.isActive()) sync();
+}
+
+void Preferences::setSoon(const QString& key, const QVariant& value) {
+  settings_->setValue(key, value);
+  writeTimer_.start();
+}
+
+namespace {
+
+// QSettings writes its changes from the event loop as soon as it can (an UpdateRequest it posts to
+// itself); while `held` says a later write is due, that request is dropped: the later write takes
+// every change.
+class WriteHold : public QObject {
+ public:
+  explicit WriteHold(std::function<bool()> held) : held_(std::move(held)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest && held_();
+  }
+
+ private:
+  std::function<bool()> held_;
+};
+
+}  // namespace
+
+void Preferences::holdWrites() {
+  writeHold_ = std::make_unique<WriteHold>([this] { return writeTimer_.isActive(); });
+  settings_->installEventFilter(writeHold_.get());
+}
 
 std::optional<QString> Preferences::string(const QString& key) const {
   const QVariant v = settings_->value(key);
@@ -62,6 +101,7 @@ bool sameContent(const QSettings& a, const QSettings& b) {
 }  // namespace
 
 bool Preferences::sync() {
+  writeTimer_.stop();
   settings_->sync();
   if (settings_->status() == QSettings::NoError) return true;
   // QSettings keeps the first error it met for good (a file it could not parse at start, an
@@ -70,6 +110,7 @@ bool Preferences::sync() {
   auto reread = std::make_unique<QSettings>(settings_->fileName(), QSettings::IniFormat);
   if (reread->status() != QSettings::NoError || !sameContent(*settings_, *reread)) return false;
   settings_ = std::move(reread);
+  holdWrites();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,10 @@ class Preferences {
   // The user's store under the platform's config folder.
   static QString defaultFilePath();
   explicit Preferences(const QString& filePath = defaultFilePath());
+  // Writes what writeSoon() left pending.
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
 
   std::optional<QString> string(const QString& key) const;
   std::optional<QStringList> stringList(const QString& key) const;
@@ -27,10 +32,21 @@ class Preferences {
 
   // Writes pending changes to disk; false when the file could not be written.
   bool sync();
+  // Stores `value` under `key` at once and writes it to disk a moment from now (kWriteDelayMs, or
+  // when this store goes, or at the next sync), off the path of the frame that shows the change:
+  // for choices a player makes in quick succession whose write needs no answer, such as the
+  // language or the theme.
+  void setSoon(const QString& key, const QVariant& value);
+  static constexpr int kWriteDelayMs = 1000;
   QString filePath() const { return settings_->fileName(); }
 
  private:
+  // Holds the settings' own write from the event loop back while a later write is due.
+  void holdWrites();
+
   std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<QObject> writeHold_;
+  QTimer writeTimer_;
 };
 
 }  // namespace lumvarro

@@ -69,8 +69,7 @@ void ThemeController::restoreStored() {
 
 void ThemeController::setThemeId(int id) {
   if (id != themeId_) switchTo(id);
-  preferences_.setInteger(kPreferenceKey, id);
-  preferences_.sync();
+  preferences_.setSoon(kPreferenceKey, id);
 }
 
 void ThemeController::switchTo(int id) {

@@ -38,7 +38,10 @@ Column {
                 model: block.stat.legend
 
                 LegendRow {
+                    required property bool spare
+
                     objectName: "legendEntry"
+                    visible: !spare
                     maxWidth: block.width
                 }
             }
@@ -51,7 +54,10 @@ Column {
                     model: block.stat.bars
 
                     StatBar {
+                        required property bool spare
+
                         objectName: "segment"
+                        visible: !spare
                     }
                 }
             }

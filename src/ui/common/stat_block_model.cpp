@@ -5,7 +5,11 @@ namespace lumvarro::layout {
 StatBlockModel::StatBlockModel(QObject* parent)
     : QObject(parent),
       legend_(results::legendRowRoles(), this),
-      bars_(results::statBarRoles(), this) {}
+      bars_(results::statBarRoles(), this) {
+  // Entries come and go with the character: their delegates are kept for the next.
+  legend_.keepSpareRows();
+  bars_.keepSpareRows();
+}
 
 void StatBlockModel::update(const StatBlock& block) {
   results::showRows(legend_, block_.rows.legend, block.rows.legend);

@@ -3,8 +3,8 @@ import Lumvarro
 
 // One row of a damage panel: a damage row (title, three figures, three bars) or a bar row (a
 // label over one bar), whichever the entry is; only that one is made. An entry that turns into
-// the other kind in place (another character's block) swaps its row. The properties are the roles
-// of a section's row lists.
+// the other kind in place (another character's block) swaps its row; a spare entry (kept for the
+// next character with more rows) hides. The properties are the roles of a section's row lists.
 Loader {
     id: entry
 
@@ -31,8 +31,10 @@ Loader {
     required property real barWidth
     required property string valueCaption
     required property string valueText
+    required property bool spare
 
     objectName: isBar ? "damageBarEntry" : "damageEntry"
+    visible: !spare
     width: parent ? parent.width : 0
     sourceComponent: isBar ? barRow : damageRow
 

@@ -4,7 +4,8 @@ import Lumvarro
 
 // One section of a damage panel. A group shows its header rows with an expand button and, while
 // expanded, its body rows separated by gaps of 10; a row of its own is followed by its gap. The
-// panel's model holds whether a group is expanded.
+// panel's model holds whether a group is expanded. A spare section (kept for the next character
+// with more sections) hides.
 Column {
     id: section
 
@@ -15,8 +16,10 @@ Column {
     required property var body
     required property real gapAfter
     required property bool expanded
+    required property bool spare
 
     objectName: group ? "damageGroup" : "damageRowSection"
+    visible: !spare
     width: parent ? parent.width : 0
     bottomPadding: group ? 6 : 0
 

@@ -36,14 +36,19 @@ DamagePanelModel::DamagePanelModel(std::string_view titleKey, std::span<const Da
       titleKey_(titleKey),
       blocks_(blocks),
       common_(common),
-      sections_(sectionRoles()) {}
+      sections_(sectionRoles()) {
+  // Sections and rows come and go with the character: their delegates are kept for the next.
+  sections_.keepSpareRows();
+}
 
 DamagePanelModel::~DamagePanelModel() = default;
 
 results::RowListModel* DamagePanelModel::listAt(
     std::vector<std::unique_ptr<results::RowListModel>>& lists, std::size_t index) {
-  while (lists.size() <= index)
+  while (lists.size() <= index) {
     lists.push_back(std::make_unique<results::RowListModel>(entryRoles()));
+    lists.back()->keepSpareRows();
+  }
   return lists[index].get();
 }
 

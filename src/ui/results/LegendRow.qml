@@ -19,7 +19,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 10
         height: 10
-        color: entry.squareColor
+        color: SmallFills.fill(entry.squareColor)
     }
     Column {
         SelectableText {

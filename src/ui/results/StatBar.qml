@@ -14,7 +14,7 @@ Rectangle {
 
     width: motion.value
     height: 20
-    color: barColor
+    color: SmallFills.fill(barColor)
 
     BarMotion {
         id: motion

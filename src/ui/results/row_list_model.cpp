@@ -13,6 +13,10 @@ QVariant RowListModel::value(int index, const QByteArray& role) const {
   return row(index).value(column);
 }
 
+void RowListModel::keepSpareRows() {
+  keepsSpares_ = true;
+}
+
 void RowListModel::replaceRows(std::vector<RoleValues> rows) {
   updateRows(
       static_cast<int>(rows.size()), [](int) { return false; },
@@ -26,17 +30,37 @@ void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchan
     if (!unchanged(i)) setRow(i, roles(i));
   }
 
-  if (wanted < count()) {
-    beginRemoveRows({}, wanted, count() - 1);
+  resizeRows(wanted, roles);
+}
+
+void RowListModel::resizeRows(int wanted, const std::function<RoleValues(int)>& roles) {
+  const int had = count();
+  if (wanted == had) return;
+  if (wanted < had && keepsSpares_) {
+    spares_.insert(spares_.begin(), std::make_move_iterator(rows_.begin() + wanted),
+                   std::make_move_iterator(rows_.end()));
+    rows_.resize(static_cast<std::size_t>(wanted));
+    emit dataChanged(index(wanted), index(had - 1), {spareRole()});
+  } else if (wanted < had) {
+    beginRemoveRows({}, wanted, had - 1);
     rows_.resize(static_cast<std::size_t>(wanted));
     endRemoveRows();
-    emit countChanged();
-  } else if (wanted > count()) {
-    beginInsertRows({}, count(), wanted - 1);
-    for (int i = count(); i < wanted; ++i) rows_.push_back(roles(i));
-    endInsertRows();
-    emit countChanged();
+  } else {
+    // Spare rows first, each told the roles that differ from what it showed last and that it is
+    // in use again; then new rows at the end.
+    while (count() < wanted && !spares_.empty()) {
+      const int at = count();
+      rows_.push_back(std::move(spares_.front()));
+      spares_.erase(spares_.begin());
+      setRow(at, roles(at), {spareRole()});
+    }
+    if (count() < wanted) {
+      beginInsertRows({}, count(), wanted - 1);
+      for (int i = count(); i < wanted; ++i) rows_.push_back(roles(i));
+      endInsertRows();
+    }
   }
+  emit countChanged();
 }
 
 void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& takes,
@@ -95,9 +119,9 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
   if (count() != shown) emit countChanged();
 }
 
-void RowListModel::setRow(int row, RoleValues fresh) {
+void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
+  QList<int> changedRoles = std::move(alsoChanged);
   RoleValues& old = rows_[static_cast<std::size_t>(row)];
-  QList<int> changedRoles;
   for (int column = 0; column < roleNames_.size(); ++column) {
     if (old.value(column) != fresh.value(column)) changedRoles.append(Qt::UserRole + column);
   }
@@ -113,12 +137,16 @@ void showEntries(RowListModel& list, const QVariantList& values) {
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : count();
+  return parent.isValid() ? 0 : count() + static_cast<int>(spares_.size());
 }
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= count()) return {};
-  return row(index.row()).value(role - Qt::UserRole);
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const bool spare = index.row() >= count();
+  if (keepsSpares_ && role == spareRole()) return spare;
+  const RoleValues& values =
+      spare ? spares_[static_cast<std::size_t>(index.row() - count())] : row(index.row());
+  return values.value(role - Qt::UserRole);
 }
 
 QHash<int, QByteArray> RowListModel::roleNames() const {
@@ -126,6 +154,7 @@ QHash<int, QByteArray> RowListModel::roleNames() const {
   for (int column = 0; column < roleNames_.size(); ++column) {
     names.insert(Qt::UserRole + column, roleNames_.at(column));
   }
+  if (keepsSpares_) names.insert(spareRole(), "spare");
   return names;
 }
 

@@ -29,6 +29,12 @@ class RowListModel : public QAbstractListModel {
   // The value of the role named `role` in row `index`, for tests and checks.
   QVariant value(int index, const QByteArray& role) const;
 
+  // Rows taken off the end from now on stay with the view as spare rows: each keeps its delegate,
+  // which hides while its role "spare" is true, and the next rows the list gains show in them. A
+  // list whose length changes with the character keeps its delegates this way instead of
+  // destroying and making them again. count() and row() see only the rows in use.
+  void keepSpareRows();
+
   void replaceRows(std::vector<RoleValues> rows);
   // Replaces the rows with `count` rows, where unchanged(i) tells that row i equals the row shown
   // in its place: such a row is neither made (roles(i)) nor told to its delegate.
@@ -51,11 +57,17 @@ class RowListModel : public QAbstractListModel {
   void countChanged();
 
  private:
-  // Row `row` takes `fresh`; its delegate is told the roles that differ.
-  void setRow(int row, RoleValues fresh);
+  // Row `row` takes `fresh`; its delegate is told the roles that differ, with `alsoChanged`.
+  void setRow(int row, RoleValues fresh, QList<int> alsoChanged = {});
+  // Sets the row count to `wanted`, by removing rows or inserting roles(i) at the end, or where
+  // spare rows are kept by lending rows to the spares and taking them back.
+  void resizeRows(int wanted, const std::function<RoleValues(int)>& roles);
+  int spareRole() const { return Qt::UserRole + static_cast<int>(roleNames_.size()); }
 
   QList<QByteArray> roleNames_;
   std::vector<RoleValues> rows_;
+  bool keepsSpares_ = false;
+  std::vector<RoleValues> spares_;  // the spare rows after rows_, in order, as last shown
 };
 
 // A list of one role, `modelData` (as a delegate of a plain list reads its entry), holding each

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 
 #include "temp_preferences.h"
 
@@ -23,6 +24,29 @@ TEST(Preferences, AWriteAfterAnUnparsableFileReportsItsOwnResult) {
   preferences->setString(QStringLiteral("savedstate"), QStringLiteral("{\"a\":1}"));
   EXPECT_TRUE(preferences->sync());
   EXPECT_EQ(temp.open()->string(QStringLiteral("savedstate")), QStringLiteral("{\"a\":1}"));
+}
+
+// A value stored for a later write reads at once and reaches the file within its delay, not
+// before, or when the store goes first.
+TEST(Preferences, AWriteLeftForLaterReachesTheFile) {
+  TempPreferences temp;
+  // The file's own bytes: stores in one process share what they read.
+  const auto written = [&](const char* line) {
+    QFile file(temp.path());
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(line);
+  };
+  auto preferences = temp.open();
+  preferences->setSoon(QStringLiteral("language"), QStringLiteral("ja"));
+  EXPECT_EQ(preferences->string(QStringLiteral("language")), QStringLiteral("ja"));  // read at once
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(written("language=ja"));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return written("language=ja"); }, Preferences::kWriteDelayMs * 3));
+
+  preferences->setSoon(QStringLiteral("theme"), 4);
+  EXPECT_FALSE(written("theme=4"));
+  preferences.reset();
+  EXPECT_TRUE(written("theme=4"));
 }
 
 }  // namespace

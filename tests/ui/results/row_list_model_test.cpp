@@ -69,6 +69,42 @@ TEST_F(ShownRows, RowsAreAddedAndRemovedAtTheEnd) {
   EXPECT_EQ(list.value(0, "text").toString(), "z");
 }
 
+// A list that keeps spare rows lends the rows it loses to the view as hidden spares and fills
+// them first when it grows: no delegate is destroyed or made until it outgrows them.
+TEST_F(ShownRows, SpareRowsKeepTheirDelegatesForTheNextRows) {
+  list.keepSpareRows();
+  const int spare = Qt::UserRole + 2;
+  ASSERT_EQ(list.roleNames().value(spare), "spare");
+  show({{"a", 1}, {"b", 2}, {"c", 3}});
+  QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+
+  show({{"a", 1}});
+  EXPECT_EQ(list.count(), 1);
+  EXPECT_EQ(list.rowCount(), 3);
+  ASSERT_EQ(changed.count(), 1);  // rows 1 and 2 told only that they are spare now
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+  EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 2);
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{spare});
+  EXPECT_TRUE(list.data(list.index(2), spare).toBool());
+  EXPECT_EQ(list.data(list.index(2), Qt::UserRole).toString(), "c");  // as it was last shown
+  EXPECT_FALSE(list.data(list.index(0), spare).toBool());
+
+  changed.clear();
+  show({{"a", 1}, {"b", 7}, {"c", 3}, {"d", 4}});
+  EXPECT_EQ(list.count(), 4);
+  EXPECT_EQ(list.rowCount(), 4);
+  ASSERT_EQ(changed.count(), 2);  // each spare back in use with the roles that differ
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{spare, Qt::UserRole + 1}));
+  EXPECT_EQ(changed.at(1).at(2).value<QList<int>>(), QList<int>{spare});
+  EXPECT_EQ(list.value(1, "value").toInt(), 7);
+  EXPECT_FALSE(list.data(list.index(2), spare).toBool());
+  EXPECT_EQ(inserted.count(), 1);  // only the row beyond the spares is made
+  EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
+  EXPECT_EQ(removed.count(), 0);
+}
+
 TEST_F(ShownRows, ReplacingRowsStillComparesEveryCell) {
   list.replaceRows({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}});
   QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
