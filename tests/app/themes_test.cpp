@@ -90,6 +90,22 @@ TEST(ThemeController, TheScreensColoursFadeToTheNewThemeWhileTheThemeSwitchesAtO
   EXPECT_EQ(theme.property("primary").value<QColor>(), material::color(Swatch::red));
 }
 
+// The fade takes a few steps, not one per display refresh, and a colour both themes share tells
+// nobody (blue and red bars both carry white text).
+TEST(ThemeController, TheFadeTakesAFewStepsAndTellsOnlyTheColoursThatMove) {
+  testing::TempPreferences temp;
+  auto preferences = temp.open();
+  ThemeController theme(*preferences);
+  QSignalSpy steps(&theme, &ThemeController::shownColorsChanged);
+  QSignalSpy primary(&theme, &ThemeController::primaryChanged);
+  QSignalSpy barText(&theme, &ThemeController::barTextColorChanged);
+  theme.setThemeId(4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return theme.shownColors() == theme.colors(); }));
+  EXPECT_EQ(steps.count(), ThemeController::kFadeSteps);
+  EXPECT_EQ(primary.count(), ThemeController::kFadeSteps);
+  EXPECT_EQ(barText.count(), 0);
+}
+
 TEST(ThemeController, OnlyTheMaterialThreeThemeDrawsLightBarsWithDarkText) {
   testing::TempPreferences temp;
   auto preferences = temp.open();

@@ -1,5 +1,8 @@
 #include "app/theme/character_themes.h"
 
+#include <cmath>
+#include <utility>
+
 #include "app/services/preferences.h"
 
 namespace lumvarro {
@@ -81,7 +84,8 @@ void ThemeController::switchTo(int id) {
   fade_.start();
 }
 
-void ThemeController::showFadeStep(qreal progress) {
+void ThemeController::showFadeStep(qreal elapsed) {
+  const qreal progress = std::floor(elapsed * kFadeSteps) / kFadeSteps;
   const ThemeColors to = colors();
   ThemeColors step{mixed(fadeFrom_.primary, to.primary, progress),
                    mixed(fadeFrom_.lightPrimary, to.lightPrimary, progress),
@@ -91,8 +95,14 @@ void ThemeController::showFadeStep(qreal progress) {
                    mixed(fadeFrom_.barText, to.barText, progress)};
   if (progress >= 1.0) step = to;  // exactly the theme's colours at the end
   if (step == shown_) return;
-  shown_ = step;
+  const ThemeColors was = std::exchange(shown_, step);
   emit shownColorsChanged();
+  if (was.primary != step.primary) emit primaryChanged();
+  if (was.lightPrimary != step.lightPrimary) emit lightPrimaryChanged();
+  if (was.darkPrimary != step.darkPrimary) emit darkPrimaryChanged();
+  if (was.accent != step.accent) emit accentChanged();
+  if (was.bar != step.bar) emit barColorChanged();
+  if (was.barText != step.barText) emit barTextColorChanged();
 }
 
 ThemeColors ThemeController::colors() const {

@@ -43,22 +43,26 @@ struct ThemeColors {
 
 // The theme switcher: the current theme id and its colours, stored under "selectedThemeId".
 // The C++ getters give the current theme's colours at once; the screen's colours (the properties
-// QML reads) move from the old theme's to the new one's over kFadeMs.
+// QML reads) move from the old theme's to the new one's over kFadeMs, in kFadeSteps steps: each
+// step repaints everything drawn in the theme's colours, so a few steps make the fade, not one
+// per display refresh. Each colour tells its own change, so a colour both themes share (white bar
+// text) redraws nothing.
 class ThemeController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Created by the app")
   Q_PROPERTY(int themeId READ themeId NOTIFY themeChanged)
-  Q_PROPERTY(QColor primary READ shownPrimary NOTIFY shownColorsChanged)
-  Q_PROPERTY(QColor lightPrimary READ shownLightPrimary NOTIFY shownColorsChanged)
-  Q_PROPERTY(QColor darkPrimary READ shownDarkPrimary NOTIFY shownColorsChanged)
-  Q_PROPERTY(QColor accent READ shownAccent NOTIFY shownColorsChanged)
-  Q_PROPERTY(QColor barColor READ shownBar NOTIFY shownColorsChanged)
-  Q_PROPERTY(QColor barTextColor READ shownBarText NOTIFY shownColorsChanged)
+  Q_PROPERTY(QColor primary READ shownPrimary NOTIFY primaryChanged)
+  Q_PROPERTY(QColor lightPrimary READ shownLightPrimary NOTIFY lightPrimaryChanged)
+  Q_PROPERTY(QColor darkPrimary READ shownDarkPrimary NOTIFY darkPrimaryChanged)
+  Q_PROPERTY(QColor accent READ shownAccent NOTIFY accentChanged)
+  Q_PROPERTY(QColor barColor READ shownBar NOTIFY barColorChanged)
+  Q_PROPERTY(QColor barTextColor READ shownBarText NOTIFY barTextColorChanged)
   Q_PROPERTY(bool material3 READ material3 NOTIFY themeChanged)
  public:
   static constexpr int kDefaultThemeId = 0;
   static constexpr int kFadeMs = 200;
+  static constexpr int kFadeSteps = 4;
   static inline const QString kPreferenceKey = QStringLiteral("selectedThemeId");
 
   explicit ThemeController(Preferences& preferences, QObject* parent = nullptr);
@@ -88,11 +92,19 @@ class ThemeController : public QObject {
 
  signals:
   void themeChanged();
+  // A step of the fade (any colour changed), then each colour that changed.
   void shownColorsChanged();
+  void primaryChanged();
+  void lightPrimaryChanged();
+  void darkPrimaryChanged();
+  void accentChanged();
+  void barColorChanged();
+  void barTextColorChanged();
 
  private:
   void switchTo(int id);
-  void showFadeStep(qreal progress);
+  // Shows the fade `elapsed` (0 to 1) of its way through, at the last step reached.
+  void showFadeStep(qreal elapsed);
 
   Preferences& preferences_;
   int themeId_ = kDefaultThemeId;

@@ -43,6 +43,23 @@ ComboBox {
         fill: dropDown.Material.dialogColor
         implicitWidth: 120
     }
+    // The open list's box over a soft edge of shadow, without the style's elevation layer, which
+    // the style makes with every drop-down, open or not.
+    popup.background: Item {
+        Rectangle {
+            y: 2
+            width: parent.width
+            height: parent.height
+            radius: 2
+            color: "#33000000"
+        }
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: 2
+            color: dropDown.Material.dialogColor
+        }
+    }
     popup.width: Math.max(dropDown.width, dropDown.implicitContentWidth + 48)
     currentIndex: selectedIndex
     displayText: selectedText

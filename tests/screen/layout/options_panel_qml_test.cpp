@@ -6,6 +6,7 @@
 #include <QQmlProperty>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "frame_harness.h"
 #include "qstring_print.h"
@@ -168,6 +169,29 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
                 .toMap()
                 .value("text"),
             "Conqueror of Evil: DMG + 15%");
+
+  // A chip with a tooltip shows it while the pointer rests on it.
+  select("eula");
+  QQuickItem* chip = nullptr;
+  std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+    if (!item->isVisible() || chip) return;
+    if (item->inherits("QQuickAbstractButton") && !item->property("tooltip").toString().isEmpty())
+      chip = item;
+    for (QQuickItem* child : item->childItems()) find(child);
+  };
+  find(tile(0));
+  ASSERT_NE(chip, nullptr);
+  reveal(chip);
+  QTest::mouseMove(harness->window, chip->mapToScene(QPointF(5, 5)).toPoint());
+  const auto shownTip = [&]() -> QObject* {
+    for (auto* tip : chip->findChildren<QObject*>())
+      if (tip->inherits("QQuickToolTip") && tip->property("visible").toBool()) return tip;
+    return nullptr;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() != nullptr; }, 2000));
+  EXPECT_EQ(shownTip()->property("text"), chip->property("tooltip"));
+  QTest::mouseMove(harness->window, QPoint(2, 2));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == nullptr; }, 2000));
 
   select("yelan");
   const double hpBefore = state.hptotal;

@@ -31,12 +31,17 @@ AbstractButton {
     }
 
     // A tooltip of its own, shown at once: the shared attached one, or a delayed one, would try
-    // to open for a chip already removed from under the mouse.
-    ToolTip {
-        parent: chip
-        visible: chip.hovered && chip.tooltip !== "" && chip.Window.window !== null
-        text: chip.tooltip
-        y: -height - 4
+    // to open for a chip already removed from under the mouse. It is made while the pointer rests
+    // on the chip, not with every chip a tile shows.
+    Loader {
+        active: chip.hovered && chip.tooltip !== ""
+
+        sourceComponent: ToolTip {
+            parent: chip
+            visible: chip.Window.window !== null
+            text: chip.tooltip
+            y: -height - 4
+        }
     }
 
     contentItem: Row {
