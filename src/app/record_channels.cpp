@@ -151,11 +151,16 @@ void RecordChannels::startAutoSave(AutoSaveTimes times) {
 
 bool RecordChannels::autoSave() {
   if (autoSaveBlocked_) return false;
-  services_.preferences.setString(kSavedStateKey, exportText());
+  // A build that has not changed since its last write is on disk already: the file is not
+  // written again every period while the player does nothing.
+  const QString text = exportText();
+  if (text == lastAutoSaved_ && services_.preferences.string(kSavedStateKey) == text) return true;
+  services_.preferences.setString(kSavedStateKey, text);
   if (!services_.preferences.sync()) {
     qCWarning(lcRecord) << "auto-save failed: the preferences could not be written";
     return false;
   }
+  lastAutoSaved_ = text;
   qCDebug(lcRecord) << "saved";
   return true;
 }

@@ -100,6 +100,7 @@ class RecordChannels : public QObject {
   Services services_;
   QTimer autoSaveTimer_;
   bool autoSaveBlocked_ = false;  // the unreadable saved build has no other copy
+  QString lastAutoSaved_;         // the build the last auto-save wrote
   bool shareDialogOpen_ = false;
   QString shareLink_;
 };

@@ -212,6 +212,24 @@ TEST(RecordChannels, SaveBuildReportsAFailedWrite) {
   EXPECT_FALSE(app.record()->channels()->autoSave());
 }
 
+// The auto-save writes the file when the build changed since its last write, not every period.
+TEST(RecordChannels, TheAutoSaveWritesOnlyABuildThatChanged) {
+  RecordAppFixture f;
+  f.start();
+  ASSERT_TRUE(f.channels().autoSave());
+  ASSERT_TRUE(QFile::exists(f.preferences.path()));
+  ASSERT_TRUE(QFile::remove(f.preferences.path()));
+  EXPECT_TRUE(f.channels().autoSave());
+  EXPECT_FALSE(QFile::exists(f.preferences.path()));  // nothing new: not written again
+
+  f.channels().setbuild(hutaoRecord());
+  RecordAppFixture::settle();
+  EXPECT_TRUE(f.channels().autoSave());
+  ASSERT_TRUE(QFile::exists(f.preferences.path()));
+  EXPECT_EQ(f.preferences.open()->string(RecordChannels::kSavedStateKey),
+            f.channels().exportText());
+}
+
 TEST(RecordChannels, ExportWritesTheRecordUnderTheCharacterName) {
   RecordAppFixture f;
   f.start();

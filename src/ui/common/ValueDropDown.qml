@@ -58,6 +58,8 @@ ComboBox {
             height: parent.height
             radius: 2
             color: dropDown.Material.dialogColor
+            border.width: 1
+            border.color: "#1f000000"
         }
     }
     popup.width: Math.max(dropDown.width, dropDown.implicitContentWidth + 48)

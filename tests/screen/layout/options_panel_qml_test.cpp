@@ -162,8 +162,12 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
 
   select("xiao");
   QQuickItem* bonuses = option(0, rowOf(character, QStringLiteral("Bane")) + 2);
-  click(findIn(bonuses, QStringLiteral("choice2")));
+  QQuickItem* chosen = findIn(bonuses, QStringLiteral("choice2"));
+  click(chosen);
   EXPECT_EQ(state.xiaoconquerorbonus, 15);
+  // The chips take the new selection in place.
+  EXPECT_EQ(findIn(bonuses, QStringLiteral("choice2")), chosen);
+  EXPECT_TRUE(chosen->property("selected").toBool());
   EXPECT_EQ(character->rows()
                 ->value(rowOf(character, QStringLiteral("Conqueror")), "row")
                 .toMap()

@@ -1,7 +1,8 @@
 import QtQuick
 
 // A row of choice chips, numbered or labelled, wrapping onto further lines when they do not fit;
-// each reports its own handler's name.
+// each reports its own handler's name. The chips are made once for as many choices as the row
+// has: new choices of the same number (another selection, another language) change them in place.
 Flow {
     id: row
 
@@ -13,18 +14,18 @@ Flow {
     spacing: 4
 
     Repeater {
-        model: row.choices
+        model: row.choices.length
 
         OptionChip {
-            required property var modelData
             required property int index
+            readonly property var choice: row.choices[index]
 
             objectName: "choice" + index
-            text: modelData.text
-            tooltip: modelData.tooltip
-            selected: modelData.selected
+            text: choice.text
+            tooltip: choice.tooltip
+            selected: choice.selected
             color: row.color
-            onClicked: row.chosen(modelData.handler)
+            onClicked: row.chosen(choice.handler)
         }
     }
 }
