@@ -1,8 +1,8 @@
 import QtQuick
 import Lumvarro
 
-// One bar of height 20. A change of width moves over 500 ms along the ease-in curve, in a few
-// steps shared by every moving bar (BarMotion); a change of colour fades over the same time. A bar
+// One bar of height 20. A change of width moves over 500 ms along the ease-in curve, and a change
+// of colour fades along with it, in a few steps shared by every moving bar (BarMotion). A bar
 // shown for the first time is drawn at once, and so is every change while a slider is held and a
 // move shorter than `shortestMove`, which would hardly show as motion.
 Rectangle {
@@ -14,23 +14,14 @@ Rectangle {
 
     width: motion.value
     height: 20
-    color: SmallFills.fill(barColor)
+    color: SmallFills.fill(motion.color)
 
     BarMotion {
         id: motion
 
         target: bar.barWidth
+        targetColor: bar.barColor
         immediate: SliderDrag.active
         shortestMove: bar.shortestMove
-    }
-
-    Behavior on color {
-        enabled: !SliderDrag.active
-
-        ColorAnimation {
-            duration: 500
-            easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
-        }
     }
 }

@@ -76,11 +76,31 @@ void BarMotion::setTarget(qreal target) {
   target_ = target;
   emit targetChanged();
   if (first || immediate_ || std::abs(target - value_) < shortestMove_) {
-    stop();
+    // At once; a colour on its way goes on.
+    from_ = target;
     setValue(target);
     return;
   }
+  restart();
+}
+
+void BarMotion::setTargetColor(const QColor& color) {
+  if (colorShown_ && color == targetColor_) return;
+  const bool first = !colorShown_;
+  colorShown_ = true;
+  targetColor_ = color;
+  emit targetColorChanged();
+  if (first || immediate_) {
+    fromColor_ = color;
+    setColor(color);
+    return;
+  }
+  restart();
+}
+
+void BarMotion::restart() {
   from_ = value_;
+  fromColor_ = color_;
   moving_ = true;
   MotionClock::instance().start(this);
 }
@@ -102,9 +122,16 @@ bool BarMotion::advance(qint64 elapsedMs) {
   if (progress >= 1.0) {
     moving_ = false;
     setValue(target_);
+    setColor(targetColor_);
     return true;
   }
-  setValue(from_ + (target_ - from_) * easeIn().valueForProgress(progress));
+  const double eased = easeIn().valueForProgress(progress);
+  setValue(from_ + (target_ - from_) * eased);
+  const auto mix = [eased](float from, float to) { return from + (to - from) * eased; };
+  setColor(QColor::fromRgbF(mix(fromColor_.redF(), targetColor_.redF()),
+                            mix(fromColor_.greenF(), targetColor_.greenF()),
+                            mix(fromColor_.blueF(), targetColor_.blueF()),
+                            mix(fromColor_.alphaF(), targetColor_.alphaF())));
   return false;
 }
 
@@ -112,6 +139,12 @@ void BarMotion::setValue(qreal value) {
   if (value == value_) return;
   value_ = value;
   emit valueChanged();
+}
+
+void BarMotion::setColor(const QColor& color) {
+  if (color == color_) return;
+  color_ = color;
+  emit colorChanged();
 }
 
 void BarMotion::stop() {

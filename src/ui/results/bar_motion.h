@@ -3,10 +3,12 @@
 // but is drawn in a few steps, and every moving bar of the window takes its steps on one shared
 // clock: the window draws a handful of frames for a change, however many bars it moves, instead
 // of one frame per display refresh. The first width is shown at once, and so is a move shorter
-// than `shortestMove` or any move while `immediate` holds (a slider being dragged).
+// than `shortestMove` or any move while `immediate` holds (a slider being dragged). A bar's colour
+// fades to a new one along the same steps (`targetColor` to `color`).
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
 #include <QObject>
 
 namespace lumvarro::results {
@@ -16,6 +18,8 @@ class BarMotion : public QObject {
   QML_ELEMENT
   Q_PROPERTY(qreal target READ target WRITE setTarget NOTIFY targetChanged)
   Q_PROPERTY(qreal value READ value NOTIFY valueChanged)
+  Q_PROPERTY(QColor targetColor READ targetColor WRITE setTargetColor NOTIFY targetColorChanged)
+  Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
   Q_PROPERTY(bool immediate READ immediate WRITE setImmediate NOTIFY immediateChanged)
   Q_PROPERTY(qreal shortestMove READ shortestMove WRITE setShortestMove NOTIFY shortestMoveChanged)
  public:
@@ -28,6 +32,9 @@ class BarMotion : public QObject {
   qreal target() const { return target_; }
   void setTarget(qreal target);
   qreal value() const { return value_; }
+  QColor targetColor() const { return targetColor_; }
+  void setTargetColor(const QColor& color);
+  QColor color() const { return color_; }
   bool immediate() const { return immediate_; }
   void setImmediate(bool immediate);
   qreal shortestMove() const { return shortestMove_; }
@@ -39,11 +46,16 @@ class BarMotion : public QObject {
  signals:
   void targetChanged();
   void valueChanged();
+  void targetColorChanged();
+  void colorChanged();
   void immediateChanged();
   void shortestMoveChanged();
 
  private:
   void setValue(qreal value);
+  void setColor(const QColor& color);
+  // Starts the width and the colour over from where they stand.
+  void restart();
   void stop();
 
   qreal target_ = 0;
@@ -51,8 +63,12 @@ class BarMotion : public QObject {
   qreal from_ = 0;
   qreal shortestMove_ = 10;
   bool immediate_ = false;
-  bool shown_ = false;   // a first target was given
-  bool moving_ = false;  // on the shared clock
+  QColor targetColor_;
+  QColor color_;
+  QColor fromColor_;
+  bool shown_ = false;       // a first target was given
+  bool colorShown_ = false;  // a first colour was given
+  bool moving_ = false;      // on the shared clock
 };
 
 }  // namespace lumvarro::results

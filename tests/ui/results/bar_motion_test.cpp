@@ -68,5 +68,28 @@ TEST(BarMotion, ANewTargetMidwayMovesOnFromWhereTheBarStands) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return motion.value() == 50.0; }, 2000));
 }
 
+// A colour is shown at once the first time and while a slider is held; otherwise it fades along
+// the bar's steps, through colours between the two, and ends exactly at the new one, while the
+// width already shown stays.
+TEST(BarMotion, AColourFadesAlongTheSameStepsAndEndsExactly) {
+  BarMotion motion;
+  motion.setTarget(100);
+  motion.setTargetColor(QColor(0, 0, 255));
+  EXPECT_EQ(motion.color(), QColor(0, 0, 255));
+
+  std::set<QRgb> shown;
+  QObject::connect(&motion, &BarMotion::colorChanged, [&] { shown.insert(motion.color().rgba()); });
+  motion.setTargetColor(QColor(255, 0, 0));
+  EXPECT_EQ(motion.color(), QColor(0, 0, 255));  // the fade starts from the colour shown
+  ASSERT_TRUE(QTest::qWaitFor([&] { return motion.color() == QColor(255, 0, 0); }, 2000));
+  EXPECT_GE(shown.size(), 3u);  // colours between the two
+  EXPECT_LE(shown.size(), static_cast<std::size_t>(BarMotion::kSteps) + 1);
+  EXPECT_EQ(motion.value(), 100.0);
+
+  motion.setImmediate(true);
+  motion.setTargetColor(QColor(0, 128, 0));
+  EXPECT_EQ(motion.color(), QColor(0, 128, 0));
+}
+
 }  // namespace
 }  // namespace lumvarro::results
