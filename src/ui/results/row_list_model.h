@@ -24,7 +24,7 @@ class RowListModel : public QAbstractListModel {
  public:
   explicit RowListModel(QList<QByteArray> roleNames, QObject* parent = nullptr);
 
-  int count() const { return static_cast<int>(rows_.size()); }
+  int count() const { return inUse_; }
   const RoleValues& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
   // The value of the role named `role` in row `index`, for tests and checks.
   QVariant value(int index, const QByteArray& role) const;
@@ -44,10 +44,13 @@ class RowListModel : public QAbstractListModel {
   // control): takes(shown, row) tells whether the delegate of shown row `shown` can show new row
   // `row`. The most delegates are kept, in order, each told only the roles that differ (none when
   // unchanged(shown, row)); the shown rows they cannot take are removed and the new rows left over
-  // inserted, so a delegate is made with its own row's values from the start.
+  // inserted, so a delegate is made with its own row's values from the start. Where spare rows
+  // are kept, a spare whose delegate can show new row `row` (spareTakes(its values, row)) is
+  // taken back for it, and the shown rows no new row takes go to the spares.
   void alignRows(int count, const std::function<bool(int, int)>& takes,
                  const std::function<bool(int, int)>& unchanged,
-                 const std::function<RoleValues(int)>& roles);
+                 const std::function<RoleValues(int)>& roles,
+                 const std::function<bool(const RoleValues&, int)>& spareTakes = {});
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -62,12 +65,15 @@ class RowListModel : public QAbstractListModel {
   // Sets the row count to `wanted`, by removing rows or inserting roles(i) at the end, or where
   // spare rows are kept by lending rows to the spares and taking them back.
   void resizeRows(int wanted, const std::function<RoleValues(int)>& roles);
+  // Moves rows [from, from + n) to the end of the view's rows; `spared` of them were in use.
+  void moveToSpares(int from, int n, int spared);
   int spareRole() const { return Qt::UserRole + static_cast<int>(roleNames_.size()); }
 
   QList<QByteArray> roleNames_;
+  // The rows in use, then the spare rows as last shown.
   std::vector<RoleValues> rows_;
+  int inUse_ = 0;
   bool keepsSpares_ = false;
-  std::vector<RoleValues> spares_;  // the spare rows after rows_, in order, as last shown
 };
 
 // A list of one role, `modelData` (as a delegate of a plain list reads its entry), holding each

@@ -53,7 +53,15 @@ TEST(BarMotion, ManyBarsMoveTogetherInAFewStepsAlongTheEaseInCurve) {
       },
       2000));
   EXPECT_EQ(bars[19]->value(), 390.0);
-  EXPECT_LE(steps.size(), static_cast<std::size_t>(BarMotion::kSteps) + 1);
+  // One step may tell its bars across a millisecond's edge: moments closer than half a step's
+  // interval are one step.
+  int frames = 0;
+  qint64 last = -BarMotion::kDurationMs;
+  for (const qint64 at : steps) {
+    if (at - last >= BarMotion::kDurationMs / BarMotion::kSteps / 2) ++frames;
+    last = at;
+  }
+  EXPECT_LE(frames, BarMotion::kSteps + 1);
 }
 
 TEST(BarMotion, ANewTargetMidwayMovesOnFromWhereTheBarStands) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace lumvarro::results {
@@ -147,6 +148,48 @@ TEST_F(ShownRows, AlignedRowsKeepTheMostDelegatesOfTheirKind) {
     for (int i = 0; i < aligned.count(); ++i)
       EXPECT_EQ(aligned.row(i), toRoles(c.fresh[at(i)])) << "row " << i;
   }
+}
+
+// Aligned rows where spare rows are kept (kinds by first letter: c chips, s sliders): the shown
+// rows no new row takes go to the spares, after the rows in use, and a spare of the right kind is
+// taken back before any delegate is made; views see a consistent model throughout.
+TEST_F(ShownRows, AlignedRowsLendTheirLeftoversToTheSparesAndTakeThemBack) {
+  RowListModel aligned{{"text", "value"}};
+  aligned.keepSpareRows();
+  QAbstractItemModelTester tester(&aligned,
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
+  const int spare = aligned.roleNames().key("spare");
+  std::vector<Line> was;
+  const auto align = [&](const std::vector<Line>& fresh) {
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    aligned.alignRows(
+        static_cast<int>(fresh.size()),
+        [&](int shown, int now) { return was[at(shown)].text[0] == fresh[at(now)].text[0]; },
+        [&](int shown, int now) { return was[at(shown)] == fresh[at(now)]; },
+        [&](int now) { return toRoles(fresh[at(now)]); },
+        [&](const RoleValues& kept, int now) {
+          return kept.value(0).toString()[0] == fresh[at(now)].text[0];
+        });
+    was = fresh;
+    for (int i = 0; i < aligned.count(); ++i)
+      EXPECT_EQ(aligned.row(i), toRoles(fresh[at(i)])) << "row " << i;
+  };
+  align({{"c1", 1}, {"s1", 2}, {"c2", 3}});
+  QSignalSpy removed(&aligned, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy inserted(&aligned, &QAbstractItemModel::rowsInserted);
+
+  align({{"s1", 5}});
+  EXPECT_EQ(aligned.count(), 1);
+  ASSERT_EQ(aligned.rowCount(), 3);
+  EXPECT_FALSE(aligned.data(aligned.index(0), spare).toBool());
+  EXPECT_TRUE(aligned.data(aligned.index(1), spare).toBool());
+  EXPECT_TRUE(aligned.data(aligned.index(2), spare).toBool());
+
+  align({{"c3", 1}, {"s1", 5}, {"c4", 1}, {"c5", 1}});
+  EXPECT_EQ(aligned.count(), 4);
+  EXPECT_EQ(aligned.rowCount(), 4);  // both spares taken back
+  EXPECT_EQ(inserted.count(), 1);    // only the chip before the slider is made
+  EXPECT_EQ(removed.count(), 0);
 }
 
 }  // namespace

@@ -224,6 +224,29 @@ bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
   }
 }
 
+bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh) {
+  const QString was = spare.value(0).toString();
+  const Control now = fresh.source->control;
+  const auto isChip = [](const QString& name) {
+    return name == controlName(Control::chip) || name == controlName(Control::infoChip);
+  };
+  if (isChip(was) && isChip(controlName(now))) return true;
+  if (was != controlName(now)) return false;
+  switch (now) {
+    case Control::slider: {
+      const QVariantMap row = spare.value(1).toMap();
+      return row.value(QStringLiteral("from")) == fresh.slider.from &&
+             row.value(QStringLiteral("to")) == fresh.slider.to &&
+             row.value(QStringLiteral("stepSize")) == fresh.slider.stepSize;
+    }
+    case Control::field:
+    case Control::dropDown:
+      return false;
+    default:
+      return true;
+  }
+}
+
 QVariantMap faceMap(const OptionFace& face) {
   const OptionRow& row = *face.source;
   switch (row.control) {

@@ -51,6 +51,9 @@ OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translato
 // drop-down's items) the same bounds. Else the row's delegate is made anew, with the new values
 // from the start.
 bool takesInPlace(const OptionFace& shown, const OptionFace& fresh);
+// The same for a spare row's delegate, known by the roles it last showed (toRoles): a field or a
+// drop-down is never handed another row's values.
+bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh);
 QVariantMap faceMap(const OptionFace& face);
 // The control's name for QML: "chip", "infoChip", "choices", "slider", "dropDown", "field",
 // "checkBox", "heading", "gap".

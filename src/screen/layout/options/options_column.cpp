@@ -30,7 +30,10 @@ const std::vector<OptionTileDef>& optionTiles() {
 
 OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home,
                                  HandlerRegistry& handlers, QObject* parent)
-    : QObject(parent), def_(def), home_(home), handlers_(handlers) {}
+    : QObject(parent), def_(def), home_(home), handlers_(handlers) {
+  // Rows come and go with the character: their delegates are kept for the next.
+  rows_.keepSpareRows();
+}
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
@@ -47,7 +50,8 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
       static_cast<int>(fresh.size()),
       [&](int was, int now) { return takesInPlace(shown[at(was)], fresh[at(now)]); },
       [&](int was, int now) { return shown[at(was)] == fresh[at(now)]; },
-      [&](int now) { return toRoles(fresh[at(now)]); });
+      [&](int now) { return toRoles(fresh[at(now)]); },
+      [&](const results::RoleValues& spare, int now) { return spareTakes(spare, fresh[at(now)]); });
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;
