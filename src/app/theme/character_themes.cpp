@@ -1,6 +1,5 @@
 #include "app/theme/character_themes.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/services/preferences.h"
@@ -57,11 +56,12 @@ QColor mixed(const QColor& from, const QColor& to, qreal progress) {
 
 ThemeController::ThemeController(Preferences& preferences, QObject* parent)
     : QObject(parent), preferences_(preferences), shown_(colors()) {
-  fade_.setStartValue(0.0);
-  fade_.setEndValue(1.0);
-  fade_.setDuration(kFadeMs);
-  connect(&fade_, &QVariantAnimation::valueChanged, this,
-          [this](const QVariant& value) { showFadeStep(value.toReal()); });
+  fade_.setInterval(kFadeMs / kFadeSteps);
+  fade_.setTimerType(Qt::PreciseTimer);
+  connect(&fade_, &QTimer::timeout, this, [this] {
+    if (++fadeStep_ >= kFadeSteps) fade_.stop();
+    showFadeStep(static_cast<qreal>(fadeStep_) / kFadeSteps);
+  });
 }
 
 void ThemeController::restoreStored() {
@@ -78,14 +78,13 @@ void ThemeController::setThemeId(int id) {
 void ThemeController::switchTo(int id) {
   themeId_ = id;
   // A switch during a fade starts from the colours shown at that moment.
-  fade_.stop();
   fadeFrom_ = shown_;
+  fadeStep_ = 0;
   emit themeChanged();
   fade_.start();
 }
 
-void ThemeController::showFadeStep(qreal elapsed) {
-  const qreal progress = std::floor(elapsed * kFadeSteps) / kFadeSteps;
+void ThemeController::showFadeStep(qreal progress) {
   const ThemeColors to = colors();
   ThemeColors step{mixed(fadeFrom_.primary, to.primary, progress),
                    mixed(fadeFrom_.lightPrimary, to.lightPrimary, progress),

@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QObject>
-#include <QVariantAnimation>
+#include <QTimer>
 #include <array>
 #include <string_view>
 
@@ -103,14 +103,16 @@ class ThemeController : public QObject {
 
  private:
   void switchTo(int id);
-  // Shows the fade `elapsed` (0 to 1) of its way through, at the last step reached.
-  void showFadeStep(qreal elapsed);
+  // Shows the fade `progress` (0 to 1) of its way through.
+  void showFadeStep(qreal progress);
 
   Preferences& preferences_;
   int themeId_ = kDefaultThemeId;
   ThemeColors fadeFrom_;
   ThemeColors shown_;
-  QVariantAnimation fade_;
+  // Ticks once per step of a fade: a timer, not an animation, so the window draws only the steps.
+  QTimer fade_;
+  int fadeStep_ = 0;
 };
 
 }  // namespace lumvarro
