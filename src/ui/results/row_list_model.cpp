@@ -65,6 +65,16 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
                              const std::function<bool(int, int)>& unchanged,
                              const std::function<RoleValues(int)>& roles,
                              const std::function<bool(const RoleValues&, int)>& spareTakes) {
+  // The common case, the same kinds of row again: each row takes its new values in place.
+  if (wanted == count()) {
+    bool inOrder = true;
+    for (int i = 0; i < wanted && inOrder; ++i) inOrder = takes(i, i);
+    if (inOrder) {
+      for (int i = 0; i < wanted; ++i)
+        if (!unchanged(i, i)) setRow(i, roles(i));
+      return;
+    }
+  }
   // The rows the view has: the shown ones, then (where kept and a spare can be taken back) the
   // spares. `spares` copies them: the walk below moves the view's rows.
   const int shown = count();
