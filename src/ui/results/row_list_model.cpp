@@ -146,7 +146,13 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
     for (; j < until; ++j, ++at, ++inUse_) rows_.insert(rows_.begin() + at, roles(j));
     endInsertRows();
   }
-  // Spares nothing took back stay after the rows in use; the rows beyond `wanted` are spares.
+  // Spares nothing took back stay after the rows in use. Rows of many kinds would pile up there
+  // over many characters: those beyond kMostAlignedSpares go.
+  if (const int extra = rowCount() - count() - kMostAlignedSpares; extra > 0) {
+    beginRemoveRows({}, rowCount() - extra, rowCount() - 1);
+    rows_.resize(rows_.size() - static_cast<std::size_t>(extra));
+    endRemoveRows();
+  }
   if (count() != shown) emit countChanged();
 }
 

@@ -34,6 +34,7 @@ class RowListModel : public QAbstractListModel {
   // list whose length changes with the character keeps its delegates this way instead of
   // destroying and making them again. count() and row() see only the rows in use.
   void keepSpareRows();
+  static constexpr int kMostAlignedSpares = 8;
 
   void replaceRows(std::vector<RoleValues> rows);
   // Replaces the rows with `count` rows, where unchanged(i) tells that row i equals the row shown
@@ -46,7 +47,8 @@ class RowListModel : public QAbstractListModel {
   // unchanged(shown, row)); the shown rows they cannot take are removed and the new rows left over
   // inserted, so a delegate is made with its own row's values from the start. Where spare rows
   // are kept, a spare whose delegate can show new row `row` (spareTakes(its values, row)) is
-  // taken back for it, and the shown rows no new row takes go to the spares.
+  // taken back for it, and the shown rows no new row takes go to the spares (at most
+  // kMostAlignedSpares stay).
   void alignRows(int count, const std::function<bool(int, int)>& takes,
                  const std::function<bool(int, int)>& unchanged,
                  const std::function<RoleValues(int)>& roles,

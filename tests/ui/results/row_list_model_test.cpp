@@ -190,6 +190,12 @@ TEST_F(ShownRows, AlignedRowsLendTheirLeftoversToTheSparesAndTakeThemBack) {
   EXPECT_EQ(aligned.rowCount(), 4);  // both spares taken back
   EXPECT_EQ(inserted.count(), 1);    // only the chip before the slider is made
   EXPECT_EQ(removed.count(), 0);
+
+  // Rows of ever new kinds leave at most kMostAlignedSpares spares.
+  for (char kind = 'd'; kind < 'd' + 2 * RowListModel::kMostAlignedSpares; ++kind)
+    align({{QString(QChar(kind)) + "1", 1}});
+  EXPECT_EQ(aligned.count(), 1);
+  EXPECT_EQ(aligned.rowCount(), 1 + RowListModel::kMostAlignedSpares);
 }
 
 }  // namespace
