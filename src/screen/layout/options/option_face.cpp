@@ -206,45 +206,50 @@ OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translato
   return face;
 }
 
-bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
-  const OptionRow& was = *shown.source;
-  const OptionRow& now = *fresh.source;
-  const auto isChip = [](Control c) { return c == Control::chip || c == Control::infoChip; };
-  if (isChip(was.control) && isChip(now.control)) return true;
-  if (was.control != now.control) return false;
-  switch (now.control) {
+namespace {
+
+// What a row's delegate was made for: its control, a slider's bounds and, where known, the row.
+struct MadeFor {
+  QString control;
+  double from = 0;
+  double to = 0;
+  double stepSize = 0;
+  const OptionRow* source = nullptr;  // unknown for a spare row
+};
+
+bool delegateTakes(const MadeFor& was, const OptionFace& fresh) {
+  const QString now = controlName(fresh.source->control);
+  const auto isChip = [](const QString& name) {
+    return name == controlName(Control::chip) || name == controlName(Control::infoChip);
+  };
+  if (isChip(was.control) && isChip(now)) return true;
+  if (was.control != now) return false;
+  switch (fresh.source->control) {
     case Control::slider:
-      return shown.slider.from == fresh.slider.from && shown.slider.to == fresh.slider.to &&
-             shown.slider.stepSize == fresh.slider.stepSize;
+      return was.from == fresh.slider.from && was.to == fresh.slider.to &&
+             was.stepSize == fresh.slider.stepSize;
     case Control::field:
     case Control::dropDown:
-      return &was == &now;
+      return was.source == fresh.source;
     default:
       return true;
   }
 }
 
+}  // namespace
+
+bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
+  return delegateTakes({controlName(shown.source->control), shown.slider.from, shown.slider.to,
+                        shown.slider.stepSize, shown.source},
+                       fresh);
+}
+
 bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh) {
-  const QString was = spare.value(0).toString();
-  const Control now = fresh.source->control;
-  const auto isChip = [](const QString& name) {
-    return name == controlName(Control::chip) || name == controlName(Control::infoChip);
-  };
-  if (isChip(was) && isChip(controlName(now))) return true;
-  if (was != controlName(now)) return false;
-  switch (now) {
-    case Control::slider: {
-      const QVariantMap row = spare.value(1).toMap();
-      return row.value(QStringLiteral("from")) == fresh.slider.from &&
-             row.value(QStringLiteral("to")) == fresh.slider.to &&
-             row.value(QStringLiteral("stepSize")) == fresh.slider.stepSize;
-    }
-    case Control::field:
-    case Control::dropDown:
-      return false;
-    default:
-      return true;
-  }
+  const QVariantMap row = spare.value(1).toMap();
+  return delegateTakes({spare.value(0).toString(), row.value(QStringLiteral("from")).toDouble(),
+                        row.value(QStringLiteral("to")).toDouble(),
+                        row.value(QStringLiteral("stepSize")).toDouble()},
+                       fresh);
 }
 
 QVariantMap faceMap(const OptionFace& face) {
