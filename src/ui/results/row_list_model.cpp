@@ -13,8 +13,9 @@ QVariant RowListModel::value(int index, const QByteArray& role) const {
   return row(index).value(column);
 }
 
-void RowListModel::keepSpareRows() {
+void RowListModel::keepSpareRows(std::function<bool(const RoleValues&)> keeps) {
   keepsSpares_ = true;
+  keepsSpare_ = std::move(keeps);
 }
 
 void RowListModel::replaceRows(std::vector<RoleValues> rows) {
@@ -75,85 +76,113 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
       return;
     }
   }
-  // The rows the view has: the shown ones, then (where kept and a spare can be taken back) the
-  // spares. `spares` copies them: the walk below moves the view's rows.
+  // The longest sequence of (shown row, new row) pairs in order whose delegate takes the new row:
+  // longest[i][j] is its length over the shown rows from i and the new rows from j.
   const int shown = count();
-  const std::vector<RoleValues> spares =
-      keepsSpares_ && spareTakes ? std::vector<RoleValues>(rows_.begin() + shown, rows_.end())
-                                 : std::vector<RoleValues>();
-  const int view = shown + static_cast<int>(spares.size());
-  const auto viewTakes = [&](int was, int now) {
-    return was < shown ? takes(was, now)
-                       : spareTakes(spares[static_cast<std::size_t>(was - shown)], now);
-  };
-  // The longest sequence of (view row, new row) pairs in order whose delegate takes the new row:
-  // longest[i][j] is its length over the view rows from i and the new rows from j.
   const auto cell = [wanted](int i, int j) {
     return static_cast<std::size_t>(i) * static_cast<std::size_t>(wanted + 1) +
            static_cast<std::size_t>(j);
   };
-  std::vector<int> longest(static_cast<std::size_t>(view + 1) *
+  std::vector<int> longest(static_cast<std::size_t>(shown + 1) *
                            static_cast<std::size_t>(wanted + 1));
-  for (int i = view - 1; i >= 0; --i)
+  for (int i = shown - 1; i >= 0; --i)
     for (int j = wanted - 1; j >= 0; --j)
-      longest[cell(i, j)] = viewTakes(i, j)
+      longest[cell(i, j)] = takes(i, j)
                                 ? longest[cell(i + 1, j + 1)] + 1
                                 : std::max(longest[cell(i + 1, j)], longest[cell(i, j + 1)]);
 
-  // Walks both lists: a paired row changes in place, each run of view rows between pairs goes
-  // (to the spares where they are kept) and each run of new rows between pairs comes in one step;
-  // `at` is where the walk stands in the list as it is now. The rows in use stay the first ones.
+  // Walks both lists: a paired row changes in place, each run of shown rows between pairs goes
+  // (to the spares where they are kept) and each run of new rows between pairs comes in, each in
+  // a spare that can show it where there is one; `at` is where the walk stands in the list as it
+  // is now. The rows in use stay the first ones.
   const auto pairs = [&](int was, int now) {
-    return was < view && now < wanted && viewTakes(was, now) &&
+    return was < shown && now < wanted && takes(was, now) &&
            longest[cell(was, now)] == longest[cell(was + 1, now + 1)] + 1;
   };
   const auto goes = [&](int was, int now) {
-    return was < view && !pairs(was, now) &&
+    return was < shown && !pairs(was, now) &&
            (now >= wanted || longest[cell(was + 1, now)] >= longest[cell(was, now + 1)]);
   };
   int at = 0;
   int i = 0;
   int j = 0;
-  while (i < view || j < wanted) {
+  while (i < shown || j < wanted) {
     if (pairs(i, j)) {
-      if (i >= shown) {
-        ++inUse_;  // the spare at `at`, the first one, is in use again
-        setRow(at, roles(j), {spareRole()});
-      } else if (!unchanged(i, j)) {
-        setRow(at, roles(j));
-      }
+      if (!unchanged(i, j)) setRow(at, roles(j));
       ++i, ++j, ++at;
       continue;
     }
     int until = i;
     while (goes(until, j)) ++until;
     if (until > i) {
-      const int spared = std::max(0, std::min(until, shown) - i);
-      if (keepsSpares_) {
-        moveToSpares(at, until - i, spared);
-      } else {
-        beginRemoveRows({}, at, at + until - i - 1);
-        rows_.erase(rows_.begin() + at, rows_.begin() + at + (until - i));
-        inUse_ -= spared;
-        endRemoveRows();
-      }
+      retireRows(at, until - i);
       i = until;
       continue;
     }
     until = j;
     while (until < wanted && !pairs(i, until) && !goes(i, until)) ++until;
-    beginInsertRows({}, at, at + until - j - 1);
-    for (; j < until; ++j, ++at, ++inUse_) rows_.insert(rows_.begin() + at, roles(j));
-    endInsertRows();
+    while (j < until) {
+      if (takeSpare(at, j, roles, spareTakes)) {
+        ++j, ++at;
+        continue;
+      }
+      int made = j + 1;
+      while (made < until && findSpare(made, spareTakes) < 0) ++made;
+      beginInsertRows({}, at, at + made - j - 1);
+      for (; j < made; ++j, ++at, ++inUse_) rows_.insert(rows_.begin() + at, roles(j));
+      endInsertRows();
+    }
   }
-  // Spares nothing took back stay after the rows in use. Rows of many kinds would pile up there
-  // over many characters: those beyond kMostAlignedSpares go.
+  // Spares nothing took back stay after the rows in use, the oldest first. Rows of many kinds
+  // would pile up there over many characters: the oldest beyond kMostAlignedSpares go.
   if (const int extra = rowCount() - count() - kMostAlignedSpares; extra > 0) {
-    beginRemoveRows({}, rowCount() - extra, rowCount() - 1);
-    rows_.resize(rows_.size() - static_cast<std::size_t>(extra));
+    beginRemoveRows({}, count(), count() + extra - 1);
+    rows_.erase(rows_.begin() + count(), rows_.begin() + count() + extra);
     endRemoveRows();
   }
   if (count() != shown) emit countChanged();
+}
+
+void RowListModel::retireRows(int from, int n) {
+  if (!keepsSpares_) {
+    beginRemoveRows({}, from, from + n - 1);
+    rows_.erase(rows_.begin() + from, rows_.begin() + from + n);
+    inUse_ -= n;
+    endRemoveRows();
+    return;
+  }
+  for (int k = 0; k < n; ++k) {
+    if (!keepsSpare_ || keepsSpare_(rows_[static_cast<std::size_t>(from)])) {
+      moveToSpares(from, 1, 1);
+    } else {
+      beginRemoveRows({}, from, from);
+      rows_.erase(rows_.begin() + from);
+      --inUse_;
+      endRemoveRows();
+    }
+  }
+}
+
+int RowListModel::findSpare(int now,
+                            const std::function<bool(const RoleValues&, int)>& spareTakes) const {
+  if (!keepsSpares_ || !spareTakes) return -1;
+  for (int spare = count(); spare < rowCount(); ++spare)
+    if (spareTakes(rows_[static_cast<std::size_t>(spare)], now)) return spare;
+  return -1;
+}
+
+bool RowListModel::takeSpare(int at, int now, const std::function<RoleValues(int)>& roles,
+                             const std::function<bool(const RoleValues&, int)>& spareTakes) {
+  const int spare = findSpare(now, spareTakes);
+  if (spare < 0) return false;
+  if (spare != at) {
+    beginMoveRows({}, spare, spare, {}, at);
+    std::rotate(rows_.begin() + at, rows_.begin() + spare, rows_.begin() + spare + 1);
+    endMoveRows();
+  }
+  ++inUse_;
+  setRow(at, roles(now), {spareRole()});
+  return true;
 }
 
 void RowListModel::moveToSpares(int from, int n, int spared) {

@@ -32,8 +32,9 @@ class RowListModel : public QAbstractListModel {
   // Rows taken off the end from now on stay with the view as spare rows: each keeps its delegate,
   // which hides while its role "spare" is true, and the next rows the list gains show in them. A
   // list whose length changes with the character keeps its delegates this way instead of
-  // destroying and making them again. count() and row() see only the rows in use.
-  void keepSpareRows();
+  // destroying and making them again. count() and row() see only the rows in use. Where `keeps`
+  // is given, an aligned row it does not keep (one no spareTakes would take back) is removed.
+  void keepSpareRows(std::function<bool(const RoleValues&)> keeps = {});
   static constexpr int kMostAlignedSpares = 8;
 
   void replaceRows(std::vector<RoleValues> rows);
@@ -46,9 +47,9 @@ class RowListModel : public QAbstractListModel {
   // `row`. The most delegates are kept, in order, each told only the roles that differ (none when
   // unchanged(shown, row)); the shown rows they cannot take are removed and the new rows left over
   // inserted, so a delegate is made with its own row's values from the start. Where spare rows
-  // are kept, a spare whose delegate can show new row `row` (spareTakes(its values, row)) is
-  // taken back for it, and the shown rows no new row takes go to the spares (at most
-  // kMostAlignedSpares stay).
+  // are kept, the shown rows no new row takes go to the spares, and a new row left over is shown
+  // in a spare whose delegate can show it (spareTakes(its values, row)), moved into its place,
+  // before any delegate is made; at most kMostAlignedSpares spares stay, the newest.
   void alignRows(int count, const std::function<bool(int, int)>& takes,
                  const std::function<bool(int, int)>& unchanged,
                  const std::function<RoleValues(int)>& roles,
@@ -67,6 +68,13 @@ class RowListModel : public QAbstractListModel {
   // Sets the row count to `wanted`, by removing rows or inserting roles(i) at the end, or where
   // spare rows are kept by lending rows to the spares and taking them back.
   void resizeRows(int wanted, const std::function<RoleValues(int)>& roles);
+  // The shown rows [from, from + n) no new row takes: to the spares, or removed.
+  void retireRows(int from, int n);
+  // The first spare whose delegate can show new row `now`, or -1.
+  int findSpare(int now, const std::function<bool(const RoleValues&, int)>& spareTakes) const;
+  // Moves such a spare to `at` and shows row `now` in it; false where there is none.
+  bool takeSpare(int at, int now, const std::function<RoleValues(int)>& roles,
+                 const std::function<bool(const RoleValues&, int)>& spareTakes);
   // Moves rows [from, from + n) to the end of the view's rows; `spared` of them were in use.
   void moveToSpares(int from, int n, int spared);
   int spareRole() const { return Qt::UserRole + static_cast<int>(roleNames_.size()); }
@@ -76,6 +84,7 @@ class RowListModel : public QAbstractListModel {
   std::vector<RoleValues> rows_;
   int inUse_ = 0;
   bool keepsSpares_ = false;
+  std::function<bool(const RoleValues&)> keepsSpare_;
 };
 
 // A list of one role, `modelData` (as a delegate of a plain list reads its entry), holding each

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/tables/characters.h"
 #include "frame_harness.h"
 #include "qstring_print.h"
 #include "screen/handlers/frame_controls.h"
@@ -215,6 +216,49 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
                    option(0, rowOf(character, QStringLiteral("use Nahida")))->childItems().value(0),
                    "checked")
                    .toBool());
+}
+
+// Switching through every character hands the kept delegates rows of other ranges and other
+// numbers of choices: each slider shows its own row's range and value (never one clamped by the
+// range it had) and each row of choices as many chips as it has choices, with their texts.
+TEST_F(OptionsPanelQml, AfterEverySwitchEachSliderAndChoiceShowsItsOwnRow) {
+  show(1600, 2400);
+  click(findIn(tile(3), QStringLiteral("tileHeader")));
+  int sliders = 0;
+  int choiceRows = 0;
+  for (const CharacterRow& character : characterTable) {
+    select(character.key);
+    for (int t = 0; t < 6; ++t) {
+      options::OptionTileModel* model = harness->app.options()->tile(t);
+      if (!findIn(tile(t), QStringLiteral("tileRows"))->isVisible()) continue;
+      for (int r = 0; r < model->rows()->count(); ++r) {
+        const QString control = model->rows()->value(r, "control").toString();
+        const QVariantMap row = model->rows()->value(r, "row").toMap();
+        const std::string where =
+            std::string(character.key) + " tile " + std::to_string(t) + " row " + std::to_string(r);
+        if (control == QStringLiteral("slider")) {
+          QQuickItem* slider = findIn(option(t, r), QStringLiteral("slider"));
+          ASSERT_NE(slider, nullptr) << where;
+          EXPECT_EQ(slider->property("from"), row.value("from")) << where;
+          EXPECT_EQ(slider->property("to"), row.value("to")) << where;
+          EXPECT_EQ(slider->property("value").toDouble(), row.value("value").toDouble()) << where;
+          ++sliders;
+        } else if (control == QStringLiteral("choices")) {
+          const QVariantList choices = row.value("choices").toList();
+          for (int c = 0; c < choices.size(); ++c) {
+            QQuickItem* chip = findIn(option(t, r), QStringLiteral("choice%1").arg(c));
+            ASSERT_NE(chip, nullptr) << where;
+            EXPECT_EQ(chip->property("text"), choices[c].toMap().value("text")) << where;
+          }
+          EXPECT_EQ(findIn(option(t, r), QStringLiteral("choice%1").arg(choices.size())), nullptr)
+              << where;
+          ++choiceRows;
+        }
+      }
+    }
+  }
+  EXPECT_GE(sliders, 8);
+  EXPECT_GE(choiceRows, 5);
 }
 
 TEST_F(OptionsPanelQml, Screenshots) {

@@ -150,12 +150,13 @@ TEST_F(ShownRows, AlignedRowsKeepTheMostDelegatesOfTheirKind) {
   }
 }
 
-// Aligned rows where spare rows are kept (kinds by first letter: c chips, s sliders): the shown
-// rows no new row takes go to the spares, after the rows in use, and a spare of the right kind is
-// taken back before any delegate is made; views see a consistent model throughout.
+// Aligned rows where spare rows are kept (kinds by first letter: c chips, s sliders, f fields,
+// which are never kept): the shown rows no new row takes go to the spares, after the rows in use,
+// and a spare of the right kind is moved into place for a new row before any delegate is made;
+// views see a consistent model throughout.
 TEST_F(ShownRows, AlignedRowsLendTheirLeftoversToTheSparesAndTakeThemBack) {
   RowListModel aligned{{"text", "value"}};
-  aligned.keepSpareRows();
+  aligned.keepSpareRows([](const RoleValues& row) { return row.value(0).toString()[0] != 'f'; });
   QAbstractItemModelTester tester(&aligned,
                                   QAbstractItemModelTester::FailureReportingMode::Warning);
   const int spare = aligned.roleNames().key("spare");
@@ -174,28 +175,41 @@ TEST_F(ShownRows, AlignedRowsLendTheirLeftoversToTheSparesAndTakeThemBack) {
     for (int i = 0; i < aligned.count(); ++i)
       EXPECT_EQ(aligned.row(i), toRoles(fresh[at(i)])) << "row " << i;
   };
-  align({{"c1", 1}, {"s1", 2}, {"c2", 3}});
+  align({{"c1", 1}, {"s1", 2}, {"f1", 0}, {"c2", 3}});
   QSignalSpy removed(&aligned, &QAbstractItemModel::rowsRemoved);
   QSignalSpy inserted(&aligned, &QAbstractItemModel::rowsInserted);
+  QSignalSpy moved(&aligned, &QAbstractItemModel::rowsMoved);
 
   align({{"s1", 5}});
   EXPECT_EQ(aligned.count(), 1);
-  ASSERT_EQ(aligned.rowCount(), 3);
+  ASSERT_EQ(aligned.rowCount(), 3);  // the field is gone, both chips are spares
+  EXPECT_EQ(removed.count(), 1);
   EXPECT_FALSE(aligned.data(aligned.index(0), spare).toBool());
   EXPECT_TRUE(aligned.data(aligned.index(1), spare).toBool());
   EXPECT_TRUE(aligned.data(aligned.index(2), spare).toBool());
 
+  // The chip before the slider takes a spare moved up into its place, the next one the other
+  // spare; only the last chip is made.
+  removed.clear();
+  moved.clear();
   align({{"c3", 1}, {"s1", 5}, {"c4", 1}, {"c5", 1}});
   EXPECT_EQ(aligned.count(), 4);
-  EXPECT_EQ(aligned.rowCount(), 4);  // both spares taken back
-  EXPECT_EQ(inserted.count(), 1);    // only the chip before the slider is made
+  EXPECT_EQ(aligned.rowCount(), 4);
+  EXPECT_EQ(moved.count(), 1);
+  EXPECT_EQ(inserted.count(), 1);
   EXPECT_EQ(removed.count(), 0);
 
-  // Rows of ever new kinds leave at most kMostAlignedSpares spares.
-  for (char kind = 'd'; kind < 'd' + 2 * RowListModel::kMostAlignedSpares; ++kind)
+  // Rows of ever new kinds leave at most kMostAlignedSpares spares, the newest: the kinds seen
+  // last are taken back without a delegate being made.
+  for (char kind = 'g'; kind < 'g' + 2 * RowListModel::kMostAlignedSpares; ++kind)
     align({{QString(QChar(kind)) + "1", 1}});
   EXPECT_EQ(aligned.count(), 1);
   EXPECT_EQ(aligned.rowCount(), 1 + RowListModel::kMostAlignedSpares);
+  inserted.clear();
+  align({{QString(QChar('g' + 2 * RowListModel::kMostAlignedSpares - 2)) + "2", 1}});
+  EXPECT_EQ(inserted.count(), 0);
+  align({{"g2", 1}});
+  EXPECT_EQ(inserted.count(), 1);
 }
 
 }  // namespace

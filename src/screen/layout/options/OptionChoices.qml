@@ -1,8 +1,9 @@
 import QtQuick
+import Lumvarro
 
 // A row of choice chips, numbered or labelled, wrapping onto further lines when they do not fit;
-// each reports its own handler's name. The chips are made once for as many choices as the row
-// has: new choices of the same number (another selection, another language) change them in place.
+// each reports its own handler's name. The chips change in place with new choices (another
+// selection, another language, another character); only chips added or removed are made or go.
 Flow {
     id: row
 
@@ -14,18 +15,20 @@ Flow {
     spacing: 4
 
     Repeater {
-        model: row.choices.length
+        model: EntryRows {
+            values: row.choices
+        }
 
         OptionChip {
+            required property var modelData
             required property int index
-            readonly property var choice: row.choices[index]
 
             objectName: "choice" + index
-            text: choice.text
-            tooltip: choice.tooltip
-            selected: choice.selected
+            text: modelData.text
+            tooltip: modelData.tooltip
+            selected: modelData.selected
             color: row.color
-            onClicked: row.chosen(choice.handler)
+            onClicked: row.chosen(modelData.handler)
         }
     }
 }

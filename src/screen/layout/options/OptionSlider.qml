@@ -2,7 +2,8 @@ import QtQuick
 import Lumvarro
 
 // A slider row of an options tile: the selectable caption, then the slider, centred. The slider
-// gives up width first (down to 120); only then is the row scaled down as a whole.
+// gives up width first (down to 120); only then is the row scaled down as a whole. It takes a row of
+// any range in place.
 ScaleDownBox {
     id: box
 
@@ -25,6 +26,8 @@ ScaleDownBox {
             font.pixelSize: 14
         }
         ThemedSlider {
+            id: slider
+
             objectName: "slider"
             width: Math.max(120, Math.min(220, box.width - caption.implicitWidth - 8))
             anchors.verticalCenter: parent.verticalCenter
@@ -33,7 +36,9 @@ ScaleDownBox {
             from: box.row.from
             to: box.row.to
             stepSize: box.row.stepSize
-            value: box.row.value
+            // Read again whenever the range moves: a row of another range may reach the slider
+            // before its new bounds, and the slider would keep the value clamped to the old ones.
+            value: slider.from, slider.to, box.row.value
             onMoved: box.moved(box.row.handler, value)
         }
     }

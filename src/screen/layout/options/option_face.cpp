@@ -208,12 +208,9 @@ OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translato
 
 namespace {
 
-// What a row's delegate was made for: its control, a slider's bounds and, where known, the row.
+// What a row's delegate was made for: its control and, where known, the row.
 struct MadeFor {
   QString control;
-  double from = 0;
-  double to = 0;
-  double stepSize = 0;
   const OptionRow* source = nullptr;  // unknown for a spare row
 };
 
@@ -225,9 +222,6 @@ bool delegateTakes(const MadeFor& was, const OptionFace& fresh) {
   if (isChip(was.control) && isChip(now)) return true;
   if (was.control != now) return false;
   switch (fresh.source->control) {
-    case Control::slider:
-      return was.from == fresh.slider.from && was.to == fresh.slider.to &&
-             was.stepSize == fresh.slider.stepSize;
     case Control::field:
     case Control::dropDown:
       return was.source == fresh.source;
@@ -239,17 +233,16 @@ bool delegateTakes(const MadeFor& was, const OptionFace& fresh) {
 }  // namespace
 
 bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
-  return delegateTakes({controlName(shown.source->control), shown.slider.from, shown.slider.to,
-                        shown.slider.stepSize, shown.source},
-                       fresh);
+  return delegateTakes({controlName(shown.source->control), shown.source}, fresh);
 }
 
 bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh) {
-  const QVariantMap row = spare.value(1).toMap();
-  return delegateTakes({spare.value(0).toString(), row.value(QStringLiteral("from")).toDouble(),
-                        row.value(QStringLiteral("to")).toDouble(),
-                        row.value(QStringLiteral("stepSize")).toDouble()},
-                       fresh);
+  return delegateTakes({spare.value(0).toString()}, fresh);
+}
+
+bool keptAsSpare(const results::RoleValues& row) {
+  const QString control = row.value(0).toString();
+  return control != controlName(Control::field) && control != controlName(Control::dropDown);
 }
 
 QVariantMap faceMap(const OptionFace& face) {

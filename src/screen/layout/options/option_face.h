@@ -46,14 +46,17 @@ QString labelText(const Label& label, const BuildState& s, const Translator& tr,
 
 OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translator& tr,
                       const TextControllers& texts);
-// Whether the delegate showing `shown` can take `fresh` in place: the same control, and where the
-// control's values bound one another (a slider's range, a field's length and pattern, a
-// drop-down's items) the same bounds. Else the row's delegate is made anew, with the new values
-// from the start.
+// Whether the delegate showing `shown` can take `fresh` in place: the same control (any chip for a
+// chip; a slider of any range), and for a field or a drop-down, whose values bound one another
+// (a field's length and pattern, a drop-down's items), the same row. Else the row's delegate is
+// made anew, with the new values from the start.
 bool takesInPlace(const OptionFace& shown, const OptionFace& fresh);
 // The same for a spare row's delegate, known by the roles it last showed (toRoles): a field or a
 // drop-down is never handed another row's values.
 bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh);
+// Whether a row leaving the list is worth keeping as a spare: not a field or a drop-down, whose
+// spare no row would take.
+bool keptAsSpare(const results::RoleValues& row);
 QVariantMap faceMap(const OptionFace& face);
 // The control's name for QML: "chip", "infoChip", "choices", "slider", "dropDown", "field",
 // "checkBox", "heading", "gap".

@@ -32,7 +32,7 @@ OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home
                                  HandlerRegistry& handlers, QObject* parent)
     : QObject(parent), def_(def), home_(home), handlers_(handlers) {
   // Rows come and go with the character: their delegates are kept for the next.
-  rows_.keepSpareRows();
+  rows_.keepSpareRows(&keptAsSpare);
 }
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
