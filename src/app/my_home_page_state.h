@@ -32,6 +32,7 @@ class MyHomePageState : public QObject {
   Q_PROPERTY(QString labelText READ labelText NOTIFY redrawn)
   Q_PROPERTY(int dmgScale READ dmgScale NOTIFY redrawn)
   Q_PROPERTY(int statScale READ statScale NOTIFY redrawn)
+  Q_PROPERTY(int sweepingRedraws READ sweepingRedraws NOTIFY redrawn)
   Q_PROPERTY(MessageHost* messages READ messages CONSTANT)
   Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
  public:
@@ -77,6 +78,9 @@ class MyHomePageState : public QObject {
   int statScale() const { return statScale_; }
   bool redrawPending() const { return redrawPending_; }
   int redrawCount() const { return redrawCount_; }
+  // How many redraws showed another character or another language: each changes most of the
+  // window.
+  int sweepingRedraws() const { return sweepingRedraws_; }
 
   // The main window's width. A change refreshes at once the view models that depend on it; it is
   // no redraw.
@@ -122,6 +126,8 @@ class MyHomePageState : public QObject {
   int statScale_ = 10;
   bool redrawPending_ = false;
   int redrawCount_ = 0;
+  int sweepingRedraws_ = 0;
+  std::string shownCharacter_;  // the character of the last redraw
   qreal windowWidth_ = 0;
 };
 

@@ -134,4 +134,10 @@ ApplicationWindow {
             window.app.closeDialogs(window)
         }
     }
+    // Over everything, popups included: another character or language repaints the whole window.
+    FullRepaint {
+        parent: window.Overlay.overlay
+        anchors.fill: parent
+        generation: window.app.home.sweepingRedraws
+    }
 }
