@@ -153,7 +153,7 @@ void RowListModel::retireRows(int from, int n) {
   }
   for (int k = 0; k < n; ++k) {
     if (!keepsSpare_ || keepsSpare_(rows_[static_cast<std::size_t>(from)])) {
-      moveToSpares(from, 1, 1);
+      moveToSpares(from);
     } else {
       beginRemoveRows({}, from, from);
       rows_.erase(rows_.begin() + from);
@@ -185,17 +185,17 @@ bool RowListModel::takeSpare(int at, int now, const std::function<RoleValues(int
   return true;
 }
 
-void RowListModel::moveToSpares(int from, int n, int spared) {
+void RowListModel::moveToSpares(int from) {
   const int end = rowCount();
-  if (from + n < end) {
-    beginMoveRows({}, from, from + n - 1, {}, end);
-    std::rotate(rows_.begin() + from, rows_.begin() + from + n, rows_.end());
-    inUse_ -= spared;
+  if (from + 1 < end) {
+    beginMoveRows({}, from, from, {}, end);
+    std::rotate(rows_.begin() + from, rows_.begin() + from + 1, rows_.end());
+    --inUse_;
     endMoveRows();
   } else {
-    inUse_ -= spared;
+    --inUse_;
   }
-  if (spared > 0) emit dataChanged(index(end - n), index(end - n + spared - 1), {spareRole()});
+  emit dataChanged(index(end - 1), index(end - 1), {spareRole()});
 }
 
 void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {

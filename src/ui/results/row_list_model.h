@@ -75,8 +75,8 @@ class RowListModel : public QAbstractListModel {
   // Moves such a spare to `at` and shows row `now` in it; false where there is none.
   bool takeSpare(int at, int now, const std::function<RoleValues(int)>& roles,
                  const std::function<bool(const RoleValues&, int)>& spareTakes);
-  // Moves rows [from, from + n) to the end of the view's rows; `spared` of them were in use.
-  void moveToSpares(int from, int n, int spared);
+  // Moves row `from`, in use, to the end of the view's rows, a spare.
+  void moveToSpares(int from);
   int spareRole() const { return Qt::UserRole + static_cast<int>(roleNames_.size()); }
 
   QList<QByteArray> roleNames_;
