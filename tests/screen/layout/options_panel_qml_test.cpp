@@ -280,6 +280,24 @@ TEST_F(OptionsPanelQml, Screenshots) {
   }
 }
 
+// A chip with room for its label shows it on one line, also where its last letter reaches past
+// its advance (the "K" of "ATK" once wrapped alone onto a second line).
+TEST_F(OptionsPanelQml, ChipsWithRoomKeepTheirLabelOnOneLine) {
+  show(1600);
+  click(findIn(tile(4), QStringLiteral("tileHeader")));
+  int labels = 0;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("label") && item->isVisible()) {
+      EXPECT_EQ(item->property("lineCount").toInt(), 1)
+          << item->property("text").toString().toStdString();
+      ++labels;
+    }
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(tile(4));
+  EXPECT_GE(labels, 8);
+}
+
 // Chips whose labels wrap in a narrow window keep one width: the test main fails on the binding
 // loop a chip measured by its wrapping label would report.
 TEST_F(OptionsPanelQml, NarrowWindowsLayTheChipsOutWithoutABindingLoop) {

@@ -13,9 +13,11 @@ AbstractButton {
     property color color: "#2196f3"
 
     // The label's one-line width, measured apart from the label: the label's own implicit width
-    // moves while its width makes it wrap, which would feed back into the chip's width.
-    implicitWidth: Math.ceil(oneLine.advanceWidth) + leftPadding + rightPadding
-                   + (selected ? mark.width + 4 : 0)
+    // moves while its width makes it wrap, which would feed back into the chip's width. A last
+    // letter that reaches past its advance (the leg of a "K") counts, or the label would wrap it.
+    implicitWidth: Math.ceil(Math.max(oneLine.advanceWidth,
+                                      oneLine.boundingRect.x + oneLine.boundingRect.width))
+                   + leftPadding + rightPadding + (selected ? mark.width + 4 : 0)
     implicitHeight: Math.max(32, label.implicitHeight + topPadding + bottomPadding)
     leftPadding: 10
     rightPadding: 10
