@@ -83,10 +83,7 @@ void MyHomePageState::redraw() {
     changed |= ViewSource::build;
   }
   buildcalc::buildcalc(state_);
-  if (state_.character != shownCharacter_ || changed.testFlag(ViewSource::language)) {
-    shownCharacter_ = state_.character;
-    ++sweepingRedraws_;
-  }
+  if (changed.testFlag(ViewSource::language)) ++sweepingRedraws_;
   if (probe_) probe_->refreshStarted();
   refreshViewModels(changed);
   if (probe_) probe_->refreshFinished();

@@ -78,8 +78,7 @@ class MyHomePageState : public QObject {
   int statScale() const { return statScale_; }
   bool redrawPending() const { return redrawPending_; }
   int redrawCount() const { return redrawCount_; }
-  // How many redraws showed another character or another language: each changes most of the
-  // window.
+  // How many redraws showed another language: each changes nearly every text of the window.
   int sweepingRedraws() const { return sweepingRedraws_; }
 
   // The main window's width. A change refreshes at once the view models that depend on it; it is
@@ -127,7 +126,6 @@ class MyHomePageState : public QObject {
   bool redrawPending_ = false;
   int redrawCount_ = 0;
   int sweepingRedraws_ = 0;
-  std::string shownCharacter_;  // the character of the last redraw
   qreal windowWidth_ = 0;
 };
 

@@ -134,26 +134,24 @@ TEST_F(ViewModelRefresh, TheProbeSeesEachRefreshStartAndEnd) {
   EXPECT_EQ(probe.calls, QStringList({"start", "end"}));
 }
 
-// Another character or another language changes most of the window: such redraws are counted
-// (the window repaints itself whole for them); a change of level or theme is not.
-TEST_F(ViewModelRefresh, RedrawsOfAnotherCharacterOrLanguageAreCountedAsSweeping) {
+// Another language changes nearly every text of the window: such redraws are counted (the window
+// repaints itself whole for them); a change of level or of character is not.
+TEST_F(ViewModelRefresh, RedrawsOfAnotherLanguageAreCountedAsSweeping) {
   const int before = fixture.home.sweepingRedraws();
   fixture.home.change([&] { fixture.home.state().level = 42; });
   testing::HomeFixture::nextFrame();
-  EXPECT_EQ(fixture.home.sweepingRedraws(), before);
-
   // The character follows the theme.
   fixture.theme.setThemeId((fixture.theme.themeId() + 1) % 26);
   testing::HomeFixture::nextFrame();
-  EXPECT_EQ(fixture.home.sweepingRedraws(), before + 1);
+  EXPECT_EQ(fixture.home.sweepingRedraws(), before);
 
   fixture.translator.setLanguage(QStringLiteral("ja"));
   testing::HomeFixture::nextFrame();
-  EXPECT_EQ(fixture.home.sweepingRedraws(), before + 2);
+  EXPECT_EQ(fixture.home.sweepingRedraws(), before + 1);
 
   fixture.home.change([&] { fixture.home.state().level = 50; });
   testing::HomeFixture::nextFrame();
-  EXPECT_EQ(fixture.home.sweepingRedraws(), before + 2);
+  EXPECT_EQ(fixture.home.sweepingRedraws(), before + 1);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ ApplicationWindow {
             window.app.closeDialogs(window)
         }
     }
-    // Over everything, popups included: another character or language repaints the whole window.
+    // Over everything, popups included: another language repaints the whole window.
     FullRepaint {
         parent: window.Overlay.overlay
         anchors.fill: parent
