@@ -16,8 +16,10 @@ class RedrawSignals : public ::testing::Test {
  protected:
   RedrawSignals() {
     // Offline, the start-up version check fails and relabels the drawer once: that passes first.
+    // It fails at once, but a test run sharing two cores with the sanitizer build may take
+    // seconds to get there.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return harness.app.record()->notices()->versionCheckFailed(); }, 3000));
+        [&] { return harness.app.record()->notices()->versionCheckFailed(); }, 20000));
     settle();
   }
 
