@@ -40,14 +40,26 @@ QSGNode* FullRepaint::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     delete node;
     return nullptr;
   }
-  auto* area = static_cast<AreaNode*>(node);
-  if (!area) area = new AreaNode;
-  area->area = boundingRect();
-  if (painted_ != generation_) {
-    painted_ = generation_;
-    area->markDirty(QSGNode::DirtyMaterial);
+  if (!node) node = new QSGNode;
+  auto* area = static_cast<AreaNode*>(node->firstChild());
+  if (area && painted_ != generation_) {
+    // Removing the old node puts its area, the whole window, in the frame's region before the
+    // nodes of the texts that changed are removed in turn: each of theirs then falls inside it
+    // at once, where a region of many small rectangles costs a search per rectangle added.
+    node->removeChildNode(area);
+    delete area;
+    area = nullptr;
   }
-  return area;
+  if (!area) {
+    area = new AreaNode;
+    node->appendChildNode(area);
+  }
+  painted_ = generation_;
+  if (area->area != boundingRect()) {
+    area->area = boundingRect();
+    area->markDirty(QSGNode::DirtyGeometry);
+  }
+  return node;
 }
 
 }  // namespace lumvarro
