@@ -13,24 +13,15 @@ AbstractButton {
     property color color: "#2196f3"
 
     // The label's one-line width, measured apart from the label: the label's own implicit width
-    // moves while its width makes it wrap, which would feed back into the chip's width. A last
-    // letter that reaches past its advance (the leg of a "K") counts, or the label would wrap it.
-    implicitWidth: Math.ceil(Math.max(oneLine.advanceWidth,
-                                      oneLine.boundingRect.x + oneLine.boundingRect.width))
-                   + leftPadding + rightPadding + (selected ? mark.width + 4 : 0)
+    // moves while its width makes it wrap, which would feed back into the chip's width.
+    implicitWidth: Math.ceil(LabelWidths.oneLine(chip.text, label.font)) + leftPadding
+                   + rightPadding + (selected ? mark.width + 4 : 0)
     implicitHeight: Math.max(32, label.implicitHeight + topPadding + bottomPadding)
     leftPadding: 10
     rightPadding: 10
     topPadding: 6
     bottomPadding: 6
     hoverEnabled: true
-
-    TextMetrics {
-        id: oneLine
-
-        font: label.font
-        text: chip.text
-    }
 
     // A tooltip of its own, shown at once: the shared attached one, or a delayed one, would try
     // to open for a chip already removed from under the mouse. It is made while the pointer rests

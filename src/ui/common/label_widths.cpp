@@ -1,0 +1,48 @@
+#include "ui/common/label_widths.h"
+
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+
+namespace lumvarro {
+namespace {
+
+// Enough for every label of every language the app shows; past it the cache starts again.
+constexpr qsizetype kMostKept = 4096;
+
+qreal measure(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return 0;
+  qreal right = line.naturalTextWidth();
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+      right = std::max(right, positions[i].x() + raw.boundingRect(glyphs[i]).right());
+  }
+  return right;
+}
+
+}  // namespace
+
+qreal LabelWidths::oneLine(const QString& text, const QFont& font) {
+  static QHash<QString, qreal> measured;
+  const QString key = font.key() + QChar(0x1f) + text;
+  if (const auto found = measured.constFind(key); found != measured.cend()) return *found;
+  if (measured.size() >= kMostKept) measured.clear();
+  const qreal width = measure(text, font);
+  measured.insert(key, width);
+  return width;
+}
+
+}  // namespace lumvarro
