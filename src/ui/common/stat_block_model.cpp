@@ -14,10 +14,13 @@ StatBlockModel::StatBlockModel(QObject* parent)
 void StatBlockModel::update(const StatBlock& block) {
   results::showRows(legend_, block_.rows.legend, block.rows.legend);
   results::showRows(bars_, block_.rows.bars, block.rows.bars);
-  const bool same = block_.shown == block.shown && block_.summary == block.summary &&
-                    block_.summaryShown == block.summaryShown &&
-                    block_.rowsShown == block.rowsShown && block_.gapAfter == block.gapAfter;
-  block_ = block;
+  StatBlock shown = block;
+  if (!shown.summaryShown) shown.summary.clear();
+  const bool summarySame = block_.summary == shown.summary;
+  const bool same = block_.shown == shown.shown && block_.summaryShown == shown.summaryShown &&
+                    block_.rowsShown == shown.rowsShown && block_.gapAfter == shown.gapAfter;
+  block_ = std::move(shown);
+  if (!summarySame) emit summaryChanged();
   if (!same) emit changed();
 }
 

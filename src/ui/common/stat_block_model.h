@@ -29,7 +29,7 @@ class StatBlockModel : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Stat blocks are made by the panel view models.")
   Q_PROPERTY(bool shown READ shown NOTIFY changed)
-  Q_PROPERTY(QString summary READ summary NOTIFY changed)
+  Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
   Q_PROPERTY(bool summaryShown READ summaryShown NOTIFY changed)
   Q_PROPERTY(bool rowsShown READ rowsShown NOTIFY changed)
   Q_PROPERTY(int gapAfter READ gapAfter NOTIFY changed)
@@ -39,6 +39,8 @@ class StatBlockModel : public QObject {
   explicit StatBlockModel(QObject* parent = nullptr);
 
   bool shown() const { return block_.shown; }
+  // The summary line, empty while it is not shown: a hidden text laid out again with every value
+  // and language would cost as much as a shown one.
   QString summary() const { return block_.summary; }
   bool summaryShown() const { return block_.summaryShown; }
   bool rowsShown() const { return block_.rowsShown; }
@@ -51,7 +53,8 @@ class StatBlockModel : public QObject {
   void update(const StatBlock& block);
 
  signals:
-  void changed();
+  void summaryChanged();
+  void changed();  // whether the block, its summary and its rows are shown, and its gap
 
  private:
   StatBlock block_;  // as shown: the texts and flags, and the rows of the two lists

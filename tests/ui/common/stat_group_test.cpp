@@ -136,5 +136,33 @@ TEST(StatCardModel, RefreshUpdatesTheSameBlocksInPlace) {
   EXPECT_EQ(model.block(1)->bars()->value(1, "barWidth").toDouble(), 25.0 / 7);
 }
 
+TEST(StatBlockModel, AHiddenSummaryIsEmptyAndChangesNothingUntilShown) {
+  StatBlockModel model;
+  int summaries = 0;
+  int flags = 0;
+  QObject::connect(&model, &StatBlockModel::summaryChanged, [&summaries] { ++summaries; });
+  QObject::connect(&model, &StatBlockModel::changed, [&flags] { ++flags; });
+  StatBlock block;
+  block.summary = "Damage Bonus:35.0%";
+  model.update(block);
+  EXPECT_EQ(model.summary(), "Damage Bonus:35.0%");
+  block.summaryShown = false;
+  model.update(block);
+  EXPECT_EQ(model.summary(), "");
+  EXPECT_EQ(summaries, 2);
+  EXPECT_EQ(flags, 1);
+  block.summary = "伤害加成:35.0%";  // another language while hidden
+  model.update(block);
+  EXPECT_EQ(summaries, 2);
+  EXPECT_EQ(flags, 1);
+  block.summaryShown = true;
+  model.update(block);
+  EXPECT_EQ(model.summary(), "伤害加成:35.0%");
+  block.summary = "伤害加成:45.0%";  // a new figure changes the text alone
+  model.update(block);
+  EXPECT_EQ(summaries, 4);
+  EXPECT_EQ(flags, 2);
+}
+
 }  // namespace
 }  // namespace lumvarro::layout
