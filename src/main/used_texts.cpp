@@ -21,7 +21,7 @@ namespace lumvarro {
 std::vector<std::string_view> usedTexts() {
   std::vector<std::string_view> texts;
   const auto add = [&texts](const auto& list) {
-    texts.insert(texts.end(), list.begin(), list.end());
+    for (const std::string_view text : list) texts.push_back(text);
   };
   add(message_texts::all);
   add(problem_texts::all);

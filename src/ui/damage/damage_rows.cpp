@@ -1,6 +1,7 @@
 #include "ui/damage/damage_rows.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "app/i18n/joined_words.h"
@@ -236,22 +237,23 @@ void addSections(const BuildState& s, const Translator& tr, std::span<const Dama
                  int dmgScale, std::vector<PanelSection>& sections) {
   const std::vector<RowFigures> shown = blockFigures(s, rows);
   auto next = shown.begin();
-  std::optional<std::size_t> group;  // the section of the current group while it shows
+  constexpr std::size_t kNoGroup = std::numeric_limits<std::size_t>::max();
+  std::size_t group = kNoGroup;  // the section of the current group while it shows
   bool inHeader = false;
   for (const DamageRowDef& row : rows) {
     const bool isHeader = row.place == Place::header;
-    if (isHeader && !inHeader) group.reset();
+    if (isHeader && !inHeader) group = kNoGroup;
     inHeader = isHeader;
     if (next == shown.end() || next->def != &row) continue;
     PanelEntry entry = entryOf(s, tr, rows, *next++, dmgScale);
     if (isHeader) {
-      if (!group) {
+      if (group == kNoGroup) {
         group = sections.size();
         sections.push_back({.group = true, .startsExpanded = row.startsExpanded});
       }
-      sections[*group].header.push_back(std::move(entry));
+      sections[group].header.push_back(std::move(entry));
     } else if (row.place == Place::inGroup) {
-      if (group) sections[*group].body.push_back(std::move(entry));
+      if (group != kNoGroup) sections[group].body.push_back(std::move(entry));
     } else {
       sections.push_back({.header = {std::move(entry)}, .gapAfter = row.gapAfter});
     }

@@ -80,7 +80,10 @@ std::string fixed(double value, int decimals) {
   const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
   std::string text = negative ? "-" : "";
   text += digits.substr(0, wholeLength);
-  if (decimals > 0) text += "." + digits.substr(wholeLength);
+  if (decimals > 0) {
+    text += '.';
+    text.append(digits, wholeLength);
+  }
   return text;
 }
 
