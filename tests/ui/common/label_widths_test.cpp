@@ -34,8 +34,8 @@ TEST(LabelWidths, ALabelGivenItsOneLineWidthStaysOnOneLine) {
   QFont bold = regular;
   bold.setBold(true);
   // "ATK" ends in a letter whose leg reaches past its advance.
-  const QString labels[] = {"ATK", "Basic ATK", "Elemental Mastery", "暴击伤害", "会心ダメージ",
-                            "Lv. 90 / 攻撃力"};
+  const QString labels[] = {"ATK",      "Basic ATK",    "Elemental Mastery",
+                            "暴击伤害", "会心ダメージ", "Lv. 90 / 攻撃力"};
   for (const QFont& font : {regular, bold}) {
     for (const QString& label : labels) {
       const qreal width = LabelWidths::oneLine(label, font);
