@@ -77,8 +77,16 @@ void EnemyPanelsModel::refresh(const BuildState& state, const Translator& tr) {
   if (fresh == panels_) return;
   results::showRows(enemies_, panels_.enemies, fresh.enemies);
   results::showRows(resistances_, panels_.resistances, fresh.resistances);
+  const bool texts =
+      fresh.resistanceTitle != panels_.resistanceTitle ||
+      fresh.enemyTypeLabel != panels_.enemyTypeLabel || fresh.enemyIndex != panels_.enemyIndex ||
+      fresh.enemyName != panels_.enemyName || fresh.defenceTitle != panels_.defenceTitle;
+  const bool level = fresh.level != panels_.level;
+  const bool reduction = fresh.reduction != panels_.reduction;
   panels_ = std::move(fresh);
-  emit changed();
+  if (texts) emit changed();
+  if (level) emit levelChanged();
+  if (reduction) emit reductionChanged();
 }
 
 }  // namespace lumvarro::layout

@@ -55,8 +55,8 @@ class EnemyPanelsModel : public QObject, public StateViewModel {
   Q_PROPERTY(QString enemyName READ enemyName NOTIFY changed)
   Q_PROPERTY(lumvarro::results::RowListModel* resistances READ resistances CONSTANT)
   Q_PROPERTY(QString defenceTitle READ defenceTitle NOTIFY changed)
-  Q_PROPERTY(QVariantMap level READ level NOTIFY changed)
-  Q_PROPERTY(QVariantMap reduction READ reduction NOTIFY changed)
+  Q_PROPERTY(QVariantMap level READ level NOTIFY levelChanged)
+  Q_PROPERTY(QVariantMap reduction READ reduction NOTIFY reductionChanged)
  public:
   explicit EnemyPanelsModel(QObject* parent = nullptr);
 
@@ -74,7 +74,10 @@ class EnemyPanelsModel : public QObject, public StateViewModel {
   const EnemyPanels& panels() const { return panels_; }
 
  signals:
-  void changed();
+  // Each part tells its own change: another enemy level redraws the level's slider alone.
+  void changed();  // the titles and the enemy type
+  void levelChanged();
+  void reductionChanged();
 
  private:
   EnemyPanels panels_;

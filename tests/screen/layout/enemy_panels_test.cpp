@@ -78,6 +78,29 @@ TEST_F(EnemyPanelsTest, ReductionCaptionShowsTheTotalWhileTheSliderShowsThePlaye
   EXPECT_EQ(p.reduction.value, 100);
 }
 
+TEST_F(EnemyPanelsTest, AnotherEnemyLevelTellsTheLevelAlone) {
+  EnemyPanelsModel model;
+  buildcalc::buildcalc(fixture.home.state());
+  model.refresh(fixture.home.state(), fixture.translator);
+  int texts = 0;
+  int levels = 0;
+  int reductions = 0;
+  QObject::connect(&model, &EnemyPanelsModel::changed, [&texts] { ++texts; });
+  QObject::connect(&model, &EnemyPanelsModel::levelChanged, [&levels] { ++levels; });
+  QObject::connect(&model, &EnemyPanelsModel::reductionChanged, [&reductions] { ++reductions; });
+  fixture.home.state().enemylv = fixture.home.state().enemylv == 90 ? 80 : 90;
+  buildcalc::buildcalc(fixture.home.state());
+  model.refresh(fixture.home.state(), fixture.translator);
+  EXPECT_EQ(model.level().value(QStringLiteral("value")).toInt(), fixture.home.state().enemylv);
+  EXPECT_EQ(std::tuple(texts, levels, reductions), std::tuple(0, 1, 0));
+
+  fixture.home.state().enemydefinput = 40;
+  fixture.home.state().enemytype = fixture.home.state().enemytype == 1 ? 2 : 1;
+  buildcalc::buildcalc(fixture.home.state());
+  model.refresh(fixture.home.state(), fixture.translator);
+  EXPECT_EQ(std::tuple(texts, levels, reductions), std::tuple(1, 1, 1));
+}
+
 TEST_F(EnemyPanelsTest, AnEnemyTypeTheTableLacksShowsNoSelectionAndStaysStored) {
   for (const int type : {0, 151, -7}) {
     fixture.home.state().enemytype = type;
