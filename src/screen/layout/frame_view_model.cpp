@@ -166,13 +166,20 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     entries.push_back(page(frame_texts::genshinToolbox, "toolkit", "WebsitePage"));
 
   entries.push_back(header(frame_texts::characterHeader));
-  for (const CharacterRow& row : characterTable) {
-    if (row.spoiler && !state.spoilermode) continue;
-    DrawerEntry tile = entry(row.key, "", "selectCharacter", fromView(row.key));
-    tile.iconImage = layout::assetUrl(row.iconimage);
-    tile.icon = layout::characterMonogram(row.key);
-    entries.push_back(tile);
+  if (characterTiles_.empty() || characterTilesLanguage_ != tr.language() ||
+      characterTilesSpoilers_ != state.spoilermode) {
+    characterTiles_.clear();
+    for (const CharacterRow& row : characterTable) {
+      if (row.spoiler && !state.spoilermode) continue;
+      DrawerEntry tile = entry(row.key, "", "selectCharacter", fromView(row.key));
+      tile.iconImage = layout::assetUrl(row.iconimage);
+      tile.icon = layout::characterMonogram(row.key);
+      characterTiles_.push_back(std::move(tile));
+    }
+    characterTilesLanguage_ = tr.language();
+    characterTilesSpoilers_ = state.spoilermode;
   }
+  entries.insert(entries.end(), characterTiles_.begin(), characterTiles_.end());
 
   entries.push_back(header(frame_texts::languagesHeader));
   entries.push_back({QStringLiteral("entry"),

@@ -130,6 +130,10 @@ class FrameViewModel : public QObject, public StateViewModel {
   QString accountInitial_;
   QString splashImage_;
   std::vector<DrawerEntry> drawer_;
+  // The drawer's character tiles, made again only for another language or spoiler setting.
+  std::vector<DrawerEntry> characterTiles_;
+  QString characterTilesLanguage_;
+  bool characterTilesSpoilers_ = false;
   QVariantList drawerEntries_;
   results::RowListModel drawerRows_{results::kEntryRoles};
   results::RowListModel speedDialRows_{results::kEntryRoles};

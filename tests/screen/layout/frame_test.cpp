@@ -153,9 +153,11 @@ TEST(FrameColumnHeight, FitsTheActionRowBelowTheColumns) {
 TEST_F(Frame, RecommendedVideoShowsOnlyInSimplifiedChinese) {
   show(1000, 800);
   EXPECT_FALSE(drawerTitles().contains(QStringLiteral("Recommended Video")));
+  EXPECT_TRUE(drawerTitles().contains(QStringLiteral("Raiden Shogun")));
   harness->app.controls()->activate(QStringLiteral("selectSimplifiedChinese"));
   harness->settle();
   EXPECT_TRUE(drawerTitles().contains(QStringLiteral("推荐视频&专栏")));
+  EXPECT_FALSE(drawerTitles().contains(QStringLiteral("Raiden Shogun")));  // the tiles too
   EXPECT_EQ(harness->app.frame()->title(), QStringLiteral("Lumvarro 伤害计算器"));
   harness->app.controls()->activate(QStringLiteral("selectJapanese"));
   harness->settle();
