@@ -2,9 +2,10 @@
 // Repaints the whole window in one go when a change alters nearly all of it (another language).
 // Qt's software renderer works out, each frame, the region its changed nodes cover, a union of one
 // rectangle per changed node; when a thousand texts change at once, building that region costs
-// more than painting the window. This item lays an invisible node over the window and marks it
-// changed with each new `generation`: the region is then the whole window from its first
-// rectangle on, and every later one falls inside it. Other renderers get no node. (A change that
+// more than painting the window. This item lays an invisible node over the window and replaces it
+// with each new `generation`: removing the old node puts the whole window in the region before
+// the changed texts' old nodes are removed, and every later rectangle falls inside it; the new
+// node is painted over the whole window. Other renderers get no node. (A change that
 // leaves much of the window as it was, another character, is cheaper painted in part: painting
 // the rest costs more time than the region saves.)
 
@@ -33,7 +34,7 @@ class FullRepaint : public QQuickItem {
 
  private:
   int generation_ = 0;
-  int painted_ = 0;  // the generation the node was last marked for
+  int painted_ = 0;  // the generation the node was last made for
 };
 
 }  // namespace lumvarro
