@@ -18,9 +18,9 @@ MyHomePageState::MyHomePageState(ThemeController& theme, Translator& tr, QObject
   connect(&tr_, &Translator::languageChanged, this, [this] { schedule(ViewSource::language); });
 }
 
-void MyHomePageState::change(const std::function<void()>& stores) {
+void MyHomePageState::change(const std::function<void()>& stores, ViewSources stored) {
   if (stores) stores();
-  schedule(ViewSource::build);
+  schedule(stored);
 }
 
 void MyHomePageState::schedule(ViewSources changed) {

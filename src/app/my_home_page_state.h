@@ -38,8 +38,9 @@ class MyHomePageState : public QObject {
  public:
   MyHomePageState(ThemeController& theme, Translator& tr, QObject* parent = nullptr);
 
-  // The change step: runs the stores now and schedules one redraw.
-  void change(const std::function<void()>& stores = {});
+  // The change step: runs the stores now and schedules one redraw. `stored` says what the stores
+  // touch: the build as a whole unless they store only the enemy's DEF inputs.
+  void change(const std::function<void()>& stores = {}, ViewSources stored = ViewSource::build);
 
   // setLabel: a given text (also "") is stored inside the change step; no text does nothing.
   void setLabel(const std::optional<QString>& text);

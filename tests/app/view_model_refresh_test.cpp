@@ -83,6 +83,25 @@ TEST_F(ViewModelRefresh, AModelThatSaysNothingFollowsTheBuildAndTheLanguage) {
   EXPECT_EQ(themeOnly.refreshes, 1);
 }
 
+// A change step that stores only the enemy's level or DEF input reaches the models that read the
+// whole build, and open dialogs, but not one that leaves the enemy's DEF out.
+TEST_F(ViewModelRefresh, TheEnemysDefenceAloneReachesOnlyTheModelsThatReadIt) {
+  CountingModel notEnemy{{ViewSource::build, ViewSource::language}};
+  fixture.home.addViewModel(&notEnemy);
+  redraw();
+  dialog.open();
+  fixture.home.change([&] { fixture.home.state().enemylv = 12; }, ViewSource::enemyDefence);
+  testing::HomeFixture::nextFrame();
+  EXPECT_EQ(byDefault.refreshes, 3);
+  EXPECT_EQ(dialog.refreshes, 1);
+  EXPECT_EQ(notEnemy.refreshes, 1);
+  EXPECT_EQ(themeOnly.refreshes, 1);
+
+  redraw();
+  EXPECT_EQ(notEnemy.refreshes, 2);
+  fixture.home.removeViewModel(&notEnemy);
+}
+
 TEST_F(ViewModelRefresh, ThemeAndWindowWidthReachOnlyTheModelsThatReadThem) {
   fixture.theme.setThemeId(fixture.theme.themeId() == 3 ? 4 : 3);
   testing::HomeFixture::nextFrame();

@@ -24,6 +24,10 @@ constexpr HandlerDef slide(std::string_view name, IntVar variable, SliderSteps s
 constexpr HandlerDef slide(std::string_view name, IntVar variable, SliderRange range) {
   return {name, {Shape::slide, variable, 0, {}, range}};
 }
+// A slider over one of the enemy's DEF inputs: only what shows damage or the enemy follows it.
+constexpr HandlerDef slideEnemyDefence(std::string_view name, IntVar variable, SliderSteps steps) {
+  return {name, {Shape::slide, variable, 0, steps}, {}, nullptr, ViewSource::enemyDefence};
+}
 constexpr HandlerDef pick(std::string_view name, IntVar variable) {
   return {name, {Shape::pick, variable}};
 }

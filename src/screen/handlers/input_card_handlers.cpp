@@ -45,8 +45,8 @@ const std::array kInputCardHandlers{
     slide("setClv", &BuildState::clv, over("clv")),
     // Enemy panels: sliders without steps
     pick("setEnemytype", &BuildState::enemytype),
-    slide("setEnemylv", &BuildState::enemylv, over("enemylv", true)),
-    slide("setEnemydefinput", &BuildState::enemydefinput, over("enemydefinput", true)),
+    slideEnemyDefence("setEnemylv", &BuildState::enemylv, over("enemylv", true)),
+    slideEnemyDefence("setEnemydefinput", &BuildState::enemydefinput, over("enemydefinput", true)),
 };
 
 }  // namespace

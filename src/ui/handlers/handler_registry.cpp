@@ -21,7 +21,7 @@ const handlers::HandlerDef* HandlerRegistry::find(const QString& name) const {
 bool HandlerRegistry::invoke(const QString& name, const QVariant& reported) {
   const handlers::HandlerDef* handler = find(name);
   if (!handler) return false;
-  home_.change([&] { handlers::apply(*handler, home_.state(), reported); });
+  home_.change([&] { handlers::apply(*handler, home_.state(), reported); }, handler->stored);
   return true;
 }
 

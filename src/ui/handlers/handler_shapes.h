@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "app/slider_steps.h"
+#include "app/view_model.h"
 #include "engine/state/build_state.h"
 
 namespace lumvarro::handlers {
@@ -46,12 +47,14 @@ struct Store {
 using Formula = void (*)(BuildState&, const QVariant& reported);
 
 // A named handler. For a compound handler `store` is unused and `steps` then `formula` run in
-// that order; every other handler runs `store` alone.
+// that order; every other handler runs `store` alone. `stored` is what its change step tells the
+// redraw it touched.
 struct HandlerDef {
   std::string_view name;
   Store store{};
   std::span<const Store> steps{};
   Formula formula = nullptr;
+  ViewSources stored = ViewSource::build;
 };
 
 // A whole-number field's text: blanks around it ignored, no number gives 0.
