@@ -110,6 +110,11 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
   engine.load(kMainQml);
+  // The file selector the engine sets up as it loads looks every picture address up again, in
+  // the resource tree and on disk, each time an icon is tinted or a source is set; the app keeps
+  // no file variants for it to choose from.
+  for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
+    engine.removeUrlInterceptor(interceptor);
   if (engine.rootObjects().isEmpty()) return nullptr;
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (window) showRedrawsAtOnce(*window);
