@@ -24,6 +24,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(ViewSources)
 // What a model reads of the build when it shows damage or anything else that may follow the
 // enemy's DEF: every store of a change step.
 inline constexpr ViewSources kWholeBuild{ViewSource::build, ViewSource::enemyDefence};
+// The sources of a model that shows nothing the enemy's level or DEF input alters.
+inline constexpr ViewSources kBuildBesideEnemyDefence{ViewSource::build, ViewSource::language};
 
 // A panel's or dialog's view model, registered with MyHomePageState.
 class StateViewModel {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QUrl>
+#include <utility>
 
 #include "frame_harness.h"
-#include "screen/handlers/frame_controls.h"
 #include "temp_preferences.h"
 
 namespace lumvarro {
@@ -53,16 +53,16 @@ void collectPictures(QQuickItem* root, Pictures& pictures) {
 
 // Every picture address is taken as it stands (no file variants are looked for), and each loads:
 // at start, after another character and after another language.
-TEST(MainWindow, EveryPictureLoadsAfterEachSweepingChange) {
+TEST(MainWindow, EveryPictureLoadsAtStartAndAfterEachSwitch) {
   testing::TempPreferences temp;
   testing::FrameHarness harness(temp.path());
   ASSERT_TRUE(harness.show(1600, 1000));
   EXPECT_TRUE(harness.engine.urlInterceptors().isEmpty());
-  for (const char* step : {"start", "hutao", "zh"}) {
-    SCOPED_TRACE(step);
-    if (step == std::string_view("hutao")) handlers::selectCharacter(*harness.app.home(), "hutao");
-    if (step == std::string_view("zh"))
-      harness.app.controls()->activate(QStringLiteral("selectSimplifiedChinese"));
+  const std::pair<QString, QString> steps[] = {
+      {}, {"selectCharacter", "hutao"}, {"selectSimplifiedChinese", {}}};
+  for (const auto& [action, argument] : steps) {
+    SCOPED_TRACE(action.toStdString());
+    if (!action.isEmpty()) harness.app.controls()->activate(action, argument);
     harness.settle();
     Pictures pictures;
     collectPictures(harness.window->contentItem(), pictures);

@@ -46,8 +46,7 @@ class CharacterColumnModel : public QObject, public StateViewModel {
   explicit CharacterColumnModel(QObject* parent = nullptr);
 
   void refresh(const BuildState& state, const Translator& tr) override;
-  // Nothing it shows follows the enemy's level or DEF input.
-  ViewSources sources() const override { return {ViewSource::build, ViewSource::language}; }
+  ViewSources sources() const override { return kBuildBesideEnemyDefence; }
 
   QString name() const { return column_.name; }
   QVariantMap emblem() const { return toVariant(column_.emblem); }

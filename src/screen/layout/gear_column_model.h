@@ -89,8 +89,7 @@ class GearColumnModel : public QObject, public StateViewModel {
   explicit GearColumnModel(QObject* parent = nullptr);
 
   void refresh(const BuildState& state, const Translator& tr) override;
-  // Nothing it shows follows the enemy's level or DEF input.
-  ViewSources sources() const override { return {ViewSource::build, ViewSource::language}; }
+  ViewSources sources() const override { return kBuildBesideEnemyDefence; }
 
   QVariantMap weaponPicture() const { return toVariant(column_.weapon.picture); }
   QString weaponName() const { return column_.weapon.name; }

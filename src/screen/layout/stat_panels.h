@@ -28,8 +28,7 @@ class StatPanels : public QObject, public StateViewModel {
   ~StatPanels() override;
 
   void refresh(const BuildState& state, const Translator& tr) override;
-  // Nothing it shows follows the enemy's level or DEF input.
-  ViewSources sources() const override { return {ViewSource::build, ViewSource::language}; }
+  ViewSources sources() const override { return kBuildBesideEnemyDefence; }
   layout::BasicPanelModel* basic() { return &basic_; }
   layout::StatCardModel* crit() { return &crit_; }
   layout::StatCardModel* damageplus() { return &damageplus_; }

@@ -79,8 +79,7 @@ class OptionsColumn : public QObject, public StateViewModel {
   ~OptionsColumn() override;
 
   void refresh(const BuildState& state, const Translator& tr) override;
-  // Nothing it shows follows the enemy's level or DEF input.
-  ViewSources sources() const override { return {ViewSource::build, ViewSource::language}; }
+  ViewSources sources() const override { return kBuildBesideEnemyDefence; }
 
   QString title() const { return title_; }
   QList<QObject*> tiles() const;
