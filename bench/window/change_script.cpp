@@ -24,6 +24,9 @@ constexpr ScriptSegment character(std::string_view key) {
 constexpr ScriptSegment language(std::string_view action) {
   return {Kind::language, action, 1};
 }
+constexpr ScriptSegment expandedDrag(std::string_view handler, int stops) {
+  return {Kind::expandedDrag, handler, stops};
+}
 
 constexpr std::array kScript{
     character("hutao"),
@@ -66,6 +69,7 @@ constexpr std::array kScript{
     language("selectJapanese"),
     character("ganyu"),
     language("selectEnglish"),
+    expandedDrag("setLevel", 20),
 };
 
 }  // namespace
@@ -82,6 +86,8 @@ std::string_view kindName(ChangeKind kind) {
       return "character";
     case ChangeKind::language:
       return "language";
+    case ChangeKind::sliderExpanded:
+      return "slider_expanded";
   }
   return "?";
 }
@@ -102,6 +108,8 @@ ChangeKind changeKindOf(ScriptSegment::Kind segment) {
       return ChangeKind::character;
     case Kind::language:
       return ChangeKind::language;
+    case Kind::expandedDrag:
+      return ChangeKind::sliderExpanded;
   }
   return ChangeKind::slider;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The fixed script the main-window benchmark plays, as a player makes its changes: slider drags of
-// the input cards, team-buff switches, sub-stat edits in the artifact dialogs, character switches
-// and language switches. Every change alters the build (or, for a language switch, the language);
-// the run checks it and counts the changes that altered nothing.
+// the input cards, team-buff switches, sub-stat edits in the artifact dialogs, character switches,
+// language switches, and a slider drag with every damage group and options tile open. Every change
+// alters the build (or, for a language switch, the language); the run checks it and counts the
+// changes that altered nothing.
 
 #include <span>
 #include <string_view>
@@ -11,11 +12,11 @@
 namespace lumvarro::bench {
 
 // What a change is; the benchmark reports each kind on its own row.
-enum class ChangeKind { slider, toggle, subStat, character, language };
+enum class ChangeKind { slider, toggle, subStat, character, language, sliderExpanded };
 
-inline constexpr ChangeKind kChangeKinds[] = {ChangeKind::slider, ChangeKind::toggle,
-                                              ChangeKind::subStat, ChangeKind::character,
-                                              ChangeKind::language};
+inline constexpr ChangeKind kChangeKinds[] = {ChangeKind::slider,   ChangeKind::toggle,
+                                              ChangeKind::subStat,  ChangeKind::character,
+                                              ChangeKind::language, ChangeKind::sliderExpanded};
 
 // The kind's name in the benchmark's rows and the per-change files ("slider", "sub_stat", ...).
 std::string_view kindName(ChangeKind kind);
@@ -27,6 +28,9 @@ struct ScriptSegment {
     subStats,   // the sub-stat dialog of slot `count`: four switches, then six slider moves
     character,  // the drawer's character tile `name`
     language,   // the drawer's language entry, `name` being its action
+    // a drag as `drag`, with every damage group and options tile opened before it (unmeasured)
+    // and folded back after it
+    expandedDrag,
   };
   Kind kind;
   std::string_view name;

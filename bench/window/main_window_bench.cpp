@@ -2,7 +2,8 @@
 // - StartupToFirstFrame: the real executable started ten times (after one warm-up start), from
 //   the process's start to its first frame, with the start-up steps in between;
 // - StoreToFrame/<kind>: the change script played up to 2,000 changes; per kind of change
-//   (slider, toggle, sub_stat, character, language) the median and 95th percentile of the time
+//   (slider, toggle, sub_stat, character, language, slider_expanded: the level slider with every
+//   damage group and options tile open) the median and 95th percentile of the time
 //   and of the instructions from the store to the frame that shows it (refresh, polish, sync and
 //   render together), and beside them the view-model refresh's own instructions; on the first
 //   pass, the frames drawn after that frame until the window is quiet (bars moving) and their

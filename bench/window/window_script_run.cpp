@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +19,8 @@
 #include "dialogs/stats/sub_stat_dialog_model.h"
 #include "instruction_counter.h"
 #include "main/app_context.h"
+#include "screen/layout/damage/damage_panels.h"
+#include "ui/damage/damage_panel_model.h"
 #include "ui/gear/sub_stats.h"
 #include "ui/handlers/handler_registry.h"
 
@@ -159,7 +162,7 @@ class ScriptPlayer {
  public:
   ScriptPlayer(AppContext& app, QQmlApplicationEngine& engine, QQuickWindow& window,
                RefreshCounter& refresh)
-      : app_(app), engine_(engine), refresh_(refresh), drag_(sliderDrag(engine)) {
+      : app_(app), engine_(engine), window_(window), refresh_(refresh), drag_(sliderDrag(engine)) {
     QObject::connect(app.home(), &MyHomePageState::redrawn, [this] { redrawn_ = true; });
     QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
       ++frames_;
@@ -186,7 +189,12 @@ class ScriptPlayer {
         continue;
       switch (segment.kind) {
         case ScriptSegment::Kind::drag:
-          dragSlider(segment.name, segment.count);
+          dragSlider(segment.name, segment.count, ChangeKind::slider);
+          break;
+        case ScriptSegment::Kind::expandedDrag:
+          openEverything(true);
+          dragSlider(segment.name, segment.count, ChangeKind::sliderExpanded);
+          openEverything(false);
           break;
         case ScriptSegment::Kind::toggle:
           flipSwitch(segment.name, segment.count);
@@ -237,7 +245,8 @@ class ScriptPlayer {
     m.frameInstructions = m.framed ? frameInstructions_ : 0;
     m.refreshInstructions = refresh_.total();
     refresh_.measure(-1);
-    if (m.framed && followFrames_ && kind != ChangeKind::slider) measureAfter(m, index);
+    const bool drag = kind == ChangeKind::slider || kind == ChangeKind::sliderExpanded;
+    if (m.framed && followFrames_ && !drag) measureAfter(m, index);
     m.altered = !(figures() == before);
     measures_.push_back(m);
     // The next input waits out the rest of this frame interval. A timer ends the wait: with
@@ -280,8 +289,32 @@ class ScriptPlayer {
       QMetaObject::invokeMethod(drag_, "hold", Q_ARG(QObject*, &heldSlider_), Q_ARG(bool, held));
   }
 
+  // Opens every group of the damage panels and every tile of the options panel, or folds them
+  // back as the window starts them, and waits for the window to settle (unmeasured).
+  void openEverything(bool open) {
+    DamagePanels& damage = *app_.damage();
+    for (damage::DamagePanelModel* panel :
+         {damage.normalAtk(), damage.skill(), damage.burst(), damage.reactions()})
+      for (int section = 0; section < panel->sections()->rowCount(); ++section)
+        panel->setExpanded(section, open);
+    openTiles(window_.contentItem(), open);
+    idle(1000);
+  }
+
+  // Opens or folds back (to how it starts) every options tile under `item`: an item with a
+  // `tileModel` and an `expanded` of its own. Delegates have no object parent, so the walk goes
+  // by child items.
+  static void openTiles(QQuickItem* item, bool open) {
+    const QVariant tile = item->property("tileModel");
+    if (tile.isValid() && item->property("expanded").isValid()) {
+      const auto* model = tile.value<QObject*>();
+      item->setProperty("expanded", open || (model && model->property("startsExpanded").toBool()));
+    }
+    for (QQuickItem* child : item->childItems()) openTiles(child, open);
+  }
+
   // Moves the slider of `handler` one stop at a time, turning back at its ends.
-  void dragSlider(std::string_view name, int stops) {
+  void dragSlider(std::string_view name, int stops, ChangeKind kind) {
     const QString handlerName = QString::fromUtf8(name);
     const handlers::HandlerDef* handler = app_.handlers()->find(handlerName);
     if (!handler) return;
@@ -296,7 +329,7 @@ class ScriptPlayer {
       stop += (stop + direction_ > stopCount || stop + direction_ < 0) ? -direction_ : direction_;
       if (stop == 0 || stop == stopCount) direction_ = -direction_;
       const double reported = steps.min + static_cast<double>(stop) * span / stopCount;
-      measure(ChangeKind::slider, handlerName + QStringLiteral(" ") + QString::number(reported),
+      measure(kind, handlerName + QStringLiteral(" ") + QString::number(reported),
               [&] { app_.handlers()->invoke(handlerName, reported); });
     }
     holdSlider(false);
@@ -376,6 +409,7 @@ class ScriptPlayer {
 
   AppContext& app_;
   QQmlApplicationEngine& engine_;
+  QQuickWindow& window_;
   RefreshCounter& refresh_;
   InstructionCounter frameCounter_;
   QObject* drag_;
