@@ -2,27 +2,28 @@ import QtQuick
 import Lumvarro
 
 // A caption and its figure, kept together on one line: a row of figures wraps between pairs,
-// never inside one. A gap after the figure keeps it apart from the next pair's caption.
+// never inside one. A gap after the figure keeps it apart from the next pair's caption. The
+// properties are the texts' own, so a new figure goes straight into its text.
 Row {
     id: pair
 
-    required property string caption
-    required property string figure
-    required property color figureColor
-    property real figureLineHeight: 1.0
+    property alias caption: captionText.text
+    property alias figure: figureText.text
+    property alias figureColor: figureText.color
+    property alias figureLineHeight: figureText.lineHeight
 
     rightPadding: 8
 
     SelectableText {
-        text: pair.caption
+        id: captionText
+
         color: "black"
         font.pixelSize: 15
         lineHeight: 1.1
     }
     SelectableText {
-        text: pair.figure
-        color: pair.figureColor
+        id: figureText
+
         font.pixelSize: 15
-        lineHeight: pair.figureLineHeight
     }
 }
