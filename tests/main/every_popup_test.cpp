@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QSet>
 
+#include "dialogs/stats/stat_entry_dialogs.h"
 #include "record_app_fixture.h"
 
 namespace lumvarro::testing {
@@ -45,10 +46,17 @@ class EveryPopup : public ::testing::Test {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     settle();
+    findPopups();
+  }
+
+  // The window's popups as they are now: dialogs that are made when first asked for join the
+  // list once they are.
+  void findPopups() {
     for (QObject* object : window->findChildren<QObject*>()) {
       // A drop-down's list and a control's tooltip belong to their control.
       if (!object->inherits("QQuickPopup") || object->inherits("QQuickToolTip") ||
-          (object->parent() && object->parent()->inherits("QQuickComboBox")))
+          (object->parent() && object->parent()->inherits("QQuickComboBox")) ||
+          popups.contains(object))
         continue;
       popups << object;
     }
@@ -75,6 +83,7 @@ class EveryPopup : public ::testing::Test {
         << item->objectName().toStdString() << " at " << centre.x() << "," << centre.y();
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     settle(400);
+    findPopups();
     noteOpenPopups();
   }
 
@@ -181,6 +190,29 @@ class EveryPopup : public ::testing::Test {
   int dropDownsChecked = 0;
 };
 
+// The start-up makes no dialog the first frame does not show; the first request makes one and
+// opens it, and a later request opens the same one.
+TEST_F(EveryPopup, ADialogIsMadeWhenFirstAskedFor) {
+  EXPECT_EQ(popupNamed(QStringLiteral("weaponPicker")), nullptr);
+  EXPECT_EQ(popupNamed(QStringLiteral("subStatDialog")), nullptr);
+  EXPECT_EQ(popupNamed(QStringLiteral("importDialog")), nullptr);
+
+  stats::PickerModel& picker = *fixture.app->statDialogs()->weaponPicker();
+  picker.open();
+  settle(400);
+  findPopups();
+  QObject* made = popupNamed(QStringLiteral("weaponPicker"));
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->property("visible").toBool());
+  closeWithEscape(made);
+
+  picker.open();
+  settle(400);
+  findPopups();
+  EXPECT_EQ(popupNamed(QStringLiteral("weaponPicker")), made);
+  EXPECT_TRUE(made->property("visible").toBool());
+}
+
 TEST_F(EveryPopup, EveryDropDownOfTheMainScreenOpensItsWholeList) {
   // Every options tile open, so that its drop-downs show.
   for (int i = 0; QQuickItem* tile = item(QStringLiteral("optionTile%1").arg(i)); ++i) {
@@ -222,10 +254,20 @@ TEST_F(EveryPopup, EveryPopupOpensUnderThePointer) {
   ASSERT_NE(notifications, nullptr);
   checkPopup(notifications, QStringLiteral("notificationsDialog"));
 
+  findPopups();
   for (QObject* popup : popups) {
     EXPECT_TRUE(opened.contains(popup)) << "no test opens " << popup->metaObject()->className()
                                         << " " << popup->objectName().toStdString();
   }
+  // A dialog made on its first opening is in that list only once opened: every holder of one
+  // (the stat dialogs, the import and the analysis) has made it.
+  int holders = 0;
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (!QString::fromLatin1(object->metaObject()->className()).startsWith(u"LazyDialog")) continue;
+    ++holders;
+    EXPECT_TRUE(object->property("active").toBool()) << "a dialog no test opens";
+  }
+  EXPECT_EQ(holders, 6);
 }
 
 }  // namespace

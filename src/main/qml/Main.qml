@@ -63,15 +63,21 @@ ApplicationWindow {
     }
 
     // The profile import; the action row and the companion app's link open it.
-    ImportDialog {
-        profile: window.app.profileImport
-        theme: window.app.theme
-        messages: window.app.home.messages
+    LazyDialog {
+        model: window.app.profileImport
+        sourceComponent: ImportDialog {
+            profile: window.app.profileImport
+            theme: window.app.theme
+            messages: window.app.home.messages
+        }
     }
 
     // The panel analysis, opened by the speed dial through the dialog routes.
-    PanelAnalysisDialog {
-        analysis: window.app.analysis.dialog
+    LazyDialog {
+        model: window.app.analysis.dialog
+        sourceComponent: PanelAnalysisDialog {
+            analysis: window.app.analysis.dialog
+        }
     }
 
     // The damage card, opened by the speed dial and the drawer through the dialog routes.
