@@ -260,14 +260,14 @@ TEST_F(EveryPopup, EveryPopupOpensUnderThePointer) {
                                         << " " << popup->objectName().toStdString();
   }
   // A dialog made on its first opening is in that list only once opened: every holder of one
-  // (the stat dialogs, the import and the analysis) has made it.
+  // (the stat dialogs, the import, the analysis and the damage card) has made it.
   int holders = 0;
   for (QObject* object : window->findChildren<QObject*>()) {
     if (!QString::fromLatin1(object->metaObject()->className()).startsWith(u"LazyDialog")) continue;
     ++holders;
     EXPECT_TRUE(object->property("active").toBool()) << "a dialog no test opens";
   }
-  EXPECT_EQ(holders, 6);
+  EXPECT_EQ(holders, 7);
 }
 
 }  // namespace

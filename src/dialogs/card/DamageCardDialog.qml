@@ -14,7 +14,9 @@ Dialog {
 
     // What stands under the card: the gaps, the note field and the button.
     readonly property real controlsHeight: 10 + 50 + 10 + saveButton.implicitHeight
-    readonly property real widthFit: Math.min(1, content.width / card.cardWidth)
+    // From the dialog's own width, not its content's, which is laid out after the height: the
+    // height follows from this fit.
+    readonly property real widthFit: Math.min(1, availableWidth / card.cardWidth)
     readonly property real heightFit: (content.height - controlsHeight) / card.cardHeight
     readonly property real fit: Math.max(0.1, Math.min(widthFit, heightFit))
 

@@ -81,9 +81,12 @@ ApplicationWindow {
     }
 
     // The damage card, opened by the speed dial and the drawer through the dialog routes.
-    DamageCardDialog {
-        card: window.app.damageCard.dialog
-        messages: window.app.home.messages
+    LazyDialog {
+        model: window.app.damageCard.dialog
+        sourceComponent: DamageCardDialog {
+            card: window.app.damageCard.dialog
+            messages: window.app.home.messages
+        }
     }
 
     FrameSpeedDial {
