@@ -40,8 +40,8 @@ Rectangle {
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
                     source: card.column.emblem.source
-                    sourceSize.width: width
-                    sourceSize.height: height
+                    // Both sides at once: one drawing per size, not one per side.
+                    sourceSize: Qt.size(width, height)
                 }
                 SelectableText {
                     objectName: "name"

@@ -37,8 +37,9 @@ Item {
             anchors.margins: 6
             visible: card.picture.source !== ""
             source: card.picture.source
-            sourceSize.width: width
-            sourceSize.height: height
+            // Drawn once at the size it shows at, known from the card's size before the layout has
+            // placed the image (which would first draw it at the picture's own size).
+            sourceSize: Qt.size(card.boxSize - 2 * anchors.margins, card.boxSize - 2 * anchors.margins)
             fillMode: Image.PreserveAspectFit
         }
 
