@@ -41,11 +41,15 @@ void MyHomePageState::setLabel(const QVariant& text) {
 }
 
 void MyHomePageState::initState() {
-  fetchserverversion();
   initUniLinks();
   fetchsavedstate();
-  counter();
   startAutoSave();
+  // The jobs that ask the network wait for the next turn of the event loop: the first request
+  // sets up the TLS library, which the window's start-up should not wait for.
+  QTimer::singleShot(0, this, [this] {
+    fetchserverversion();
+    counter();
+  });
 }
 
 void MyHomePageState::changeStatScale(double reported) {

@@ -47,7 +47,8 @@ class MyHomePageState : public QObject {
   void setLabel(const QString& text) { setLabel(std::optional<QString>(text)); }
   Q_INVOKABLE void setLabel(const QVariant& text);
 
-  // Starts the start-up jobs in order; none is waited for.
+  // Starts the start-up jobs in order; none is waited for. Those that ask the network (the server
+  // version and notices, the counter) start on the next turn of the event loop.
   void initState();
   // The jobs initState starts; none until set.
   void setStartupJobs(StartupJobs* jobs) { jobs_ = jobs; }

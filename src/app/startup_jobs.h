@@ -2,7 +2,8 @@
 
 namespace lumvarro {
 
-// The start-up jobs that the main screen's state starts, in this order, without waiting.
+// The start-up jobs that the main screen's state starts without waiting: those of the device at
+// once, in this order, and those that ask the network on the next turn of the event loop.
 class StartupJobs {
  public:
   virtual ~StartupJobs() = default;

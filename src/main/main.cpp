@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include "app/services/http_client.h"
 #include "app/single_instance.h"
 #include "main/app_context.h"
 #include "main/app_entry.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setOrganizationName(QStringLiteral("Lumvarro"));
   QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
   lumvarro::prepareQuickStyle();
+  lumvarro::HttpClient::prepareInBackground();
   startup.mark("application");
   const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments());
   // One running app per user: a later start hands its link over and ends.

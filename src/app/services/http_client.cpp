@@ -2,7 +2,11 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThreadPool>
 #include <QTimer>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#endif
 #include <memory>
 
 namespace lumvarro {
@@ -30,6 +34,13 @@ QString sizeText(qint64 bytes) {
 
 HttpClient::HttpClient(int timeoutMs, QObject* parent)
     : QObject(parent), manager_(this), timeoutMs_(timeoutMs) {}
+
+void HttpClient::prepareInBackground() {
+#if QT_CONFIG(ssl)
+  // Qt sets the library up once, under its own lock; a request made meanwhile waits for it.
+  QThreadPool::globalInstance()->start([] { (void)QSslConfiguration::defaultConfiguration(); });
+#endif
+}
 
 QNetworkRequest HttpClient::request(const QUrl& url, const HttpHeaders& headers) const {
   QNetworkRequest r(url);

@@ -40,6 +40,11 @@ class HttpClient : public QObject {
   // `timeoutMs` is the whole time a request may take, from sending to the last byte.
   explicit HttpClient(int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
 
+  // Loads and sets up the TLS library on a worker thread. Qt does it on the first request
+  // otherwise, whatever its scheme, on the thread that makes it: tens of milliseconds that the
+  // first request after start-up would spend on the main thread.
+  static void prepareInBackground();
+
   void get(const QUrl& url, const HttpHeaders& headers, std::function<void(HttpAnswer)> done,
            qint64 maxAnswerBytes = kListAnswerBytes);
   // The same GET, for callers that name the cap first.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThreadPool>
 #include <algorithm>
 #include <optional>
 
@@ -80,6 +81,20 @@ TEST(HttpClient, AnswerWithinTheLimitsArrivesWhole) {
   EXPECT_TRUE(answer->answered);
   EXPECT_EQ(answer->status, 404);
   EXPECT_EQ(answer->body.size(), 1000);
+}
+
+// The TLS library set up on a worker thread while a request is made on this one: the request
+// waits for it where it must and is answered.
+TEST(HttpClient, ARequestMadeWhileTheLibraryIsPreparedIsAnswered) {
+  LoopbackHttpServer server;
+  server.route(QStringLiteral("/x"), Response{200, "{}", {}, false});
+  HttpClient::prepareInBackground();
+  HttpClient client(3000);
+  const auto answer = sent(client, at(server, "/x"), {}, 1000);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_TRUE(answer->answered);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
 }
 
 TEST(HttpClient, RequestWithTheTokenFollowsNoRedirectToAnotherOrigin) {
