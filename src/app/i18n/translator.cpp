@@ -14,9 +14,14 @@ const QStringList& Translator::supportedLanguages() {
   return codes;
 }
 
-Translator::Translator(QObject* parent) : QObject(parent) {}
-
 namespace {
+
+// The English table, read once for every translator of the process (each model that works out a
+// shape makes one of its own).
+const QHash<QString, QString>& englishTable() {
+  static const QHash<QString, QString> table = Translator::loadTable(QStringLiteral("en"));
+  return table;
+}
 
 void addTableFile(QHash<QString, QString>& table, const QString& path) {
   QFile file(path);
@@ -26,6 +31,8 @@ void addTableFile(QHash<QString, QString>& table, const QString& path) {
 }
 
 }  // namespace
+
+Translator::Translator(QObject* parent) : QObject(parent), english_(englishTable()) {}
 
 QHash<QString, QString> Translator::loadTable(const QString& code) {
   // The shell's table, then each view's own table in assets/langs/<view>/<code>.json.
@@ -44,7 +51,7 @@ bool Translator::setLanguage(const QString& code) {
   if (!table_.isEmpty()) lookedBefore_[language_] = std::move(looked_);
   language_ = code;
   QHash<QString, QString>& table = tables_[code];
-  if (table.isEmpty()) table = loadTable(code);
+  if (table.isEmpty()) table = code == QStringLiteral("en") ? english_ : loadTable(code);
   table_ = table;
   const auto before = lookedBefore_.find(code);
   looked_ = before != lookedBefore_.end() ? std::move(before->second) : TextKeyMap<QString>{};
