@@ -99,8 +99,12 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, [&timedOut] { timedOut = true; });
   limit.start(timeoutMs);
-  while (!done() && !timedOut)
+  while (!done() && !timedOut) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // The app's event loop deletes what was handed to deleteLater (delegates a list let go of)
+    // once control is back in it; processEvents outside any running loop never does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   return done();
 }
 
