@@ -32,7 +32,7 @@ void addTableFile(QHash<QString, QString>& table, const QString& path) {
 
 }  // namespace
 
-Translator::Translator(QObject* parent) : QObject(parent), english_(englishTable()) {}
+Translator::Translator(QObject* parent) : QObject(parent) {}
 
 QHash<QString, QString> Translator::loadTable(const QString& code) {
   // The shell's table, then each view's own table in assets/langs/<view>/<code>.json.
@@ -51,7 +51,7 @@ bool Translator::setLanguage(const QString& code) {
   if (!table_.isEmpty()) lookedBefore_[language_] = std::move(looked_);
   language_ = code;
   QHash<QString, QString>& table = tables_[code];
-  if (table.isEmpty()) table = code == QStringLiteral("en") ? english_ : loadTable(code);
+  if (table.isEmpty()) table = code == QStringLiteral("en") ? englishTable() : loadTable(code);
   table_ = table;
   const auto before = lookedBefore_.find(code);
   looked_ = before != lookedBefore_.end() ? std::move(before->second) : TextKeyMap<QString>{};
@@ -61,7 +61,7 @@ bool Translator::setLanguage(const QString& code) {
 }
 
 QString Translator::translate(const QString& english) const {
-  for (const QHash<QString, QString>* table : {&table_, &english_}) {
+  for (const QHash<QString, QString>* table : {&table_, &englishTable()}) {
     const auto found = table->constFind(english);
     if (found != table->constEnd() && !found->isEmpty()) return *found;
   }

@@ -37,7 +37,6 @@ class Translator : public QObject {
  private:
   QString language_ = QStringLiteral("en");
   QHash<QString, QString> table_;
-  QHash<QString, QString> english_;  // shared by every translator: the assets never change
   // The translations looked up in the current language.
   mutable TextKeyMap<QString> looked_;
   // The tables and looked-up translations of the languages left, ready for a switch back: the
