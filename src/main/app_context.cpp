@@ -38,10 +38,9 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
-  // A character or language switch rebuilds much of the window: its freed pages go back to the
-  // system once the window is quiet again.
-  connect(theme_.get(), &ThemeController::themeChanged, &freedMemory_,
-          &FreedMemoryRelease::schedule);
+  // Every redraw lets go of text layouts and nodes, a character or language switch of much of the
+  // window: the freed pages go back to the system once the window is quiet again.
+  connect(home_.get(), &MyHomePageState::redrawn, &freedMemory_, &FreedMemoryRelease::schedule);
   connect(translator_.get(), &Translator::languageChanged, &freedMemory_,
           &FreedMemoryRelease::schedule);
   home_->state().appversion = settings_.appVersion.toStdString();
