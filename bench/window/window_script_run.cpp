@@ -225,6 +225,8 @@ class ScriptPlayer {
 
  private:
   static constexpr double kFrameIntervalMs = 1000.0 / 60;  // input arrives at most once a frame
+  // Qt's default platform window answers a request for the next frame 5 ms after it.
+  static constexpr qint64 kPlatformFrameRequestMs = 6;
   static constexpr int kQuietMs = 120;  // longer than any gap between two frames of a bar move
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
@@ -254,9 +256,14 @@ class ScriptPlayer {
     m.altered = !(figures() == before);
     measures_.push_back(m);
     // The next input waits out the rest of this frame interval. A timer ends the wait: with
-    // nothing animating, no other event would wake the loop to look at the clock.
+    // nothing animating, no other event would wake the loop to look at the clock. Under valgrind
+    // the clock runs tens of times slower than the app: the rest of the interval is gone before
+    // the frame is, and the platform's own frame request, due a few ms after the window asked for
+    // the frame, would fall into the next change, as it never does at the app's own pace. The
+    // wait lets it pass first.
     const qint64 nextAt = storedAt + static_cast<qint64>(kFrameIntervalMs * 1e6);
-    const qint64 restMs = (nextAt - clock_.nsecsElapsed()) / 1000000;
+    const qint64 restMs = std::max((nextAt - clock_.nsecsElapsed()) / 1000000,
+                                   underValgrind() ? kPlatformFrameRequestMs : qint64{0});
     if (restMs > 0) idle(static_cast<int>(restMs));
   }
 
