@@ -6,8 +6,9 @@
 namespace lumvarro {
 
 // Gives the heap's freed pages back to the system once the window has been quiet for a moment
-// after a large rebuild: a character or language switch replaces thousands of objects at once,
-// and the C library keeps the pages they leave for later unless it is asked to return them.
+// after a redraw: each lets go of text layouts and nodes, a character or language switch of
+// thousands of objects at once, and the C library keeps the pages they leave for later unless it
+// is asked to return them.
 class FreedMemoryRelease : public QObject {
  public:
   explicit FreedMemoryRelease(QObject* parent = nullptr);
