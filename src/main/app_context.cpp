@@ -38,11 +38,10 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
-  // Every redraw lets go of text layouts and nodes, a character or language switch of much of the
-  // window: the freed pages go back to the system once the window is quiet again.
+  // Every redraw (a language switch makes one too) lets go of text layouts and nodes, a character
+  // or language switch of much of the window: the freed pages go back to the system once the
+  // window is quiet again.
   connect(home_.get(), &MyHomePageState::redrawn, &freedMemory_, &FreedMemoryRelease::schedule);
-  connect(translator_.get(), &Translator::languageChanged, &freedMemory_,
-          &FreedMemoryRelease::schedule);
   home_->state().appversion = settings_.appVersion.toStdString();
   handlers_ = std::make_unique<HandlerRegistry>(*home_);
   handlers_->addTable(handlers::inputCardHandlers());
