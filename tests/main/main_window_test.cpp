@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QStringList>
 #include <QUrl>
 #include <utility>
 
@@ -68,6 +70,31 @@ TEST(MainWindow, EveryPictureLoadsAtStartAndAfterEachSwitch) {
     collectPictures(harness.window->contentItem(), pictures);
     EXPECT_GT(pictures.withSource, 20);
     EXPECT_TRUE(pictures.failed.isEmpty()) << pictures.failed.join(u' ').toStdString();
+  }
+}
+
+// A text made empty keeps Qt's mark that it watches the viewport; while any item does, every move
+// of an item above it walks the whole subtree (hundreds of items at a language switch).
+void collectWatchers(QQuickItem* root, QStringList& watchers) {
+  if (root->flags().testFlag(QQuickItem::ItemObservesViewport))
+    watchers.append(QString::fromLatin1(root->metaObject()->className()) + u':' +
+                    root->objectName());
+  for (QQuickItem* child : root->childItems()) collectWatchers(child, watchers);
+}
+
+TEST(MainWindow, NoItemWatchesTheViewportAtStartOrAfterASwitch) {
+  testing::TempPreferences temp;
+  testing::FrameHarness harness(temp.path());
+  ASSERT_TRUE(harness.show(1280, 800));
+  const std::pair<QString, QString> steps[] = {
+      {}, {"selectCharacter", "hutao"}, {"selectJapanese", {}}};
+  for (const auto& [action, argument] : steps) {
+    SCOPED_TRACE(action.toStdString());
+    if (!action.isEmpty()) harness.app.controls()->activate(action, argument);
+    harness.settle();
+    QStringList watchers;
+    collectWatchers(harness.window->contentItem(), watchers);
+    EXPECT_TRUE(watchers.isEmpty()) << watchers.join(u' ').toStdString();
   }
 }
 

@@ -45,6 +45,8 @@ ScaleDownBox {
             }
             PlainText {
                 objectName: "fixedMainStat"
+                // Can be made empty: see ViewportWatch.
+                ViewportWatch.enabled: false
                 visible: artifact.fixedMainStat !== ""
                 text: artifact.fixedMainStat
                 font.pixelSize: 15

@@ -37,6 +37,8 @@ Rectangle {
         color: "white"
         font.pixelSize: 15
         wrapMode: Text.Wrap
+        // Can be made empty: see ViewportWatch.
+        ViewportWatch.enabled: false
     }
     ToolButton {
         id: dismissButton

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumvarro
 
 // A raised card with rounded corners showing a picture ({source, letters, color}): the image,
 // fitted, or the letters on the colour where there is no image. A tap reports `tapped`.
@@ -51,6 +52,8 @@ Item {
             color: "white"
             font.pixelSize: card.boxSize * 0.4
             font.bold: true
+            // Can be made empty: see ViewportWatch.
+            ViewportWatch.enabled: false
         }
     }
 

@@ -1,10 +1,7 @@
 import QtQuick
-import Lumvarro
 
 // The app's text piece: always plain text, so markup in a text from outside (a notice, a record,
 // an error) is shown as it stands and never loads an image or makes a link.
 Text {
     textFormat: Text.PlainText
-    // Short texts: none needs to watch the viewport, not even one made empty.
-    ViewportWatch.enabled: false
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Lumvarro
 
 // A text the user can select and copy, drawn as a plain Text: it holds no handler and no editor of
 // its own. The one TextSelection of the area it lies in (every PanelCard has one) lays a read-only
@@ -9,6 +8,4 @@ Text {
     readonly property bool selectableText: true
 
     textFormat: Text.PlainText
-    // Short texts: none needs to watch the viewport, not even one made empty.
-    ViewportWatch.enabled: false
 }

@@ -22,6 +22,8 @@ Column {
         wrapMode: TextEdit.Wrap
         visible: block.stat.summaryShown
         text: block.stat.summary
+        // Can be made empty: see ViewportWatch.
+        ViewportWatch.enabled: false
     }
     Column {
         objectName: "strip"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Lumvarro
 
 // A drop-down of whole numbers: items {text, value}, the selected row and its text from the view
 // model (-1 and "" show no selection). Choosing an item reports its value; the selection follows
@@ -19,6 +20,8 @@ ComboBox {
     // The box ends a long text with an ellipsis; the open list is as wide as its widest item.
     implicitContentWidthPolicy: ComboBox.WidestText
     contentItem: PlainText {
+        // Can be made empty: see ViewportWatch.
+        ViewportWatch.enabled: false
         leftPadding: 8
         text: dropDown.displayText
         font: dropDown.font

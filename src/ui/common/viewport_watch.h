@@ -3,8 +3,9 @@
 // so until its first text is laid out, then keeps the mark only for texts long enough to draw a
 // part of; a text that starts empty keeps it. While any item below them watches, each move or
 // resize of an item walks its whole subtree to tell it, and a language switch moves hundreds of
-// items. `ViewportWatch.enabled: false` drops the mark as the item is made; a text that later grows
-// long enough to need it gets it back from Qt.
+// items. A text that may start empty sets `ViewportWatch.enabled: false`, which drops the mark as
+// it is made (only there: the attached object costs memory on every item that has one); a text that
+// later grows long enough to need the mark gets it back from Qt.
 
 #include <QtQml/qqmlregistration.h>
 

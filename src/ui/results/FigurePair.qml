@@ -17,6 +17,8 @@ Row {
     SelectableText {
         id: captionText
 
+        // Can be made empty: see ViewportWatch.
+        ViewportWatch.enabled: false
         color: "black"
         font.pixelSize: 15
         lineHeight: 1.1
@@ -24,6 +26,8 @@ Row {
     SelectableText {
         id: figureText
 
+        // Can be made empty: see ViewportWatch.
+        ViewportWatch.enabled: false
         font.pixelSize: 15
     }
 }

@@ -18,6 +18,8 @@ Column {
 
     SelectableText {
         visible: row.label !== ""
+        // Can be made empty: see ViewportWatch.
+        ViewportWatch.enabled: false
         width: row.width
         wrapMode: Text.Wrap
         text: row.label

@@ -1,7 +1,6 @@
 // Qt marks a text as watching its place in the viewport until its first text is laid out; one that
 // starts empty keeps the mark, and every move of an item above it then walks the whole subtree.
-// The app's text pieces drop the mark as they are made; Qt gives it back to a text long enough to
-// draw only a part of.
+// ViewportWatch drops the mark; Qt gives it back to a text long enough to draw only a part of.
 
 #include <gtest/gtest.h>
 
@@ -23,10 +22,11 @@ Window {
     visible: true
 
     Column {
-        Text { objectName: "qtText" }
-        PlainText { objectName: "plainText" }
-        PlainLabel { objectName: "plainLabel" }
-        SelectableText { objectName: "selectableText" }
+        Text { objectName: "bare" }
+        PlainText {
+            objectName: "unwatched"
+            ViewportWatch.enabled: false
+        }
     }
 }
 )";
@@ -35,22 +35,19 @@ bool watches(const QQuickItem* item) {
   return item->flags().testFlag(QQuickItem::ItemObservesViewport);
 }
 
-TEST(ViewportWatch, TheAppsTextsMadeEmptyDoNotWatchTheViewport) {
+TEST(ViewportWatch, ATextMadeEmptyWatchesUnlessToldNotTo) {
   testing::QmlWindow window{kTextsWindow, {}};
-  // The mark the app's pieces drop: a bare Text made empty keeps it.
-  QQuickItem* qtText = window.item(QStringLiteral("qtText"));
-  ASSERT_NE(qtText, nullptr);
-  EXPECT_TRUE(watches(qtText));
-  for (const char* name : {"plainText", "plainLabel", "selectableText"}) {
-    QQuickItem* text = window.item(QString::fromLatin1(name));
-    ASSERT_NE(text, nullptr) << name;
-    EXPECT_FALSE(watches(text)) << name;
-  }
+  QQuickItem* bare = window.item(QStringLiteral("bare"));
+  QQuickItem* unwatched = window.item(QStringLiteral("unwatched"));
+  ASSERT_NE(bare, nullptr);
+  ASSERT_NE(unwatched, nullptr);
+  EXPECT_TRUE(watches(bare));
+  EXPECT_FALSE(watches(unwatched));
 }
 
 TEST(ViewportWatch, ATextLongEnoughToDrawInPartsWatchesAgain) {
   testing::QmlWindow window{kTextsWindow, {}};
-  QQuickItem* text = window.item(QStringLiteral("plainText"));
+  QQuickItem* text = window.item(QStringLiteral("unwatched"));
   ASSERT_NE(text, nullptr);
   text->setProperty("text", QStringLiteral("a line of text\n").repeated(2000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return watches(text); }, 1000));
