@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <utility>
 
 #include "frame_harness.h"
@@ -35,6 +36,19 @@ TEST(MainWindow, ShowsTheBasicPanelOfTheCurrentBuild) {
   EXPECT_EQ(summary->property("text").toString(), QStringLiteral("ATK:827 + 1071.0 = 1898.0"));
 }
 
+// The window at start, after another character and after another language (`language` names the
+// control's action): `check` runs at each of the three.
+void atStartAndAfterEachSwitch(testing::FrameHarness& harness, const QString& language,
+                               const std::function<void()>& check) {
+  const std::pair<QString, QString> steps[] = {{}, {"selectCharacter", "hutao"}, {language, {}}};
+  for (const auto& [action, argument] : steps) {
+    SCOPED_TRACE(action.toStdString());
+    if (!action.isEmpty()) harness.app.controls()->activate(action, argument);
+    harness.settle();
+    check();
+  }
+}
+
 // The pictures and icons of the window with a source, and those of them that did not load.
 struct Pictures {
   int withSource = 0;
@@ -60,17 +74,12 @@ TEST(MainWindow, EveryPictureLoadsAtStartAndAfterEachSwitch) {
   testing::FrameHarness harness(temp.path());
   ASSERT_TRUE(harness.show(1600, 1000));
   EXPECT_TRUE(harness.engine.urlInterceptors().isEmpty());
-  const std::pair<QString, QString> steps[] = {
-      {}, {"selectCharacter", "hutao"}, {"selectSimplifiedChinese", {}}};
-  for (const auto& [action, argument] : steps) {
-    SCOPED_TRACE(action.toStdString());
-    if (!action.isEmpty()) harness.app.controls()->activate(action, argument);
-    harness.settle();
+  atStartAndAfterEachSwitch(harness, QStringLiteral("selectSimplifiedChinese"), [&] {
     Pictures pictures;
     collectPictures(harness.window->contentItem(), pictures);
     EXPECT_GT(pictures.withSource, 20);
     EXPECT_TRUE(pictures.failed.isEmpty()) << pictures.failed.join(u' ').toStdString();
-  }
+  });
 }
 
 // A text made empty keeps Qt's mark that it watches the viewport; while any item does, every move
@@ -86,16 +95,11 @@ TEST(MainWindow, NoItemWatchesTheViewportAtStartOrAfterASwitch) {
   testing::TempPreferences temp;
   testing::FrameHarness harness(temp.path());
   ASSERT_TRUE(harness.show(1280, 800));
-  const std::pair<QString, QString> steps[] = {
-      {}, {"selectCharacter", "hutao"}, {"selectJapanese", {}}};
-  for (const auto& [action, argument] : steps) {
-    SCOPED_TRACE(action.toStdString());
-    if (!action.isEmpty()) harness.app.controls()->activate(action, argument);
-    harness.settle();
+  atStartAndAfterEachSwitch(harness, QStringLiteral("selectJapanese"), [&] {
     QStringList watchers;
     collectWatchers(harness.window->contentItem(), watchers);
     EXPECT_TRUE(watchers.isEmpty()) << watchers.join(u' ').toStdString();
-  }
+  });
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // resize of an item walks its whole subtree to tell it, and a language switch moves hundreds of
 // items. A text that may start empty sets `ViewportWatch.enabled: false`, which drops the mark as
 // it is made (only there: the attached object costs memory on every item that has one); a text that
-// later grows long enough to need the mark gets it back from Qt.
+// later grows long enough to need the mark gets it back from Qt. `enabled` reads the mark as it
+// stands; only a change made through it is signalled.
 
 #include <QtQml/qqmlregistration.h>
 
