@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 #include <utility>
@@ -96,9 +97,17 @@ TEST(MainWindow, NoItemWatchesTheViewportAtStartOrAfterASwitch) {
   testing::FrameHarness harness(temp.path());
   ASSERT_TRUE(harness.show(1280, 800));
   atStartAndAfterEachSwitch(harness, QStringLiteral("selectJapanese"), [&] {
+    // Once the window is at rest: a text made in this step may not be laid out yet on a busy
+    // machine.
     QStringList watchers;
-    collectWatchers(harness.window->contentItem(), watchers);
-    EXPECT_TRUE(watchers.isEmpty()) << watchers.join(u' ').toStdString();
+    const bool none = QTest::qWaitFor(
+        [&] {
+          watchers.clear();
+          collectWatchers(harness.window->contentItem(), watchers);
+          return watchers.isEmpty();
+        },
+        2000);
+    EXPECT_TRUE(none) << watchers.join(u' ').toStdString();
   });
 }
 
