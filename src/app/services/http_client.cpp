@@ -71,6 +71,12 @@ void HttpClient::post(const QUrl& url, const QByteArray& body, const HttpHeaders
 void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
                             std::function<void(HttpAnswer)> done) {
   reply->setReadBufferSize(kReadBufferBytes);
+  // A request with a body starts on the next turn of the event loop, and the network thread only
+  // learns of a limit given after it started: given only now, a POST's answer would be taken in
+  // whole, however large, whenever this thread is slow to read it. Given again once the request
+  // has started, the limit holds for every method.
+  QMetaObject::invokeMethod(
+      reply, [reply] { reply->setReadBufferSize(kReadBufferBytes); }, Qt::QueuedConnection);
   // The answer as it arrives, counted byte by byte (after unpacking), and why this side gave up on
   // the request, if it did.
   struct Progress {

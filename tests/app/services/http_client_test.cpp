@@ -5,9 +5,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "loopback_http_server.h"
@@ -219,6 +224,70 @@ TEST(HttpClient, EndlessAndPackedAnswersStopAtTheCapWithMemoryBounded) {
       EXPECT_TRUE(result->body.isEmpty());
       EXPECT_LT(peak - before, cap + c.margin) << "grew by " << (peak - before);
     }
+  }
+}
+
+// A loopback server on a thread of its own, so it keeps sending while this thread is busy.
+class ServerOnItsOwnThread {
+ public:
+  explicit ServerOnItsOwnThread(const Response& response) {
+    thread_.reset(QThread::create([this, response] {
+      LoopbackHttpServer server;
+      server.route(QStringLiteral("/x"), response);
+      QObject::connect(&server, &LoopbackHttpServer::requestReceived, [this] { ++requests_; });
+      url_.set_value(at(server, "/x"));
+      QEventLoop().exec();  // until the thread is told to quit
+    }));
+    thread_->start();
+  }
+  ~ServerOnItsOwnThread() {
+    thread_->quit();
+    thread_->wait();
+  }
+  QUrl url() { return urlFuture_.get(); }
+  int requests() const { return requests_; }
+
+ private:
+  std::atomic<int> requests_ = 0;
+  std::promise<QUrl> url_;
+  std::future<QUrl> urlFuture_ = url_.get_future();
+  std::unique_ptr<QThread> thread_;
+};
+
+// While this thread is busy (a long frame, a slow machine) the network layer, on its own thread,
+// takes in no more of an endless answer than its read buffer, for a POST as for a GET; once this
+// thread reads again, the request fails at the cap.
+TEST(HttpClient, AnEndlessAnswerWaitsInTheReadBufferWhileThisThreadIsBusy) {
+  for (const bool post : {false, true}) {
+    SCOPED_TRACE(post ? "POST" : "GET");
+    ServerOnItsOwnThread server(Response{
+        .body = QByteArray(64 * 1024, '['), .delayMs = 200, .endless = true, .chunked = true});
+    const QUrl url = server.url();
+    HttpClient client(8000);
+    std::optional<HttpAnswer> result;
+    const auto done = [&result](HttpAnswer answer) { result = std::move(answer); };
+    const qint64 before = residentBytes();
+    if (post)
+      client.post(url, "{}", {{"content-type", "application/json"}}, done,
+                  HttpClient::kSmallAnswerBytes);
+    else
+      client.get(url, {}, done, HttpClient::kSmallAnswerBytes);
+    // Once the request is out, and before the answer starts, this thread stops for a second.
+    QElapsedTimer timer;
+    timer.start();
+    while (server.requests() == 0 && timer.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_EQ(server.requests(), 1);
+    QThread::msleep(1000);
+    qint64 peak = residentBytes();
+    timer.restart();
+    while (!result && timer.elapsed() < 10000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      peak = std::max(peak, residentBytes());
+    }
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->kind, HttpFailure::tooLarge) << result->failure.toStdString();
+    EXPECT_LT(peak - before, 8 * 1024 * 1024) << "grew by " << (peak - before);
   }
 }
 
