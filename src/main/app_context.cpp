@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 
 #include "app/i18n/language_choice.h"
 #include "main/app_entry.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/handlers/option_handlers.h"
+#include "ui/common/cjk_face.h"
 
 namespace lumvarro {
 namespace {
@@ -35,6 +37,11 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                                            : std::make_unique<DesktopAppIconChannel>();
   const int httpTimeoutMs = options.record.httpTimeoutMs;
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
+  // Chinese or Japanese characters take the forms of the language the app starts in, or, in
+  // English, of the system's language.
+  nameCjkFace(translator_->language() != QLatin1String("en")
+                  ? translator_->language()
+                  : QLocale::languageToCode(options.systemLocale.language()));
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
