@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QPointer>
 
 #include "app/i18n/language_choice.h"
 #include "main/app_entry.h"
@@ -121,6 +122,11 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
     engine.removeUrlInterceptor(interceptor);
   if (engine.rootObjects().isEmpty()) return nullptr;
+  // A switch leaves the script engine holding the wrappers of the objects it let go of, until its
+  // next collection: collected at the quiet moment, their memory goes back with the rest.
+  freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine)] {
+    if (engine) engine->collectGarbage();
+  });
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (window) showRedrawsAtOnce(*window);
   return window;

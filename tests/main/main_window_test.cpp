@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
 #include <QTest>
@@ -109,6 +110,18 @@ TEST(MainWindow, NoItemWatchesTheViewportAtStartOrAfterASwitch) {
         2000);
     EXPECT_TRUE(none) << watchers.join(u' ').toStdString();
   });
+}
+
+// Once the window is quiet after a redraw, the script engine's garbage is collected, so its memory
+// goes back with the rest: an object that only a dropped script value held is gone.
+TEST(MainWindow, AQuietMomentAfterARedrawCollectsTheScriptEnginesGarbage) {
+  testing::TempPreferences temp;
+  testing::FrameHarness harness(temp.path());
+  ASSERT_TRUE(harness.show(1280, 800));
+  QPointer<QObject> dropped = new QObject;
+  harness.engine.newQObject(dropped);  // the script engine's to delete, and held by nothing
+  harness.app.home()->change([&] { harness.app.home()->state().level = 80; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dropped.isNull(); }, 5000));
 }
 
 }  // namespace

@@ -13,11 +13,20 @@ constexpr int kQuietMs = 1000;
 FreedMemoryRelease::FreedMemoryRelease(QObject* parent) : QObject(parent) {
   quiet_.setSingleShot(true);
   quiet_.setInterval(kQuietMs);
-  connect(&quiet_, &QTimer::timeout, this, &releaseFreedMemory);
+  connect(&quiet_, &QTimer::timeout, this, &FreedMemoryRelease::release);
 }
 
 void FreedMemoryRelease::schedule() {
   quiet_.start();
+}
+
+void FreedMemoryRelease::freeFirst(std::function<void()> work) {
+  freeFirst_ = std::move(work);
+}
+
+void FreedMemoryRelease::release() {
+  if (freeFirst_) freeFirst_();
+  releaseFreedMemory();
 }
 
 void releaseFreedMemory() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace lumvarro {
 
@@ -15,9 +16,15 @@ class FreedMemoryRelease : public QObject {
 
   // Restarts the quiet interval after which the freed pages are returned.
   void schedule();
+  // Work that frees more, done first at each quiet moment (the script engine's garbage, which
+  // it collects only as it allocates: in a window whose scripts allocate little, rarely).
+  void freeFirst(std::function<void()> work);
 
  private:
+  void release();
+
   QTimer quiet_;
+  std::function<void()> freeFirst_;
 };
 
 // Returns the heap's freed pages to the system where the C library can do it.
