@@ -70,7 +70,7 @@ Dialog {
                 anchors.fill: parent
                 spacing: 4
 
-                CheckBox {
+                InstantCheckBox {
                     objectName: "switch"
                     checked: statRow.on
                     nextCheckState: function () { return checkState }
