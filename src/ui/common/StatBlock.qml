@@ -52,6 +52,8 @@ Column {
             width: block.width
 
             Row {
+                id: segments
+
                 Repeater {
                     model: block.stat.bars
 
@@ -60,6 +62,10 @@ Column {
 
                         objectName: "segment"
                         visible: !spare
+                        // A segment on the move places those after it at once: left to the row's
+                        // own layout, which runs as the frame is drawn, each step of a move would
+                        // draw a second frame with nothing new in it.
+                        onWidthChanged: segments.forceLayout()
                     }
                 }
             }
