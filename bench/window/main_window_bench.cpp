@@ -8,7 +8,9 @@
 //   render together), and beside them the view-model refresh's own instructions; on the first
 //   pass, the frames drawn after that frame until the window is quiet (bars moving) and their
 //   instructions;
-// - ResidentMemory: resident memory at the first frame and at rest after the 2,000 changes.
+// - ResidentMemory: resident memory at the first frame and at rest after the 2,000 changes;
+// - AutoSave: one save of the changed build, as the auto-save makes it every few seconds. Its
+//   timer is held back during the script, so that no change is charged with a save.
 //
 // Instructions come from the processor's counter (perf_event_open). Where it is not offered,
 // scripts/bench-instructions counts them under callgrind instead. LUMVARRO_BENCH_CHANGES names a
@@ -127,6 +129,17 @@ void residentMemory(benchmark::State& state) {
   writeChanges(run);
 }
 
+void autoSave(benchmark::State& state) {
+  const ScriptRun& run = scriptRun();
+  if (!run.autoSaved) {
+    state.SkipWithError("the auto-save did not write the build");
+    return;
+  }
+  for (auto _ : state) state.SetIterationTime(run.autoSaveMs / 1e3);
+  state.counters["ms"] = run.autoSaveMs;
+  if (run.hardwareCounters) state.counters["instr"] = static_cast<double>(run.autoSaveInstructions);
+}
+
 void startupToFirstFrame(benchmark::State& state) {
   const std::vector<StartupSteps> runs =
       measureStartups(QStringLiteral(LUMVARRO_APP_EXECUTABLE), kStartups);
@@ -160,6 +173,10 @@ void registerBenchmarks() {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("ResidentMemory", residentMemory)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("AutoSave", autoSave)
       ->Iterations(1)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);

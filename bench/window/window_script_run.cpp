@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <type_traits>
 
+#include "app/record_channels.h"
 #include "app/view_model.h"
 #include "dialogs/stats/sub_stat_dialog_model.h"
 #include "instruction_counter.h"
@@ -42,7 +44,8 @@ bool underValgrind() {
 
 // Under callgrind (started with --collect-atstart=no) only the time from a store to its frame is
 // collected, written as dumps named "change <n> <phase>": the phases before the refresh, the
-// refresh itself and after it add up to the change (scripts/bench-instructions sums them).
+// refresh itself and after it add up to the change (scripts/bench-instructions sums them). One
+// more, "autosave", holds the auto-save measured after the script.
 void startCallgrindCollection() {
 #ifdef LUMVARRO_HAVE_CALLGRIND
   CALLGRIND_ZERO_STATS;
@@ -273,7 +276,19 @@ class ScriptPlayer {
     if (underValgrind()) startCallgrindCollection();
     frameCounter_.start();
     const int before = frames_;
-    int seen = before;
+    waitQuiet();
+    m.followed = true;
+    m.framesAfter = frames_ - before;
+    m.instructionsAfter = frameCounter_.stop();
+    if (underValgrind()) {
+      dumpCallgrindCounts(index, "after-frame");
+      stopCallgrindCollection();
+    }
+  }
+
+  // Runs the event loop until the window has drawn no frame for kQuietMs, or the time limit.
+  void waitQuiet() {
+    int seen = frames_;
     QElapsedTimer quiet;
     quiet.start();
     QElapsedTimer limit;
@@ -285,13 +300,14 @@ class ScriptPlayer {
         quiet.restart();
       }
     }
-    m.followed = true;
-    m.framesAfter = frames_ - before;
-    m.instructionsAfter = frameCounter_.stop();
-    if (underValgrind()) {
-      dumpCallgrindCounts(index, "after-frame");
-      stopCallgrindCollection();
-    }
+  }
+
+  // Lets what the script did unmeasured (a dialog opened or closed, groups opened) finish drawing:
+  // at least `ms`, as a player's pause, and then until the window is quiet. Under valgrind a
+  // dialog's opening outlasts any fixed pause and would be counted as the next change's.
+  void settle(int ms) {
+    idle(ms);
+    waitQuiet();
   }
 
   // What a slider of the window tells while the script drags it.
@@ -309,7 +325,7 @@ class ScriptPlayer {
       for (int section = 0; section < panel->sections()->rowCount(); ++section)
         panel->setExpanded(section, open);
     openTiles(window_.contentItem(), open);
-    idle(1000);
+    settle(1000);
   }
 
   // Opens or folds back (to how it starts) every options tile under `item`: an item with a
@@ -389,7 +405,7 @@ class ScriptPlayer {
     stats::SubStatDialogModel& dialog = *app_.statDialogs()->subStats();
     dialog.open(slot);
     prepareSlot(dialog, slot);
-    idle(400);
+    settle(400);
     const std::vector<int> rows = onRows(slot);
     if (rows.empty()) return;
     const QString prefix = QStringLiteral("sub stats %1 row ").arg(slot);
@@ -406,7 +422,7 @@ class ScriptPlayer {
     holdSlider(false);
     if (QObject* popup = findObject(engine_, QStringLiteral("subStatDialog")))
       QMetaObject::invokeMethod(popup, "close");
-    idle(400);
+    settle(400);
   }
 
   void slideSubStat(stats::SubStatDialogModel& dialog, int slot, int row) {
@@ -437,6 +453,25 @@ class ScriptPlayer {
   std::vector<ChangeMeasure> measures_;
 };
 
+// One save of the build the script left (changed since the start, so it is written), as the
+// auto-save timer makes it every few seconds.
+void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
+  InstructionCounter counter;
+  if (underValgrind()) startCallgrindCollection();
+  QElapsedTimer time;
+  time.start();
+  counter.start();
+  run.autoSaved = channels.autoSave();
+  run.autoSaveInstructions = counter.stop();
+  run.autoSaveMs = static_cast<double>(time.nsecsElapsed()) / 1e6;
+  if (underValgrind()) {
+#ifdef LUMVARRO_HAVE_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT("autosave");
+#endif
+    stopCallgrindCollection();
+  }
+}
+
 }  // namespace
 
 double residentMegabytes() {
@@ -457,6 +492,10 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   AppOptions options;
   options.preferencesPath = dir.filePath(QStringLiteral("preferences.ini"));
   options.record.backendTokenFile = dir.filePath(QStringLiteral("no-token"));
+  // The periodic save runs on its own clock, not on a change's: left to its timer it would fall
+  // into whichever change's frames were being counted (under valgrind, slowed fifty times, into
+  // most of them). It is measured once on its own, after the script.
+  options.record.autoSave.delayMs = std::numeric_limits<int>::max();
   AppContext app(std::move(options));
   QQmlApplicationEngine engine;
   QQuickWindow* window = app.loadMainWindow(engine);
@@ -493,6 +532,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   run.residentMbAfterChanges = residentMegabytes();
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());
+  measureAutoSave(*app.record()->channels(), run);
   return run;
 }
 

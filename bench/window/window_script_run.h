@@ -34,6 +34,11 @@ struct ScriptRun {
   double residentMbAtFirstFrame = 0;
   double residentMbAfterChanges = 0;
   std::vector<ChangeMeasure> changes;
+  // One auto-save of the changed build, measured apart from the changes (0 instructions without
+  // hardware counters).
+  bool autoSaved = false;
+  double autoSaveMs = 0;
+  std::uint64_t autoSaveInstructions = 0;
 };
 
 // Plays the script until at least `minChanges` changes are made (one pass under valgrind).

@@ -24,7 +24,9 @@ class BarMotion : public QObject {
   Q_PROPERTY(qreal shortestMove READ shortestMove WRITE setShortestMove NOTIFY shortestMoveChanged)
  public:
   static constexpr int kDurationMs = 500;
-  static constexpr int kSteps = 8;
+  // Few steps: each one redraws the window, and the steps of a move are not to cost more than
+  // the change that started it.
+  static constexpr int kSteps = 4;
 
   explicit BarMotion(QObject* parent = nullptr);
   ~BarMotion() override;
