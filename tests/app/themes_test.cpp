@@ -78,7 +78,9 @@ TEST(ThemeController, TheScreensColoursFadeToTheNewThemeWhileTheThemeSwitchesAtO
   testing::TempPreferences temp;
   auto preferences = temp.open();
   ThemeController theme(*preferences);
-  QSignalSpy steps(&theme, &ThemeController::shownColorsChanged);
+  QList<QColor> shown;
+  QObject::connect(&theme, &ThemeController::shownColorsChanged,
+                   [&] { shown.append(theme.shownPrimary()); });
   theme.setThemeId(4);                                             // blue to red
   EXPECT_EQ(theme.primary(), material::color(Swatch::red));        // the models' colour: at once
   EXPECT_EQ(theme.shownPrimary(), material::color(Swatch::blue));  // the screen's: not yet
@@ -86,7 +88,12 @@ TEST(ThemeController, TheScreensColoursFadeToTheNewThemeWhileTheThemeSwitchesAtO
   ASSERT_TRUE(QTest::qWaitFor([&] { return theme.shownColors() == theme.colors(); }));
   EXPECT_EQ(theme.shownPrimary(), material::color(Swatch::red));
   EXPECT_EQ(theme.shownLightPrimary(), material::lightPrimary(Swatch::red));
-  EXPECT_GE(steps.count(), 3);  // through colours between the two
+  // Through colours between the two: every step but the last shows neither end.
+  ASSERT_GE(shown.size(), 2);
+  for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+    EXPECT_NE(shown[i], material::color(Swatch::blue)) << i;
+    EXPECT_NE(shown[i], material::color(Swatch::red)) << i;
+  }
   EXPECT_EQ(theme.property("primary").value<QColor>(), material::color(Swatch::red));
 }
 

@@ -62,7 +62,9 @@ class ThemeController : public QObject {
  public:
   static constexpr int kDefaultThemeId = 0;
   static constexpr int kFadeMs = 200;
-  static constexpr int kFadeSteps = 4;
+  // Two: each step repaints every themed item of the window, several times what a step of the
+  // switch's bar moves costs.
+  static constexpr int kFadeSteps = 2;
   static inline const QString kPreferenceKey = QStringLiteral("selectedThemeId");
 
   explicit ThemeController(Preferences& preferences, QObject* parent = nullptr);
