@@ -25,6 +25,7 @@
 #include "ui/damage/damage_panel_model.h"
 #include "ui/gear/sub_stats.h"
 #include "ui/handlers/handler_registry.h"
+#include "ui/results/bar_motion.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -230,7 +231,9 @@ class ScriptPlayer {
   static constexpr double kFrameIntervalMs = 1000.0 / 60;  // input arrives at most once a frame
   // Qt's default platform window answers a request for the next frame 5 ms after it.
   static constexpr qint64 kPlatformFrameRequestMs = 6;
-  static constexpr int kQuietMs = 120;  // longer than any gap between two frames of a bar move
+  // Longer than any gap between two frames of a bar move (or a theme's fade, whose steps are
+  // closer): twice a step of the move.
+  static constexpr int kQuietMs = 2 * results::BarMotion::kDurationMs / results::BarMotion::kSteps;
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
 
