@@ -1,4 +1,5 @@
 import QtQuick
+import Lumvarro
 
 // The white, semi-transparent rounded box of the input cards; children are laid out in a column.
 // Its one TextSelection makes every SelectableText of the box selectable.
@@ -11,6 +12,15 @@ Rectangle {
     color: "#ccffffff"
     radius: 10
     implicitHeight: column.implicitHeight + 2 * padding
+
+    // The middle, between the rounded ends, in the same colour made opaque: a change inside the
+    // box repaints it alone, not what lies beneath (see CardFill).
+    Rectangle {
+        y: box.radius
+        width: box.width
+        height: Math.max(0, box.height - 2 * box.radius)
+        color: box.CardFill.color
+    }
 
     Column {
         id: column

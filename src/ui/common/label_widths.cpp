@@ -23,7 +23,10 @@ qreal measure(const QString& text, const QFont& font) {
   layout.endLayout();
   if (!line.isValid()) return 0;
   qreal right = line.naturalTextWidth();
-  for (const QGlyphRun& run : line.glyphRuns()) {
+  // Qt's line breaking counts the ink of the last letter only; its glyphs alone are looked at.
+  const int lastLetter = layout.previousCursorPosition(static_cast<int>(text.size()));
+  for (const QGlyphRun& run :
+       line.glyphRuns(lastLetter, static_cast<int>(text.size()) - lastLetter)) {
     const QRawFont raw = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();

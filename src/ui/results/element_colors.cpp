@@ -5,6 +5,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "ui/common/card_fill.h"
+
 namespace lumvarro::results {
 namespace {
 
@@ -49,25 +51,35 @@ double luminance(const QColor& colour) {
          0.0722 * linear(colour.blueF());
 }
 
-// White at 80 % over a tint.
-QColor panelOver(QRgb tint) {
-  const QColor under(tint);
-  const auto mix = [](int channel) {
-    return static_cast<int>(std::lround(0.8 * 255 + 0.2 * channel));
-  };
-  return QColor(mix(under.red()), mix(under.green()), mix(under.blue()));
-}
-
 // The column tints: light green 50, yellow 50, red 50, grey 50 (Material); the character column's
 // tint follows the theme, whose light shades are no darker than these.
-const std::array<QColor, 5> kLightBackgrounds{QColor(Qt::white), panelOver(0xFFF1F8E9),
-                                              panelOver(0xFFFFFDE7), panelOver(0xFFFFEBEE),
-                                              panelOver(0xFFFAFAFA)};
+constexpr std::size_t kLightBackgroundCount = 5;
+const std::array<QColor, kLightBackgroundCount> kLightBackgrounds{
+    QColor(Qt::white), whiteCardOver(QColor(0xFFF1F8E9)), whiteCardOver(QColor(0xFFFFFDE7)),
+    whiteCardOver(QColor(0xFFFFEBEE)), whiteCardOver(QColor(0xFFFAFAFA))};
 
+// The ratio of two relative luminances (WCAG 2).
+double luminanceRatio(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The luminances of the light backgrounds, worked out once.
+const std::array<double, kLightBackgroundCount>& lightLuminances() {
+  static const auto luminances = [] {
+    std::array<double, kLightBackgroundCount> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = luminance(kLightBackgrounds[i]);
+    return values;
+  }();
+  return luminances;
+}
+
+// The colour's contrast against the light background it reads worst on. The search for a
+// readable shade asks this of up to 255 shades: each shade's luminance is worked out once.
 double leastContrast(const QColor& colour) {
+  const double own = luminance(colour);
   double least = 21;
-  for (const QColor& background : kLightBackgrounds)
-    least = std::min(least, contrastRatio(colour, background));
+  for (const double background : lightLuminances())
+    least = std::min(least, luminanceRatio(own, background));
   return least;
 }
 
@@ -89,9 +101,7 @@ QColor darkenedToRead(const QColor& opaque) {
 }  // namespace
 
 double contrastRatio(const QColor& first, const QColor& second) {
-  const double a = luminance(first);
-  const double b = luminance(second);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  return luminanceRatio(luminance(first), luminance(second));
 }
 
 std::span<const QColor> lightBackgrounds() {
