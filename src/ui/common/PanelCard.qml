@@ -18,18 +18,8 @@ Control {
     contentItem: Control {
         padding: 10
 
-        background: Rectangle {
-            color: "#ccffffff"
-            radius: 10
-
-            // The middle, between the rounded ends, in the same colour made opaque: a change
-            // inside the card repaints it alone, not the column beneath (see CardFill).
-            Rectangle {
-                y: parent.radius
-                width: parent.width
-                height: Math.max(0, parent.height - 2 * parent.radius)
-                color: card.CardFill.color
-            }
+        background: CardSurface {
+            card: card
         }
         contentItem: Column {
             SelectableText {

@@ -40,7 +40,7 @@ CardFill* CardFill::qmlAttachedProperties(QObject* object) {
 
 void CardFill::resolve() {
   disconnect(beneathColour_);
-  QColor found = Qt::transparent;
+  QColor found = kCardWhite;
   for (QQuickItem* item = card_->parentItem(); item; item = item->parentItem()) {
     QColor colour;
     const Paints paints = paintsOf(*item, colour);

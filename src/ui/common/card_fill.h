@@ -1,13 +1,13 @@
 #pragma once
-// The colour a card of white at 80 % shows over the solid colour beneath it, so that a card can
-// fill its middle with one opaque colour that looks the same. Qt's software renderer repaints,
-// under each changed text or moving bar of a see-through card, everything beneath it too: the
-// card's rounded picture and the column's tint. Under an opaque fill it repaints the fill alone.
-// `CardFill.color` of a card is its white blended over the nearest ancestor item that paints: a
-// Rectangle of an opaque colour. It is transparent (no fill is drawn, the card stays see-through)
-// where that ancestor paints anything else, is see-through itself, or there is none. Items
-// beneath the card that are not its ancestors (a sibling picture) are not looked at: a card over
-// one keeps no fill.
+// The colour of a card's middle: the card is white at 80 %, and over a solid colour the middle
+// takes the opaque colour that white shows there, which looks the same. Qt's software renderer
+// repaints, under each changed text or moving bar of a see-through card, everything beneath it
+// too (the card's rounded ends, the column's tint); under an opaque middle it repaints the middle
+// alone. `CardFill.color` of a card is its white blended over the nearest ancestor item that
+// paints, where that is a Rectangle of an opaque colour, and follows that colour; it is the
+// see-through white itself where that ancestor paints anything else, is see-through, or there is
+// none. Items beneath the card that are not its ancestors (a sibling picture) are not looked at:
+// a card over one is drawn see-through, as if they were not there.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -19,7 +19,9 @@ class QQuickItem;
 
 namespace lumvarro {
 
-// White at 80 % over `beneath`.
+// A card's white: white at 80 %.
+inline const QColor kCardWhite = QColor::fromRgb(255, 255, 255, 204);
+// A card's white over `beneath`.
 QColor whiteCardOver(const QColor& beneath);
 
 class CardFill : public QObject {
@@ -28,12 +30,15 @@ class CardFill : public QObject {
   QML_UNCREATABLE("CardFill is an attached property")
   QML_ATTACHED(CardFill)
   Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
+  Q_PROPERTY(bool opaque READ opaque NOTIFY colorChanged)
  public:
   explicit CardFill(QObject* card);
 
   static CardFill* qmlAttachedProperties(QObject* object);
 
   QColor color() const { return color_; }
+  // Whether the colour is opaque: a solid colour lies beneath the card.
+  bool opaque() const { return color_.alpha() == 255; }
 
  signals:
   void colorChanged();
@@ -45,7 +50,7 @@ class CardFill : public QObject {
  private:
   QQuickItem* card_ = nullptr;
   QMetaObject::Connection beneathColour_;
-  QColor color_ = Qt::transparent;
+  QColor color_ = kCardWhite;
 };
 
 }  // namespace lumvarro

@@ -1,5 +1,6 @@
-// A card's opaque fill looks like the see-through card over the solid colour beneath it, follows
-// that colour, and is left out where what lies beneath is not one solid colour.
+// A card drawn as its rounded ends and an opaque middle looks like the see-through card over the
+// solid colour beneath it, follows that colour, and stays see-through where what lies beneath is
+// not one solid colour.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "qml_window.h"
+#include "ui/common/card_fill.h"
 
 namespace lumvarro {
 namespace {
@@ -33,27 +35,24 @@ Window {
             y: 20
             spacing: 20
 
-            // The card as drawn before: white at 80 % over the tint.
+            // The see-through card: one rounded Rectangle of white at 80 %.
             Rectangle {
+                objectName: "seeThrough"
                 width: 100
                 height: 100
                 radius: 10
                 color: "#ccffffff"
             }
-            Rectangle {
+            Item {
                 id: filled
 
                 objectName: "filled"
                 width: 100
                 height: 100
-                radius: 10
-                color: "#ccffffff"
 
-                Rectangle {
-                    y: 10
-                    width: 100
-                    height: 80
-                    color: filled.CardFill.color
+                CardSurface {
+                    anchors.fill: parent
+                    card: filled
                 }
             }
         }
@@ -87,31 +86,41 @@ QColor cardFillOf(QQuickWindow& window, const char* name) {
   return item ? item->property("fill").value<QColor>() : QColor();
 }
 
-TEST(CardFill, TheOpaqueMiddleLooksLikeTheSeeThroughCardAndFollowsTheColourBeneath) {
+TEST(CardFill, ACardWithAnOpaqueMiddleLooksLikeTheSeeThroughCardOverAnyTint) {
   testing::QmlWindow window{kCardsOverATint, {}};
   QQuickWindow* shown = window.window();
   ASSERT_NE(shown, nullptr);
   QObject* tint = shown->findChild<QObject*>(QStringLiteral("tint"));
+  QObject* seeThrough = shown->findChild<QObject*>(QStringLiteral("seeThrough"));
   QObject* filled = shown->findChild<QObject*>(QStringLiteral("filled"));
-  ASSERT_TRUE(tint && filled);
+  ASSERT_TRUE(tint && seeThrough && filled);
 
-  for (const char* colour : {"#fffde7", "#e3f2fd", "#4caf50"}) {
+  // Each tint, at a whole height and at one that ends inside a pixel.
+  const struct {
+    const char* colour;
+    double height;
+  } cases[] = {{"#fffde7", 100}, {"#e3f2fd", 100}, {"#4caf50", 100}, {"#fffde7", 87.5}};
+  for (const auto& [colour, height] : cases) {
     tint->setProperty("color", QColor(QString::fromLatin1(colour)));
+    seeThrough->setProperty("height", height);
+    filled->setProperty("height", height);
     const QImage picture = shown->grabWindow().convertToFormat(QImage::Format_RGB32);
-    // The middle of the filled card against the see-through one, and against its own ends.
-    const QColor opaque = picture.pixelColor(190, 70);
-    EXPECT_NE(opaque, picture.pixelColor(5, 5)) << colour;  // not the tint: the card shows
-    EXPECT_TRUE(withinAChannel(opaque, picture.pixelColor(70, 70))) << colour;
-    EXPECT_TRUE(withinAChannel(opaque, picture.pixelColor(190, 25))) << colour;
+    ASSERT_NE(picture.pixelColor(70, 70), picture.pixelColor(5, 5)) << colour;  // a card shows
+    // Every pixel of the drawn card, its rounded corners too, against the see-through one.
+    int apart = 0;
+    for (int y = 15; y < 125; ++y)
+      for (int x = 15; x < 120; ++x)
+        if (!withinAChannel(picture.pixelColor(x, y), picture.pixelColor(x + 120, y))) ++apart;
+    EXPECT_EQ(apart, 0) << colour;
   }
 }
 
-TEST(CardFill, NoFillWhereWhatLiesBeneathIsNotOneSolidColour) {
+TEST(CardFill, SeeThroughWhereWhatLiesBeneathIsNotOneSolidColour) {
   testing::QmlWindow window{kCardsOverATint, {}};
   QQuickWindow* shown = window.window();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(cardFillOf(*shown, "overSeeThrough").alpha(), 0);
-  EXPECT_EQ(cardFillOf(*shown, "overNothing").alpha(), 0);
+  EXPECT_EQ(cardFillOf(*shown, "overSeeThrough"), kCardWhite);
+  EXPECT_EQ(cardFillOf(*shown, "overNothing"), kCardWhite);
 }
 
 }  // namespace
