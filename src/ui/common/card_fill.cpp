@@ -1,5 +1,6 @@
 #include "ui/common/card_fill.h"
 
+#include <QJSValue>
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <cmath>
@@ -7,13 +8,16 @@
 namespace lumvarro {
 namespace {
 
-// The solid colour an item paints under what lies over it, or an invalid colour where it paints
-// nothing (a layout item) or something else.
+// What an item paints under what lies over it: nothing (a layout item, a transparent Rectangle),
+// one solid colour (an opaque Rectangle without a gradient, its colour in `colour`), or anything
+// else.
 enum class Paints { nothing, solid, other };
 
 Paints paintsOf(const QQuickItem& item, QColor& colour) {
   if (!item.flags().testFlag(QQuickItem::ItemHasContents)) return Paints::nothing;
   if (!item.inherits("QQuickRectangle")) return Paints::other;
+  const QJSValue gradient = item.property("gradient").value<QJSValue>();
+  if (!gradient.isUndefined() && !gradient.isNull()) return Paints::other;
   colour = item.property("color").value<QColor>();
   if (colour.alpha() == 0) return Paints::nothing;
   return colour.alpha() == 255 ? Paints::solid : Paints::other;

@@ -68,6 +68,20 @@ Window {
             }
         }
     }
+    Rectangle {
+        y: 170
+        width: 10
+        height: 10
+        gradient: Gradient {
+            GradientStop { position: 0; color: "white" }
+            GradientStop { position: 1; color: "black" }
+        }
+
+        Item {
+            objectName: "overGradient"
+            property color fill: CardFill.color
+        }
+    }
     Item {
         objectName: "overNothing"
         property color fill: CardFill.color
@@ -120,6 +134,7 @@ TEST(CardFill, SeeThroughWhereWhatLiesBeneathIsNotOneSolidColour) {
   QQuickWindow* shown = window.window();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(cardFillOf(*shown, "overSeeThrough"), kCardWhite);
+  EXPECT_EQ(cardFillOf(*shown, "overGradient"), kCardWhite);
   EXPECT_EQ(cardFillOf(*shown, "overNothing"), kCardWhite);
 }
 
