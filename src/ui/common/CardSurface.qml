@@ -12,7 +12,7 @@ Item {
     // The card: where it lies in the window tells what is beneath it.
     required property Item card
     readonly property real radius: 10
-    readonly property color white: "#ccffffff"
+    readonly property color white: card.CardFill.white
     readonly property bool opaque: card.CardFill.opaque
 
     Rectangle {

@@ -31,6 +31,8 @@ class CardFill : public QObject {
   QML_ATTACHED(CardFill)
   Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
   Q_PROPERTY(bool opaque READ opaque NOTIFY colorChanged)
+  // The card's own white, for the rounded ends and where no solid colour lies beneath.
+  Q_PROPERTY(QColor white READ white CONSTANT)
  public:
   explicit CardFill(QObject* card);
 
@@ -39,6 +41,7 @@ class CardFill : public QObject {
   QColor color() const { return color_; }
   // Whether the colour is opaque: a solid colour lies beneath the card.
   bool opaque() const { return color_.alpha() == 255; }
+  static QColor white() { return kCardWhite; }
 
  signals:
   void colorChanged();
