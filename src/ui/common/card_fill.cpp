@@ -26,8 +26,9 @@ Paints paintsOf(const QQuickItem& item, QColor& colour) {
 }  // namespace
 
 QColor whiteCardOver(const QColor& beneath) {
-  const auto mix = [](int channel) {
-    return static_cast<int>(std::lround(0.8 * 255 + 0.2 * channel));
+  const double alpha = kCardWhite.alphaF();
+  const auto mix = [alpha](int channel) {
+    return static_cast<int>(std::lround(alpha * 255 + (1 - alpha) * channel));
   };
   return QColor(mix(beneath.red()), mix(beneath.green()), mix(beneath.blue()));
 }
