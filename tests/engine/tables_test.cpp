@@ -85,14 +85,41 @@ void expectRow(const CharacterLevelTable<T>& table, std::string_view character, 
 }
 
 TEST(BaseStatTables, TellingRows) {
-  expectRow(baseHPTable, "ganyu", {763, 763, 1978, 2632, 3939, 5066, 6355, 7495, 8643, 9797});
-  expectRow(baseATKTable, "ganyu", {26, 26, 68, 68, 135, 173, 217, 256, 295, 335});
-  expectRow(baseDEFTable, "ganyu", {49, 49, 127, 169, 253, 326, 409, 482, 556, 630});
-  expectRow(baseHPTable, "hutao", {1211, 1211, 3141, 3141, 6253, 8042, 10089, 11899, 13721, 15552});
-  expectRow(baseATKTable, "hutao", {8, 8, 21, 21, 43, 55, 69, 81, 94, 106});
-  expectRow(baseDEFTable, "hutao", {68, 68, 177, 177, 352, 453, 568, 670, 773, 876});
+  expectRow(baseHPTable, "ganyu", {763, 1335, 1978, 3282, 3939, 5066, 6355, 7495, 8643, 9797});
+  expectRow(baseATKTable, "ganyu", {26, 46, 68, 112, 135, 173, 217, 256, 295, 335});
+  expectRow(baseDEFTable, "ganyu", {49, 86, 127, 211, 253, 326, 409, 482, 556, 630});
+  expectRow(baseHPTable, "hutao", {1211, 2120, 3141, 5210, 6253, 8042, 10089, 11899, 13721, 15552});
+  expectRow(baseATKTable, "hutao", {8, 15, 21, 36, 43, 55, 69, 81, 94, 106});
+  expectRow(baseDEFTable, "hutao", {68, 119, 177, 294, 352, 453, 568, 670, 773, 876});
   for (const auto* table : {&baseHPTable, &baseATKTable, &baseDEFTable})
     expectRow(*table, "diy", Ten{});
+}
+
+// Level 10 holds the game's level-10 value, level 30 its value after the first ascension, each
+// rounded to the nearest whole number (genshin-db 5.2.12: stats(10) and stats(30, '+'); Nahida
+// has 1412.20, 40.76, 85.91 and 3470.74, 100.16, 211.13).
+TEST(BaseStatTables, LevelsTenAndThirtyHoldTheGamesValues) {
+  struct Case {
+    std::string_view character;
+    std::array<int, 3> at10;  // HP, ATK, DEF
+    std::array<int, 3> at30;
+  };
+  const Case cases[] = {
+      {"yoimiya", {1385, 44, 84}, {3405, 108, 206}},
+      {"raiden", {1759, 46, 108}, {4324, 113, 264}},
+      {"zhongli", {2003, 34, 101}, {4923, 84, 247}},
+      {"nahida", {1412, 41, 86}, {3471, 100, 211}},
+      {"fischl", {1343, 36, 87}, {3191, 85, 206}},
+      {"tartaglia", {1786, 41, 111}, {4390, 101, 273}},
+  };
+  const std::array<const CharacterLevelTable<int>*, 3> tables = {&baseHPTable, &baseATKTable,
+                                                                 &baseDEFTable};
+  for (const Case& c : cases) {
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      EXPECT_EQ(tables[i]->at(c.character, 10), c.at10[i]) << c.character << " stat " << i;
+      EXPECT_EQ(tables[i]->at(c.character, 30), c.at30[i]) << c.character << " stat " << i;
+    }
+  }
 }
 
 TEST(BaseStatTables, EveryCharacterHasTenLevelsWithinBounds) {

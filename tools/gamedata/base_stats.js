@@ -37,25 +37,27 @@ const characters = [
   ['diy', null],  // the custom character has no base stats
 ];
 
-// Rows the game panels fix; they win over the package's values.
+// Rows the game panels fix; they win over the package's values, and a difference is reported.
+// Keys 10 and 30 hold the game's level-10 and level-30 values like every other row.
 const fixedRows = {
   ganyu: {
-    hp: [763, 763, 1978, 2632, 3939, 5066, 6355, 7495, 8643, 9797],
-    attack: [26, 26, 68, 68, 135, 173, 217, 256, 295, 335],
-    defense: [49, 49, 127, 169, 253, 326, 409, 482, 556, 630],
+    hp: [763, 1335, 1978, 3282, 3939, 5066, 6355, 7495, 8643, 9797],
+    attack: [26, 46, 68, 112, 135, 173, 217, 256, 295, 335],
+    defense: [49, 86, 127, 211, 253, 326, 409, 482, 556, 630],
   },
   hutao: {
-    hp: [1211, 1211, 3141, 3141, 6253, 8042, 10089, 11899, 13721, 15552],
-    attack: [8, 8, 21, 21, 43, 55, 69, 81, 94, 106],
-    defense: [68, 68, 177, 177, 352, 453, 568, 670, 773, 876],
+    hp: [1211, 2120, 3141, 5210, 6253, 8042, 10089, 11899, 13721, 15552],
+    attack: [8, 15, 21, 36, 43, 55, 69, 81, 94, 106],
+    defense: [68, 119, 177, 294, 352, 453, 568, 670, 773, 876],
   },
 };
 
-// Table key -> the package's (level, ascension phase) it is read at: keys 1 and 10 hold the
-// level-1 value, 20 and 30 the level-20 value, 40..80 that level before ascending, 90 level 90.
+// Table key -> the package's (level, ascension phase) it is read at: each key holds the value at
+// its own level; 20, 40..80 before that level's ascension ('-'), 30 after the first ascension
+// ('+', level 30 lies between the first and the second), 90 at level 90.
 const levelSources = [
-  [1, 1], [10, 1], [20, 20], [30, 20], [40, 40],
-  [50, 50], [60, 60], [70, 70], [80, 80], [90, 90],
+  [1, '-'], [10, '-'], [20, '-'], [30, '+'], [40, '-'],
+  [50, '-'], [60, '-'], [70, '-'], [80, '-'], [90, '-'],
 ];
 
 const bounds = {hp: [763, 15675], attack: [8, 349], defense: [43, 959]};
@@ -63,13 +65,18 @@ const bounds = {hp: [763, 15675], attack: [8, 349], defense: [43, 959]};
 function packageRow(name, stat) {
   const character = genshindb.characters(name, {matchCategories: false});
   if (!character || character.name !== name) throw new Error(`no package entry for ${name}`);
-  return levelSources.map(([, level]) => Math.round(character.stats(level, '-')[stat]));
+  return levelSources.map(([level, phase]) => Math.round(character.stats(level, phase)[stat]));
 }
 
 function row(key, name, stat) {
-  if (fixedRows[key]) return fixedRows[key][stat];
   if (name === null) return new Array(levelSources.length).fill(0);
   const values = packageRow(name, stat);
+  const fixed = fixedRows[key] && fixedRows[key][stat];
+  if (fixed) {
+    if (fixed.join() !== values.join())
+      console.warn(`${key} ${stat}: package ${values.join(', ')}, kept ${fixed.join(', ')}`);
+    return fixed;
+  }
   const [low, high] = bounds[stat];
   for (const v of values)
     if (v < low || v > high) throw new Error(`${key} ${stat} ${v} outside ${low}..${high}`);
