@@ -151,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](BuildState& s) {
                    s.raideneOn = true, s.raidenelv = 9, s.raidentranscendencebuff = 0.3;
                  },
-                 0, 0, 0, 0, 12, 0},
+                 0, 0, 0, 0, 18, 0},
+        KindCase{"raiden_skill_on_tartaglia",
+                 [](BuildState& s) {
+                   s.character = "tartaglia", s.raideneOn = true, s.raidenelv = 9;
+                 },
+                 0, 0, 0, 0, 18, 0},
         KindCase{"raiden_skill_level_outside_table",
                  [](BuildState& s) { s.raideneOn = true, s.raidenelv = 16; }, 0, 0, 0, 0, 0, 0},
         KindCase{"mona_level_8", [](BuildState& s) { s.monaqOn = true, s.monaqlv = 8; }, 0, 0, 0, 0,

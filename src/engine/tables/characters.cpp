@@ -4,7 +4,7 @@
 
 const std::array<CharacterRow, 26> characterTable = {{
     // key, iconimage, splashimage, element, wtype, color, en, energy, tcolor, spoiler
-    {"ganyu", "images/ganyu.png", "images/2021010519290354247.png", "cryo", "bow", 0, "Ganyu", 40,
+    {"ganyu", "images/ganyu.png", "images/2021010519290354247.png", "cryo", "bow", 0, "Ganyu", 60,
      "blue", false},
     {"yoimiya", "images/yoimiya.png", "images/yoimiyalarge.png", "pyro", "bow", 1, "Yoimiya", 60,
      "red", false},
@@ -33,7 +33,7 @@ const std::array<CharacterRow, 26> characterTable = {{
     {"yelan", "images/yelan.png", "images/yelan_splash.png", "hydro", "bow", 13, "Yelan", 70,
      "indigo", false},
     {"tartaglia", "images/tartaglia.png", "images/tartaglia_gacha_splash.png", "hydro", "bow", 14,
-     "Tartaglia", 70, "indigo", false},
+     "Tartaglia", 60, "indigo", false},
     {"kokomi", "images/kokomi.png", "images/kokomi_gacha_splash.png", "hydro", "catalyst", 15,
      "Sangonomiya Kokomi", 70, "indigo", false},
     {"tighnari", "images/tighnari.png", "images/tighnari_gacha_splash.png", "dendro", "bow", 16,
