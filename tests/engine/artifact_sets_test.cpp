@@ -50,7 +50,8 @@ TEST(ArtifactSets, ThundersootherPairSetsTheFourPieceFlagButNeverTheTwoPiece) {
   EXPECT_FALSE(wearing("thundersoother", "witch").thundersoother2pOn);
 }
 
-TEST(ArtifactSets, SetsWithoutFourPieceFlagLeaveTheTeamBuffsAlone) {
+// Viridescent Venerer's 4-piece flag is the wearer's swirl bonus; the RES cut stays the team buff.
+TEST(ArtifactSets, SetFlagsLeaveTheTeamBuffsAlone) {
   for (const bool buff : {false, true}) {
     BuildState s;
     s.vsetOn = buff;
@@ -58,7 +59,7 @@ TEST(ArtifactSets, SetsWithoutFourPieceFlagLeaveTheTeamBuffsAlone) {
     artifactstatcontrol(s, "A", "viridescent");
     artifactstatcontrol(s, "B", "viridescent");
     SetFlags expected = noFlags();
-    expected.viridescent2pOn = true;
+    expected.viridescent2pOn = expected.viridescent4pOn = true;
     EXPECT_EQ(flagsOf(s), expected);
     EXPECT_EQ(s.vsetOn, buff);
 
@@ -117,6 +118,7 @@ TEST(ArtifactSets, EachSetPairSetsItsOwnFlags) {
       {"pale", &SetFlags::pale2pOn, &SetFlags::pale4pOn},
       {"husk", &SetFlags::husk2pOn, &SetFlags::husk4pOn},
       {"blood", &SetFlags::blood2pOn, nullptr},
+      {"viridescent", &SetFlags::viridescent2pOn, &SetFlags::viridescent4pOn},
       {"archaic", &SetFlags::archaic2pOn, nullptr},
       {"tenacity", &SetFlags::tenacity2pOn, &SetFlags::tenacity4pOn},
       {"bolide", &SetFlags::bolide2pOn, &SetFlags::bolide4pOn},

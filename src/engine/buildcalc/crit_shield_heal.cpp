@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/buildcalc/contribution.h"
+#include "engine/buildcalc/gear_conditions.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/artifact_main_stats.h"
@@ -73,8 +74,7 @@ const std::array<Contribution<Whole>, 5> kShieldLines{{
     {on<&BuildState::geo2On>, constant<Whole{15}>},
     {on<&BuildState::tenacity4pOn>, constant<Whole{30}>},
     {on<&BuildState::bolide2pOn>, constant<Whole{35}>},
-    {[](const BuildState& s) { return s.weapon == "vortex"; },
-     [](const BuildState& s) -> Whole { return 5 * Whole{s.weaponref} + 15; }},
+    {goldenMajestyShield, [](const BuildState& s) -> Whole { return 5 * Whole{s.weaponref} + 15; }},
     {[](const BuildState& s) { return s.character == "zhongli" && s.zhonglieOn; },
      [](const BuildState& s) -> Whole { return 5 * Whole{s.zhongliresonantwavesstack}; }},
 }};
@@ -89,6 +89,10 @@ const std::array<Line, 5> kHealingLines{{
 }};
 
 }  // namespace
+
+bool goldenMajestyShield(const BuildState& s) {
+  return s.weapon == "vortex" || s.weapon == "unforged" || s.weapon == "memoryofdust";
+}
 
 void crit(BuildState& s) {
   // CRIT Rate

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/buildcalc/contribution.h"
+#include "engine/buildcalc/gear_conditions.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
@@ -98,7 +99,7 @@ const std::array<Line, 17> kChargedLines{{
     {on<&BuildState::rustpassiveOn>, constant<-10.0>},
     {ayakaAmatsumi, constant<30.0>},
     {[](const BuildState& s) { return isCharacter(s, "ayaka") && s.ayakac6On; }, constant<298.0>},
-    {on<&BuildState::troupe4pOn>, constant<35.0>},
+    {troupeDawnlightCharged, constant<35.0>},
     {on<&BuildState::theblackswordpassiveOn>, refined<5, 15>},
     {on<&BuildState::shenheeholdOn>, constant<15.0>},
     {on<&BuildState::bolide4pOn>, constant<40.0>},
@@ -205,6 +206,12 @@ double amosBloomBonus(const BuildState& s) {
 }
 
 }  // namespace
+
+bool troupeDawnlightCharged(const BuildState& s) {
+  if (!s.troupe4pOn) return false;
+  const CharacterRow* row = findCharacter(s.character);
+  return row != nullptr && (row->wtype == "bow" || row->wtype == "catalyst");
+}
 
 void dmgBonusByKind(BuildState& s) {
   s.normalDMGbonus = sumOf<double>(s, kNormalLines);

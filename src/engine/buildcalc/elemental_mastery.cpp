@@ -45,6 +45,8 @@ constexpr Contribution<Whole> kEMBonus[] = {
     {on<&S::troupe2pOn>, constant<Whole{80}>},
     {[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 3; },
      [](const S& s) { return 60 * refinement(s) + 180; }},
+    {[](const S& s) { return s.weapon == "elegyfortheend"; },
+     [](const S& s) { return 15 * refinement(s) + 45; }},
     {[](const S& s) { return s.character == "tighnari" && s.tighnarikeensightOn; },
      constant<Whole{50}>},
     {on<&S::dendro2On>,

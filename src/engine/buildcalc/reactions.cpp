@@ -132,7 +132,7 @@ void reactions(BuildState& s) {
   s.shatteredbonus = percentMultiplier(transformative, {});
   s.vaporizebonus = amplifyingMultiplier(s, s.EMtotal);
   s.meltbonus = s.vaporizebonus;
-  s.swirlbonus = percentMultiplier(transformative, {});
+  s.swirlbonus = percentMultiplier(transformative, {when(s.viridescent4pOn, 0.6)});
 
   for (const TransformativeHit& hit : kTransformativeHits) {
     s.*hit.damage = base * hit.factor * (s.*hit.multiplier) / 100 * (s.*hit.resFactor);

@@ -45,7 +45,7 @@ struct SetFlag {
 
 using enum Pieces;
 
-const std::array<SetFlag, 47> kSetFlags = {{
+const std::array<SetFlag, 48> kSetFlags = {{
     {"blizzard",            &SetFlags::blizzard2pOn,            either},
     {"blizzard",            &SetFlags::blizzard4pOn,            both},
     {"blizzard",            &SetFlags::blizzard4pfrozenOn,      both},
@@ -73,6 +73,7 @@ const std::array<SetFlag, 47> kSetFlags = {{
     {"husk",                &SetFlags::husk4pOn,                both},
     {"blood",               &SetFlags::blood2pOn,               either},
     {"viridescent",         &SetFlags::viridescent2pOn,         either},
+    {"viridescent",         &SetFlags::viridescent4pOn,         both},
     {"archaic",             &SetFlags::archaic2pOn,             either},
     {"tenacity",            &SetFlags::tenacity2pOn,            either},
     {"tenacity",            &SetFlags::tenacity4pOn,            both},

@@ -30,6 +30,7 @@ struct SetFlags {
   bool husk4pOn = false;
   bool blood2pOn = false;
   bool viridescent2pOn = false;
+  bool viridescent4pOn = false;  // the wearer's swirl bonus; the RES cut is the team buff vsetOn
   bool archaic2pOn = false;
   bool tenacity2pOn = false;
   bool tenacity4pOn = false;

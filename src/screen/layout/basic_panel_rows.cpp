@@ -2,6 +2,7 @@
 // refinement, S the stack count named in the row.
 #include "screen/layout/basic_panel_rows.h"
 
+#include "engine/buildcalc/gear_conditions.h"
 #include "engine/variables/team_buffs.h"
 
 namespace lumvarro::layout::basicpanel {
@@ -307,7 +308,7 @@ const std::vector<StatRowDef> kShieldRows{
      [](const S&) -> Amount { return 35; },
      Form::plain,
      shade(Swatch::orange, 300)},
-    {[](const S& s) { return s.weapon == "vortex"; },
+    {buildcalc::goldenMajestyShield,
      {word("Golden Majesty")},
      [](const S& s) -> Amount { return 5 * s.weaponref + 15; },
      Form::plain,

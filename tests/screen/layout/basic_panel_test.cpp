@@ -433,6 +433,18 @@ void kokomiHealing(BuildState& s) {
   s.maiden2pOn = true;
 }
 
+// Nahida's Memory of Dust: Golden Majesty's shield strength, as Vortex Vanquisher's, with
+// Zhongli's.
+void nahidaMemoryOfDust(BuildState& s) {
+  s.character = "nahida";
+  buildcalc::weaponstatcontrol(s, "memoryofdust");
+  s.keepweapononce = true;
+  s.weaponref = 4;
+  s.unforgedstack = 5;
+  s.unforgedshieldOn = true;
+  s.zhonglieOn = true;
+}
+
 // Eula's own Grimheart left on after switching to Zhongli: neither engine nor panel counts it.
 void zhongliWithEulasGrimheartLeftOn(BuildState& s) {
   zhongliShielding(s);
@@ -471,6 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EngineBuild{"itto", ittoWithRedhorn},
                       EngineBuild{"raiden", raidenWithEngulfing},
                       EngineBuild{"zhongli", zhongliShielding},
+                      EngineBuild{"nahida_memory_of_dust", nahidaMemoryOfDust},
                       EngineBuild{"zhongli_grimheart_left_on", zhongliWithEulasGrimheartLeftOn},
                       EngineBuild{"kokomi", kokomiHealing}),
     [](const auto& info) { return std::string(info.param.name); });

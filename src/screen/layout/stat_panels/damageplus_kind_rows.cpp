@@ -2,6 +2,7 @@
 // unless a row says otherwise, and bars take the unrounded value.
 #include <algorithm>
 
+#include "engine/buildcalc/gear_conditions.h"
 #include "engine/tables/characters.h"
 #include "engine/variables/team_buffs.h"
 #include "screen/layout/stat_panels/damageplus_rows.h"
@@ -85,7 +86,8 @@ const std::vector<StatRowDef> kNormalRows{
 const std::vector<StatRowDef> kChargedRows{
     entry(on<&S::amospassive1On>, "Strong Willed1", kAmosFlat, refined<3, 9>),
     entry(on<&S::amospassive2On>, "Strong Willed2", kAmosFlight, amosFlight),
-    entry(on<&S::troupe4pOn>, "Troupe's Dawnlight 4 set", shade(Swatch::green, 400), fixed<35>),
+    entry(buildcalc::troupeDawnlightCharged, "Troupe's Dawnlight 4 set", shade(Swatch::green, 400),
+          fixed<35>),
     entry(on<&S::reminiscenceofshime4pOn>, "Reminiscence4", shade(Swatch::red), fixed<50>),
     entry(on<&S::desert4pOn>, "Desert4", shade(Swatch::lightBlue, 300), fixed<40>),
     entryWithoutBar(on<&S::rustpassiveOn>, "Rapid Firing", shade(Swatch::teal, 300), fixed<-10>),

@@ -47,6 +47,8 @@ const std::vector<StatRowDef> kMasteryRows{
     entry(on<&S::troupe2pOn>, "Troupe's Dawnlight 2 set", shade(Swatch::green, 400), fixed<80>),
     entry([](const S& s) { return weaponIs<"widsith">(s) && s.widsithchoice == 3; }, "The Widsith",
           shade(Swatch::grey), refined<60, 180>),
+    entry(weaponIs<"elegyfortheend">, "The Parting Refrain", shade(Swatch::blue, 300),
+          refined<15, 45>),
     entry(on<&S::manualEMOn>, "Manual", shade(Swatch::red, 300), member<&S::manualEM>,
           Form::oneDecimal),
     entry(on<&S::elegyfortheendbuffOn>, "Elegy for the End", shade(Swatch::blue, 600),

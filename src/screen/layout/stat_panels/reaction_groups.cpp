@@ -50,7 +50,8 @@ const std::vector<StatRowDef> kHyperbloomRows{kTransformative, kThunderbird40, k
 const std::vector<StatRowDef> kBurgeonRows{kTransformative, kWitch40, kFlower};
 const std::vector<StatRowDef> kElectroChargedRows{kTransformative, kThunderbird40};
 const std::vector<StatRowDef> kShatteredRows{kTransformative};
-const std::vector<StatRowDef> kSwirlRows{kTransformative};
+const std::vector<StatRowDef> kSwirlRows{
+    kTransformative, entry(on<&S::viridescent4pOn>, "VV4", shade(Swatch::green, 300), fixed<60>)};
 const std::vector<StatRowDef> kBurningRows{kTransformative, kWitch40};
 
 // The bonus a multiplier adds: 100 means none.

@@ -197,6 +197,20 @@ TEST_F(DamageplusTest, CharacterEntriesFollowTheirCharacter) {
   EXPECT_FALSE(entry(c.blocks[every], "Conqueror of Evil"));
 }
 
+// The troupe 4-piece's line shows for bow and catalyst users only, as the engine adds it.
+TEST_F(DamageplusTest, TroupesDawnlightFollowsTheWeaponType) {
+  for (const char* character : {"ganyu", "yae", "itto", "hutao"}) {
+    BuildState s = bare();
+    s.character = character;
+    sets(s, "troupe", "troupe");
+    const bool counts = s.character == "ganyu" || s.character == "yae";
+    const auto row = entry(group(s, charged), "Troupe's Dawnlight 4 set");
+    ASSERT_EQ(row.has_value(), counts) << character;
+    if (row) EXPECT_EQ(row->second, "35");
+    EXPECT_EQ(s.chargedDMGbonus, counts ? 35.0 : 0.0) << character;
+  }
+}
+
 TEST_F(DamageplusTest, TighnarisSecondConstellationLeftOnCountsForNoOtherCharacter) {
   BuildState s = bare();
   wear(s, "nahida", "widsith");

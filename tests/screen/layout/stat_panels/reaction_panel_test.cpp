@@ -135,6 +135,28 @@ TEST_F(ReactionPanelTest, FlowerFourPieceAtFourStacks) {
   EXPECT_EQ(entry(c.blocks[kMastery], "Flower2")->second, "80");
 }
 
+TEST_F(ReactionPanelTest, ViridescentFourPieceRaisesSwirlOnly) {
+  BuildState s = bare();
+  sets(s, "viridescent", "viridescent");
+  const StatCard c = card(s);
+  EXPECT_EQ(entry(c.blocks[swirl], "VV4")->second, "60");
+  EXPECT_TRUE(c.blocks[swirl].summaryShown);
+  for (int g = vaporize; g < end; ++g)
+    if (g != swirl) EXPECT_FALSE(entry(c.blocks[g], "VV4")) << g;
+}
+
+TEST_F(ReactionPanelTest, ElegyForTheEndsOwnMasteryBesideItsTeamBuff) {
+  BuildState s = bare();
+  wear(s, "ganyu", "elegyfortheend", 4);
+  s.elegyfortheendbuffOn = true;
+  s.elegyfortheendref = 2;
+  const StatCard c = card(s);
+  EXPECT_EQ(entry(c.blocks[kMastery], "The Parting Refrain")->second, "105");
+  EXPECT_EQ(entry(c.blocks[kMastery], "Elegy for the End")->second, "125");
+  EXPECT_EQ(s.EMtotal, 230);
+  EXPECT_NEAR(legendSum(c.blocks[kMastery]), s.EMtotal, 1e-9);
+}
+
 TEST_F(ReactionPanelTest, DendroResonanceAndGildedDreams) {
   BuildState s = bare();
   s.dendro2On = true;

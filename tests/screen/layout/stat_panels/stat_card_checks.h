@@ -245,6 +245,28 @@ inline void eulaPale(BuildState& s) {
   s.goroue1On = s.goroue3On = true;
 }
 
+// Wanderer with Memory of Dust, four Viridescent Venerer pieces and an Elemental Mastery sands.
+inline void wandererVV(BuildState& s) {
+  wear(s, "wanderer", "memoryofdust", 3);
+  sets(s, "viridescent", "viridescent");
+  s.artifact3mainstatcat = 4;
+}
+
+// Tartaglia with Elegy for the End, its team buff and the troupe set, whose 4-piece counts for a
+// bow user.
+inline void tartagliaElegy(BuildState& s) {
+  wear(s, "tartaglia", "elegyfortheend", 2);
+  sets(s, "troupe", "troupe");
+  s.elegyfortheendbuffOn = true;
+  s.elegyfortheendref = 1;
+}
+
+// Itto with the troupe set, whose 4-piece gives a claymore user's charged attacks nothing.
+inline void ittoTroupe(BuildState& s) {
+  wear(s, "itto", "unforged", 2);
+  sets(s, "troupe", "troupe");
+}
+
 inline const std::vector<EngineBuild>& engineBuilds() {
   static const std::vector<EngineBuild> builds{
       {"ganyu_blizzard", ganyuBlizzard}, {"hutao_witch", hutaoWitch},
@@ -252,6 +274,8 @@ inline const std::vector<EngineBuild>& engineBuilds() {
       {"nilou_bloom", nilouBloom},       {"tighnari_gilded", tighnariGilded},
       {"kokomi_depth", kokomiDepth},     {"xiao_desert", xiaoDesert},
       {"yae_kagura", yaeKagura},         {"eula_pale", eulaPale},
+      {"wanderer_vv", wandererVV},       {"tartaglia_elegy", tartagliaElegy},
+      {"itto_troupe", ittoTroupe},
   };
   return builds;
 }
