@@ -50,13 +50,13 @@ void PickerModel::refresh(const BuildState& state, const Translator& tr) {
   if (fresh == picker_) return;
   results::showRows(options_, picker_.options, fresh.options);
   picker_ = std::move(fresh);
-  emit changed();
+  Q_EMIT changed();
 }
 
 void PickerModel::open() {
   opened();
   refresh(home_.state(), home_.translator());
-  emit openRequested();
+  Q_EMIT openRequested();
 }
 
 void PickerModel::choose(int index) {
@@ -64,7 +64,7 @@ void PickerModel::choose(int index) {
   const std::string key = picker_.options[static_cast<std::size_t>(index)].key.toStdString();
   apply_(home_.state(), key);
   closed();
-  emit closeRequested();
+  Q_EMIT closeRequested();
   home_.setLabel(QStringLiteral("user1"));
 }
 

@@ -64,7 +64,7 @@ void AppWidgetPageState::fetchserverstaus() {
         if (!error.isEmpty())
           qCWarning(lcPages).noquote() << "The cookie could not be read:" << error;
         self->cookieText_ = value.value_or(QString());
-        emit self->cookieLoaded();
+        Q_EMIT self->cookieLoaded();
         self->selectServer(serverIndexFromStored(self->services_.preferences.string(kServerKey)));
       });
 }
@@ -80,7 +80,7 @@ void AppWidgetPageState::onServerWheelChanged(int index) {
 
 void AppWidgetPageState::selectServer(int index) {
   serverIndex_ = index;
-  emit serverChanged();
+  Q_EMIT serverChanged();
 }
 
 void AppWidgetPageState::save() {
@@ -117,7 +117,7 @@ void AppWidgetPageState::save() {
         }
         s.channel.setAppWidgetCookie(cookie);
         s.channel.setAppWidgetServer(fromView(server.serverId));
-        emit self->closeRequested();
+        Q_EMIT self->closeRequested();
       });
 }
 

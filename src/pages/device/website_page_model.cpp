@@ -59,7 +59,7 @@ QVariantList WebsitePageModel::tabs() const {
 void WebsitePageModel::setWindowHeight(double height) {
   if (height == windowHeight_) return;
   windowHeight_ = height;
-  emit changed();
+  Q_EMIT changed();
 }
 
 void WebsitePageModel::openSite(int tab) {

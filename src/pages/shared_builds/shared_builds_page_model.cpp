@@ -72,7 +72,7 @@ void SharedBuildsPageModel::setFilterIndex(int index) {
   if (index == filterIndex_ || index < 0 || index >= filterKeys().size()) return;
   filterIndex_ = index;
   qCDebug(lcPages).noquote() << filter();
-  emit filterChanged();
+  Q_EMIT filterChanged();
   readSaved();
   verified_.restart();
   community_.restart();
@@ -124,7 +124,7 @@ void SharedBuildsPageModel::readSaved() {
   if (filter() != text(t::all))
     std::erase_if(builds, [&key](const content::SBuild& b) { return b.character != key; });
   saved_ = buildCards(builds);
-  emit savedChanged();
+  Q_EMIT savedChanged();
 }
 
 void SharedBuildsPageModel::copyPanel(const QString& buildinfo) {

@@ -215,13 +215,13 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
 
   // Only what differs from the frame as shown is converted for QML and told to it: a new drawer
   // list makes the drawer's entries anew.
-  if (textsBefore != texts()) emit refreshed();
+  if (textsBefore != texts()) Q_EMIT refreshed();
   if (entries != drawer_) {
     drawer_ = std::move(entries);
     drawerEntries_.clear();
     for (const DrawerEntry& e : drawer_) drawerEntries_.push_back(e.toVariant());
     results::showEntries(drawerRows_, drawerEntries_);
-    emit drawerChanged();
+    Q_EMIT drawerChanged();
   }
 
   QList<const SpeedDialEntry*> fixedShown;
@@ -240,13 +240,13 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     for (const SpeedDialEntry& e : kScrollSpeedDial)
       scrollSpeedDial_.push_back(speedDialVariant(e, tr));
     results::showEntries(speedDialRows_, speedDialEntries());
-    emit speedDialChanged();
+    Q_EMIT speedDialChanged();
   }
 
   // The columns' tints follow the theme.
   if (const QColor tint = theme_.lightPrimary(); tint != columnTint_) {
     columnTint_ = tint;
-    emit geometryChanged();
+    Q_EMIT geometryChanged();
   }
 }
 
@@ -292,33 +292,33 @@ QVariantList FrameViewModel::columns() const {
 void FrameViewModel::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
   results::showEntries(speedDialRows_, speedDialEntries());
-  emit speedDialChanged();
+  Q_EMIT speedDialChanged();
 }
 
 void FrameViewModel::setWindowHeight(qreal height) {
   if (height == windowHeight_) return;
   windowHeight_ = height;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 void FrameViewModel::setBodyWidth(qreal width) {
   if (width == bodyWidth_) return;
   bodyWidth_ = width;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 void FrameViewModel::setBodyHeight(qreal height) {
   if (height == bodyHeight_) return;
   bodyHeight_ = height;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 void FrameViewModel::setActionRowHeight(qreal height) {
   if (height == actionRowHeight_) return;
   actionRowHeight_ = height;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 }  // namespace lumvarro

@@ -45,7 +45,7 @@ ActionRowModel::ActionRowModel(MyHomePageState& home, RecordChannels& channels,
 void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
   if (const std::pair scales{statScale(), dmgScale()}; scales != scales_) {
     scales_ = scales;
-    emit scalesChanged();
+    Q_EMIT scalesChanged();
   }
   // The buttons and captions change with the language only; the buttons take their new texts in
   // place.
@@ -59,7 +59,7 @@ void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
   results::showEntries(buttonRows_, buttons_);
   statScaleLabel_ = translated(tr, record_texts::statScale);
   dmgScaleLabel_ = translated(tr, record_texts::dmgScale);
-  emit changed();
+  Q_EMIT changed();
 }
 
 void ActionRowModel::activate(const QString& action) {
