@@ -8,7 +8,7 @@
 #include "temp_preferences.h"
 
 namespace lumvarro::testing {
-namespace {
+namespace main_screen_screenshots_test {
 
 struct Size {
   int width;
@@ -67,5 +67,5 @@ TEST(MainScreenScreenshots, EveryLanguageAtEverySize) {
   }
 }
 
-}  // namespace
+}  // namespace main_screen_screenshots_test
 }  // namespace lumvarro::testing

@@ -9,19 +9,12 @@
 #include "ui/gear/weapon_options.h"
 
 namespace lumvarro::stats {
-namespace {
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 Picker buildWeaponPicker(const BuildState& s, const Translator& tr) {
   const CharacterRow* character = findCharacter(s.character);
   Picker picker{translated(tr, stat_dialog_texts::selectWeapon), {}};
   for (const WeaponOption& option : weaponPickerOptions(character ? character->wtype : "")) {
-    picker.options.push_back({fromView(option.key), translated(tr, option.name),
+    picker.options.push_back({QString::fromUtf8(option.key), translated(tr, option.name),
                               layout::assetPicture(weaponImage(option.key))});
   }
   return picker;
@@ -32,8 +25,8 @@ Picker buildSetPicker(const Translator& tr, std::string_view side) {
       translated(tr, side == "A" ? stat_dialog_texts::selectSetA : stat_dialog_texts::selectSetB),
       {}};
   for (const SetOption& option : setOptions()) {
-    picker.options.push_back(
-        {fromView(option.key), translated(tr, option.name), layout::assetPicture(option.image)});
+    picker.options.push_back({QString::fromUtf8(option.key), translated(tr, option.name),
+                              layout::assetPicture(option.image)});
   }
   return picker;
 }

@@ -20,10 +20,6 @@ namespace {
 
 using layout::iconUrl;
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct SpeedDialEntry {
   std::string_view label;
   const char* icon;
@@ -116,7 +112,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   versionText_ = translated(tr, frame_texts::versionPrefix) + characterName +
                  QString::fromStdString(state.appversion);
   accountName_ = characterName;
-  accountEnglishName_ = character ? fromView(character->en) : QString();
+  accountEnglishName_ = character ? QString::fromUtf8(character->en) : QString();
   accountIcon_ = character ? layout::assetUrl(character->iconimage) : QString();
   accountInitial_ = layout::characterMonogram(state.character);
   splashImage_ = character ? layout::assetUrl(character->splashimage) : QString();
@@ -157,7 +153,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
 
   const PageRoutes& pages = controls_.pages();
   if (translated(tr, frame_texts::recommendedVideo) ==
-          fromView(frame_texts::recommendedVideoInChinese) &&
+          QString::fromUtf8(frame_texts::recommendedVideoInChinese) &&
       pages.inDrawer(QStringLiteral("VideoPage")))
     entries.push_back(page(frame_texts::recommendedVideo, "movie", "VideoPage"));
   if (pages.inDrawer(QStringLiteral("ZorurArezPage")))
@@ -171,7 +167,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     characterTiles_.clear();
     for (const CharacterRow& row : characterTable) {
       if (row.spoiler && !state.spoilermode) continue;
-      DrawerEntry tile = entry(row.key, "", "selectCharacter", fromView(row.key));
+      DrawerEntry tile = entry(row.key, "", "selectCharacter", QString::fromUtf8(row.key));
       tile.iconImage = layout::assetUrl(row.iconimage);
       tile.icon = layout::characterMonogram(row.key);
       characterTiles_.push_back(std::move(tile));

@@ -14,7 +14,7 @@
 #include "ui/results/number_text.h"
 
 namespace lumvarro::layout {
-namespace {
+namespace basic_panel_test {
 
 using results::LegendRow;
 using results::StatBar;
@@ -496,5 +496,5 @@ TEST_F(BasicPanelTest, ModelUpdatesRowsInPlace) {
   EXPECT_FALSE(model.shield()->shown());
 }
 
-}  // namespace
+}  // namespace basic_panel_test
 }  // namespace lumvarro::layout

@@ -13,14 +13,7 @@
 namespace lumvarro {
 namespace {
 
-QQuickItem* findIn(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  for (QQuickItem* child : root->childItems()) {
-    if (child->objectName() == name) return child;
-    if (QQuickItem* found = findIn(child, name)) return found;
-  }
-  return nullptr;
-}
+using testing::findIn;
 
 class InputCardsQml : public ::testing::Test {
  protected:

@@ -30,10 +30,6 @@ constexpr std::array<ActionButton, 6> kButtons = {{
     {record_texts::saveBuild, "save", "saveBuild"},
 }};
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 ActionRowModel::ActionRowModel(MyHomePageState& home, RecordChannels& channels,
@@ -55,7 +51,7 @@ void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
   for (const ActionButton& b : kButtons)
     buttons_.append(QVariantMap{{QStringLiteral("label"), translated(tr, b.label)},
                                 {QStringLiteral("icon"), layout::iconUrl(b.icon)},
-                                {QStringLiteral("action"), fromView(b.action)}});
+                                {QStringLiteral("action"), QString::fromUtf8(b.action)}});
   results::showEntries(buttonRows_, buttons_);
   statScaleLabel_ = translated(tr, record_texts::statScale);
   dmgScaleLabel_ = translated(tr, record_texts::dmgScale);
