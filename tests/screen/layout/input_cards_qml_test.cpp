@@ -103,7 +103,7 @@ TEST_F(InputCardsQml, TheSubStatDialogsFifthSwitchStaysOffAndTheSummaryFollows) 
   EXPECT_TRUE(opened(dialog));
 }
 
-TEST_F(InputCardsQml, Screenshots) {
+TEST_F(InputCardsQml, ColumnsAndDialogsDrawWithoutQmlWarnings) {
   for (const char* language : {"en", "zh"}) {
     for (const int width : {1000, 1400}) {
       show(width);
