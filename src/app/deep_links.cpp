@@ -37,10 +37,10 @@ void DeepLinks::handleUniLink(const std::optional<QString>& link) {
   qCDebug(lcLinks).noquote() << "handle link:" << loggable(lower);
   switch (route.target) {
     case DeepLinkTarget::widgetSetup:
-      emit widgetPageRequested();
+      Q_EMIT widgetPageRequested();
       break;
     case DeepLinkTarget::profileImport:
-      emit profileImportRequested(lower);
+      Q_EMIT profileImportRequested(lower);
       break;
     default:
       qCWarning(lcLinks) << "no link handler valid";

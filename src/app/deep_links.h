@@ -33,7 +33,7 @@ class DeepLinks : public QObject {
   // handleUniLink: routes one link.
   void handleUniLink(const std::optional<QString>& link);
 
- signals:
+ Q_SIGNALS:
   void widgetPageRequested();
   void profileImportRequested(const QString& link);
 };

@@ -72,7 +72,7 @@ void MyHomePageState::removeViewModel(StateViewModel* viewModel) {
 void MyHomePageState::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;
-  emit windowWidthChanged();
+  Q_EMIT windowWidthChanged();
   for (const Registered& entry : viewModels_)
     if (entry.refreshed && entry.model->sources().testFlag(ViewSource::windowWidth))
       entry.model->refresh(state_, tr_);
@@ -92,7 +92,7 @@ void MyHomePageState::redraw() {
   refreshViewModels(changed);
   if (probe_) probe_->refreshFinished();
   ++redrawCount_;
-  emit redrawn();
+  Q_EMIT redrawn();
 }
 
 void MyHomePageState::refreshViewModels(ViewSources changed) {

@@ -73,7 +73,7 @@ class MyHomePageState : public QObject {
   // The dialogs the views may open by name.
   DialogRoutes& dialogs() { return dialogs_; }
   // Asks the window to close every page and dialog above the main screen (the route "/").
-  void backToMainScreen() { emit mainScreenRequested(); }
+  void backToMainScreen() { Q_EMIT mainScreenRequested(); }
 
   QString labelText() const { return labelText_; }
   int dmgScale() const { return dmgScale_; }
@@ -88,7 +88,7 @@ class MyHomePageState : public QObject {
   qreal windowWidth() const { return windowWidth_; }
   void setWindowWidth(qreal width);
 
- signals:
+ Q_SIGNALS:
   // After each redraw: the build is recomputed and every view model refreshed.
   void redrawn();
   void mainScreenRequested();

@@ -306,7 +306,7 @@ void RecordChannels::showSimpleDialogs(const QString& id) {
   shareLink_ =
       website + text(record_texts::buildPath) + QString::fromLatin1(QUrl::toPercentEncoding(id));
   shareDialogOpen_ = true;
-  emit shareDialogChanged();
+  Q_EMIT shareDialogChanged();
 }
 
 void RecordChannels::openShareLink() {
@@ -334,7 +334,7 @@ QString RecordChannels::copyLinkText() const {
 void RecordChannels::closeShareDialog() {
   if (!shareDialogOpen_) return;
   shareDialogOpen_ = false;
-  emit shareDialogChanged();
+  Q_EMIT shareDialogChanged();
 }
 
 }  // namespace lumvarro

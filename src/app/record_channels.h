@@ -86,7 +86,7 @@ class RecordChannels : public QObject {
   QString openLinkText() const;
   QString copyLinkText() const;
 
- signals:
+ Q_SIGNALS:
   void shareDialogChanged();
 
  private:

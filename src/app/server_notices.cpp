@@ -60,7 +60,7 @@ void ServerNotices::fetchserverversion() {
   const auto applyWhenBoth = [this, pending] {
     if (!pending->version || !pending->notification) return;
     applyAnswers(*pending->version, *pending->notification);
-    emit fetchFinished();
+    Q_EMIT fetchFinished();
   };
   http_.get(
       joined(settings_.backendUrl, QStringLiteral("/api/version")), {},
@@ -173,13 +173,13 @@ void ServerNotices::counter() {
 
 void ServerNotices::showSimpleDialogN() {
   dialogOpen_ = true;
-  emit dialogChanged();
+  Q_EMIT dialogChanged();
 }
 
 void ServerNotices::closeDialog() {
   if (!dialogOpen_) return;
   dialogOpen_ = false;
-  emit dialogChanged();
+  Q_EMIT dialogChanged();
 }
 
 QString ServerNotices::emergencyText() const {

@@ -51,7 +51,7 @@ class ServerNotices : public QObject {
   // this is the latest version.
   bool versionCheckFailed() const { return versionCheckFailed_; }
 
- signals:
+ Q_SIGNALS:
   void dialogChanged();
   void noticesChanged();
   // After each fetch, answered or not.

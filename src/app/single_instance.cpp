@@ -105,7 +105,7 @@ void SingleInstance::take(QLocalSocket* socket) {
     socket->write(kTaken);
     socket->disconnectFromServer();
     // Too long for a link: the app only shows itself.
-    emit linkReceived(end < 0 ? QString() : QString::fromUtf8(received->left(end)));
+    Q_EMIT linkReceived(end < 0 ? QString() : QString::fromUtf8(received->left(end)));
   });
   deadline->start(kReadDeadlineMs);
 }

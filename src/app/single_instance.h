@@ -35,7 +35,7 @@ class SingleInstance : public QObject {
 
   QString socketPath() const { return socketPath_; }
 
- signals:
+ Q_SIGNALS:
   // A later start's link; "" when it only asked the app to show itself.
   void linkReceived(const QString& link);
 

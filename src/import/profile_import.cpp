@@ -62,8 +62,8 @@ void ProfileImport::refresh(const BuildState&, const Translator& tr) {
                   .trimmed();
   hintText_ = translated(tr, import_texts::hint);
   noCharactersText_ = translated(tr, import_texts::noCharacters);
-  emit textsChanged();
-  emit hintChanged();
+  Q_EMIT textsChanged();
+  Q_EMIT hintChanged();
 }
 
 void ProfileImport::showSimpleDialogu() {
@@ -72,7 +72,7 @@ void ProfileImport::showSimpleDialogu() {
     importuid_ = isProfileUid(stored) ? stored : QString();
   }
   setUidText(importuid_);
-  emit openRequested();
+  Q_EMIT openRequested();
 }
 
 void ProfileImport::openAppImportUIDPage(const QString& link) {
@@ -169,7 +169,7 @@ void ProfileImport::setUidText(const QString& text) {
   QString& field = home_.textControllers().uidController;
   if (field == text) return;
   field = text;
-  emit uidTextChanged();
+  Q_EMIT uidTextChanged();
 }
 
 void ProfileImport::rebuildIcons() {
@@ -181,8 +181,8 @@ void ProfileImport::rebuildIcons() {
                     {QStringLiteral("picture"),
                      layout::toVariant(layout::characterPortrait(slots_[i]->character))}});
   }
-  emit slotsChanged();
-  emit hintChanged();
+  Q_EMIT slotsChanged();
+  Q_EMIT hintChanged();
 }
 
 }  // namespace lumvarro

@@ -86,7 +86,7 @@ class ProfileImport : public QObject, public StateViewModel {
   const std::optional<profile::ProfileAnswer>& profileData() const { return profileData_; }
   const profile::ProfileSlots& profileCharacters() const { return slots_; }
 
- signals:
+ Q_SIGNALS:
   void textsChanged();
   void slotsChanged();
   void hintChanged();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace calc_dmg_test {
 
 // Character and enemy at level 90 (DEF factor 0.5), every RES factor 1, no DMG bonus,
 // CRIT Rate 50, CRIT DMG 100, the default weapon "amos" (no flat addition).
@@ -560,4 +560,4 @@ TEST(DamageTypes, EveryKeyConvertsBothWays) {
   EXPECT_EQ(probeFromText("atk11"), Probe::none);
 }
 
-}  // namespace
+}  // namespace calc_dmg_test

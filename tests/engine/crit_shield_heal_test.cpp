@@ -6,7 +6,7 @@
 
 #include "engine/buildcalc/sections.h"
 
-namespace {
+namespace crit_shield_heal_test {
 
 // Level 80 "ganyu" with nothing that adds CRIT: no set flags, no weapon curve, a healing circlet.
 BuildState bareState() {
@@ -212,4 +212,4 @@ TEST(HealingStep, KokomiMoonglowOceanhued) {
   EXPECT_EQ(s.incominghealbonus, 20.0);
 }
 
-}  // namespace
+}  // namespace crit_shield_heal_test

@@ -8,7 +8,7 @@
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/sections.h"
 
-namespace {
+namespace dmg_bonus_test {
 
 // Level 80 "ganyu" with no set flag, no weapon passive and an ATK % goblet.
 BuildState bareState() {
@@ -364,4 +364,4 @@ TEST(DmgBonusByElement, AscensionPartsFollowTheCharacter) {
   EXPECT_EQ(s.clevelGeoDMGpercent, 0.0);
 }
 
-}  // namespace
+}  // namespace dmg_bonus_test

@@ -9,7 +9,7 @@
 #include "engine/buildcalc/weapon_selection.h"
 #include "engine/tables/talents.h"
 
-namespace {
+namespace em_atk_test {
 
 using Setup = std::function<void(BuildState&)>;
 
@@ -554,4 +554,4 @@ TEST(ATK, InputsOutsideTheirDomainsAddNothing) {
   EXPECT_EQ(s.atkbase, 532);
 }
 
-}  // namespace
+}  // namespace em_atk_test

@@ -11,7 +11,7 @@
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/sections.h"
 
-namespace {
+namespace enemy_test {
 
 TEST(ResistanceFactor, FourRanges) {
   struct Case {
@@ -189,4 +189,4 @@ TEST(EnemyResistance, HugeTypedValuesStayWithinTheIntegers) {
   EXPECT_EQ(s.defreductiontotal, std::numeric_limits<int>::max());
 }
 
-}  // namespace
+}  // namespace enemy_test

@@ -178,11 +178,4 @@ TEST(ReactionBase, ValuesByCharacterLevel) {
         << level;
 }
 
-TEST(CharacterLevelBonus, TablesAreEmpty) {
-  for (auto* table : {variables::cleveltoPhysicalDMGpercent, variables::cleveltoPyroDMGpercent,
-                      variables::cleveltoCryoDMGpercent, variables::cleveltoElectroDMGpercent,
-                      variables::cleveltoAnemoDMGpercent})
-    for (int level = 1; level <= 90; ++level) EXPECT_EQ(table(level), std::nullopt);
-}
-
 }  // namespace

@@ -69,7 +69,6 @@ TEST(BuildStateDefaults, Reals) {
       {"manualnormalatk", &BuildState::manualnormalatk, 100.0},
       {"manualplungeatk", &BuildState::manualplungeatk, 200.0},
       {"manualelementalburst", &BuildState::manualelementalburst, 500.0},
-      {"zhongliHPratio", &BuildState::zhongliHPratio, 1.9},
       {"yelanadaptDMGbonus", &BuildState::yelanadaptDMGbonus, 1.0},
   };
   const BuildState s;

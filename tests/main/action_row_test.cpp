@@ -5,18 +5,11 @@
 #include <QTest>
 
 #include "record_app_fixture.h"
+#include "wait_for.h"
 #include "window_harness.h"
 
 namespace lumvarro::testing {
 namespace {
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  for (QQuickItem* child : root->childItems()) {
-    if (child->objectName() == name) return child;
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
 
 TEST(ActionRow, SixButtonsInOrderTranslatedAndScales) {
   RecordAppFixture f;

@@ -31,7 +31,7 @@
 #include "wait_for.h"
 
 namespace lumvarro::testing {
-namespace {
+namespace layout_widths_test {
 
 // ---------------------------------------------------------------------------------------------
 // What a text of ours is and where it is drawn.
@@ -578,5 +578,5 @@ TEST(MessageBar, AnErrorMessageCoversNoControl) {
   }
 }
 
-}  // namespace
+}  // namespace layout_widths_test
 }  // namespace lumvarro::testing

@@ -1,14 +1,15 @@
 // Screenshots of the main screen for a person to look at: every language at the window sizes
 // players have, with long figures (six-digit critical damage, four-digit Elemental Mastery) and
-// every options tile open; then the speed dial open and the enemy drop-down open. Written only
-// when LUMVARRO_SCREENSHOTS names a folder.
+// every options tile open; then the speed dial open and the enemy drop-down open. Every state is
+// drawn on each run, which fails on any QML warning; the pictures are written only when
+// LUMVARRO_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
 #include "frame_harness.h"
 #include "temp_preferences.h"
 
 namespace lumvarro::testing {
-namespace {
+namespace main_screen_screenshots_test {
 
 struct Size {
   int width;
@@ -32,8 +33,7 @@ void openEveryOptionsTile(FrameHarness& harness) {
   harness.settle();
 }
 
-TEST(MainScreenScreenshots, EveryLanguageAtEverySize) {
-  if (qEnvironmentVariableIsEmpty("LUMVARRO_SCREENSHOTS")) GTEST_SKIP();
+TEST(MainScreenScreenshots, EveryLanguageAtEverySizeDrawsWithoutQmlWarnings) {
   for (const char* language : {"en", "zh", "ja"}) {
     for (const Size size : {Size{1000, 800}, Size{1280, 800}, Size{1600, 1000}, Size{1920, 1080}}) {
       TempPreferences temp;
@@ -67,5 +67,5 @@ TEST(MainScreenScreenshots, EveryLanguageAtEverySize) {
   }
 }
 
-}  // namespace
+}  // namespace main_screen_screenshots_test
 }  // namespace lumvarro::testing

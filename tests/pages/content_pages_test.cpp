@@ -180,8 +180,19 @@ TEST_F(ContentPagesTest, ANewerAnswerIsNotOverwrittenByAnOlderOne) {
 TEST_F(ContentPagesTest, AnswersAfterThePageIsGoneTouchNothing) {
   serveBuilds(json::array({testing::sharedBuild(1, "ganyu")}), 5, 300);
   openSharedBuilds().reset();
-  QTest::qWait(500);  // would crash under the sanitizers if the answer reached the page
-  SUCCEED();
+  ASSERT_TRUE(testing::waitFor([this] { return requestLines().size() == 2; }));
+  // A page opened while the gone page's answers are on their way shows its own answers only.
+  serveBuilds(json::array({testing::sharedBuild(2, "hutao")}), 3);
+  auto page = openSharedBuilds();
+  ASSERT_TRUE(settled(page->verified()) && settled(page->community()));
+  QTest::qWait(500);  // the gone page's answers have come
+  for (ListPager* list : {page->verified(), page->community()}) {
+    EXPECT_FALSE(list->loading());
+    EXPECT_EQ(list->items().size(), 1);
+    EXPECT_EQ(list->items().value(0).toMap().value(QStringLiteral("id")).toString(), "2");
+    EXPECT_EQ(list->pageText(), QStringLiteral("1/3"));
+  }
+  EXPECT_EQ(requestLines().size(), 4);
 }
 
 TEST_F(ContentPagesTest, PagerStates) {

@@ -97,7 +97,7 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket) {
   const auto found = routes_.constFind(path);
   const Response response =
       found != routes_.constEnd() ? *found : Response{404, "not found", {}, false};
-  emit requestReceived();
+  Q_EMIT requestReceived();
   if (response.silent) return;
   if (response.delayMs > 0)
     QTimer::singleShot(response.delayMs, socket,

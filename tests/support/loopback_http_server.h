@@ -49,7 +49,7 @@ class LoopbackHttpServer : public QObject {
   // on time-out.
   bool waitForRequests(int count, int timeoutMs = 5000);
 
- signals:
+ Q_SIGNALS:
   void requestReceived();
 
  private:

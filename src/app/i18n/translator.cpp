@@ -56,7 +56,7 @@ bool Translator::setLanguage(const QString& code) {
   const auto before = lookedBefore_.find(code);
   looked_ = before != lookedBefore_.end() ? std::move(before->second) : TextKeyMap<QString>{};
   if (before != lookedBefore_.end()) lookedBefore_.erase(before);
-  emit languageChanged();
+  Q_EMIT languageChanged();
   return true;
 }
 

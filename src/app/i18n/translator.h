@@ -31,7 +31,7 @@ class Translator : public QObject {
   // The table of one language as loaded from the assets, for checks of completeness.
   static QHash<QString, QString> loadTable(const QString& code);
 
- signals:
+ Q_SIGNALS:
   void languageChanged();
 
  private:

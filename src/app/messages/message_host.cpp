@@ -57,14 +57,14 @@ void MessageHost::show(const QString& text, const QColor& color, int durationMs)
   color_ = color;
   place_ = openDialogs_.isEmpty() ? kMainPlace : openDialogs_.last();
   timer_.start(durationMs);
-  emit messageChanged();
+  Q_EMIT messageChanged();
 }
 
 void MessageHost::dismiss() {
   timer_.stop();
   if (!shown_) return;
   shown_ = false;
-  emit messageChanged();
+  Q_EMIT messageChanged();
 }
 
 void MessageHost::dialogOpened(const QString& place) {

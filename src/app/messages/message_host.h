@@ -60,7 +60,7 @@ class MessageHost : public QObject {
   QString place() const { return shown_ ? place_ : QString(); }
   QString actionText() const { return QStringLiteral("×"); }
 
- signals:
+ Q_SIGNALS:
   void messageChanged();
 
  private:

@@ -30,22 +30,22 @@ void QmlFileDialogs::chooseSavePath(const QString& folder, const QString& sugges
                                     Done done) {
   finish(std::nullopt);  // a dialog still open is answered as cancelled
   pending_ = std::move(done);
-  emit saveRequested(QUrl::fromLocalFile(folder),
-                     QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
+  Q_EMIT saveRequested(QUrl::fromLocalFile(folder),
+                       QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
 }
 
 void QmlFileDialogs::chooseTextFile(const QString& folder, Done done) {
   finish(std::nullopt);
   pending_ = std::move(done);
-  emit openRequested(QUrl::fromLocalFile(folder));
+  Q_EMIT openRequested(QUrl::fromLocalFile(folder));
 }
 
 void QmlFileDialogs::chooseImageSavePath(const QString& folder, const QString& suggestedName,
                                          Done done) {
   finish(std::nullopt);
   pending_ = std::move(done);
-  emit imageSaveRequested(QUrl::fromLocalFile(folder),
-                          QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
+  Q_EMIT imageSaveRequested(QUrl::fromLocalFile(folder),
+                            QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
 }
 
 void QmlFileDialogs::chosen(const QUrl& file) {

@@ -51,7 +51,7 @@ class QmlFileDialogs : public QObject, public FileDialogs {
   Q_INVOKABLE void chosen(const QUrl& file);
   Q_INVOKABLE void cancelled();
 
- signals:
+ Q_SIGNALS:
   void saveRequested(const QUrl& folder, const QUrl& suggestedFile);
   void openRequested(const QUrl& folder);
   void saveLabelChanged();

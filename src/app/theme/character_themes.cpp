@@ -80,7 +80,7 @@ void ThemeController::switchTo(int id) {
   // A switch during a fade starts from the colours shown at that moment.
   fadeFrom_ = shown_;
   fadeStep_ = 0;
-  emit themeChanged();
+  Q_EMIT themeChanged();
   fade_.start();
 }
 
@@ -95,13 +95,13 @@ void ThemeController::showFadeStep(qreal progress) {
   if (progress >= 1.0) step = to;  // exactly the theme's colours at the end
   if (step == shown_) return;
   const ThemeColors was = std::exchange(shown_, step);
-  emit shownColorsChanged();
-  if (was.primary != step.primary) emit primaryChanged();
-  if (was.lightPrimary != step.lightPrimary) emit lightPrimaryChanged();
-  if (was.darkPrimary != step.darkPrimary) emit darkPrimaryChanged();
-  if (was.accent != step.accent) emit accentChanged();
-  if (was.bar != step.bar) emit barColorChanged();
-  if (was.barText != step.barText) emit barTextColorChanged();
+  Q_EMIT shownColorsChanged();
+  if (was.primary != step.primary) Q_EMIT primaryChanged();
+  if (was.lightPrimary != step.lightPrimary) Q_EMIT lightPrimaryChanged();
+  if (was.darkPrimary != step.darkPrimary) Q_EMIT darkPrimaryChanged();
+  if (was.accent != step.accent) Q_EMIT accentChanged();
+  if (was.bar != step.bar) Q_EMIT barColorChanged();
+  if (was.barText != step.barText) Q_EMIT barTextColorChanged();
 }
 
 ThemeColors ThemeController::colors() const {

@@ -92,7 +92,7 @@ class ThemeController : public QObject {
   QColor shownBar() const { return shown_.bar; }
   QColor shownBarText() const { return shown_.barText; }
 
- signals:
+ Q_SIGNALS:
   void themeChanged();
   // A step of the fade (any colour changed), then each colour that changed.
   void shownColorsChanged();

@@ -16,12 +16,12 @@ void PanelAnalysisModel::refresh(const BuildState& state, const Translator& tr) 
 void PanelAnalysisModel::open() {
   shown_ = true;
   rebuild(home_.state(), home_.translator());
-  emit openRequested();
+  Q_EMIT openRequested();
 }
 
 void PanelAnalysisModel::chooseCard() {
   shown_ = false;
-  emit closeRequested();
+  Q_EMIT closeRequested();
   home_.setLabel(QStringLiteral("user1"));
 }
 
@@ -30,7 +30,7 @@ void PanelAnalysisModel::rebuild(const BuildState& state, const Translator& tr) 
   view_ = buildPanelAnalysis(state, tr, secondColor);
   cards_ = toVariant(view_.cards);
   legend_ = toVariant(analysisLegend(view_, tr, secondColor));
-  emit changed();
+  Q_EMIT changed();
 }
 
 }  // namespace lumvarro::analysis

@@ -42,7 +42,7 @@ class PanelAnalysisModel : public QObject, public StateViewModel {
   const PanelAnalysisView& view() const { return view_; }
   bool shown() const { return shown_; }
 
- signals:
+ Q_SIGNALS:
   void changed();
   void openRequested();
   void closeRequested();

@@ -11,10 +11,6 @@ namespace {
 
 namespace t = analysis_texts;
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 layout::Picture characterIcon(const BuildState& s, const QColor& color) {
   const CharacterRow* row = findCharacter(s.character);
   if (row && !layout::assetUrl(row->iconimage).isEmpty())
@@ -24,7 +20,8 @@ layout::Picture characterIcon(const BuildState& s, const QColor& color) {
 
 QString targetLine(const CardDef& card, const Translator& tr) {
   QString line = translated(tr, t::analysisTarget) + translated(tr, card.target[0]);
-  if (!card.target[1].empty()) line += fromView(card.joiner) + translated(tr, card.target[1]);
+  if (!card.target[1].empty())
+    line += QString::fromUtf8(card.joiner) + translated(tr, card.target[1]);
   return line;
 }
 
@@ -35,8 +32,8 @@ std::vector<GainCell> rowCells(const RowGains& row, const Translator& tr,
   std::size_t i = 0;
   for (const Candidate& candidate : row.def->shown()) {
     const std::optional<double> gain = row.gains[i];
-    cells.push_back({stat + fromView(candidate.amount), gainText(tr, gain), gain.has_value(),
-                     i == 0 ? QColor(Qt::black) : secondColor});
+    cells.push_back({stat + QString::fromUtf8(candidate.amount), gainText(tr, gain),
+                     gain.has_value(), i == 0 ? QColor(Qt::black) : secondColor});
     ++i;
   }
   return cells;

@@ -83,10 +83,6 @@ const std::array<BoxDef, 30> kBoxes{{
 }};
 // clang-format on
 
-QString qt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 std::vector<CardBox> cardBoxes(const BuildState& s, const Translator& tr,
@@ -97,7 +93,8 @@ std::vector<CardBox> cardBoxes(const BuildState& s, const Translator& tr,
   boxes.reserve(kBoxes.size());
   for (const BoxDef& def : kBoxes) {
     if (def.when && !def.when(s)) continue;
-    boxes.push_back({qt(def.view), def.top, def.left, def.width, def.height, def.fill(in)});
+    boxes.push_back(
+        {QString::fromUtf8(def.view), def.top, def.left, def.width, def.height, def.fill(in)});
   }
   return boxes;
 }

@@ -4,7 +4,7 @@
 #include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::card {
-namespace {
+namespace card_damage_blocks_ganyu_to_kokomi {
 
 using namespace damage;
 using enum AttackKind;
@@ -225,10 +225,10 @@ constexpr CardBlockDef kBlocks[] = {
     {"kokomi", kKokomi},
 };
 
-}  // namespace
+}  // namespace card_damage_blocks_ganyu_to_kokomi
 
 std::span<const CardBlockDef> cardBlocksGanyuToKokomi() {
-  return kBlocks;
+  return card_damage_blocks_ganyu_to_kokomi::kBlocks;
 }
 
 }  // namespace lumvarro::card

@@ -7,7 +7,7 @@
 #include "engine/buildcalc/talent_extras.h"
 
 namespace lumvarro::card {
-namespace {
+namespace card_damage_blocks_tighnari_to_dehya {
 
 using namespace damage;
 using enum AttackKind;
@@ -161,10 +161,10 @@ constexpr CardBlockDef kBlocks[] = {
     {"dehya", kDehya, kLeftApart},
 };
 
-}  // namespace
+}  // namespace card_damage_blocks_tighnari_to_dehya
 
 std::span<const CardBlockDef> cardBlocksTighnariToDehya() {
-  return kBlocks;
+  return card_damage_blocks_tighnari_to_dehya::kBlocks;
 }
 
 }  // namespace lumvarro::card

@@ -117,7 +117,7 @@ void CardSaver::fail(const QString& reason) {
 void CardSaver::setSaving(bool saving) {
   if (saving_ == saving) return;
   saving_ = saving;
-  emit savingChanged();
+  Q_EMIT savingChanged();
 }
 
 }  // namespace lumvarro::card

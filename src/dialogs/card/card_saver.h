@@ -41,7 +41,7 @@ class CardSaver : public QObject {
   void save(QQuickItem* card, const QString& character);
   bool saving() const { return saving_; }
 
- signals:
+ Q_SIGNALS:
   void savingChanged();
 
  private:

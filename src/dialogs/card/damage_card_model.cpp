@@ -35,7 +35,7 @@ void DamageCardModel::refresh(const BuildState& state, const Translator& tr) {
 void DamageCardModel::open() {
   opened();
   rebuild(home_.state(), home_.translator());
-  emit openRequested();
+  Q_EMIT openRequested();
 }
 
 void DamageCardModel::dismissed() {
@@ -46,7 +46,7 @@ void DamageCardModel::setNote(const QString& text) {
   const QString note = cut(text, kNoteLimit);
   if (note == note_) return;
   note_ = note;
-  emit noteChanged();
+  Q_EMIT noteChanged();
   if (dialogOpen()) rebuild(home_.state(), home_.translator());
 }
 
@@ -77,7 +77,7 @@ void DamageCardModel::rebuild(const BuildState& state, const Translator& tr) {
   title_ = translated(tr, card_dialog_texts::title);
   noteLabel_ = translated(tr, card_dialog_texts::noteLabel);
   saveLabel_ = translated(tr, card_dialog_texts::saveCard);
-  emit changed();
+  Q_EMIT changed();
 }
 
 }  // namespace lumvarro::card

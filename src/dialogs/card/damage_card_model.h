@@ -67,7 +67,7 @@ class DamageCardModel : public QObject, public DialogViewModel {
   double cardHeight() const;
   bool saving() const { return saver_.saving(); }
 
- signals:
+ Q_SIGNALS:
   void changed();
   void noteChanged();
   void savingChanged();

@@ -9,19 +9,12 @@
 #include "ui/gear/weapon_options.h"
 
 namespace lumvarro::stats {
-namespace {
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 Picker buildWeaponPicker(const BuildState& s, const Translator& tr) {
   const CharacterRow* character = findCharacter(s.character);
   Picker picker{translated(tr, stat_dialog_texts::selectWeapon), {}};
   for (const WeaponOption& option : weaponPickerOptions(character ? character->wtype : "")) {
-    picker.options.push_back({fromView(option.key), translated(tr, option.name),
+    picker.options.push_back({QString::fromUtf8(option.key), translated(tr, option.name),
                               layout::assetPicture(weaponImage(option.key))});
   }
   return picker;
@@ -32,8 +25,8 @@ Picker buildSetPicker(const Translator& tr, std::string_view side) {
       translated(tr, side == "A" ? stat_dialog_texts::selectSetA : stat_dialog_texts::selectSetB),
       {}};
   for (const SetOption& option : setOptions()) {
-    picker.options.push_back(
-        {fromView(option.key), translated(tr, option.name), layout::assetPicture(option.image)});
+    picker.options.push_back({QString::fromUtf8(option.key), translated(tr, option.name),
+                              layout::assetPicture(option.image)});
   }
   return picker;
 }
@@ -50,13 +43,13 @@ void PickerModel::refresh(const BuildState& state, const Translator& tr) {
   if (fresh == picker_) return;
   results::showRows(options_, picker_.options, fresh.options);
   picker_ = std::move(fresh);
-  emit changed();
+  Q_EMIT changed();
 }
 
 void PickerModel::open() {
   opened();
   refresh(home_.state(), home_.translator());
-  emit openRequested();
+  Q_EMIT openRequested();
 }
 
 void PickerModel::choose(int index) {
@@ -64,7 +57,7 @@ void PickerModel::choose(int index) {
   const std::string key = picker_.options[static_cast<std::size_t>(index)].key.toStdString();
   apply_(home_.state(), key);
   closed();
-  emit closeRequested();
+  Q_EMIT closeRequested();
   home_.setLabel(QStringLiteral("user1"));
 }
 

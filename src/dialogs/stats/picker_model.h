@@ -68,7 +68,7 @@ class PickerModel : public QObject, public DialogViewModel {
   results::RowListModel* options() { return &options_; }
   const Picker& picker() const { return picker_; }
 
- signals:
+ Q_SIGNALS:
   void changed();
   void openRequested();
   void closeRequested();

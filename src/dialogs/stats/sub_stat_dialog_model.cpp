@@ -57,7 +57,7 @@ void SubStatDialogModel::refresh(const BuildState& state, const Translator& tr) 
   title_ = std::move(title);
   stepHint_ = translated(tr, stat_dialog_texts::stepHint);
   shownSlot_ = slot_;
-  emit changed();
+  Q_EMIT changed();
 }
 
 void SubStatDialogModel::open(int slot) {
@@ -65,7 +65,7 @@ void SubStatDialogModel::open(int slot) {
   slot_ = slot;
   opened();
   rebuild();
-  emit openRequested();
+  Q_EMIT openRequested();
 }
 
 void SubStatDialogModel::switchRow(int row, bool on) {

@@ -67,7 +67,7 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   QString stepHint() const { return stepHint_; }
   results::RowListModel* rows() { return &rows_; }
 
- signals:
+ Q_SIGNALS:
   void changed();
   void openRequested();
 

@@ -13,7 +13,6 @@
 #include "engine/tables/ascension.h"
 #include "engine/tables/characters.h"
 #include "engine/variables/artifact_main_stats.h"
-#include "engine/variables/character_level_bonus.h"
 #include "engine/variables/team_buffs.h"
 
 namespace buildcalc {
@@ -157,16 +156,11 @@ const std::array<Line, 7> kDendroLines{{
      [](const BuildState& s) { return static_cast<double>(10 * Whole{s.alhaithamc4stack}); }},
 }};
 
-// Ascension part: either a character-level table that, lacking an entry, leaves the part as it
-// was, or a per-character ascension table whose missing row (or level) gives 0.0.
-struct Ascension {
-  std::optional<double> (*byLevel)(int level);
-  const CharacterLevelTable<double>* byCharacter;
-};
-
 struct ElementBonus {
   int gobletCode;
-  Ascension ascension;
+  // The per-character ascension table (a missing row or level gives 0.0); without one the
+  // ascension part stays as it was.
+  const CharacterLevelTable<double>* ascension;
   RealCurve BuildState::*weaponCurve;
   std::optional<double> (*gobletMainStat)(int rarity, int level);
   double BuildState::*ascensionPart;
@@ -178,94 +172,43 @@ struct ElementBonus {
 };
 
 const std::array<ElementBonus, 8> kElements{{
-    {5,
-     {variables::cleveltoPhysicalDMGpercent, nullptr},
-     &BuildState::weapontoPhysicalDMGpercent,
-     variables::a4PhysicalDMGpercentbyLVL,
-     &BuildState::clevelPhysicalDMGpercent,
-     &BuildState::weaponPhysicalDMGpercent,
-     &BuildState::a4PhysicalDMGpercentmain,
-     &BuildState::a4mainPhysicalDMG,
-     &BuildState::physicalDMGbonus,
-     kPhysicalLines},
-    {6,
-     {variables::cleveltoPyroDMGpercent, nullptr},
-     &BuildState::weapontoPyroDMGpercent,
-     variables::a4ElementDMGpercentbyLVL,
-     &BuildState::clevelPyroDMGpercent,
-     &BuildState::weaponPyroDMGpercent,
-     &BuildState::a4PyroDMGpercentmain,
-     &BuildState::a4mainPyroDMG,
-     &BuildState::pyroDMGbonus,
+    {5, nullptr, &BuildState::weapontoPhysicalDMGpercent, variables::a4PhysicalDMGpercentbyLVL,
+     &BuildState::clevelPhysicalDMGpercent, &BuildState::weaponPhysicalDMGpercent,
+     &BuildState::a4PhysicalDMGpercentmain, &BuildState::a4mainPhysicalDMG,
+     &BuildState::physicalDMGbonus, kPhysicalLines},
+    {6, nullptr, &BuildState::weapontoPyroDMGpercent, variables::a4ElementDMGpercentbyLVL,
+     &BuildState::clevelPyroDMGpercent, &BuildState::weaponPyroDMGpercent,
+     &BuildState::a4PyroDMGpercentmain, &BuildState::a4mainPyroDMG, &BuildState::pyroDMGbonus,
      kPyroLines},
-    {7,
-     {nullptr, &ascensionHydroTable},
-     &BuildState::weapontoHydroDMGpercent,
-     variables::a4ElementDMGpercentbyLVL,
-     &BuildState::clevelHydroDMGpercent,
-     &BuildState::weaponHydroDMGpercent,
-     &BuildState::a4HydroDMGpercentmain,
-     &BuildState::a4mainHydroDMG,
-     &BuildState::hydroDMGbonus,
-     kHydroLines},
-    {8,
-     {variables::cleveltoCryoDMGpercent, nullptr},
-     &BuildState::weapontoCryoDMGpercent,
-     variables::a4ElementDMGpercentbyLVL,
-     &BuildState::clevelCryoDMGpercent,
-     &BuildState::weaponCryoDMGpercent,
-     &BuildState::a4CryoDMGpercentmain,
-     &BuildState::a4mainCryoDMG,
-     &BuildState::cryoDMGbonus,
+    {7, &ascensionHydroTable, &BuildState::weapontoHydroDMGpercent,
+     variables::a4ElementDMGpercentbyLVL, &BuildState::clevelHydroDMGpercent,
+     &BuildState::weaponHydroDMGpercent, &BuildState::a4HydroDMGpercentmain,
+     &BuildState::a4mainHydroDMG, &BuildState::hydroDMGbonus, kHydroLines},
+    {8, nullptr, &BuildState::weapontoCryoDMGpercent, variables::a4ElementDMGpercentbyLVL,
+     &BuildState::clevelCryoDMGpercent, &BuildState::weaponCryoDMGpercent,
+     &BuildState::a4CryoDMGpercentmain, &BuildState::a4mainCryoDMG, &BuildState::cryoDMGbonus,
      kCryoLines},
-    {9,
-     {variables::cleveltoElectroDMGpercent, nullptr},
-     &BuildState::weapontoElectroDMGpercent,
-     variables::a4ElementDMGpercentbyLVL,
-     &BuildState::clevelElectroDMGpercent,
-     &BuildState::weaponElectroDMGpercent,
-     &BuildState::a4ElectroDMGpercentmain,
-     &BuildState::a4mainElectroDMG,
-     &BuildState::electroDMGbonus,
-     kElectroLines},
-    {10,
-     {variables::cleveltoAnemoDMGpercent, nullptr},
-     &BuildState::weapontoAnemoDMGpercent,
-     variables::a4ElementDMGpercentbyLVL,
-     &BuildState::clevelAnemoDMGpercent,
-     &BuildState::weaponAnemoDMGpercent,
-     &BuildState::a4AnemoDMGpercentmain,
-     &BuildState::a4mainAnemoDMG,
-     &BuildState::anemoDMGbonus,
+    {9, nullptr, &BuildState::weapontoElectroDMGpercent, variables::a4ElementDMGpercentbyLVL,
+     &BuildState::clevelElectroDMGpercent, &BuildState::weaponElectroDMGpercent,
+     &BuildState::a4ElectroDMGpercentmain, &BuildState::a4mainElectroDMG,
+     &BuildState::electroDMGbonus, kElectroLines},
+    {10, nullptr, &BuildState::weapontoAnemoDMGpercent, variables::a4ElementDMGpercentbyLVL,
+     &BuildState::clevelAnemoDMGpercent, &BuildState::weaponAnemoDMGpercent,
+     &BuildState::a4AnemoDMGpercentmain, &BuildState::a4mainAnemoDMG, &BuildState::anemoDMGbonus,
      kAnemoLines},
-    {11,
-     {nullptr, &ascensionGeoTable},
-     &BuildState::weapontoGeoDMGpercent,
-     variables::a4ElementDMGpercentbyLVL,
-     &BuildState::clevelGeoDMGpercent,
-     &BuildState::weaponGeoDMGpercent,
-     &BuildState::a4GeoDMGpercentmain,
-     &BuildState::a4mainGeoDMG,
-     &BuildState::geoDMGbonus,
-     kGeoLines},
-    {12,
-     {nullptr, &ascensionDendroTable},
-     &BuildState::weapontoDendroDMGpercent,
-     variables::a4ElementDMGpercentbyLVL,
-     &BuildState::clevelDendroDMGpercent,
-     &BuildState::weaponDendroDMGpercent,
-     &BuildState::a4DendroDMGpercentmain,
-     &BuildState::a4mainDendroDMG,
-     &BuildState::dendroDMGbonus,
-     kDendroLines},
+    {11, &ascensionGeoTable, &BuildState::weapontoGeoDMGpercent,
+     variables::a4ElementDMGpercentbyLVL, &BuildState::clevelGeoDMGpercent,
+     &BuildState::weaponGeoDMGpercent, &BuildState::a4GeoDMGpercentmain, &BuildState::a4mainGeoDMG,
+     &BuildState::geoDMGbonus, kGeoLines},
+    {12, &ascensionDendroTable, &BuildState::weapontoDendroDMGpercent,
+     variables::a4ElementDMGpercentbyLVL, &BuildState::clevelDendroDMGpercent,
+     &BuildState::weaponDendroDMGpercent, &BuildState::a4DendroDMGpercentmain,
+     &BuildState::a4mainDendroDMG, &BuildState::dendroDMGbonus, kDendroLines},
 }};
 
 void computeElement(BuildState& s, const ElementBonus& e) {
-  if (e.ascension.byCharacter != nullptr) {
-    s.*e.ascensionPart = e.ascension.byCharacter->at(s.character, s.level).value_or(0.0);
-  } else if (const auto part = e.ascension.byLevel(s.level)) {
-    s.*e.ascensionPart = *part;
-  }
+  if (e.ascension != nullptr)
+    s.*e.ascensionPart = e.ascension->at(s.character, s.level).value_or(0.0);
   if (const auto part = curveAt(s.*e.weaponCurve, s.weaponlv)) s.*e.weaponPart = *part;
   s.*e.gobletValue = e.gobletMainStat(s.gstar, s.glv).value_or(0.0);
   s.*e.gobletContribution = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletValue : 0.0;

@@ -55,8 +55,6 @@ struct BuildOptions {
 
   // Zhongli
   int zhongliresonantwavesstack = 1;
-  // A fixed term no control writes; the damage rows read the engine's zhongliAttackHPratio.
-  double zhongliHPratio = 1.9;
 
   // Yae Miko
   bool yaec2On = false;

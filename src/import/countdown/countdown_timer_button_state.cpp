@@ -38,7 +38,7 @@ void CountdownTimerButtonState::startTimer(int seconds) {
   if (seconds < 1) throw CountdownError(kZeroCountError);
   animateForward();
   secondsLeft_ = seconds;
-  emit stateChanged();
+  Q_EMIT stateChanged();
   timer_.start();  // replaces a running count-down's timer
 }
 
@@ -60,14 +60,14 @@ void CountdownTimerButtonState::tick() {
     return;
   }
   --secondsLeft_;
-  emit stateChanged();
+  Q_EMIT stateChanged();
   if (secondsLeft_ == 0) animateReverse();
 }
 
 void CountdownTimerButtonState::setState(ButtonState state) {
   if (state_ == state) return;
   state_ = state;
-  emit stateChanged();
+  Q_EMIT stateChanged();
 }
 
 qreal CountdownTimerButtonState::animation() const {
@@ -84,12 +84,12 @@ qreal CountdownTimerButtonState::radius() const {
 
 void CountdownTimerButtonState::setIdleWidth(qreal width) {
   idleWidth_ = width;
-  emit shapeChanged();
+  Q_EMIT shapeChanged();
 }
 
 void CountdownTimerButtonState::setMinWidth(qreal width) {
   minWidth_ = width == 0 ? kDefaultMinWidth : width;
-  emit shapeChanged();
+  Q_EMIT shapeChanged();
 }
 
 }  // namespace lumvarro

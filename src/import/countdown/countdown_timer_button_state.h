@@ -67,7 +67,7 @@ class CountdownTimerButtonState : public QObject {
   qreal minWidth() const { return minWidth_; }
   void setMinWidth(qreal width);
 
- signals:
+ Q_SIGNALS:
   void stateChanged();
   void shapeChanged();
 

@@ -42,7 +42,7 @@ class AppIconPageModel : public QObject {
   // setLauncherIcon: sends "changeIcon" with the name on iOS; elsewhere nothing.
   Q_INVOKABLE void setLauncherIcon(const QString& iconName);
 
- signals:
+ Q_SIGNALS:
   void titleChanged();
 
  private:

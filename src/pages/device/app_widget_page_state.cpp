@@ -17,13 +17,6 @@
 #include "pages/device/device_page_texts.h"
 
 namespace lumvarro {
-namespace {
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 AppWidgetPageState::AppWidgetPageState(Services services, QObject* parent)
     : QObject(parent), services_(services) {
@@ -43,16 +36,16 @@ QString AppWidgetPageState::helpText() const {
 }
 
 QString AppWidgetPageState::cookieLabel() const {
-  return fromView(device_page_texts::cookieLabel);
+  return QString::fromUtf8(device_page_texts::cookieLabel);
 }
 
 QString AppWidgetPageState::serverCaption() const {
-  return fromView(selectedServer().displayName);
+  return QString::fromUtf8(selectedServer().displayName);
 }
 
 QStringList AppWidgetPageState::serverNames() const {
   QStringList names;
-  for (const GenshinServer& server : gameServers) names << fromView(server.displayName);
+  for (const GenshinServer& server : gameServers) names << QString::fromUtf8(server.displayName);
   return names;
 }
 
@@ -64,7 +57,7 @@ void AppWidgetPageState::fetchserverstaus() {
         if (!error.isEmpty())
           qCWarning(lcPages).noquote() << "The cookie could not be read:" << error;
         self->cookieText_ = value.value_or(QString());
-        emit self->cookieLoaded();
+        Q_EMIT self->cookieLoaded();
         self->selectServer(serverIndexFromStored(self->services_.preferences.string(kServerKey)));
       });
 }
@@ -80,7 +73,7 @@ void AppWidgetPageState::onServerWheelChanged(int index) {
 
 void AppWidgetPageState::selectServer(int index) {
   serverIndex_ = index;
-  emit serverChanged();
+  Q_EMIT serverChanged();
 }
 
 void AppWidgetPageState::save() {
@@ -116,8 +109,8 @@ void AppWidgetPageState::save() {
           return;
         }
         s.channel.setAppWidgetCookie(cookie);
-        s.channel.setAppWidgetServer(fromView(server.serverId));
-        emit self->closeRequested();
+        s.channel.setAppWidgetServer(QString::fromUtf8(server.serverId));
+        Q_EMIT self->closeRequested();
       });
 }
 
@@ -126,8 +119,8 @@ void AppWidgetPageState::openCookieHelp() {
       joined(services_.settings.websiteUrl, QStringLiteral("/cookie.html")).toString());
   const QUrl url(address);
   if (!services_.urlOpener.canOpen(url)) {
-    qCWarning(lcLinks).noquote() << fromView(device_page_texts::couldNotLaunch) + QLatin1Char(' ') +
-                                        services_.tr.translate(address);
+    qCWarning(lcLinks).noquote() << QString::fromUtf8(device_page_texts::couldNotLaunch) +
+                                        QLatin1Char(' ') + services_.tr.translate(address);
     return;
   }
   services_.urlOpener.open(url);

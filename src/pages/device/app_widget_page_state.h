@@ -71,7 +71,7 @@ class AppWidgetPageState : public QObject {
   // Opens the page that explains how to obtain the cookie.
   Q_INVOKABLE void openCookieHelp();
 
- signals:
+ Q_SIGNALS:
   void textsChanged();
   // The stored cookie was loaded: the field takes it.
   void cookieLoaded();

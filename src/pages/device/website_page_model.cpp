@@ -11,13 +11,6 @@
 #include "pages/device/device_page_texts.h"
 
 namespace lumvarro {
-namespace {
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::vector<WebsiteTab> websiteTabs(const ServiceSettings& settings, const Translator& tr,
                                     double windowHeight) {
@@ -25,8 +18,8 @@ std::vector<WebsiteTab> websiteTabs(const ServiceSettings& settings, const Trans
   const auto& sites = settings.toolboxSites;
   const QUrl statistics = joined(sites[2].site, QStringLiteral("/index/"));
   return {
-      {translated(tr, t::genshinWiki), fromView(t::amberProject), sites[0].picture, sites[0].site,
-       std::max(0.0, windowHeight - 100), material::color(material::Swatch::red)},
+      {translated(tr, t::genshinWiki), QString::fromUtf8(t::amberProject), sites[0].picture,
+       sites[0].site, std::max(0.0, windowHeight - 100), material::color(material::Swatch::red)},
       {translated(tr, t::wishCounter), settings.wishCounterName, sites[1].picture, sites[1].site,
        windowHeight / 2, material::color(material::Swatch::blue)},
       {translated(tr, t::abyssStatistics), translated(tr, t::akashaDatabase), sites[2].picture,
@@ -59,7 +52,7 @@ QVariantList WebsitePageModel::tabs() const {
 void WebsitePageModel::setWindowHeight(double height) {
   if (height == windowHeight_) return;
   windowHeight_ = height;
-  emit changed();
+  Q_EMIT changed();
 }
 
 void WebsitePageModel::openSite(int tab) {

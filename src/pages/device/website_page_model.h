@@ -50,7 +50,7 @@ class WebsitePageModel : public QObject {
   // Hands the tab's address to the URL opener without asking it first.
   Q_INVOKABLE void openSite(int tab);
 
- signals:
+ Q_SIGNALS:
   void changed();
 
  private:

@@ -9,10 +9,6 @@
 namespace lumvarro {
 namespace {
 
-QString text(std::string_view view) {
-  return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 QString prefixed(const char* prefix, std::optional<int> value) {
   return QString::fromLatin1(prefix) + (value ? QString::number(*value) : QString());
 }
@@ -26,7 +22,7 @@ std::optional<QVariantMap> commonCard(const Build& build) {
   if (!character || weapon.empty() || setA.empty() || setB.empty()) return std::nullopt;
   const QColor theme =
       material::color(material::swatchByName(character->tcolor).value_or(material::Swatch::grey));
-  return QVariantMap{{QStringLiteral("character"), text(character->key)},
+  return QVariantMap{{QStringLiteral("character"), QString::fromUtf8(character->key)},
                      {QStringLiteral("splash"), layout::assetUrl(character->splashimage)},
                      {QStringLiteral("color"), theme},
                      {QStringLiteral("cons"), prefixed("C", build.cons)},

@@ -15,7 +15,7 @@ void ListPager::reload() {
   const unsigned request = ++latest_;
   state_ = State::loading;
   items_.clear();
-  emit changed();
+  Q_EMIT changed();
   // The pager may be gone (its page popped) when the answer comes: then nothing is touched.
   loader_(page_, [self = QPointer<ListPager>(this), request](Result result) {
     if (self) self->finish(request, std::move(result));
@@ -23,7 +23,7 @@ void ListPager::reload() {
 }
 
 void ListPager::retry() {
-  emit retried();
+  Q_EMIT retried();
   reload();
 }
 
@@ -47,7 +47,7 @@ void ListPager::restart() {
 void ListPager::setPageCount(int count) {
   if (count == pageCount_) return;
   pageCount_ = count;
-  emit changed();
+  Q_EMIT changed();
 }
 
 void ListPager::finish(unsigned request, Result result) {
@@ -55,7 +55,7 @@ void ListPager::finish(unsigned request, Result result) {
   if (result.pageCount) pageCount_ = *result.pageCount;
   state_ = result.items ? State::ready : State::failed;
   items_ = result.items.value_or(QVariantList{});
-  emit changed();
+  Q_EMIT changed();
 }
 
 }  // namespace lumvarro

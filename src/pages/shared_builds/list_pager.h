@@ -59,7 +59,7 @@ class ListPager : public QObject {
   // The count a request of its own delivered (the videos page asks for it apart from the list).
   void setPageCount(int count);
 
- signals:
+ Q_SIGNALS:
   void changed();
   void retried();
 

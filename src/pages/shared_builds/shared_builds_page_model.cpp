@@ -21,10 +21,6 @@ namespace {
 
 namespace t = shared_build_texts;
 
-QString text(std::string_view view) {
-  return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 }  // namespace
 
 SharedBuildsPageModel::SharedBuildsPageModel(ContentServices services, QObject* parent)
@@ -39,8 +35,8 @@ SharedBuildsPageModel::SharedBuildsPageModel(ContentServices services, QObject* 
 }
 
 QStringList SharedBuildsPageModel::filterKeys() {
-  QStringList keys{text(t::all)};
-  for (const CharacterRow& row : characterTable) keys << text(row.key);
+  QStringList keys{QString::fromUtf8(t::all)};
+  for (const CharacterRow& row : characterTable) keys << QString::fromUtf8(row.key);
   return keys;
 }
 
@@ -72,7 +68,7 @@ void SharedBuildsPageModel::setFilterIndex(int index) {
   if (index == filterIndex_ || index < 0 || index >= filterKeys().size()) return;
   filterIndex_ = index;
   qCDebug(lcPages).noquote() << filter();
-  emit filterChanged();
+  Q_EMIT filterChanged();
   readSaved();
   verified_.restart();
   community_.restart();
@@ -121,10 +117,10 @@ void SharedBuildsPageModel::readSaved() {
     for (const QString& item : *items) texts.push_back(item.toStdString());
   std::vector<content::SBuild> builds = content::savedBuilds(texts);
   const std::string key = filter().toStdString();
-  if (filter() != text(t::all))
+  if (filter() != QString::fromUtf8(t::all))
     std::erase_if(builds, [&key](const content::SBuild& b) { return b.character != key; });
   saved_ = buildCards(builds);
-  emit savedChanged();
+  Q_EMIT savedChanged();
 }
 
 void SharedBuildsPageModel::copyPanel(const QString& buildinfo) {

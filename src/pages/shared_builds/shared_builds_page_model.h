@@ -49,7 +49,7 @@ class SharedBuildsPageModel : public QObject {
   // The address "Open Link" opens for a shared build.
   QString linkOf(const QString& id) const;
 
- signals:
+ Q_SIGNALS:
   void textsChanged();
   void filterChanged();
   void savedChanged();

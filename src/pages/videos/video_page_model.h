@@ -31,7 +31,7 @@ class VideoPageModel : public QObject {
   // "Open Video" and "Open Build": http and https addresses only.
   Q_INVOKABLE void open(const QString& address);
 
- signals:
+ Q_SIGNALS:
   void textsChanged();
 
  private:

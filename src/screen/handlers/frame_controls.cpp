@@ -141,11 +141,11 @@ void FrameController::selectLanguage(const QString& code) {
 }
 
 void FrameController::openPage(const QString& name) {
-  if (pages_.has(name)) emit pageRequested(pages_.page(name));
+  if (pages_.has(name)) Q_EMIT pageRequested(pages_.page(name));
 }
 
 void FrameController::openPageOverMain(const QString& name) {
-  if (pages_.has(name)) emit pageOverMainRequested(pages_.page(name));
+  if (pages_.has(name)) Q_EMIT pageOverMainRequested(pages_.page(name));
 }
 
 void FrameController::runAction(const QString& name) {

@@ -65,7 +65,7 @@ class FrameController : public QObject {
   // one.
   void openPageOverMain(const QString& name);
 
- signals:
+ Q_SIGNALS:
   void pageRequested(const QUrl& page);
   // A page to show alone over the main screen: every page above the main screen is closed first.
   void pageOverMainRequested(const QUrl& page);

@@ -89,7 +89,7 @@ void BasicPanelModel::refresh(const BuildState& state, const Translator& tr) {
   const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
   if (title_ != panel.title) {
     title_ = panel.title;
-    emit titleChanged();
+    Q_EMIT titleChanged();
   }
   atk_.update(panel.atk);
   hp_.update(panel.hp);

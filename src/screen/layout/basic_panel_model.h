@@ -60,7 +60,7 @@ class BasicPanelModel : public QObject, public StateViewModel {
   StatBlockModel* shield() { return &shield_; }
   StatBlockModel* healing() { return &healing_; }
 
- signals:
+ Q_SIGNALS:
   void titleChanged();
 
  private:

@@ -77,7 +77,7 @@ void CharacterColumnModel::refresh(const BuildState& state, const Translator& tr
   if (fresh == column_) return;
   results::showRows(sliders_, column_.sliders, fresh.sliders);
   column_ = std::move(fresh);
-  emit changed();
+  Q_EMIT changed();
 }
 
 }  // namespace lumvarro::layout

@@ -55,7 +55,7 @@ class CharacterColumnModel : public QObject, public StateViewModel {
   results::RowListModel* sliders() { return &sliders_; }
   const CharacterColumn& column() const { return column_; }
 
- signals:
+ Q_SIGNALS:
   void changed();
 
  private:

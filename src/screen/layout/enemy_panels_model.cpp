@@ -84,9 +84,9 @@ void EnemyPanelsModel::refresh(const BuildState& state, const Translator& tr) {
   const bool level = fresh.level != panels_.level;
   const bool reduction = fresh.reduction != panels_.reduction;
   panels_ = std::move(fresh);
-  if (texts) emit changed();
-  if (level) emit levelChanged();
-  if (reduction) emit reductionChanged();
+  if (texts) Q_EMIT changed();
+  if (level) Q_EMIT levelChanged();
+  if (reduction) Q_EMIT reductionChanged();
 }
 
 }  // namespace lumvarro::layout

@@ -73,7 +73,7 @@ class EnemyPanelsModel : public QObject, public StateViewModel {
   QVariantMap reduction() const { return toVariant(panels_.reduction); }
   const EnemyPanels& panels() const { return panels_; }
 
- signals:
+ Q_SIGNALS:
   // Each part tells its own change: another enemy level redraws the level's slider alone.
   void changed();  // the titles and the enemy type
   void levelChanged();

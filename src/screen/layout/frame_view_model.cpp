@@ -20,10 +20,6 @@ namespace {
 
 using layout::iconUrl;
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct SpeedDialEntry {
   std::string_view label;
   const char* icon;
@@ -116,7 +112,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   versionText_ = translated(tr, frame_texts::versionPrefix) + characterName +
                  QString::fromStdString(state.appversion);
   accountName_ = characterName;
-  accountEnglishName_ = character ? fromView(character->en) : QString();
+  accountEnglishName_ = character ? QString::fromUtf8(character->en) : QString();
   accountIcon_ = character ? layout::assetUrl(character->iconimage) : QString();
   accountInitial_ = layout::characterMonogram(state.character);
   splashImage_ = character ? layout::assetUrl(character->splashimage) : QString();
@@ -157,7 +153,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
 
   const PageRoutes& pages = controls_.pages();
   if (translated(tr, frame_texts::recommendedVideo) ==
-          fromView(frame_texts::recommendedVideoInChinese) &&
+          QString::fromUtf8(frame_texts::recommendedVideoInChinese) &&
       pages.inDrawer(QStringLiteral("VideoPage")))
     entries.push_back(page(frame_texts::recommendedVideo, "movie", "VideoPage"));
   if (pages.inDrawer(QStringLiteral("ZorurArezPage")))
@@ -171,7 +167,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     characterTiles_.clear();
     for (const CharacterRow& row : characterTable) {
       if (row.spoiler && !state.spoilermode) continue;
-      DrawerEntry tile = entry(row.key, "", "selectCharacter", fromView(row.key));
+      DrawerEntry tile = entry(row.key, "", "selectCharacter", QString::fromUtf8(row.key));
       tile.iconImage = layout::assetUrl(row.iconimage);
       tile.icon = layout::characterMonogram(row.key);
       characterTiles_.push_back(std::move(tile));
@@ -215,13 +211,13 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
 
   // Only what differs from the frame as shown is converted for QML and told to it: a new drawer
   // list makes the drawer's entries anew.
-  if (textsBefore != texts()) emit refreshed();
+  if (textsBefore != texts()) Q_EMIT refreshed();
   if (entries != drawer_) {
     drawer_ = std::move(entries);
     drawerEntries_.clear();
     for (const DrawerEntry& e : drawer_) drawerEntries_.push_back(e.toVariant());
     results::showEntries(drawerRows_, drawerEntries_);
-    emit drawerChanged();
+    Q_EMIT drawerChanged();
   }
 
   QList<const SpeedDialEntry*> fixedShown;
@@ -240,13 +236,13 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     for (const SpeedDialEntry& e : kScrollSpeedDial)
       scrollSpeedDial_.push_back(speedDialVariant(e, tr));
     results::showEntries(speedDialRows_, speedDialEntries());
-    emit speedDialChanged();
+    Q_EMIT speedDialChanged();
   }
 
   // The columns' tints follow the theme.
   if (const QColor tint = theme_.lightPrimary(); tint != columnTint_) {
     columnTint_ = tint;
-    emit geometryChanged();
+    Q_EMIT geometryChanged();
   }
 }
 
@@ -292,33 +288,33 @@ QVariantList FrameViewModel::columns() const {
 void FrameViewModel::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
   results::showEntries(speedDialRows_, speedDialEntries());
-  emit speedDialChanged();
+  Q_EMIT speedDialChanged();
 }
 
 void FrameViewModel::setWindowHeight(qreal height) {
   if (height == windowHeight_) return;
   windowHeight_ = height;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 void FrameViewModel::setBodyWidth(qreal width) {
   if (width == bodyWidth_) return;
   bodyWidth_ = width;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 void FrameViewModel::setBodyHeight(qreal height) {
   if (height == bodyHeight_) return;
   bodyHeight_ = height;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 void FrameViewModel::setActionRowHeight(qreal height) {
   if (height == actionRowHeight_) return;
   actionRowHeight_ = height;
-  emit geometryChanged();
+  Q_EMIT geometryChanged();
 }
 
 }  // namespace lumvarro

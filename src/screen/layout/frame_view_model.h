@@ -112,7 +112,7 @@ class FrameViewModel : public QObject, public StateViewModel {
   void setBodyHeight(qreal height);
   void setActionRowHeight(qreal height);
 
- signals:
+ Q_SIGNALS:
   void refreshed();
   void drawerChanged();
   void geometryChanged();

@@ -82,7 +82,7 @@ void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
   }
   results::showRows(artifacts_, column_.artifacts, fresh.artifacts, mainStatLists_);
   column_ = std::move(fresh);
-  emit changed();
+  Q_EMIT changed();
 }
 
 }  // namespace lumvarro::layout

@@ -98,7 +98,7 @@ class GearColumnModel : public QObject, public StateViewModel {
   results::RowListModel* artifacts() { return &artifacts_; }
   const GearColumn& column() const { return column_; }
 
- signals:
+ Q_SIGNALS:
   void changed();
 
  private:

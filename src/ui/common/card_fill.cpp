@@ -62,7 +62,7 @@ void CardFill::resolve() {
   }
   if (found == color_) return;
   color_ = found;
-  emit colorChanged();
+  Q_EMIT colorChanged();
 }
 
 }  // namespace lumvarro

@@ -43,10 +43,10 @@ class CardFill : public QObject {
   bool opaque() const { return color_.alpha() == 255; }
   static QColor white() { return kCardWhite; }
 
- signals:
+ Q_SIGNALS:
   void colorChanged();
 
- private slots:
+ private Q_SLOTS:
   // Finds the ancestor beneath the card again and follows its colour.
   void resolve();
 

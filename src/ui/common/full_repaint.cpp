@@ -31,7 +31,7 @@ FullRepaint::FullRepaint(QQuickItem* parent) : QQuickItem(parent) {
 void FullRepaint::setGeneration(int generation) {
   if (generation == generation_) return;
   generation_ = generation;
-  emit generationChanged();
+  Q_EMIT generationChanged();
   update();
 }
 

@@ -26,7 +26,7 @@ class FullRepaint : public QQuickItem {
   // A new generation repaints the whole window in the next frame.
   void setGeneration(int generation);
 
- signals:
+ Q_SIGNALS:
   void generationChanged();
 
  protected:

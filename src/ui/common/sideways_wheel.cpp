@@ -13,7 +13,7 @@ void SidewaysWheel::setTarget(QQuickItem* target) {
   if (target_) target_->removeEventFilter(this);
   target_ = target;
   if (target_) target_->installEventFilter(this);
-  emit targetChanged();
+  Q_EMIT targetChanged();
 }
 
 bool SidewaysWheel::scrollStrip(QQuickItem& strip, const QWheelEvent& event) {

@@ -26,7 +26,7 @@ class SidewaysWheel : public QObject {
   // Moves the strip by one wheel event; false when it could not move (it is at that end).
   static bool scrollStrip(QQuickItem& strip, const QWheelEvent& event);
 
- signals:
+ Q_SIGNALS:
   void targetChanged();
 
  protected:

@@ -14,13 +14,13 @@ void SliderDrag::hold(QObject* slider, bool pressed) {
   const bool wasActive = active();
   held_.insert(slider);
   connect(slider, &QObject::destroyed, this, [this, slider] { release(slider); });
-  if (!wasActive) emit activeChanged();
+  if (!wasActive) Q_EMIT activeChanged();
 }
 
 void SliderDrag::release(QObject* slider) {
   if (!held_.remove(slider)) return;
   disconnect(slider, &QObject::destroyed, this, nullptr);
-  if (!active()) emit activeChanged();
+  if (!active()) Q_EMIT activeChanged();
 }
 
 }  // namespace lumvarro::layout

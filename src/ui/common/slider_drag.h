@@ -22,7 +22,7 @@ class SliderDrag : public QObject {
   // A slider's press (true) or release (false).
   Q_INVOKABLE void hold(QObject* slider, bool pressed);
 
- signals:
+ Q_SIGNALS:
   void activeChanged();
 
  private:

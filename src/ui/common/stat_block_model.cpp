@@ -20,8 +20,8 @@ void StatBlockModel::update(const StatBlock& block) {
   const bool same = block_.shown == shown.shown && block_.summaryShown == shown.summaryShown &&
                     block_.rowsShown == shown.rowsShown && block_.gapAfter == shown.gapAfter;
   block_ = std::move(shown);
-  if (!summarySame) emit summaryChanged();
-  if (!same) emit changed();
+  if (!summarySame) Q_EMIT summaryChanged();
+  if (!same) Q_EMIT changed();
 }
 
 }  // namespace lumvarro::layout

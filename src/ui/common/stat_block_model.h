@@ -52,7 +52,7 @@ class StatBlockModel : public QObject {
 
   void update(const StatBlock& block);
 
- signals:
+ Q_SIGNALS:
   void summaryChanged();
   void changed();  // whether the block, its summary and its rows are shown, and its gap
 

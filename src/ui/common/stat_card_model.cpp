@@ -21,7 +21,7 @@ void StatCardModel::refresh(const BuildState& state, const Translator& tr) {
   const StatCard card = build_(state, tr, statScale_);
   if (title_ != card.title) {
     title_ = card.title;
-    emit titleChanged();
+    Q_EMIT titleChanged();
   }
   const auto count = std::min(card.blocks.size(), static_cast<std::size_t>(blockObjects_.size()));
   for (std::size_t i = 0; i < count; ++i) block(static_cast<int>(i))->update(card.blocks[i]);

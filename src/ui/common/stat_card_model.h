@@ -41,7 +41,7 @@ class StatCardModel : public QObject, public StateViewModel {
   int blockCount() const { return static_cast<int>(blockObjects_.size()); }
   StatBlockModel* block(int index) const;
 
- signals:
+ Q_SIGNALS:
   void titleChanged();
 
  private:

@@ -1,21 +1,11 @@
 #include "ui/common/stat_table.h"
 
 #include "app/i18n/translator.h"
-#include "ui/results/number_text.h"
 
 namespace lumvarro::layout {
 
 QString formatAmount(const Amount& amount, Form form) {
-  if (form == Form::oneDecimal) {
-    return QString::fromStdString(numbertext::oneDecimal(amount.value));
-  }
-  if (form == Form::noDecimals) {
-    return QString::fromStdString(numbertext::noDecimals(amount.value));
-  }
-  if (amount.whole) {
-    return QString::fromStdString(numbertext::plain(static_cast<long long>(amount.value)));
-  }
-  return QString::fromStdString(numbertext::plain(amount.value));
+  return QString::fromStdString(labels::formatted(amount, form));
 }
 
 QColor Colour::toQColor() const {
@@ -24,31 +14,33 @@ QColor Colour::toQColor() const {
   return accent ? material::accent(swatch, shade) : material::color(swatch, shade);
 }
 
-QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, const Translator& tr) {
+QString labelText(const std::vector<TitlePiece>& label, const BuildState& s, const Translator& tr) {
   QString result;
-  for (const LabelPiece& piece : label) {
+  for (const TitlePiece& piece : label) {
     switch (piece.kind) {
-      case LabelPiece::Kind::word:
+      case TitlePiece::Kind::label:
         result += tr.translateUtf8(piece.text);
         break;
-      case LabelPiece::Kind::text:
+      case TitlePiece::Kind::text:
         result += QString::fromUtf8(piece.text);
         break;
-      case LabelPiece::Kind::number:
-        result += formatAmount(piece.number(s), piece.form);
+      case TitlePiece::Kind::number:
+        result += formatAmount(piece.number.amount(s), piece.format);
+        break;
+      case TitlePiece::Kind::firstRatio:  // a stat row has no terms
         break;
     }
   }
   return result;
 }
 
-StatRowDef entry(Condition shown, const char* label, Colour colour, AmountOf value, Form form) {
-  return {shown, {word(label)}, value, form, colour};
+StatRowDef entry(Condition shown, const char* key, Colour colour, AmountOf value, Form form) {
+  return {shown, {label(key)}, value, form, colour};
 }
 
-StatRowDef entryWithoutBar(Condition shown, const char* label, Colour colour, AmountOf value,
+StatRowDef entryWithoutBar(Condition shown, const char* key, Colour colour, AmountOf value,
                            Form form) {
-  return {shown, {word(label)}, value, form, colour, never};
+  return {shown, {label(key)}, value, form, colour, never};
 }
 
 StatRowDef barOnly(Condition shown, Colour colour, AmountOf value) {
@@ -80,8 +72,8 @@ StatRows buildStatRows(const std::vector<StatRowDef>& table, const BarRule& bars
 std::vector<std::string_view> labelWords(const std::vector<StatRowDef>& table) {
   std::vector<std::string_view> words;
   for (const StatRowDef& row : table) {
-    for (const LabelPiece& piece : row.label) {
-      if (piece.kind == LabelPiece::Kind::word) words.emplace_back(piece.text);
+    for (const TitlePiece& piece : row.label) {
+      if (piece.kind == TitlePiece::Kind::label) words.emplace_back(piece.text);
     }
   }
   return words;

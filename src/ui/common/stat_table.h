@@ -11,6 +11,7 @@
 
 #include "app/theme/material_colors.h"
 #include "engine/state/build_state.h"
+#include "ui/common/label_pieces.h"
 #include "ui/results/stat_bar.h"
 
 namespace lumvarro {
@@ -19,21 +20,18 @@ class Translator;
 
 namespace lumvarro::layout {
 
-// A number of the build. A whole number prints without a point in plain form; a real with one.
-struct Amount {
-  double value = 0.0;
-  bool whole = false;
-
-  Amount(int v) : value(v), whole(true) {}
-  Amount(double v) : value(v), whole(false) {}
-};
-
-// How a number is written: its own text, with one decimal, or rounded to a whole number.
-enum class Form { plain, oneDecimal, noDecimals };
+using labels::Amount;
+using labels::AmountOf;
+using labels::label;
+using labels::number;
+using labels::NumberFormat;
+using labels::text;
+using labels::TitlePiece;
+// How a row's value is written.
+using Form = NumberFormat;
 QString formatAmount(const Amount& amount, Form form);
 
 using Condition = bool (*)(const BuildState&);
-using AmountOf = Amount (*)(const BuildState&);
 
 // A Material palette colour: a swatch at a primary or accent shade, black, or an opaque RGB.
 struct Colour {
@@ -61,27 +59,9 @@ constexpr Colour opaqueRgb(int red, int green, int blue) {
           true};
 }
 
-// One piece of a label: a translated word, a text shown as it stands, or a number of the build.
-struct LabelPiece {
-  enum class Kind { word, text, number };
-  Kind kind = Kind::text;
-  const char* text = "";
-  AmountOf number = nullptr;
-  Form form = Form::plain;
-};
-constexpr LabelPiece word(const char* key) {
-  return {LabelPiece::Kind::word, key};
-}
-constexpr LabelPiece text(const char* literal) {
-  return {LabelPiece::Kind::text, literal};
-}
-constexpr LabelPiece number(AmountOf amount, Form form) {
-  return {LabelPiece::Kind::number, "", amount, form};
-}
-
 struct StatRowDef {
   Condition shown;
-  std::vector<LabelPiece> label;
+  std::vector<TitlePiece> label;
   AmountOf value;
   Form form;
   Colour colour;
@@ -93,7 +73,7 @@ struct StatRowDef {
 template <auto On, auto Value>
 StatRowDef flatSubStatRow(const char* slot, Colour colour) {
   return {[](const BuildState& s) { return s.*On; },
-          {word(slot)},
+          {label(slot)},
           [](const BuildState& s) -> Amount { return s.*Value; },
           Form::oneDecimal,
           colour};
@@ -104,7 +84,7 @@ template <auto On, auto Percent, auto Added>
 StatRowDef percentSubStatRow(const char* slot, Colour colour) {
   return {
       [](const BuildState& s) { return s.*On; },
-      {word(slot), text("%("),
+      {label(slot), text("%("),
        number([](const BuildState& s) -> Amount { return s.*Percent; }, Form::plain), text(")")},
       [](const BuildState& s) -> Amount { return s.*Added; },
       Form::oneDecimal,
@@ -117,7 +97,7 @@ template <auto MainStatCode, int Code, auto Percent, auto Added>
 StatRowDef percentMainStatRow(const char* slot, Colour colour) {
   return {
       [](const BuildState& s) { return s.*MainStatCode == Code; },
-      {word(slot), text("%("),
+      {label(slot), text("%("),
        number([](const BuildState& s) -> Amount { return s.*Percent; }, Form::plain), text(")")},
       [](const BuildState& s) -> Amount { return s.*Added; },
       Form::oneDecimal,
@@ -158,7 +138,7 @@ struct BarRule {
       : kind(barKind), factor(valueFactor), negativeWithoutBar(skipNegative) {}
 };
 
-QString labelText(const std::vector<LabelPiece>& label, const BuildState& s, const Translator& tr);
+QString labelText(const std::vector<TitlePiece>& label, const BuildState& s, const Translator& tr);
 StatRows buildStatRows(const std::vector<StatRowDef>& table, const BarRule& bars,
                        const BuildState& s, const Translator& tr, int statScale);
 

@@ -19,7 +19,7 @@ void ViewportWatch::setEnabled(bool enabled) {
   auto* item = qobject_cast<QQuickItem*>(parent());
   if (!item || this->enabled() == enabled) return;
   item->setFlag(QQuickItem::ItemObservesViewport, enabled);
-  emit enabledChanged();
+  Q_EMIT enabledChanged();
 }
 
 }  // namespace lumvarro

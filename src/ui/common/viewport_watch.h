@@ -28,7 +28,7 @@ class ViewportWatch : public QObject {
   bool enabled() const;
   void setEnabled(bool enabled);
 
- signals:
+ Q_SIGNALS:
   void enabledChanged();
 };
 

@@ -78,10 +78,10 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
   const bool retitled = next.title != panel_.title;
   panel_ = std::move(next);
   showSections();
-  if (retitled) emit titleChanged();
+  if (retitled) Q_EMIT titleChanged();
   const bool wasShown = shown_;
   shown_ = !panel_.sections.empty();
-  if (shown_ != wasShown) emit shownChanged();
+  if (shown_ != wasShown) Q_EMIT shownChanged();
 }
 
 void DamagePanelModel::setExpanded(int section, bool expanded) {

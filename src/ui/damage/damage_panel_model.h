@@ -45,7 +45,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   // The panel as last built.
   const DamagePanel& panel() const { return panel_; }
 
- signals:
+ Q_SIGNALS:
   void titleChanged();
   void shownChanged();
 

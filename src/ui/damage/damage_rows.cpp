@@ -142,30 +142,8 @@ results::DamageTriple scaled(const results::DamageTriple& figures, double multip
   return {figures.nonCrit * multiplier, figures.expected * multiplier, figures.crit * multiplier};
 }
 
-std::string formatted(const Number& number, const BuildState& s, NumberFormat format) {
-  const double value = number(s);
-  switch (format) {
-    case NumberFormat::plain:
-      return number.whole() ? numbertext::plain(static_cast<long long>(value))
-                            : numbertext::plain(value);
-    case NumberFormat::twoDecimalsPlain:
-      return numbertext::twoDecimalsPlain(value);
-    case NumberFormat::oneDecimal:
-      return numbertext::oneDecimal(value);
-    case NumberFormat::twoDecimals:
-      return numbertext::twoDecimals(value);
-    case NumberFormat::whole:
-      return numbertext::noDecimals(value);
-  }
-  return {};
-}
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString translatedKey(const Translator& tr, std::string_view key) {
-  return tr.translate(fromView(key));
+  return tr.translate(QString::fromUtf8(key));
 }
 
 QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef& row) {
@@ -210,8 +188,8 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
                  value / row.barDivisor * scale / results::kDefaultDmgScale};
     if (!row.valueCaption.empty()) {
       entry.valueCaption = translatedKey(tr, row.valueCaption) + QStringLiteral(":");
-      entry.valueText =
-          QString::fromStdString(numbertext::oneDecimal(value)) + fromView(row.valueEnding);
+      entry.valueText = QString::fromStdString(numbertext::oneDecimal(value)) +
+                        QString::fromUtf8(row.valueEnding);
     }
     return entry;
   }
@@ -272,13 +250,14 @@ QString composedTitle(const BuildState& s, const Translator& tr, const Title& pi
         title = joinedWords(title, translatedKey(tr, piece.text));
         break;
       case TitlePiece::Kind::text:
-        title += fromView(piece.text);
+        title += QString::fromUtf8(piece.text);
         break;
       case TitlePiece::Kind::number:
-        title += QString::fromStdString(formatted(piece.number, s, piece.format));
+        title += QString::fromStdString(labels::formatted(piece.number.amount(s), piece.format));
         break;
       case TitlePiece::Kind::firstRatio:
-        if (firstRatio) title += QString::fromStdString(formatted(*firstRatio, s, piece.format));
+        if (firstRatio)
+          title += QString::fromStdString(labels::formatted(firstRatio->amount(s), piece.format));
         break;
     }
   }

@@ -32,10 +32,18 @@
 
 #include "engine/damage/damage_types.h"
 #include "engine/state/build_state.h"
+#include "ui/common/label_pieces.h"
 
 namespace lumvarro::damage {
 
-using StateNumber = double (*)(const BuildState&);
+using labels::firstRatio;
+using labels::label;
+using labels::Number;
+using labels::number;
+using labels::NumberFormat;
+using labels::StateNumber;
+using labels::text;
+using labels::TitlePiece;
 using StateTest = bool (*)(const BuildState&);
 using StateElement = Element (*)(const BuildState&);
 
@@ -56,32 +64,6 @@ class FixedList {
  private:
   std::array<T, N> items_{};
   std::size_t size_ = 0;
-};
-
-// A number a row reads: a constant, a member of the build state, or a formula over the state.
-class Number {
- public:
-  constexpr Number() = default;
-  constexpr Number(double constant) : constant_(constant) {}
-  constexpr Number(int constant) : constant_(constant), whole_(true) {}
-  constexpr Number(double BuildState::*member) : member_(member) {}
-  template <class F>
-  requires std::is_convertible_v<F, StateNumber>
-  constexpr Number(F formula) : formula_(formula) {}
-
-  double operator()(const BuildState& s) const {
-    if (formula_) return formula_(s);
-    if (member_) return s.*member_;
-    return constant_;
-  }
-  // A whole-number constant, written without a decimal point.
-  constexpr bool whole() const { return whole_; }
-
- private:
-  double constant_ = 0.0;
-  bool whole_ = false;
-  double BuildState::*member_ = nullptr;
-  StateNumber formula_ = nullptr;
 };
 
 // A condition over the build state: always true, a toggle (or its negation), or a formula.
@@ -157,39 +139,6 @@ constexpr Term def(Number ratio) {
 }
 constexpr Term em(Number ratio) {
   return {TermType::allEM, ratio, {}, Term::Otherwise::absent};
-}
-
-// Number formats of titles.
-enum class NumberFormat : std::uint8_t {
-  plain,             // 46.6, 48.0, 150
-  twoDecimalsPlain,  // rounded to two decimals, then plain: 183.5, 184.0
-  oneDecimal,        // 150.0
-  twoDecimals,       // 3.50
-  whole,             // rounded to a whole number: 40
-};
-
-// One piece of a title: a translated label, a text as it stands, a number, or the ratio of the
-// row's first term.
-struct TitlePiece {
-  enum class Kind : std::uint8_t { label, text, number, firstRatio };
-
-  Kind kind = Kind::text;
-  std::string_view text{};
-  Number number{};
-  NumberFormat format = NumberFormat::plain;
-};
-
-constexpr TitlePiece label(std::string_view key) {
-  return {TitlePiece::Kind::label, key, {}, NumberFormat::plain};
-}
-constexpr TitlePiece text(std::string_view asItStands) {
-  return {TitlePiece::Kind::text, asItStands, {}, NumberFormat::plain};
-}
-constexpr TitlePiece number(Number value, NumberFormat format = NumberFormat::plain) {
-  return {TitlePiece::Kind::number, {}, value, format};
-}
-constexpr TitlePiece firstRatio(NumberFormat format = NumberFormat::plain) {
-  return {TitlePiece::Kind::firstRatio, {}, {}, format};
 }
 
 using Title = FixedList<TitlePiece, 8>;

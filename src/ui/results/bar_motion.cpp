@@ -74,7 +74,7 @@ void BarMotion::setTarget(qreal target) {
   const bool first = !shown_;
   shown_ = true;
   target_ = target;
-  emit targetChanged();
+  Q_EMIT targetChanged();
   if (first || immediate_ || std::abs(target - value_) < shortestMove_) {
     // At once; a colour on its way goes on.
     from_ = target;
@@ -89,7 +89,7 @@ void BarMotion::setTargetColor(const QColor& color) {
   const bool first = !colorShown_;
   colorShown_ = true;
   targetColor_ = color;
-  emit targetColorChanged();
+  Q_EMIT targetColorChanged();
   if (first || immediate_) {
     fromColor_ = color;
     setColor(color);
@@ -108,13 +108,13 @@ void BarMotion::restart() {
 void BarMotion::setImmediate(bool immediate) {
   if (immediate == immediate_) return;
   immediate_ = immediate;
-  emit immediateChanged();
+  Q_EMIT immediateChanged();
 }
 
 void BarMotion::setShortestMove(qreal shortestMove) {
   if (shortestMove == shortestMove_) return;
   shortestMove_ = shortestMove;
-  emit shortestMoveChanged();
+  Q_EMIT shortestMoveChanged();
 }
 
 bool BarMotion::advance(qint64 elapsedMs) {
@@ -138,13 +138,13 @@ bool BarMotion::advance(qint64 elapsedMs) {
 void BarMotion::setValue(qreal value) {
   if (value == value_) return;
   value_ = value;
-  emit valueChanged();
+  Q_EMIT valueChanged();
 }
 
 void BarMotion::setColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
-  emit colorChanged();
+  Q_EMIT colorChanged();
 }
 
 void BarMotion::stop() {

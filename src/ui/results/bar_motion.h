@@ -45,7 +45,7 @@ class BarMotion : public QObject {
   // Moves the value to where the motion stands `elapsedMs` after it started; true once it arrived.
   bool advance(qint64 elapsedMs);
 
- signals:
+ Q_SIGNALS:
   void targetChanged();
   void valueChanged();
   void targetColorChanged();

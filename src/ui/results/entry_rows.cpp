@@ -6,7 +6,7 @@ void EntryRows::setValues(const QVariantList& values) {
   if (values == values_) return;
   values_ = values;
   showEntries(*this, values_);
-  emit valuesChanged();
+  Q_EMIT valuesChanged();
 }
 
 }  // namespace lumvarro::results

@@ -20,7 +20,7 @@ class EntryRows : public RowListModel {
   QVariantList values() const { return values_; }
   void setValues(const QVariantList& values);
 
- signals:
+ Q_SIGNALS:
   void valuesChanged();
 
  private:

@@ -39,7 +39,7 @@ void RowListModel::resizeRows(int wanted, const std::function<RoleValues(int)>& 
   if (wanted == had) return;
   if (wanted < had && keepsSpares_) {
     inUse_ = wanted;
-    emit dataChanged(index(wanted), index(had - 1), {spareRole()});
+    Q_EMIT dataChanged(index(wanted), index(had - 1), {spareRole()});
   } else if (wanted < had) {
     beginRemoveRows({}, wanted, rowCount() - 1);
     rows_.resize(static_cast<std::size_t>(wanted));
@@ -59,7 +59,7 @@ void RowListModel::resizeRows(int wanted, const std::function<RoleValues(int)>& 
       endInsertRows();
     }
   }
-  emit countChanged();
+  Q_EMIT countChanged();
 }
 
 void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& takes,
@@ -140,7 +140,7 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
     rows_.erase(rows_.begin() + count(), rows_.begin() + count() + extra);
     endRemoveRows();
   }
-  if (count() != shown) emit countChanged();
+  if (count() != shown) Q_EMIT countChanged();
 }
 
 void RowListModel::retireRows(int from, int n) {
@@ -195,7 +195,7 @@ void RowListModel::moveToSpares(int from) {
   } else {
     --inUse_;
   }
-  emit dataChanged(index(end - 1), index(end - 1), {spareRole()});
+  Q_EMIT dataChanged(index(end - 1), index(end - 1), {spareRole()});
 }
 
 void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
@@ -205,7 +205,7 @@ void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
     if (old.value(column) != fresh.value(column)) changedRoles.append(Qt::UserRole + column);
   }
   old = std::move(fresh);
-  if (!changedRoles.isEmpty()) emit dataChanged(index(row), index(row), changedRoles);
+  if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
 }
 
 void showEntries(RowListModel& list, const QVariantList& values) {

@@ -115,7 +115,7 @@ TEST(CardAndPanelsAgree, EveryAttackOfTheCardHasThePanelsFiguresOnRandomBuilds) 
           if (panel->isBar) {
             expectBarInTitle(row, *panel, where);
           } else {
-            testing::expectFigures(row.figures, panel->row.figures, where);
+            formula::expectFigures(row.figures, panel->row.figures, where);
           }
           ++compared;
         }

@@ -12,7 +12,7 @@
 #include "qstring_print.h"
 
 namespace lumvarro::card {
-namespace {
+namespace card_boxes_test {
 
 const CardColours kColours{QColor(0x03a9f4), QColor(0x0277bd)};
 const QString kWebsite = QStringLiteral("https://maker.example");
@@ -141,5 +141,5 @@ TEST_F(CardBoxes, EveryTranslatedTextHasAnEntryInEachLanguage) {
   }
 }
 
-}  // namespace
+}  // namespace card_boxes_test
 }  // namespace lumvarro::card

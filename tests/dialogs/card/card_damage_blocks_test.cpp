@@ -10,9 +10,9 @@
 #include "engine/buildcalc/buildcalc.h"
 
 namespace lumvarro::card {
-namespace {
+namespace card_damage_blocks_test {
 
-using namespace testing;
+using namespace formula;
 using enum Element;
 using enum AttackKind;
 
@@ -505,5 +505,5 @@ TEST(CardDamageBlocks, KokomiRegenerationIsATitleOverAGreenBar) {
   EXPECT_EQ(regeneration.bars[0].colour, QColor::fromRgba(0xFF00E676));
 }
 
-}  // namespace
+}  // namespace card_damage_blocks_test
 }  // namespace lumvarro::card

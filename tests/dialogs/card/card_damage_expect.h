@@ -12,7 +12,7 @@
 #include "qstring_print.h"
 #include "ui/results/number_text.h"
 
-namespace lumvarro::card::testing {
+namespace lumvarro::card::formula {
 
 struct Hit {
   std::vector<BaseSectionItem> terms;
@@ -71,4 +71,4 @@ inline QString hundredths(double value) {
   return QString::fromStdString(numbertext::twoDecimals(value));
 }
 
-}  // namespace lumvarro::card::testing
+}  // namespace lumvarro::card::formula

@@ -138,7 +138,7 @@ TEST(CardDamageAndMainScreen, TheSameAttackHasTheSameFigures) {
     });
     ASSERT_NE(found, rows.end()) << where;
     ASSERT_LT(found - rows.begin() + pair.after, std::ssize(rows)) << where;
-    testing::expectFigures(cardRow.figures, (found + pair.after)->figures, where);
+    formula::expectFigures(cardRow.figures, (found + pair.after)->figures, where);
   }
 }
 

@@ -17,7 +17,7 @@
 namespace lumvarro::card {
 namespace {
 
-using namespace testing;
+using namespace formula;
 
 class CardDamageRows : public ::testing::Test {
  protected:

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
@@ -14,7 +16,7 @@
 #include "ui/results/number_text.h"
 
 namespace lumvarro::layout {
-namespace {
+namespace basic_panel_test {
 
 using results::LegendRow;
 using results::StatBar;
@@ -111,55 +113,67 @@ TEST_F(BasicPanelTest, OptionsLeftOnKeepActing) {
   EXPECT_EQ(row->colour, material::accent(material::Swatch::teal));
 }
 
-TEST_F(BasicPanelTest, PolarStarAtFourAndThreeStacks) {
-  BuildState s = bareBuild();
-  s.weapon = "polarstar";
-  s.weaponref = 1;
-  s.polarstarstack = 4;
-  auto row = entry(panel(s).atk, "Polar Star%(48.0)");
-  ASSERT_TRUE(row);
-  EXPECT_EQ(row->second, "480.0");
-  s.polarstarstack = 3;
-  row = entry(panel(s).atk, "Polar Star%(30.0)");
-  ASSERT_TRUE(row);
-  EXPECT_EQ(row->second, "300.0");
-  s.polarstarstack = 0;
-  EXPECT_EQ(panel(s).atk.rows.legend.size(), 3u);
-}
-
-TEST_F(BasicPanelTest, TimelessDreamCapsItsPercent) {
-  BuildState s = bareBuild();
-  s.engulfinglightningpassive1On = true;
-  s.weaponref = 1;
-  s.ERtotal = 400;
-  auto row = entry(panel(s).atk, "Timeless Dream%(80.0)");
-  ASSERT_TRUE(row);
-  EXPECT_EQ(row->second, "800.0");
-  s.ERtotal = 150;
-  row = entry(panel(s).atk, "Timeless Dream%(14.0)");
-  ASSERT_TRUE(row);
-  EXPECT_EQ(row->second, "140.0");
-}
-
-TEST_F(BasicPanelTest, HuTaosParamitaIsCappedAtFourTimesBase) {
-  BuildState s = bareBuild();
-  s.character = "hutao";
-  s.hutaoparamitaOn = true;
-  s.eskilllv = 8;
-  s.hptotal = 1000000;
-  auto row = entry(panel(s).atk, "Paramita Papilio");
-  ASSERT_TRUE(row);
-  EXPECT_EQ(row->second, "4000.0");
-
+// An ATK entry that follows a stack count, a capped percent or a character: its label and value
+// for one state, or no such entry (empty value), with the number of entries when it matters.
+TEST_F(BasicPanelTest, AtkEntriesFollowStacksCapsAndTheCharacter) {
   const double increase = tables::talentValue("hutao", "paramita atk increase", 8).value();
-  s.hptotal = 30000;
-  row = entry(panel(s).atk, "Paramita Papilio");
-  ASSERT_TRUE(row);
-  EXPECT_LT(30000 * increase / 100, 4000);
-  EXPECT_EQ(row->second, QString::fromStdString(numbertext::oneDecimal(30000 * increase / 100)));
-
-  s.character = "ganyu";  // the option alone does nothing for another character
-  EXPECT_FALSE(entry(panel(s).atk, "Paramita Papilio"));
+  EXPECT_LT(30000 * increase / 100, 4000);  // the uncapped case below stays under the cap
+  struct Case {
+    const char* what;
+    std::function<void(BuildState&)> setUp;
+    QString label;
+    QString value;  // empty: no entry with that label
+    int entries = -1;
+  };
+  const auto polarStar = [](int stacks) {
+    return [stacks](BuildState& s) {
+      s.weapon = "polarstar";
+      s.weaponref = 1;
+      s.polarstarstack = stacks;
+    };
+  };
+  const auto timelessDream = [](double energyRecharge) {
+    return [energyRecharge](BuildState& s) {
+      s.engulfinglightningpassive1On = true;
+      s.weaponref = 1;
+      s.ERtotal = energyRecharge;
+    };
+  };
+  const auto paramita = [](const char* character, double hp) {
+    return [character, hp](BuildState& s) {
+      s.character = character;
+      s.hutaoparamitaOn = true;
+      s.eskilllv = 8;
+      s.hptotal = hp;
+    };
+  };
+  const std::vector<Case> cases{
+      {"Polar Star at four stacks", polarStar(4), "Polar Star%(48.0)", "480.0"},
+      {"Polar Star at three stacks", polarStar(3), "Polar Star%(30.0)", "300.0"},
+      {"Polar Star without stacks", polarStar(0), "Polar Star%(0.0)", "", 3},
+      {"Timeless Dream capped", timelessDream(400), "Timeless Dream%(80.0)", "800.0"},
+      {"Timeless Dream below the cap", timelessDream(150), "Timeless Dream%(14.0)", "140.0"},
+      {"Paramita Papilio capped at four times base", paramita("hutao", 1000000), "Paramita Papilio",
+       "4000.0"},
+      {"Paramita Papilio below the cap", paramita("hutao", 30000), "Paramita Papilio",
+       QString::fromStdString(numbertext::oneDecimal(30000 * increase / 100))},
+      {"Paramita Papilio for another character", paramita("ganyu", 30000), "Paramita Papilio", ""},
+  };
+  for (const Case& c : cases) {
+    BuildState s = bareBuild();
+    c.setUp(s);
+    const auto p = panel(s);
+    const auto row = entry(p.atk, c.label);
+    if (c.value.isEmpty()) {
+      EXPECT_FALSE(row) << c.what;
+    } else {
+      ASSERT_TRUE(row) << c.what;
+      EXPECT_EQ(row->second, c.value) << c.what;
+    }
+    if (c.entries >= 0) {
+      EXPECT_EQ(p.atk.rows.legend.size(), std::size_t(c.entries)) << c.what;
+    }
+  }
 }
 
 TEST_F(BasicPanelTest, ElegyAndFreedomSwornShareOneSegmentAtTheLargerRefinement) {
@@ -509,5 +523,5 @@ TEST_F(BasicPanelTest, ModelUpdatesRowsInPlace) {
   EXPECT_FALSE(model.shield()->shown());
 }
 
-}  // namespace
+}  // namespace basic_panel_test
 }  // namespace lumvarro::layout

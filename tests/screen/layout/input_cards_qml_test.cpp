@@ -13,14 +13,7 @@
 namespace lumvarro {
 namespace {
 
-QQuickItem* findIn(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  for (QQuickItem* child : root->childItems()) {
-    if (child->objectName() == name) return child;
-    if (QQuickItem* found = findIn(child, name)) return found;
-  }
-  return nullptr;
-}
+using testing::findIn;
 
 class InputCardsQml : public ::testing::Test {
  protected:
@@ -110,7 +103,7 @@ TEST_F(InputCardsQml, TheSubStatDialogsFifthSwitchStaysOffAndTheSummaryFollows) 
   EXPECT_TRUE(opened(dialog));
 }
 
-TEST_F(InputCardsQml, Screenshots) {
+TEST_F(InputCardsQml, ColumnsAndDialogsDrawWithoutQmlWarnings) {
   for (const char* language : {"en", "zh"}) {
     for (const int width : {1000, 1400}) {
       show(width);

@@ -261,7 +261,7 @@ TEST_F(OptionsPanelQml, AfterEverySwitchEachSliderAndChoiceShowsItsOwnRow) {
   EXPECT_GE(choiceRows, 5);
 }
 
-TEST_F(OptionsPanelQml, Screenshots) {
+TEST_F(OptionsPanelQml, EveryCharactersOptionsDrawWithoutQmlWarnings) {
   for (const char* language : {"en", "zh", "ja"}) {
     for (const int width : {1000, 1600}) {
       show(width, 2400);

@@ -131,7 +131,7 @@ TEST_F(WeaponSetTeamQml, AStackChipAndATeamBuffChangeTheTotals) {
   EXPECT_GT(state.atktotal, atkBefore);
 }
 
-TEST_F(WeaponSetTeamQml, Screenshots) {
+TEST_F(WeaponSetTeamQml, EveryWeaponSetAndTeamDrawsWithoutQmlWarnings) {
   struct Shot {
     const char* character;
     const char* weapon;

@@ -10,7 +10,7 @@
 #include "ui/results/number_text.h"
 
 namespace lumvarro::damage {
-namespace {
+namespace damage_panel_model_test {
 
 using enum Place;
 using enum AttackKind;
@@ -124,5 +124,5 @@ TEST_F(DamagePanelModelTest, ARefreshOfTheSameBuildTellsNothingAndALanguageRelab
   EXPECT_EQ(list(1, "header")->value(0, "nonCritCaption").toString(), nonCrit);
 }
 
-}  // namespace
+}  // namespace damage_panel_model_test
 }  // namespace lumvarro::damage

@@ -11,7 +11,7 @@
 #include "ui/results/element_colors.h"
 
 namespace lumvarro::damage {
-namespace {
+namespace damage_rows_test {
 
 using enum Place;
 using enum AttackKind;
@@ -38,7 +38,7 @@ constexpr DamageRowDef kRows[] = {
     atkRow(row, titled("With bonus"), 100, cryo, charged).withExtra({20}),
     summed(row, colonTitle("Bonus loop"), kBonusLoop, cryo, charged),
     atkRow(row, titled("Burst"), 300, hydro, burst).withCritRate(5).withCritDamage(10),
-    givenRow(valueTitled("Given", 40, {.format = NumberFormat::whole}), {1, 2, 3}),
+    givenRow(valueTitled("Given", 40, {.format = NumberFormat::noDecimals}), {1, 2, 3}),
 };
 
 constexpr DamageBlock kBlocks[] = {{"raiden", kRows}};
@@ -181,5 +181,5 @@ TEST(DamageTableTexts, ListsEveryLabelOnceWithTheReactionNames) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), key), 1) << key;
 }
 
-}  // namespace
+}  // namespace damage_rows_test
 }  // namespace lumvarro::damage

@@ -30,10 +30,6 @@ constexpr std::array<ActionButton, 6> kButtons = {{
     {record_texts::saveBuild, "save", "saveBuild"},
 }};
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 ActionRowModel::ActionRowModel(MyHomePageState& home, RecordChannels& channels,
@@ -45,7 +41,7 @@ ActionRowModel::ActionRowModel(MyHomePageState& home, RecordChannels& channels,
 void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
   if (const std::pair scales{statScale(), dmgScale()}; scales != scales_) {
     scales_ = scales;
-    emit scalesChanged();
+    Q_EMIT scalesChanged();
   }
   // The buttons and captions change with the language only; the buttons take their new texts in
   // place.
@@ -55,11 +51,11 @@ void ActionRowModel::refresh(const BuildState&, const Translator& tr) {
   for (const ActionButton& b : kButtons)
     buttons_.append(QVariantMap{{QStringLiteral("label"), translated(tr, b.label)},
                                 {QStringLiteral("icon"), layout::iconUrl(b.icon)},
-                                {QStringLiteral("action"), fromView(b.action)}});
+                                {QStringLiteral("action"), QString::fromUtf8(b.action)}});
   results::showEntries(buttonRows_, buttons_);
   statScaleLabel_ = translated(tr, record_texts::statScale);
   dmgScaleLabel_ = translated(tr, record_texts::dmgScale);
-  emit changed();
+  Q_EMIT changed();
 }
 
 void ActionRowModel::activate(const QString& action) {

@@ -47,7 +47,7 @@ class ActionRowModel : public QObject, public StateViewModel {
   int statScale() const;
   int dmgScale() const;
 
- signals:
+ Q_SIGNALS:
   void changed();
   void scalesChanged();
 

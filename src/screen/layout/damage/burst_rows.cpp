@@ -5,7 +5,7 @@
 #include "screen/layout/damage/elemental_tables.h"
 
 namespace lumvarro::layout::elemental {
-namespace {
+namespace burst_rows {
 
 using enum Place;
 using enum AttackKind;
@@ -274,10 +274,10 @@ constexpr DamageBlock kBlocks[] = {
     {"dehya", kDehya},         {"diy", kDiy},
 };
 
-}  // namespace
+}  // namespace burst_rows
 
 std::span<const DamageBlock> burstBlocks() {
-  return kBlocks;
+  return burst_rows::kBlocks;
 }
 
 }  // namespace lumvarro::layout::elemental

@@ -5,7 +5,7 @@
 #include "screen/layout/damage/normal_atk_table.h"
 
 namespace lumvarro::layout::normal_atk {
-namespace {
+namespace normal_atk_rows_ganyu_to_xingqiu {
 
 using namespace table_names;
 
@@ -164,10 +164,10 @@ constexpr DamageBlock kBlocks[] = {
     {"xingqiu", kXingqiu},
 };
 
-}  // namespace
+}  // namespace normal_atk_rows_ganyu_to_xingqiu
 
-std::span<const DamageBlock> blocksGanyuToXingqiu() {
-  return kBlocks;
+std::span<const damage::DamageBlock> blocksGanyuToXingqiu() {
+  return normal_atk_rows_ganyu_to_xingqiu::kBlocks;
 }
 
 }  // namespace lumvarro::layout::normal_atk

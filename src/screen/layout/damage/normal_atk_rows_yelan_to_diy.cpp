@@ -7,7 +7,7 @@
 #include "screen/layout/damage/normal_atk_table.h"
 
 namespace lumvarro::layout::normal_atk {
-namespace {
+namespace normal_atk_rows_yelan_to_diy {
 
 using namespace table_names;
 
@@ -184,10 +184,10 @@ constexpr DamageBlock kBlocks[] = {
     {"diy", kDiy},
 };
 
-}  // namespace
+}  // namespace normal_atk_rows_yelan_to_diy
 
-std::span<const DamageBlock> blocksYelanToDiy() {
-  return kBlocks;
+std::span<const damage::DamageBlock> blocksYelanToDiy() {
+  return normal_atk_rows_yelan_to_diy::kBlocks;
 }
 
 }  // namespace lumvarro::layout::normal_atk

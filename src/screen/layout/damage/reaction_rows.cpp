@@ -10,7 +10,7 @@
 
 namespace lumvarro::layout::elemental {
 
-namespace {
+namespace reaction_rows {
 
 using S = BuildState;
 using material::Swatch;
@@ -111,10 +111,10 @@ constexpr DamageRowDef kRows[] = {
     kBurningBlocks[1].gapBelow(0),
 };
 
-}  // namespace
+}  // namespace reaction_rows
 
 std::span<const DamageRowDef> reactionRows() {
-  return kRows;
+  return reaction_rows::kRows;
 }
 
 }  // namespace lumvarro::layout::elemental

@@ -5,7 +5,7 @@
 #include "screen/layout/damage/elemental_tables.h"
 
 namespace lumvarro::layout::elemental {
-namespace {
+namespace skill_rows {
 
 using enum Place;
 using enum AttackKind;
@@ -317,7 +317,7 @@ constexpr DamageRowDef kWanderer[] = {
         [](const S& s) { return s.chargedAttackDMG * s.wandererToufukaiDMG / 100; }, anemo,
         charged),
     atkRow(row,
-           {label("Wind arrow DMG"), text(":("), number(kWindArrow, NumberFormat::whole),
+           {label("Wind arrow DMG"), text(":("), number(kWindArrow, NumberFormat::noDecimals),
             text("% ×4)")},
            kWindArrow, anemo, other)
         .shownWhen(&S::wanderergalesOn),
@@ -336,7 +336,8 @@ constexpr DamageRowDef kAlhaitham[] = {
         row,
         {label("Mirror Projection DMG"), text(":("), number(&S::alhaithamMirrorProjectionATKDMG),
          text("%ATK + "), number(&S::alhaithamMirrorProjectionEMDMG), text("%EM)×"),
-         number([](const S& s) { return double(s.alhaithammirrorcount); }, NumberFormat::whole)},
+         number([](const S& s) { return double(s.alhaithammirrorcount); },
+                NumberFormat::noDecimals)},
         {atk(&S::alhaithamMirrorProjectionATKDMG), em(&S::alhaithamMirrorProjectionEMDMG)}, dendro,
         skill)
         .withExtra({&buildcalc::alhaithamMysteriesBonus})
@@ -377,10 +378,10 @@ constexpr DamageBlock kBlocks[] = {
     {"dehya", kDehya},     {"diy", kDiy},
 };
 
-}  // namespace
+}  // namespace skill_rows
 
 std::span<const DamageBlock> skillBlocks() {
-  return kBlocks;
+  return skill_rows::kBlocks;
 }
 
 }  // namespace lumvarro::layout::elemental

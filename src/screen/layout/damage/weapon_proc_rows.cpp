@@ -4,17 +4,17 @@
 #include "screen/layout/damage/normal_atk_table.h"
 
 namespace lumvarro::layout::normal_atk {
-namespace {
+namespace weapon_proc_rows {
 
 using namespace damage;
 using S = BuildState;
 
 // "<labels>:(<percent as a whole number>%)".
 constexpr Title percentTitle(std::string_view key, Number percent) {
-  return valueTitled(key, percent, {.format = NumberFormat::whole});
+  return valueTitled(key, percent, {.format = NumberFormat::noDecimals});
 }
 constexpr Title percentTitle(std::string_view first, std::string_view second, Number percent) {
-  return {label(first), label(second), text(":("), number(percent, NumberFormat::whole),
+  return {label(first), label(second), text(":("), number(percent, NumberFormat::noDecimals),
           text("%)")};
 }
 
@@ -67,10 +67,10 @@ constexpr DamageRowDef kWeaponRows[] = {
              [](const S& s) { return s.weapon == "crescentpike"; }),
 };
 
-}  // namespace
+}  // namespace weapon_proc_rows
 
-std::span<const DamageRowDef> weaponProcRows() {
-  return kWeaponRows;
+std::span<const damage::DamageRowDef> weaponProcRows() {
+  return weapon_proc_rows::kWeaponRows;
 }
 
 }  // namespace lumvarro::layout::normal_atk

@@ -4,7 +4,7 @@
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
-namespace {
+namespace constellation_option_rows {
 
 using S = BuildState;
 
@@ -194,10 +194,10 @@ const std::array kConstellationOptionRows{
     choices("dehya", "chooseDehyac6stack", &S::dehyac6stack, {1, 4}),
 };
 
-}  // namespace
+}  // namespace constellation_option_rows
 
 std::span<const OptionRow> constellationOptionRows() {
-  return kConstellationOptionRows;
+  return constellation_option_rows::kConstellationOptionRows;
 }
 
 }  // namespace lumvarro::options

@@ -3,7 +3,7 @@
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
-namespace {
+namespace manual_adjust_rows {
 
 using S = BuildState;
 using T = TextControllers;
@@ -56,14 +56,14 @@ const std::array kDiyRows{
               "manualelementalburst"),
 };
 
-}  // namespace
+}  // namespace manual_adjust_rows
 
 std::span<const OptionRow> manualAdjustRows() {
-  return kManualAdjustRows;
+  return manual_adjust_rows::kManualAdjustRows;
 }
 
 std::span<const OptionRow> diyRows() {
-  return kDiyRows;
+  return manual_adjust_rows::kDiyRows;
 }
 
 }  // namespace lumvarro::options

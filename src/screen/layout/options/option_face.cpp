@@ -10,10 +10,6 @@
 namespace lumvarro::options {
 namespace {
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The number a member holds, as a real.
 double memberValue(const handlers::Target& member, const BuildState& s) {
   if (const auto* v = std::get_if<handlers::BoolVar>(&member); v && *v) return s.**v ? 1 : 0;
@@ -45,7 +41,7 @@ QString pieceText(const Piece& piece, const BuildState& s, const Translator& tr,
                   const handlers::Target& own) {
   if (piece.ownValue) return numberText(memberValue(own, s), Format::whole);
   if (piece.reading) return numberText(piece.reading(s), piece.format);
-  return translatable(piece.text) ? translated(tr, piece.text) : fromView(piece.text);
+  return translatable(piece.text) ? translated(tr, piece.text) : QString::fromUtf8(piece.text);
 }
 
 std::vector<int> numbersOf(const Numbers& numbers) {
@@ -86,7 +82,7 @@ void readSlider(OptionFace& face, const BuildState& s, const Translator& tr) {
   const QString label = row.indicator.reading || !row.indicator.text.empty()
                             ? pieceText(row.indicator, s, tr, row.member)
                             : numberText(position, Format::whole);
-  face.slider = layout::sliderRow(fromView(row.handler), steps,
+  face.slider = layout::sliderRow(QString::fromUtf8(row.handler), steps,
                                   labelText(row.label, s, tr, row.member), position, label);
 }
 
@@ -109,7 +105,7 @@ QVariantMap chipMap(const QString& text, const QString& tooltip, bool selected,
           {QStringLiteral("tooltip"), tooltip},
           {QStringLiteral("selected"), selected},
           {QStringLiteral("tapValue"), !selected},
-          {QStringLiteral("handler"), fromView(handler)}};
+          {QStringLiteral("handler"), QString::fromUtf8(handler)}};
 }
 
 QVariantMap choicesMap(const OptionFace& face) {
@@ -119,8 +115,9 @@ QVariantMap choicesMap(const OptionFace& face) {
     const ChoiceFace& choice = face.choices[i];
     const bool numbered = row.chips.empty();
     const QString text = numbered ? QString::number(choice.number) : choice.text;
-    const QString handler = numbered ? fromView(row.handler) + QString::number(choice.number)
-                                     : fromView(row.chips[i].handler);
+    const QString handler = numbered
+                                ? QString::fromUtf8(row.handler) + QString::number(choice.number)
+                                : QString::fromUtf8(row.chips[i].handler);
     chips.append(QVariantMap{{QStringLiteral("text"), text},
                              {QStringLiteral("tooltip"), choice.tooltip ? text : QString()},
                              {QStringLiteral("selected"), choice.selected},
@@ -140,7 +137,7 @@ QVariantMap dropDownMap(const OptionFace& face) {
   }
   // A value outside the items shows as its number, with no item selected.
   return {{QStringLiteral("text"), face.text},
-          {QStringLiteral("handler"), fromView(row.handler)},
+          {QStringLiteral("handler"), QString::fromUtf8(row.handler)},
           {QStringLiteral("items"), items},
           {QStringLiteral("selectedIndex"), selectedIndex},
           {QStringLiteral("selectedText"), QString::number(face.current)}};
@@ -262,7 +259,7 @@ QVariantMap faceMap(const OptionFace& face) {
     case Control::checkBox:
       return {{QStringLiteral("text"), face.text},
               {QStringLiteral("checked"), face.on},
-              {QStringLiteral("handler"), fromView(row.handler)}};
+              {QStringLiteral("handler"), QString::fromUtf8(row.handler)}};
     case Control::heading:
       return {{QStringLiteral("text"), face.text}};
     case Control::gap:

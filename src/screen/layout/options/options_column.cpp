@@ -55,7 +55,7 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;
-  if (headerChanged) emit changed();
+  if (headerChanged) Q_EMIT changed();
 }
 
 void OptionTileModel::type(int row, const QString& text) {
@@ -87,7 +87,7 @@ void OptionsColumn::refresh(const BuildState& state, const Translator& tr) {
   for (const auto& tile : tiles_) tile->refresh(state, tr);
   if (title == title_) return;
   title_ = std::move(title);
-  emit changed();
+  Q_EMIT changed();
 }
 
 QList<QObject*> OptionsColumn::tiles() const {

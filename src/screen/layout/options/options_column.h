@@ -53,7 +53,7 @@ class OptionTileModel : public QObject {
   QColor chipColor() const { return chipColor_; }
   results::RowListModel* rows() { return &rows_; }
 
- signals:
+ Q_SIGNALS:
   void changed();
 
  private:
@@ -87,7 +87,7 @@ class OptionsColumn : public QObject, public StateViewModel {
     return tiles_.at(static_cast<std::size_t>(index)).get();
   }
 
- signals:
+ Q_SIGNALS:
   void changed();
 
  private:

@@ -5,7 +5,7 @@
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
-namespace {
+namespace set_option_rows {
 
 using S = BuildState;
 
@@ -248,10 +248,10 @@ const std::array kSetOptionRows{
     forSet<"vermillion", kFour>(choices("", "chooseVermillion4pstack", kVermillion, {1, 4})),
 };
 
-}  // namespace
+}  // namespace set_option_rows
 
 std::span<const OptionRow> setOptionRows() {
-  return kSetOptionRows;
+  return set_option_rows::kSetOptionRows;
 }
 
 }  // namespace lumvarro::options

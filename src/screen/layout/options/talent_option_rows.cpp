@@ -6,7 +6,7 @@
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
-namespace {
+namespace talent_option_rows {
 
 using S = BuildState;
 using T = TextControllers;
@@ -218,10 +218,10 @@ const std::array kTalentOptionRows{
          "setAlhaithammysteriesOn", &S::alhaithammysteriesOn),
 };
 
-}  // namespace
+}  // namespace talent_option_rows
 
 std::span<const OptionRow> talentOptionRows() {
-  return kTalentOptionRows;
+  return talent_option_rows::kTalentOptionRows;
 }
 
 }  // namespace lumvarro::options

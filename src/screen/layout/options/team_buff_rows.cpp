@@ -3,7 +3,7 @@
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
-namespace {
+namespace team_buff_rows {
 
 using S = BuildState;
 
@@ -133,10 +133,10 @@ const std::array kTeamBuffRows{
     gap(),
 };
 
-}  // namespace
+}  // namespace team_buff_rows
 
 std::span<const OptionRow> teamBuffRows() {
-  return kTeamBuffRows;
+  return team_buff_rows::kTeamBuffRows;
 }
 
 }  // namespace lumvarro::options

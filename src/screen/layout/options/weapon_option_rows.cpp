@@ -5,7 +5,7 @@
 #include "ui/common/stat_row_terms.h"
 
 namespace lumvarro::options {
-namespace {
+namespace weapon_option_rows {
 
 using S = BuildState;
 
@@ -624,10 +624,10 @@ const std::array kWeaponOptionRows{
     forWeapon<"magicguide">(gap()),
 };
 
-}  // namespace
+}  // namespace weapon_option_rows
 
 std::span<const OptionRow> weaponOptionRows() {
-  return kWeaponOptionRows;
+  return weapon_option_rows::kWeaponOptionRows;
 }
 
 }  // namespace lumvarro::options

@@ -7,7 +7,7 @@
 #include "ui/common/stat_row_terms.h"
 
 namespace lumvarro::layout::damageplus {
-namespace {
+namespace damageplus_element_rows {
 
 using namespace terms;
 using S = BuildState;
@@ -201,31 +201,31 @@ const std::vector<StatRowDef> kDendroRows = rows(
               [](const S& s) -> Amount { return 10 * s.alhaithamc4stack; }),
     });
 
-}  // namespace
+}  // namespace damageplus_element_rows
 
 const std::vector<StatRowDef>& physicalRows() {
-  return kPhysicalRows;
+  return damageplus_element_rows::kPhysicalRows;
 }
 const std::vector<StatRowDef>& pyroRows() {
-  return kPyroRows;
+  return damageplus_element_rows::kPyroRows;
 }
 const std::vector<StatRowDef>& hydroRows() {
-  return kHydroRows;
+  return damageplus_element_rows::kHydroRows;
 }
 const std::vector<StatRowDef>& cryoRows() {
-  return kCryoRows;
+  return damageplus_element_rows::kCryoRows;
 }
 const std::vector<StatRowDef>& electroRows() {
-  return kElectroRows;
+  return damageplus_element_rows::kElectroRows;
 }
 const std::vector<StatRowDef>& anemoRows() {
-  return kAnemoRows;
+  return damageplus_element_rows::kAnemoRows;
 }
 const std::vector<StatRowDef>& geoRows() {
-  return kGeoRows;
+  return damageplus_element_rows::kGeoRows;
 }
 const std::vector<StatRowDef>& dendroRows() {
-  return kDendroRows;
+  return damageplus_element_rows::kDendroRows;
 }
 
 }  // namespace lumvarro::layout::damageplus

@@ -9,7 +9,7 @@
 #include "ui/common/stat_row_terms.h"
 
 namespace lumvarro::layout::damageplus {
-namespace {
+namespace damageplus_kind_rows {
 
 using namespace terms;
 using S = BuildState;
@@ -211,25 +211,25 @@ const std::vector<StatRowDef> kAllRows{
           Form::noDecimals),
 };
 
-}  // namespace
+}  // namespace damageplus_kind_rows
 
 const std::vector<StatRowDef>& normalRows() {
-  return kNormalRows;
+  return damageplus_kind_rows::kNormalRows;
 }
 const std::vector<StatRowDef>& chargedRows() {
-  return kChargedRows;
+  return damageplus_kind_rows::kChargedRows;
 }
 const std::vector<StatRowDef>& plungeRows() {
-  return kPlungeRows;
+  return damageplus_kind_rows::kPlungeRows;
 }
 const std::vector<StatRowDef>& skillRows() {
-  return kSkillRows;
+  return damageplus_kind_rows::kSkillRows;
 }
 const std::vector<StatRowDef>& burstRows() {
-  return kBurstRows;
+  return damageplus_kind_rows::kBurstRows;
 }
 const std::vector<StatRowDef>& allRows() {
-  return kAllRows;
+  return damageplus_kind_rows::kAllRows;
 }
 
 }  // namespace lumvarro::layout::damageplus

@@ -7,7 +7,7 @@
 #include "ui/common/stat_row_terms.h"
 
 namespace lumvarro::layout::reactionpanel {
-namespace {
+namespace mastery_rows {
 
 using namespace terms;
 using S = BuildState;
@@ -71,14 +71,14 @@ const std::vector<StatRowDef> kMasteryRows{
           [](const S& s) -> Amount { return 150 - 50 * s.glideddream4pstack; }),
     // The Key of Khaj-Nisut's shares are whole numbers, rounded as the engine adds them.
     {weaponIs<"khaj">,
-     {word("Key of Khaj-Nisut"), text("1")},
+     {label("Key of Khaj-Nisut"), text("1")},
      [](const S& s) -> Amount {
        return nearest(s.hptotal * (0.09 + 0.03 * s.weaponref) * s.khajstack / 100);
      },
      Form::noDecimals,
      shade(Swatch::yellow, 400)},
     {on<&S::khajpassiveOn>,
-     {word("Key of Khaj-Nisut"), text("2")},
+     {label("Key of Khaj-Nisut"), text("2")},
      [](const S& s) -> Amount { return nearest(s.hptotal * (0.15 + 0.05 * s.weaponref) / 100); },
      Form::noDecimals,
      shade(Swatch::brown, 200)},
@@ -101,10 +101,10 @@ const std::vector<StatRowDef> kMasteryRows{
         Form::noDecimals),
 };
 
-}  // namespace
+}  // namespace mastery_rows
 
 const std::vector<StatRowDef>& masteryRows() {
-  return kMasteryRows;
+  return mastery_rows::kMasteryRows;
 }
 
 }  // namespace lumvarro::layout::reactionpanel

@@ -4,7 +4,7 @@
 #include "ui/common/stat_row_terms.h"
 
 namespace lumvarro::layout::reactionpanel {
-namespace {
+namespace reaction_groups {
 
 using namespace terms;
 using S = BuildState;
@@ -85,10 +85,10 @@ const std::vector<StatGroupDef> kGroups{
     group<&S::burningbonus>("Burning Damage Plus", kBurningRows),
 };
 
-}  // namespace
+}  // namespace reaction_groups
 
 const std::vector<StatGroupDef>& reactionGroups() {
-  return kGroups;
+  return reaction_groups::kGroups;
 }
 
 }  // namespace lumvarro::layout::reactionpanel

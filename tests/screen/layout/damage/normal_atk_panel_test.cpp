@@ -11,7 +11,7 @@
 #include "ui/results/number_text.h"
 
 namespace lumvarro {
-namespace {
+namespace normal_atk_panel_test {
 
 using testing::expectFigures;
 
@@ -303,5 +303,5 @@ TEST_F(NormalAtkPanel, WeaponRowsFollowEveryBlockForTheirWeapon) {
   }
 }
 
-}  // namespace
+}  // namespace normal_atk_panel_test
 }  // namespace lumvarro

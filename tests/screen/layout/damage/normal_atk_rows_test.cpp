@@ -9,7 +9,7 @@
 #include "ui/results/element_colors.h"
 
 namespace lumvarro {
-namespace {
+namespace normal_atk_rows_test {
 
 using enum Element;
 using enum AttackKind;
@@ -250,5 +250,5 @@ TEST(NormalAtkTable, EveryCharacterHasABlock) {
   EXPECT_EQ(layout::normal_atk::normalAtkBlocks().size(), std::size(characterTable));
 }
 
-}  // namespace
+}  // namespace normal_atk_rows_test
 }  // namespace lumvarro
