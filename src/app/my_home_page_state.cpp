@@ -27,7 +27,13 @@ void MyHomePageState::schedule(ViewSources changed) {
   pendingSources_ |= changed;
   if (redrawPending_) return;
   redrawPending_ = true;
-  QTimer::singleShot(0, this, &MyHomePageState::redraw);
+  QTimer::singleShot(0, this, [this] {
+    if (redrawPending_) redraw();  // not when it ran early
+  });
+}
+
+void MyHomePageState::finishPendingRedraw() {
+  if (redrawPending_) redraw();
 }
 
 void MyHomePageState::setLabel(const std::optional<QString>& text) {
@@ -87,6 +93,7 @@ void MyHomePageState::redraw() {
     changed |= ViewSource::build;
   }
   buildcalc::buildcalc(state_);
+  if (changed & kWholeBuild) ++buildGeneration_;
   if (changed.testFlag(ViewSource::language)) ++sweepingRedraws_;
   if (probe_) probe_->refreshStarted();
   refreshViewModels(changed);

@@ -79,7 +79,13 @@ class MyHomePageState : public QObject {
   int dmgScale() const { return dmgScale_; }
   int statScale() const { return statScale_; }
   bool redrawPending() const { return redrawPending_; }
+  // Runs a redraw the change step has scheduled now instead of on the next turn of the event
+  // loop; nothing when none is scheduled.
+  void finishPendingRedraw();
   int redrawCount() const { return redrawCount_; }
+  // Counts the redraws that recomputed a changed build: the build stays as it is while the count
+  // does, so a copy of the build taken at one count is still current at the same count.
+  int buildGeneration() const { return buildGeneration_; }
   // How many redraws showed another language: each changes nearly every text of the window.
   int sweepingRedraws() const { return sweepingRedraws_; }
 
@@ -127,6 +133,7 @@ class MyHomePageState : public QObject {
   int statScale_ = 10;
   bool redrawPending_ = false;
   int redrawCount_ = 0;
+  int buildGeneration_ = 0;
   int sweepingRedraws_ = 0;
   qreal windowWidth_ = 0;
 };

@@ -126,7 +126,17 @@ void RecordChannels::fetchsavedstate() {
   if (const auto error = setbuild(saved)) {
     qCWarning(lcRecord).noquote() << "saved build not restored:" << *error;
     keepAside(saved);
+    startWithDefaultBuild();
   }
+}
+
+void RecordChannels::startWithDefaultBuild() {
+  // The build itself is still the default one; but the stored theme brought back the character
+  // of the last run, whose build this is not. The default character's theme makes the next
+  // redraw select its weapon, which sets that weapon's switches, as on a first run.
+  const CharacterRow* row = findCharacter(BuildState{}.character);
+  if (row) home_.theme().setThemeId(row->color);
+  home_.change();
 }
 
 void RecordChannels::keepAside(const QString& unreadable) {
@@ -151,18 +161,33 @@ void RecordChannels::startAutoSave(AutoSaveTimes times) {
 
 bool RecordChannels::autoSave() {
   if (autoSaveBlocked_) return false;
+  // A change the change step has not yet recomputed is recomputed now: the redraw may select a
+  // new character's weapon, which belongs in the record.
+  home_.finishPendingRedraw();
   // A build that has not changed since its last write is on disk already: the file is not
   // written again every period while the player does nothing.
-  const QString text = exportText();
-  if (text == lastAutoSaved_ && services_.preferences.string(kSavedStateKey) == text) return true;
-  services_.preferences.setString(kSavedStateKey, text);
-  if (!services_.preferences.sync()) {
-    qCWarning(lcRecord) << "auto-save failed: the preferences could not be written";
-    return false;
-  }
-  lastAutoSaved_ = text;
+  const int generation = home_.buildGeneration();
+  if (savedGeneration_ == generation) return true;
+  services_.preferences.setString(kSavedStateKey, exportText());
+  const bool written = services_.preferences.sync();
+  tellWhetherAutoSaveWorks(written);
+  if (!written) return false;
+  savedGeneration_ = generation;
   qCDebug(lcRecord) << "saved";
   return true;
+}
+
+void RecordChannels::tellWhetherAutoSaveWorks(bool written) {
+  // Told once when the writes start failing and once when they work again, not on every tick.
+  if (written == !autoSaveFailing_) return;
+  autoSaveFailing_ = !written;
+  if (autoSaveFailing_) {
+    showProblem(*home_.messages(), home_.translator(), Problem::autoSaveFailing,
+                services_.preferences.filePath());
+    return;
+  }
+  qCInfo(lcRecord) << "auto-save works again";
+  home_.messages()->showSuccess(text(record_texts::autoSaveWorksAgain));
 }
 
 void RecordChannels::saveBuild() {
@@ -192,7 +217,10 @@ bool RecordChannels::applyOrReport(const QString& recordText) {
 void RecordChannels::pasteBuild() {
   const QString pasted = services_.clipboard.text();
   qCDebug(lcRecord).noquote() << "pasted:" << loggable(pasted) << QLocale::system().name();
-  if (pasted.isEmpty()) return;
+  if (pasted.isEmpty()) {
+    showProblem(*home_.messages(), home_.translator(), Problem::clipboardEmpty);
+    return;
+  }
   applyOrReport(pasted);
 }
 

@@ -66,7 +66,10 @@ class RecordChannels : public QObject {
   // and the player is told, before any auto-save can replace it.
   void fetchsavedstate();
   void startAutoSave(AutoSaveTimes times = {});
-  // One auto-save tick: the record under "savedstate"; false when the write failed.
+  // One auto-save: the record under "savedstate" when the build changed since the last write
+  // (the first one always writes); false when the write failed. The timer runs it, and so does
+  // the app as it closes or quits. The player is told once when the writes start failing and once
+  // when they work again.
   bool autoSave();
 
   Q_INVOKABLE void saveBuild();
@@ -93,14 +96,18 @@ class RecordChannels : public QObject {
   // Applies a record text; false when it was refused (the error is shown).
   bool applyOrReport(const QString& text);
   void keepAside(const QString& unreadable);
+  // After a saved build was refused: the default build with the default character.
+  void startWithDefaultBuild();
+  void tellWhetherAutoSaveWorks(bool written);
   void shareAnswered(const struct HttpAnswer& answer);
   QString text(std::string_view english) const;
 
   MyHomePageState& home_;
   Services services_;
   QTimer autoSaveTimer_;
-  bool autoSaveBlocked_ = false;  // the unreadable saved build has no other copy
-  QString lastAutoSaved_;         // the build the last auto-save wrote
+  bool autoSaveBlocked_ = false;        // the unreadable saved build has no other copy
+  std::optional<int> savedGeneration_;  // MyHomePageState::buildGeneration at the last write
+  bool autoSaveFailing_ = false;        // the last auto-save could not write
   bool shareDialogOpen_ = false;
   QString shareLink_;
 };

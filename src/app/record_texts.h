@@ -18,6 +18,12 @@ inline constexpr std::string_view importData = "Import Data";
 inline constexpr std::string_view exportData = "Export Data";
 // The button of the file save dialogs.
 inline constexpr std::string_view saveFile = "Save";
+// The file dialogs' filters and the words Qt Quick's file dialog writes itself.
+inline constexpr std::string_view textFilesFilter = "Text files (*.txt)";
+inline constexpr std::string_view pngImagesFilter = "PNG images (*.png)";
+inline constexpr std::string_view fileNameWord = "File name";
+inline constexpr std::string_view filterWord = "Filter";
+inline constexpr std::array fileDialogWords{fileNameWord, filterWord};
 inline constexpr std::string_view shareBuild = "Share Build";
 inline constexpr std::string_view importFromUid = "Import from uid";
 inline constexpr std::string_view pasteBuild = "Paste Build";
@@ -38,6 +44,7 @@ inline constexpr std::string_view targetNotAFile =
 inline constexpr std::string_view savedBuildKeptAside =
     "The build saved last time could not be read. It is kept unchanged in the preferences file "
     "under \"unreadablestates\", and the app started with the default build.";
+inline constexpr std::string_view autoSaveWorksAgain = "Your build is saved automatically again.";
 
 inline constexpr std::array all{saveFile,       saved,          failedToPost,
                                 copied,         shareLinkTitle, openLink,
@@ -47,5 +54,8 @@ inline constexpr std::array all{saveFile,       saved,          failedToPost,
                                 dmgScale,       star,           notifications,
                                 exportedTo,     importedFrom,   targetWithoutName,
                                 targetIsFolder, targetNotAFile, savedBuildKeptAside};
+// The auto-save's own word and the file dialogs' words.
+inline constexpr std::array savingAndFileTexts{autoSaveWorksAgain, textFilesFilter, pngImagesFilter,
+                                               fileNameWord, filterWord};
 
 }  // namespace lumvarro::record_texts

@@ -81,7 +81,12 @@ void ServerNotices::fetchserverversion() {
 void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& notification) {
   // Whatever went wrong, the drawer says that the check failed rather than that this is the
   // latest version; the server version and the notices stay as they were.
-  const auto failed = [this] { home_.change([&] { versionCheckFailed_ = true; }); };
+  const auto failed = [this] {
+    home_.change([&] {
+      versionCheckFailed_ = true;
+      versionCheckWaiting_ = false;
+    });
+  };
   if (!version.answered || !notification.answered) {
     qCWarning(lcNetwork).noquote()
         << "version fetch failed:" << version.failure << notification.failure;
@@ -120,6 +125,7 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
     s.serverversion = serverversion;
     s.updateavailable = *older;
     versionCheckFailed_ = false;
+    versionCheckWaiting_ = false;
     showNoticesOfLanguage(s);
   });
 }

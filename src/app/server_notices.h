@@ -50,6 +50,8 @@ class ServerNotices : public QObject {
   // The last version fetch got no usable answer: the drawer says so instead of claiming that
   // this is the latest version.
   bool versionCheckFailed() const { return versionCheckFailed_; }
+  // No answer to the version fetch yet, nor a failure: the drawer says the check is running.
+  bool versionCheckWaiting() const { return versionCheckWaiting_; }
 
  Q_SIGNALS:
   void dialogChanged();
@@ -74,6 +76,7 @@ class ServerNotices : public QObject {
   bool dialogOpen_ = false;
   bool noticesFetched_ = false;
   bool versionCheckFailed_ = false;
+  bool versionCheckWaiting_ = true;
   std::array<Notices, 3> notices_;  // Chinese, English, Japanese
 };
 

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QSessionManager>
 
 #include "app/i18n/language_choice.h"
 #include "main/app_entry.h"
@@ -103,6 +105,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
 
   home_->initState();
   home_->change();
+  saveBuildAsTheAppEnds();
 }
 
 AppContext::~AppContext() = default;
@@ -128,8 +131,32 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
     if (engine) engine->collectGarbage();
   });
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
-  if (window) showRedrawsAtOnce(*window);
+  if (!window) return nullptr;
+  showRedrawsAtOnce(*window);
+  if (QmlFileDialogs* files = record_->qmlFileDialogs())
+    connect(files, &QmlFileDialogs::wordsOutdated, &engine, &QQmlEngine::retranslate);
+  // The player closes the window: the build of the last seconds is saved, not only the one of the
+  // last auto-save (eventFilter).
+  window->installEventFilter(this);
   return window;
+}
+
+bool AppContext::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close) record_->channels()->autoSave();
+  return QObject::eventFilter(watched, event);
+}
+
+void AppContext::saveBuildAsTheAppEnds() {
+  // Every way of ending the app it can tell saves the build: the event loop ends (the quit
+  // action, or SIGTERM and SIGINT through QuitOnSignals), and the session manager asks the app to
+  // save before the session ends. A build that did not change since the last write is not
+  // written again.
+  const auto save = [this] { record_->channels()->autoSave(); };
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, save);
+#if QT_CONFIG(sessionmanager)
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(gui, &QGuiApplication::commitDataRequest, this, save);
+#endif
 }
 
 void AppContext::showRedrawsAtOnce(QQuickWindow& window) {

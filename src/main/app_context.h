@@ -104,12 +104,15 @@ class AppContext : public QObject {
   // the iOS listener routes its links, once the main window is loaded.
   void followLaunchLink(const QString& link);
   ProfileImport* profileImport() { return profileImport_.get(); }
+  // Watches the main window for its closing.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   Preferences& preferences() { return *preferences_; }
   PageRoutes& pages() { return pages_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
 
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
+  void saveBuildAsTheAppEnds();
 
   BuildSettings settings_;
   ServiceSettings serviceSettings_;

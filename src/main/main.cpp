@@ -8,6 +8,7 @@
 #include "main/app_context.h"
 #include "main/app_entry.h"
 #include "main/later_starts.h"
+#include "main/quit_on_signals.h"
 
 Q_IMPORT_QML_PLUGIN(LumvarroPlugin)
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
   lumvarro::prepareQuickStyle();
   lumvarro::HttpClient::prepareInBackground();
+  // From here SIGTERM and SIGINT end the event loop, and the build is saved as the app quits.
+  lumvarro::QuitOnSignals quitOnSignals;
   startup.mark("application");
   const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments());
   // One running app per user: a later start hands its link over and ends.

@@ -18,6 +18,9 @@ RecordFeatures::RecordFeatures(MyHomePageState& home, Preferences& preferences,
     auto dialogs = std::make_shared<QmlFileDialogs>(home.translator());
     qmlFileDialogs_ = dialogs.get();
     fileDialogs_ = std::move(dialogs);
+    // Back to the main screen (a link arrived): an open file dialog is cancelled.
+    connect(&home, &MyHomePageState::mainScreenRequested, qmlFileDialogs_,
+            &QmlFileDialogs::closeOpenDialog);
   }
   const ServiceSettings settings = ServiceSettings::load();
   channels_ = std::make_unique<RecordChannels>(

@@ -29,6 +29,7 @@ std::vector<std::string_view> usedTexts() {
   add(input_card_texts::allWithGear());
   add(stat_dialog_texts::all);
   add(record_texts::all);
+  add(record_texts::savingAndFileTexts);
   add(device_page_texts::all);
   add(shared_build_texts::list);
   add(StatPanels::texts());

@@ -29,6 +29,7 @@ TEST(PlayerProblems, EverySentenceIsWrittenInEachLanguage) {
   Translator tr;
   std::vector<std::string_view> sentences(problem_texts::all.begin(), problem_texts::all.end());
   sentences.push_back(record_texts::savedBuildKeptAside);
+  sentences.push_back(record_texts::autoSaveWorksAgain);
   for (const char* language : {"zh", "ja"}) {
     tr.setLanguage(QString::fromLatin1(language));
     for (const std::string_view english : sentences) {

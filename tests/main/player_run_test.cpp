@@ -132,6 +132,105 @@ TEST(PlayerRun, AFullPathTypedIntoTheSaveDialogIsWhereTheBuildGoes) {
   closeEverythingOpen(run.window);
 }
 
+bool visible(QObject* object) {
+  return object != nullptr && object->property("visible").toBool();
+}
+
+// A link that arrives while a file dialog is open closes the dialog through the dialog itself, as
+// a cancel: Import Data and Export Data open their dialogs again afterwards.
+TEST(PlayerRun, ALinkWhileAFileDialogIsOpenLeavesImportAndExportWorking) {
+  PlayerRun run;
+  ASSERT_TRUE(run.start(1280, 800));
+  run.press(QStringLiteral("importBuildFile"));
+  QObject* openDialog = run.named(QStringLiteral("textOpenDialog"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return visible(openDialog); }));
+  settle(30);
+
+  run->followLaunchLink(QStringLiteral("brenwick://app/import?uid=812345678"));
+  settle(30);
+  EXPECT_FALSE(visible(openDialog));
+  EXPECT_GE(closeEverythingOpen(run.window), 1);  // the import the link opened
+
+  for (const char* button : {"importBuildFile", "exportBuildFile"}) {
+    SCOPED_TRACE(button);
+    run.press(QString::fromLatin1(button));
+    const QString dialog = QString::fromLatin1(
+        std::string_view(button) == "importBuildFile" ? "textOpenDialog" : "textSaveDialog");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visible(run.named(dialog)); }));
+    settle(30);
+    EXPECT_GE(closeEverythingOpen(run.window), 1);
+  }
+}
+
+// Qt's file dialog writes its own words and the file filters in the app's language, also after a
+// switch of language while the app runs.
+TEST(PlayerRun, TheFileDialogSpeaksTheAppsLanguage) {
+  PlayerRun run;
+  ASSERT_TRUE(run.start(1280, 800));
+  const struct {
+    const char* language;
+    QStringList words;
+    const char* filter;
+  } cases[] = {{"ja", {"ファイル名", "フィルター"}, "テキストファイル (*.txt)"},
+               {"zh", {"文件名", "筛选"}, "文本文件 (*.txt)"},
+               {"en", {"File name", "Filter"}, "Text files (*.txt)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    run->translator()->setLanguage(QString::fromLatin1(c.language));
+    settle();
+    run.press(QStringLiteral("exportBuildFile"));  // the save dialog shows both words
+    QObject* dialog = run.named(QStringLiteral("textSaveDialog"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible(dialog); }));
+    settle(30);
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(),
+              QStringList{QString::fromUtf8(c.filter)});
+    QStringList shown;
+    for (QObject* text : allOf(run.window, "QQuickText"))
+      if (visible(text)) shown << text->property("text").toString();
+    for (const QString& word : c.words) EXPECT_TRUE(shown.contains(word)) << word.toStdString();
+    if (std::string_view(c.language) == "ja")
+      run.harness.screenshot(QStringLiteral("file_dialog_ja"));
+    closeEverythingOpen(run.window);
+  }
+}
+
+// In Japanese the drawer's notice and version lines wrap inside the drawer instead of running
+// off its edge.
+TEST(PlayerRun, TheDrawersNoticeAndVersionLinesStayInsideItInJapanese) {
+  PlayerRun run;
+  run.server.route(QStringLiteral("/api/version"),
+                   Response{200, R"({"data":{"attributes":{"version":"9.9"}}})", {}, false});
+  run.server.route(
+      QStringLiteral("/api/notificaiton"),
+      Response{200,
+               R"({"data":{"attributes":{"emergencyjp":"メンテナンスのお知らせ：明日の午前十時から)"
+               R"(午後三時まで、共有ビルドとおすすめ動画は表示されません。","historyjp":"履歴"}}})",
+               {},
+               false});
+  ASSERT_TRUE(run.start(1280, 800));
+  run->translator()->setLanguage(QStringLiteral("ja"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run->home()->state().updateavailable; }));
+  QObject* drawer = run.named(QStringLiteral("drawer"));
+  QMetaObject::invokeMethod(drawer, "open");
+  settle(40);
+  auto* drawerItem = qobject_cast<QQuickItem*>(drawer->property("contentItem").value<QObject*>());
+  ASSERT_NE(drawerItem, nullptr);
+  const qreal right = drawerItem->mapToScene(QPointF(drawerItem->width(), 0)).x();
+  int lines = 0;
+  for (QObject* found : allOf(run.window, "QQuickText")) {
+    if (found->objectName() != u"drawerSubtitle" || !visible(found)) continue;
+    auto* line = qobject_cast<QQuickItem*>(found);
+    ++lines;
+    SCOPED_TRACE(line->property("text").toString().toStdString());
+    EXPECT_FALSE(line->property("truncated").toBool());
+    EXPECT_LE(line->property("contentWidth").toReal(), line->width());
+    EXPECT_LE(line->mapToScene(QPointF(line->width(), 0)).x(), right + 0.5);
+  }
+  EXPECT_EQ(lines, 2);  // the notice and the version line
+  run.harness.screenshot(QStringLiteral("drawer_ja"));
+  closeEverythingOpen(run.window);
+}
+
 TEST(PlayerRun, EveryActionButtonAndDialogOpensAndClosesWithoutWarnings) {
   PlayerRun run;
   run.server.route(QStringLiteral("/api/dbuilds/"),

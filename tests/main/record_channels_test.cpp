@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "app/services/user_folders.h"
 #include "engine/tables/characters.h"
 #include "record_app_fixture.h"
+#include "screen/handlers/frame_controls.h"
 
 namespace lumvarro::testing {
 namespace {
@@ -141,6 +143,32 @@ TEST(RecordChannels, AnUnreadableSavedBuildIsKeptAsideAndThePlayerIsToldOnce) {
             QStringList{unreadableSavedBuild()});
 }
 
+// After a refused save the player sees exactly what a first run shows, even when the stored
+// theme is the custom character's: its weapon switches are those of the default weapon.
+TEST(RecordChannels, TheBuildShownAfterARefusedSaveIsTheDefaultBuild) {
+  RecordAppFixture firstRun;
+  firstRun.start();
+  RecordAppFixture refused;
+  {
+    Preferences stored(refused.preferences.path());
+    stored.setString(RecordChannels::kSavedStateKey, unreadableSavedBuild());
+    stored.setInteger(ThemeController::kPreferenceKey, themeOf("diy"));
+    ASSERT_TRUE(stored.sync());
+  }
+  AppContext& app = refused.start();
+  ASSERT_TRUE(refused.home().messages()->shown());
+  const BuildState& shown = refused.home().state();
+  const BuildState& expected = firstRun.home().state();
+  EXPECT_EQ(app.theme()->themeId(), firstRun.app->theme()->themeId());
+  EXPECT_EQ(shown.character, "ganyu");
+  EXPECT_EQ(refused.channels().exportText(), firstRun.channels().exportText());
+  EXPECT_FALSE(shown.brokenpinespassiveOn);
+  EXPECT_EQ(shown.atktotal, expected.atktotal);
+  EXPECT_EQ(shown.CDtotal, expected.CDtotal);
+  // The next start shows the same.
+  EXPECT_EQ(app.preferences().integer(ThemeController::kPreferenceKey), themeOf("ganyu"));
+}
+
 TEST(RecordChannels, TheKeptAsideMessageSpeaksThePlayersLanguage) {
   RecordAppFixture f;
   {
@@ -155,13 +183,16 @@ TEST(RecordChannels, TheKeptAsideMessageSpeaksThePlayersLanguage) {
             "保管し、既定のビルドで起動しました。");
 }
 
-TEST(RecordChannels, PasteAppliesAndEmptyClipboardDoesNothing) {
+TEST(RecordChannels, PasteAppliesAndAnEmptyClipboardChangesNothingAndSaysSo) {
   RecordAppFixture f;
   AppContext& app = f.start();
+  const QString before = f.channels().exportText();
   f.channels().pasteBuild();
   RecordAppFixture::settle();
-  EXPECT_FALSE(f.home().messages()->shown());
-  EXPECT_EQ(f.home().state().character, "ganyu");
+  EXPECT_EQ(f.home().messages()->text(),
+            "Error: The clipboard holds no text, so nothing was pasted.");
+  EXPECT_EQ(f.channels().exportText(), before);
+  f.home().messages()->dismiss();
 
   f.clipboard->content = hutaoRecord();
   f.channels().pasteBuild();
@@ -228,6 +259,63 @@ TEST(RecordChannels, TheAutoSaveWritesOnlyABuildThatChanged) {
   ASSERT_TRUE(QFile::exists(f.preferences.path()));
   EXPECT_EQ(f.preferences.open()->string(RecordChannels::kSavedStateKey),
             f.channels().exportText());
+}
+
+// A change the redraw has not yet recomputed is saved as the redraw makes it: a new character
+// with the weapon its selection gives.
+TEST(RecordChannels, TheAutoSaveWritesTheBuildAsTheChangeStepRecomputesIt) {
+  RecordAppFixture f;
+  f.start();
+  ASSERT_TRUE(f.channels().autoSave());
+  handlers::selectCharacter(f.home(), "hutao");
+  ASSERT_TRUE(f.home().redrawPending());
+  EXPECT_TRUE(f.channels().autoSave());
+  const QJsonObject saved =
+      QJsonDocument::fromJson(
+          f.preferences.open()->string(RecordChannels::kSavedStateKey)->toUtf8())
+          .object();
+  EXPECT_EQ(saved.value(QStringLiteral("character")), QStringLiteral("hutao"));
+  EXPECT_EQ(saved.value(QStringLiteral("weapon")), QStringLiteral("homa"));
+}
+
+// While the preferences cannot be written the player is told once, not on every tick, and once
+// more when the auto-save works again.
+TEST(RecordChannels, AFailingAutoSaveIsToldOnceAndSoIsItsRecovery) {
+  RecordAppFixture f;
+  // A preferences file below a plain file cannot be written; once the plain file is gone, it can.
+  const QString blocker = f.dir.filePath(QStringLiteral("blocker"));
+  QFile block(blocker);
+  ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+  block.close();
+  const QString path = blocker + QStringLiteral("/preferences.ini");
+  AppOptions options;
+  options.preferencesPath = path;
+  options.record.clipboard = f.clipboard;
+  options.record.fileDialogs = f.files;
+  options.record.autoSave = {600000, 600000};
+  AppContext app(std::move(options));
+  RecordAppFixture::settle();
+  MessageHost& messages = *app.home()->messages();
+  QSignalSpy told(&messages, &MessageHost::messageChanged);
+
+  EXPECT_FALSE(app.record()->channels()->autoSave());
+  EXPECT_EQ(messages.text(),
+            "Error: Your build cannot be saved automatically: the preferences file could not be "
+            "written. Changes made from now on may be lost when the app closes.");
+  messages.dismiss();
+  for (int tick = 0; tick < 3; ++tick) {
+    app.home()->change([&] { app.home()->state().level = 80 - tick; });
+    RecordAppFixture::settle();
+    EXPECT_FALSE(app.record()->channels()->autoSave());
+  }
+  EXPECT_FALSE(messages.shown());  // not told again
+  EXPECT_EQ(told.count(), 2);      // shown, dismissed
+
+  ASSERT_TRUE(QFile::remove(blocker));
+  EXPECT_TRUE(app.record()->channels()->autoSave());
+  EXPECT_EQ(messages.text(), "Your build is saved automatically again.");
+  EXPECT_EQ(Preferences(path).string(RecordChannels::kSavedStateKey),
+            app.record()->channels()->exportText());
 }
 
 TEST(RecordChannels, ExportWritesTheRecordUnderTheCharacterName) {

@@ -304,6 +304,24 @@ TEST(VersionFetch, TheDrawerSaysWhenTheCheckFailedAndNeverThatThisIsTheLatest) {
   }
 }
 
+// Until the answer (or the failure) comes, the line says that the check is running, in the
+// player's language.
+TEST(VersionFetch, TheDrawerSaysTheCheckIsRunningUntilItsAnswerComes) {
+  VersionFixture f(Response{200, versionBody("2.6"), {}, false, 800});
+  f.start({600000, 600000}, 3000);
+  EXPECT_EQ(websiteSubtitle(*f.app), QStringLiteral("Checking for a new version…"));
+  f.app->translator()->setLanguage(QStringLiteral("ja"));
+  f.settle();
+  EXPECT_EQ(websiteSubtitle(*f.app), QStringLiteral("新しいバージョンを確認しています…"));
+  f.app->translator()->setLanguage(QStringLiteral("zh"));
+  f.settle();
+  EXPECT_EQ(websiteSubtitle(*f.app), QStringLiteral("正在检查新版本…"));
+  f.app->translator()->setLanguage(QStringLiteral("en"));
+  ASSERT_TRUE(f.waitFor([&] { return !f.app->record()->notices()->versionCheckWaiting(); }));
+  f.settle();
+  EXPECT_EQ(websiteSubtitle(*f.app), QStringLiteral("This is the latest version"));
+}
+
 TEST(VersionFetch, TheNoticesFollowALanguageSwitchWithoutAnotherFetch) {
   VersionFixture f(Response{200, versionBody("2.6"), {}, false});
   f.startAndWait();

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "built_app.h"
 #include "main/later_starts.h"
 #include "qstring_print.h"
 #include "record_app_fixture.h"
@@ -21,35 +22,6 @@ namespace lumvarro::testing {
 namespace {
 
 const QString kLink = QStringLiteral("brenwick://app/import?uid=812345678");
-
-// A runtime folder of the test's own: the built app, started with it, finds its socket there.
-struct RuntimeFolder {
-  QTemporaryDir dir;
-
-  // The socket the app uses with this folder as its runtime folder.
-  QString socketPath() const { return SingleInstance::socketPathIn(dir.path()); }
-
-  // The built app, started with this runtime folder and its own home and preferences.
-  std::unique_ptr<QProcess> startApp(const QStringList& arguments) const {
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The followed link is debug output of the links category.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumvarro.links.debug=true"));
-    env.insert(QStringLiteral("LUMVARRO_SETTINGS"), qEnvironmentVariable("LUMVARRO_SETTINGS"));
-    process->setProcessEnvironment(env);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(QStringLiteral(LUMVARRO_EXECUTABLE), arguments);
-    return process;
-  }
-};
-
-bool finished(const QProcess& process) {
-  return process.state() == QProcess::NotRunning;
-}
 
 // The main window of the whole app, answering later starts as main() wires it.
 struct RunningApp {

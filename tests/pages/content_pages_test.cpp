@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "content_fixture.h"
+#include "pages/videos/video_page_model.h"
 #include "qstring_print.h"
 #include "wait_for.h"
 
@@ -103,12 +104,37 @@ TEST_F(ContentPagesTest, VideoPageAsksForTheCountAndThePage) {
                                          "&pagination[page]=1&pagination[pageSize]=24"}));
   const QVariantMap card = page->pager()->items().value(0).toMap();
   EXPECT_EQ(card.value(QStringLiteral("cover")).toString(), QString());  // not a web address
+  EXPECT_TRUE(card.value(QStringLiteral("hasVideo")).toBool());
   EXPECT_FALSE(card.value(QStringLiteral("hasBuild")).toBool());
   EXPECT_FALSE(card.value(QStringLiteral("showDescription")).toBool());
 
+  // A link the browser is not given is refused with a word.
   page->open(QStringLiteral("javascript:alert(1)"));
+  EXPECT_EQ(harness.app.home()->messages()->text(),
+            "Error: This link is not a web address, so it was not opened.");
   page->open(QStringLiteral("https://v.example/1"));
   EXPECT_EQ(harness.opened, (QList<QUrl>{QUrl(QStringLiteral("https://v.example/1"))}));
+}
+
+// A card's button shows only for a link the browser is given.
+TEST(VideoCard, ALinkThatIsNotAWebAddressShowsNoButton) {
+  const struct {
+    const char* link;
+    bool shown;
+  } cases[] = {{"https://v.example/1", true},
+               {"http://v.example/1", true},
+               {"javascript:alert(1)", false},
+               {"file:///etc/passwd", false},
+               {"v.example/1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    content::DVideo video;
+    video.videolink = c.link;
+    video.buildlink = c.link;
+    const QVariantMap card = videoCard(video);
+    EXPECT_EQ(card.value(QStringLiteral("hasVideo")).toBool(), c.shown);
+    EXPECT_EQ(card.value(QStringLiteral("hasBuild")).toBool(), c.shown);
+  }
 }
 
 TEST_F(ContentPagesTest, AFailedListShowsFailureAndRetries) {

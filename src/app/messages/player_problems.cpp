@@ -28,8 +28,12 @@ std::string_view problemSentence(Problem problem) {
       return t::profileNotUsable;
     case Problem::notABuild:
       return t::notABuild;
+    case Problem::clipboardEmpty:
+      return t::clipboardEmpty;
     case Problem::savedBuildsNotWritten:
       return t::savedBuildsNotWritten;
+    case Problem::autoSaveFailing:
+      return t::autoSaveFailing;
     case Problem::fileNotAFile:
       return t::fileNotAFile;
     case Problem::fileTooLarge:

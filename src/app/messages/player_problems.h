@@ -25,7 +25,9 @@ enum class Problem {
   profileNotUsable,
   // Builds, files and settings
   notABuild,
+  clipboardEmpty,
   savedBuildsNotWritten,
+  autoSaveFailing,
   fileNotAFile,
   fileTooLarge,
   fileNotReadable,
@@ -65,7 +67,12 @@ inline constexpr std::string_view profileNotUsable =
     "This character's artifacts hold values that cannot be used, so nothing was changed.";
 inline constexpr std::string_view notABuild =
     "This is not a build that can be read, so nothing was changed.";
+inline constexpr std::string_view clipboardEmpty =
+    "The clipboard holds no text, so nothing was pasted.";
 inline constexpr std::string_view savedBuildsNotWritten = "Your saved builds could not be written.";
+inline constexpr std::string_view autoSaveFailing =
+    "Your build cannot be saved automatically: the preferences file could not be written. Changes "
+    "made from now on may be lost when the app closes.";
 inline constexpr std::string_view fileNotAFile = "The chosen item is not a file.";
 inline constexpr std::string_view fileTooLarge = "The file is too large to be a build.";
 inline constexpr std::string_view fileNotReadable = "The file could not be read.";
@@ -77,12 +84,11 @@ inline constexpr std::string_view noKeyring = "No keyring is running, so the coo
 inline constexpr std::string_view cookieNotSaved = "The cookie could not be saved.";
 inline constexpr std::string_view serverNotSaved = "The server choice could not be saved.";
 
-inline constexpr std::array all{serverTimedOut,   answerTooLarge,    requestRedirected,
-                                answerBrokeOff,   serverUnreachable, answerNotReadable,
-                                profileNotUsable, notABuild,         savedBuildsNotWritten,
-                                fileNotAFile,     fileTooLarge,      fileNotReadable,
-                                fileNotText,      fileNotWritten,    sharingNotSetUp,
-                                noKeyring,        cookieNotSaved,    serverNotSaved};
+inline constexpr std::array all{
+    serverTimedOut,    answerTooLarge,   requestRedirected, answerBrokeOff,  serverUnreachable,
+    answerNotReadable, profileNotUsable, notABuild,         clipboardEmpty,  savedBuildsNotWritten,
+    autoSaveFailing,   fileNotAFile,     fileTooLarge,      fileNotReadable, fileNotText,
+    fileNotWritten,    sharingNotSetUp,  noKeyring,         cookieNotSaved,  serverNotSaved};
 
 }  // namespace problem_texts
 

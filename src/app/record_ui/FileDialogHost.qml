@@ -13,7 +13,7 @@ Item {
         objectName: "textSaveDialog"
         fileMode: FileDialog.SaveFile
         acceptLabel: host.dialogs.saveLabel
-        nameFilters: ["Text files (*.txt)"]
+        nameFilters: host.dialogs.textFilters
         onAccepted: host.dialogs.chosen(selectedFile)
         onRejected: host.dialogs.cancelled()
     }
@@ -22,7 +22,7 @@ Item {
         id: openDialog
         objectName: "textOpenDialog"
         fileMode: FileDialog.OpenFile
-        nameFilters: ["Text files (*.txt)"]
+        nameFilters: host.dialogs.textFilters
         onAccepted: host.dialogs.chosen(selectedFile)
         onRejected: host.dialogs.cancelled()
     }
@@ -32,7 +32,7 @@ Item {
         objectName: "imageSaveDialog"
         fileMode: FileDialog.SaveFile
         acceptLabel: host.dialogs.saveLabel
-        nameFilters: ["PNG images (*.png)"]
+        nameFilters: host.dialogs.imageFilters
         defaultSuffix: "png"
         onAccepted: host.dialogs.chosen(selectedFile)
         onRejected: host.dialogs.cancelled()
@@ -53,6 +53,14 @@ Item {
         function onOpenRequested(folder) {
             openDialog.currentFolder = folder
             openDialog.open()
+        }
+        // Through the dialog itself: closing its window alone leaves it counting as open, and
+        // it would not open again.
+        function onCloseRequested() {
+            for (const dialog of [saveDialog, openDialog, imageDialog]) {
+                if (dialog.visible)
+                    dialog.reject()
+            }
         }
     }
 }

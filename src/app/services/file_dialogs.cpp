@@ -1,5 +1,6 @@
 #include "app/services/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,34 +19,61 @@ QString typedPath(const QString& answered) {
   return answered;
 }
 
-QmlFileDialogs::QmlFileDialogs(const Translator& tr, QObject* parent) : QObject(parent), tr_(tr) {
+QString FileDialogWords::translate(const char* context, const char* sourceText,
+                                   const char* /*disambiguation*/, int /*n*/) const {
+  if (qstrcmp(context, "FileDialog") != 0 || sourceText == nullptr) return {};
+  for (const std::string_view word : record_texts::fileDialogWords)
+    if (word == sourceText) return translated(tr_, word);
+  return {};
+}
+
+QmlFileDialogs::QmlFileDialogs(const Translator& tr, QObject* parent)
+    : QObject(parent), tr_(tr), words_(tr) {
   connect(&tr, &Translator::languageChanged, this, &QmlFileDialogs::saveLabelChanged);
+  QCoreApplication::installTranslator(&words_);
+}
+
+QmlFileDialogs::~QmlFileDialogs() {
+  QCoreApplication::removeTranslator(&words_);
 }
 
 QString QmlFileDialogs::saveLabel() const {
   return translated(tr_, record_texts::saveFile);
 }
 
+QStringList QmlFileDialogs::textFilters() const {
+  return {translated(tr_, record_texts::textFilesFilter)};
+}
+
+QStringList QmlFileDialogs::imageFilters() const {
+  return {translated(tr_, record_texts::pngImagesFilter)};
+}
+
 void QmlFileDialogs::chooseSavePath(const QString& folder, const QString& suggestedName,
                                     Done done) {
-  finish(std::nullopt);  // a dialog still open is answered as cancelled
-  pending_ = std::move(done);
-  Q_EMIT saveRequested(QUrl::fromLocalFile(folder),
-                       QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
+  beforeOpening(std::move(done));
+  emit saveRequested(QUrl::fromLocalFile(folder),
+                     QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
 }
 
 void QmlFileDialogs::chooseTextFile(const QString& folder, Done done) {
-  finish(std::nullopt);
-  pending_ = std::move(done);
-  Q_EMIT openRequested(QUrl::fromLocalFile(folder));
+  beforeOpening(std::move(done));
+  emit openRequested(QUrl::fromLocalFile(folder));
 }
 
 void QmlFileDialogs::chooseImageSavePath(const QString& folder, const QString& suggestedName,
                                          Done done) {
-  finish(std::nullopt);
+  beforeOpening(std::move(done));
+  emit imageSaveRequested(QUrl::fromLocalFile(folder),
+                          QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
+}
+
+void QmlFileDialogs::beforeOpening(Done done) {
+  finish(std::nullopt);  // a dialog still open is answered as cancelled
   pending_ = std::move(done);
-  Q_EMIT imageSaveRequested(QUrl::fromLocalFile(folder),
-                            QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
+  // Qt's dialog reads its own words once; after a language switch it reads them again.
+  if (!wordsLanguage_.isEmpty() && wordsLanguage_ != tr_.language()) emit wordsOutdated();
+  wordsLanguage_ = tr_.language();
 }
 
 void QmlFileDialogs::chosen(const QUrl& file) {
@@ -54,6 +82,11 @@ void QmlFileDialogs::chosen(const QUrl& file) {
 
 void QmlFileDialogs::cancelled() {
   finish(std::nullopt);
+}
+
+void QmlFileDialogs::closeOpenDialog() {
+  emit closeRequested();
+  finish(std::nullopt);  // in case no dialog answered
 }
 
 void QmlFileDialogs::finish(std::optional<QString> path) {

@@ -37,6 +37,7 @@ Item {
         sourceComponent: SubStatDialog {
             stats: host.app.statDialogs.subStats
             theme: host.app.theme
+            messages: host.app.home.messages
         }
     }
 }

@@ -11,6 +11,7 @@ Dialog {
 
     required property SubStatDialogModel stats
     required property ThemeController theme
+    required property MessageHost messages
 
     objectName: "subStatDialog"
     modal: true
@@ -36,6 +37,14 @@ Dialog {
         bottomPadding: 4
         elide: Text.ElideRight
     }
+
+    // A refused switch says why here, inside the dialog.
+    footer: MessageBar {
+        objectName: "subStatMessageBar"
+        host: dialog.messages
+        place: dialog.objectName
+    }
+    onOpened: messages.dialogOpened(objectName)
 
     contentItem: ListView {
         objectName: "rows"
@@ -125,7 +134,10 @@ Dialog {
     }
 
     // A closed dialog's list is built anew when it opens, not on every redraw.
-    onClosed: dialog.stats.dialogClosed()
+    onClosed: {
+        messages.dialogClosed(objectName)
+        dialog.stats.dialogClosed()
+    }
 
     Connections {
         target: dialog.stats

@@ -14,6 +14,11 @@ inline constexpr std::string_view setArtifactStats = "Set artifact stats:";
 // The arrows' hint in the sub-stat dialog.
 inline constexpr std::string_view stepHint = "Hold to repeat; with Shift, a larger step";
 
-inline constexpr std::array all{selectWeapon, selectSetA, selectSetB, setArtifactStats, stepHint};
+// A fifth sub-stat switched on is refused with this.
+inline constexpr std::string_view fourSubStatsAtMost =
+    "An artifact has four sub-stats at most: switch one off first.";
+
+inline constexpr std::array all{selectWeapon,     selectSetA, selectSetB,
+                                setArtifactStats, stepHint,   fourSubStatsAtMost};
 
 }  // namespace lumvarro::stat_dialog_texts

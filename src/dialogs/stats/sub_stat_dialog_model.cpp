@@ -5,6 +5,7 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/my_home_page_state.h"
+#include "app/theme/material_colors.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 
 namespace lumvarro::stats {
@@ -70,7 +71,12 @@ void SubStatDialogModel::open(int slot) {
 
 void SubStatDialogModel::switchRow(int row, bool on) {
   if (!validRow(row)) return;
-  if (!switchSubStat(home_.state(), slot_, statOfRow(row), on)) return;  // refused: silent
+  if (!switchSubStat(home_.state(), slot_, statOfRow(row), on)) {
+    // The only refusal of a known row: a fifth switch turned on.
+    home_.messages()->show(translated(home_.translator(), stat_dialog_texts::fourSubStatsAtMost),
+                           material::color(material::Swatch::red), MessageHost::kShortMs);
+    return;
+  }
   rebuild();
   redrawMainScreen(statOfRow(row));
 }

@@ -3,9 +3,12 @@
 #include <QDebug>
 #include <QUrl>
 
+#include "app/i18n/translated.h"
 #include "app/logging.h"
+#include "app/messages/message_host.h"
 #include "app/services/app_settings.h"
 #include "app/services/url_opener.h"
+#include "pages/shared_builds/shared_build_texts.h"
 
 namespace lumvarro {
 
@@ -23,17 +26,19 @@ bool isWebAddress(const QString& address) {
          (url.scheme() == u"http" || url.scheme() == u"https");
 }
 
-void openWebAddress(UrlOpener& opener, const QString& address) {
+void openWebAddress(const ContentApp& app, const QString& address) {
   if (!isWebAddress(address)) {
     qCWarning(lcLinks).noquote() << "Not opened, not an http or https address:" << address;
+    app.messages.showError(translated(app.tr, shared_build_texts::notAWebAddress));
     return;
   }
   const QUrl url(address);
-  if (!opener.canOpen(url)) {
+  if (!app.urlOpener.canOpen(url)) {
     qCWarning(lcLinks).noquote() << "Could not launch" << address;
+    app.messages.showError(translated(app.tr, shared_build_texts::noBrowser));
     return;
   }
-  opener.open(url);
+  app.urlOpener.open(url);
 }
 
 }  // namespace lumvarro

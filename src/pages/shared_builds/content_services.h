@@ -42,8 +42,8 @@ void fetchContent(ContentServices& services, const std::string& pathAndQuery,
 // Whether an address may be handed to the browser or an image: http and https only.
 bool isWebAddress(const QString& address);
 
-// Opens an http or https address in the default browser; anything else is not opened and the
-// console says why.
-void openWebAddress(UrlOpener& opener, const QString& address);
+// Opens an http or https address in the default browser; anything else is not opened, and the
+// player is told so in a word (the console has the address).
+void openWebAddress(const ContentApp& app, const QString& address);
 
 }  // namespace lumvarro

@@ -19,10 +19,18 @@ inline constexpr std::string_view retry = "Retry";
 inline constexpr std::string_view recommendedVideo = "Recommended Video";
 inline constexpr std::string_view openVideo = "Open Video";
 inline constexpr std::string_view openBuild = "Open Build";
+// A link of a card that is not handed to the browser.
+inline constexpr std::string_view notAWebAddress =
+    "This link is not a web address, so it was not opened.";
+inline constexpr std::string_view noBrowser = "No browser could be found to open this link.";
 
-inline constexpr std::array list{zorurArez,          all,      seeVerifiedBuilds, seeSavedBuilds,
-                                 seeEveryonesBuilds, openLink, copyPanel,         copied,
-                                 failedToLoad,       retry,    recommendedVideo,  openVideo,
-                                 openBuild};
+inline constexpr std::array list{zorurArez,          all,
+                                 seeVerifiedBuilds,  seeSavedBuilds,
+                                 seeEveryonesBuilds, openLink,
+                                 copyPanel,          copied,
+                                 failedToLoad,       retry,
+                                 recommendedVideo,   openVideo,
+                                 openBuild,          notAWebAddress,
+                                 noBrowser};
 
 }  // namespace lumvarro::shared_build_texts

@@ -136,7 +136,7 @@ QString SharedBuildsPageModel::linkOf(const QString& id) const {
 }
 
 void SharedBuildsPageModel::openLink(const QString& id) {
-  openWebAddress(services_.urlOpener, linkOf(id));
+  openWebAddress(services_, linkOf(id));
 }
 
 }  // namespace lumvarro

@@ -52,6 +52,7 @@ Pane {
         }
         CardButton {
             objectName: "openVideoButton"
+            visible: card.video.hasVideo
             fill: card.buttonColor
             text: card.model.texts.openVideo
             icon.source: "qrc:/assets/images/icons/video_library.svg"

@@ -26,12 +26,16 @@ QString logged(const content::ListAnswer<content::DVideo>& list) {
 
 QVariantMap videoCard(const content::DVideo& video) {
   const QString cover = text(video.videoimagelink);
+  const QString videolink = text(video.videolink);
+  const QString buildlink = text(video.buildlink);
+  // A link the browser is not given shows no button.
   return {{QStringLiteral("title"), text(video.title)},
           {QStringLiteral("user"), text(video.user)},
-          {QStringLiteral("videolink"), text(video.videolink)},
+          {QStringLiteral("videolink"), videolink},
+          {QStringLiteral("hasVideo"), isWebAddress(videolink)},
           {QStringLiteral("cover"), isWebAddress(cover) ? cover : QString()},
-          {QStringLiteral("buildlink"), text(video.buildlink)},
-          {QStringLiteral("hasBuild"), video.buildlink.has_value()},
+          {QStringLiteral("buildlink"), buildlink},
+          {QStringLiteral("hasBuild"), isWebAddress(buildlink)},
           {QStringLiteral("description"), text(video.description)},
           {QStringLiteral("showDescription"),
            video.buildlink.has_value() && video.description.has_value()}};
@@ -108,7 +112,7 @@ void VideoPageModel::fetchPageCount() {
 }
 
 void VideoPageModel::open(const QString& address) {
-  openWebAddress(services_.urlOpener, address);
+  openWebAddress(services_, address);
 }
 
 }  // namespace lumvarro

@@ -23,6 +23,7 @@ ItemDelegate {
         spacing: 16
 
         FrameAvatar {
+            id: avatar
             anchors.verticalCenter: parent.verticalCenter
             visible: !entry.modelData.header
             size: 32
@@ -32,20 +33,28 @@ ItemDelegate {
             tint: entry.app.theme.lightPrimary
         }
 
+        // As wide as the drawer leaves it: a long line (a notice, the version line in Japanese)
+        // wraps instead of running off the drawer's edge.
         Column {
             anchors.verticalCenter: parent.verticalCenter
+            width: entry.availableWidth - (avatar.visible ? avatar.width + parent.spacing : 0)
 
             PlainLabel {
+                width: parent.width
                 text: entry.modelData.title
                 font.bold: entry.modelData.header
                 font.pixelSize: 15
                 color: Material.foreground
+                wrapMode: Text.Wrap
             }
             PlainLabel {
+                objectName: "drawerSubtitle"
+                width: parent.width
                 visible: entry.modelData.hasSubtitle
                 text: entry.modelData.subtitle
                 color: entry.modelData.subtitleColor
                 font.pixelSize: 12
+                wrapMode: Text.Wrap
             }
         }
     }

@@ -16,6 +16,8 @@ inline constexpr std::string_view isAvailable = " is available,please update";
 inline constexpr std::string_view latestVersion = "This is the latest version";
 // In place of the line above when the version could not be fetched or read.
 inline constexpr std::string_view versionCheckFailed = "The version check failed";
+// In its place while the check waits for its answer.
+inline constexpr std::string_view checkingVersion = "Checking for a new version…";
 inline constexpr std::string_view recommendedVideo = "Recommended Video";
 inline constexpr std::string_view recommendedVideoInChinese = "推荐视频&专栏";
 inline constexpr std::string_view zorurArez = "Zorur Arez";
@@ -41,6 +43,7 @@ inline constexpr std::array all{
     isAvailable,     latestVersion,   recommendedVideo, zorurArez,       genshinToolbox,
     characterHeader, languagesHeader, settingsHeader,   appIcon,         setupWidget,
     damageCard,      resetBuffs,      panelAnalysis,    pasteBuild,      moreFunctions,
-    dmgPanel,        optionsPanel,    basicPanel,       characterStats,  versionCheckFailed};
+    dmgPanel,        optionsPanel,    basicPanel,       characterStats,  versionCheckFailed,
+    checkingVersion};
 
 }  // namespace lumvarro::frame_texts

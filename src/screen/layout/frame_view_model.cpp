@@ -146,6 +146,8 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   } else if (notices_ && notices_->versionCheckFailed()) {
     website.subtitle = translated(tr, frame_texts::versionCheckFailed);
     website.subtitleColor = red;
+  } else if (notices_ && notices_->versionCheckWaiting()) {
+    website.subtitle = translated(tr, frame_texts::checkingVersion);
   } else {
     website.subtitle = translated(tr, frame_texts::latestVersion);
   }

@@ -53,17 +53,26 @@ TEST_F(SubStatDialog, RowsOfAFreshBuild) {
     EXPECT_EQ(dialog.rows()->value(row, "max").toDouble(), maxima[static_cast<std::size_t>(row)]);
 }
 
-TEST_F(SubStatDialog, AFifthSwitchOnIsRefusedSilentlyWithoutARedraw) {
+TEST_F(SubStatDialog, AFifthSwitchOnIsRefusedWithAWordAndWithoutARedraw) {
   for (const int row : {critDmg, atkPercent, em, def}) {
     dialog.switchRow(row, true);
     EXPECT_TRUE(redrew());
   }
+  EXPECT_FALSE(fixture.home.messages()->shown());
   const int redraws = fixture.home.redrawCount();
   dialog.switchRow(critRate, true);
   EXPECT_FALSE(state().stat1CRpercentOn);
   EXPECT_FALSE(on(critRate));
   EXPECT_FALSE(redrew());
   EXPECT_EQ(fixture.home.redrawCount(), redraws);
+  EXPECT_EQ(fixture.home.messages()->text(),
+            "An artifact has four sub-stats at most: switch one off first.");
+  fixture.home.translator().setLanguage(QStringLiteral("ja"));
+  dialog.switchRow(critRate, true);
+  EXPECT_EQ(fixture.home.messages()->text(),
+            "聖遺物のサブステータスは最大4つです：先に1つをオフにしてください。");
+  fixture.home.translator().setLanguage(QStringLiteral("en"));
+  testing::HomeFixture::nextFrame();
 
   dialog.switchRow(em, false);
   EXPECT_TRUE(redrew());

@@ -77,7 +77,7 @@ TEST_F(BasicPanelTest, BareBuildShowsLevelWeaponAndPlume) {
   const BasicPanel p = panel(bareBuild());
   EXPECT_EQ(p.title, "Basic Panel");
   EXPECT_EQ(p.atk.summary, "ATK:1000 + 311.0 = 1311.0");
-  EXPECT_EQ(firsts(p.atk), QStringList({"level", "weapon", "a2"}));
+  EXPECT_EQ(firsts(p.atk), QStringList({"level", "weapon", "plume"}));
   EXPECT_EQ(seconds(p.atk), QStringList({"300", "700", "311"}));
   // The weapon's ATK% segment is drawn even at 0.
   ASSERT_EQ(p.atk.rows.bars.size(), 4u);
@@ -86,7 +86,7 @@ TEST_F(BasicPanelTest, BareBuildShowsLevelWeaponAndPlume) {
   EXPECT_EQ(p.atk.rows.bars[2].colour, material::color(material::Swatch::green));
   EXPECT_EQ(p.atk.rows.bars[3].colour, material::color(material::Swatch::pink));
 
-  EXPECT_EQ(firsts(p.hp), QStringList({"level", "a1"}));
+  EXPECT_EQ(firsts(p.hp), QStringList({"level", "flower"}));
   EXPECT_EQ(seconds(p.hp), QStringList({"10000", "4780"}));
   EXPECT_DOUBLE_EQ(p.hp.rows.bars[1].width, 4780.0 / 75);
   EXPECT_EQ(firsts(p.def), QStringList({"level"}));

@@ -15,7 +15,8 @@ using S = BuildState;
 constexpr TitleForm kTwoDecimals{.format = NumberFormat::twoDecimalsPlain};
 
 constexpr DamageRowDef kGanyu[] = {
-    hpLine({label("Trail of the Qilin HP"), text(":("), number(&S::ganyuQilinHP), text(")")},
+    hpLine({label("Trail of the Qilin HP"), text(":("),
+            number(&S::ganyuQilinHP, NumberFormat::oneDecimal), text(")")},
            &S::ganyuQilinHP),
     atkRow(header, titled("Trail of the Qilin DMG"), &S::ganyuTrailOfTheQilinDMG, cryo, skill),
     melt(1.5),
@@ -88,7 +89,8 @@ constexpr DamageRowDef kEula[] = {
 
 constexpr DamageRowDef kItto[] = {
     atkRow(row, titled("Masatsu Zetsugi: Akaushi Burst DMG"), &S::ittoAkaushiBurstDMG, geo, skill),
-    hpLine({label("Masatsu Zetsugi: Akaushi Burst HP"), text(":("), number(&S::hptotal), text(")")},
+    hpLine({label("Masatsu Zetsugi: Akaushi Burst HP"), text(":("),
+            number(&S::hptotal, NumberFormat::oneDecimal), text(")")},
            &S::hptotal),
 };
 

@@ -403,11 +403,16 @@ TEST(ElementalPanels, LinesOfHPAndHealingOverTheirBars) {
   const PanelEntry& qilin = entry(ganyuPanel, "Trail of the Qilin HP");
   EXPECT_DOUBLE_EQ(qilin.bar.width, ganyu.ganyuQilinHP / 500);
   EXPECT_EQ(qilin.bar.colour, material::color(material::Swatch::grey, 900));
+  // Rounded to one decimal like the other lines of HP, not "27710.00448".
+  EXPECT_EQ(qilin.bar.label, shown("Trail of the Qilin HP") + ":(" +
+                                 QString::number(ganyu.ganyuQilinHP, 'f', 1) + ")");
 
   const S itto = buildOf("itto");
   const DamagePanel ittoPanel = panelOf(itto, Panel::skill);
   const PanelEntry& hp = entry(ittoPanel, "Masatsu Zetsugi: Akaushi Burst HP");
   EXPECT_DOUBLE_EQ(hp.bar.width, itto.hptotal / 500);
+  EXPECT_EQ(hp.bar.label, shown("Masatsu Zetsugi: Akaushi Burst HP") + ":(" +
+                              QString::number(itto.hptotal, 'f', 1) + ")");
 
   const S kokomi = buildOf("kokomi");
   const DamagePanel kokomiPanel = panelOf(kokomi, Panel::burst);
