@@ -217,7 +217,8 @@ void expectEveryTextWhole(QQuickWindow* window, QQuickItem* root) {
 }
 
 // The main screen's own rules: slider captions on one line before their slider, artifact rows
-// never shrunk below three quarters, drop-downs showing their whole text.
+// never shrunk below three quarters, the enemy's resistances never shrunk at all (their row
+// wraps), drop-downs showing their whole text.
 void expectMainScreenRules(QQuickItem* root) {
   for (QQuickItem* caption : visibleNamed(root, QStringLiteral("caption"))) {
     const std::string text = caption->property("text").toString().toStdString();
@@ -231,6 +232,9 @@ void expectMainScreenRules(QQuickItem* root) {
   for (int slot = 1; slot <= 5; ++slot)
     for (QQuickItem* row : visibleNamed(root, QStringLiteral("artifactRow%1").arg(slot)))
       EXPECT_GE(row->property("factor").toReal(), 0.75) << "artifact row " << slot;
+  for (QQuickItem* resistance : visibleNamed(root, QStringLiteral("resistanceLabel")))
+    EXPECT_NEAR(resistance->mapRectToScene(QRectF(0, 0, 1, 1)).height(), 1, 1e-6)
+        << resistance->property("text").toString().toStdString();
   for (QQuickItem* dropDown : visibleNamed(root, QStringLiteral("mainStat"))) {
     QObject* content = dropDown->property("contentItem").value<QObject*>();
     ASSERT_NE(content, nullptr);

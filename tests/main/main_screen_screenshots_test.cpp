@@ -67,5 +67,30 @@ TEST(MainScreenScreenshots, EveryLanguageAtEverySizeDrawsWithoutQmlWarnings) {
   }
 }
 
+// The speed dial open and the reactions panel, at the smallest, a middle and the largest size.
+TEST(MainScreenScreenshots, SpeedDialAndReactionsPanelDrawWithoutQmlWarnings) {
+  for (const char* language : {"en", "zh", "ja"}) {
+    for (const Size size : {Size{800, 600}, Size{1280, 800}, Size{1920, 1080}}) {
+      TempPreferences temp;
+      FrameHarness harness(temp.path());
+      harness.app.translator()->setLanguage(QString::fromLatin1(language));
+      ASSERT_TRUE(harness.show(size.width, size.height));
+      const QString name = QStringLiteral("%1_%2x%3")
+                               .arg(QString::fromLatin1(language))
+                               .arg(size.width)
+                               .arg(size.height);
+      harness.click(harness.item(QStringLiteral("speedDialButton")));
+      QTest::qWait(300);
+      harness.screenshot(QStringLiteral("speed_dial_") + name);
+      harness.click(harness.item(QStringLiteral("speedDialButton")));
+      QQuickItem* reactions = harness.item(QStringLiteral("reactionsPanel"));
+      ASSERT_NE(reactions, nullptr);
+      scrollIntoView(reactions);
+      harness.settle();
+      harness.screenshot(QStringLiteral("reactions_") + name);
+    }
+  }
+}
+
 }  // namespace main_screen_screenshots_test
 }  // namespace lumvarro::testing

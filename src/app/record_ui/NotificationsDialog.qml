@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumvarro
 
-// The back end's notices: the emergency notice in a band when there is one, then the history.
+// The back end's notices: the emergency notice in a band as tall as it needs when there is one,
+// then the history in a box that scrolls.
 Dialog {
     id: dialog
 
@@ -19,18 +20,20 @@ Dialog {
     onClosed: notices.closeDialog()
 
     Column {
-        width: parent.width
+        width: dialog.availableWidth
 
         Rectangle {
             objectName: "emergencyBand"
             visible: dialog.notices.emergencyText !== ""
             width: parent.width
-            height: 50
+            height: Math.max(50, emergencyText.implicitHeight + 16)
             color: dialog.primary
 
             PlainText {
+                id: emergencyText
+                objectName: "emergencyText"
                 anchors.centerIn: parent
-                width: parent.width
+                width: parent.width - 16
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: TextEdit.Wrap
                 text: dialog.notices.emergencyText
@@ -41,6 +44,7 @@ Dialog {
         }
 
         Rectangle {
+            objectName: "historyBox"
             width: parent.width
             height: 100
             color: "white"

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Lumvarro
 
-// The share link of an uploaded build, with buttons to open and to copy it.
+// The share link of an uploaded build, with buttons to open and to copy it. It is as wide as a
+// link reads on one line where the window allows, and a long link wraps inside it.
 Dialog {
     id: dialog
 
@@ -14,6 +15,7 @@ Dialog {
     objectName: "shareLinkDialog"
     parent: Overlay.overlay
     anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 520, 520)
     modal: true
     title: channels.shareTitle
     visible: channels.shareDialogOpen
@@ -23,18 +25,30 @@ Dialog {
         channels.closeShareDialog()
     }
 
-    // "Copied to your clipboard !" shows here, not behind the dialog.
-    footer: MessageBar {
-        objectName: "shareLinkMessageBar"
-        host: dialog.messages
-        place: dialog.objectName
+    // "Copied to your clipboard !" shows here, not behind the dialog, over room kept for it: the
+    // dialog does not grow and move its buttons under the pointer.
+    footer: Item {
+        implicitHeight: shareLinkBar.oneLineHeight
+
+        MessageBar {
+            id: shareLinkBar
+            objectName: "shareLinkMessageBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            host: dialog.messages
+            place: dialog.objectName
+        }
     }
 
     Column {
+        width: dialog.availableWidth
         spacing: 10
 
         SelectableText {
             objectName: "shareLinkText"
+            width: parent.width
+            wrapMode: Text.WrapAnywhere
             text: dialog.channels.shareLink
             color: "black"
             font.pixelSize: 15

@@ -3,6 +3,7 @@
 #include "app/my_home_page_state.h"
 #include "app/theme/character_themes.h"
 #include "dialogs/analysis/analysis_legend.h"
+#include "ui/results/element_colors.h"
 
 namespace lumvarro::analysis {
 
@@ -26,7 +27,9 @@ void PanelAnalysisModel::chooseCard() {
 }
 
 void PanelAnalysisModel::rebuild(const BuildState& state, const Translator& tr) {
-  const QColor secondColor = home_.theme().darkPrimary();
+  // The second candidates are written in the theme's dark primary colour, darkened where needed
+  // so they stay readable on the cards.
+  const QColor secondColor = results::readableText(home_.theme().darkPrimary());
   view_ = buildPanelAnalysis(state, tr, secondColor);
   cards_ = toVariant(view_.cards);
   legend_ = toVariant(analysisLegend(view_, tr, secondColor));

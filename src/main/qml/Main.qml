@@ -15,6 +15,10 @@ ApplicationWindow {
     Material.primary: app.theme.primary
     Material.accent: app.theme.primary
 
+    // The window holds the keyboard focus from the start, so Tab reaches the controls before any
+    // has been clicked.
+    Component.onCompleted: contentItem.forceActiveFocus()
+
     Binding {
         target: window.app.frame
         property: "windowWidth"
@@ -44,14 +48,15 @@ ApplicationWindow {
         height: window.height
     }
 
-    // The page ends where the message bar begins, so a message never covers a control.
+    // The page ends above a strip kept for the message bar, so a message never covers a control
+    // and never moves one.
     StackView {
         id: pages
         objectName: "pages"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: messageBar.top
+        anchors.bottom: messageStrip.top
         initialItem: FrameBody {
             app: window.app
         }
@@ -93,10 +98,19 @@ ApplicationWindow {
         app: window.app
         visible: window.mainScreenShown
         anchors.right: parent.right
-        anchors.bottom: messageBar.top
+        anchors.bottom: messageStrip.top
         anchors.margins: 16
     }
 
+    Item {
+        id: messageStrip
+        objectName: "messageStrip"
+        height: messageBar.oneLineHeight
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+    // Over the strip; a message of more than one line reaches up over the page's last line.
     MessageBar {
         id: messageBar
         host: window.app.home.messages

@@ -69,6 +69,8 @@ class FrameController : public QObject {
   void pageRequested(const QUrl& page);
   // A page to show alone over the main screen: every page above the main screen is closed first.
   void pageOverMainRequested(const QUrl& page);
+  // A character was picked: the player's errand in the drawer is done, and it closes.
+  void characterPicked();
 
  private:
   void selectLanguage(const QString& code);

@@ -37,12 +37,27 @@ PanelCard {
         }
     }
 
-    ScaleDownBox {
+    // The eight resistances at their full size: on one line where they fit, else on two or four
+    // lines of equal columns.
+    Item {
         width: parent.width
-        centred: true
+        height: resistances.height
 
-        Row {
-            spacing: 15
+        Grid {
+            id: resistances
+
+            // Every column is as wide as the widest, so a line of them fits where they all fit.
+            readonly property real cellWidth: Array.prototype.reduce.call(
+                                                  children, (widest, cell) => Math.max(
+                                                      widest, cell.implicitWidth), 0)
+            readonly property real lineRoom: parent.width + columnSpacing
+            readonly property real cellRoom: cellWidth + columnSpacing
+
+            objectName: "resistanceGrid"
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: lineRoom >= 8 * cellRoom ? 8 : lineRoom >= 4 * cellRoom ? 4 : 2
+            columnSpacing: 15
+            rowSpacing: 4
 
             Repeater {
                 model: panel.enemy.resistances
@@ -52,7 +67,10 @@ PanelCard {
                     required property color color
                     required property string value
 
+                    width: resistances.cellWidth
+
                     PlainText {
+                        objectName: "resistanceLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: parent.label
                         color: parent.color

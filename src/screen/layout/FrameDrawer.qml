@@ -14,6 +14,14 @@ Drawer {
         color: drawer.Material.backgroundColor
     }
 
+    // A picked character shows at once, not behind the drawer.
+    Connections {
+        target: drawer.app.controls
+        function onCharacterPicked() {
+            drawer.close()
+        }
+    }
+
     ListView {
         id: list
         objectName: "drawerList"

@@ -3,75 +3,132 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Lumvarro
 
-// The speed dial: a floating button that opens a column of labelled actions upwards.
-Column {
+// The speed dial: a floating button that opens a list of labelled actions above it. The open list
+// holds the pointer: a click outside it closes it and reaches nothing beneath, and a click on an
+// entry's label acts as the entry's button. The list keeps below the top of the page: where its
+// entries do not fit there, it scrolls.
+Item {
     id: dial
 
     required property AppContext app
     property bool open: false
 
     objectName: "speedDial"
-    spacing: 12
+    implicitWidth: dialButton.width
+    implicitHeight: dialButton.height
+
+    onOpenChanged: open ? entries.open() : entries.close()
 
     // The open entries stand on a card of their own, so their labels never mix with the panel
     // text below them.
-    Rectangle {
+    Popup {
+        id: entries
+
+        // The room between the top of the page and the list, and between the list and the button.
+        readonly property real topGap: 8
+        readonly property real buttonGap: 12
+
         objectName: "speedDialBackdrop"
-        visible: dial.open
-        anchors.right: parent.right
-        width: actions.width + 24
-        height: actions.height + 24
-        radius: 12
-        color: "white"
-        border.color: "#40000000"
-        border.width: 1
+        parent: dialButton
+        modal: true
+        dim: false
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        enter: null
+        exit: null
+        padding: 12
+        x: dialButton.width - width
+        y: -height - buttonGap
+        // The dial's own top is its distance from the top of the page.
+        height: Math.min(implicitHeight, dial.y - buttonGap - topGap)
+        onClosed: dial.open = false
 
-        Column {
-            id: actions
-            objectName: "speedDialActions"
-            anchors.centerIn: parent
-            spacing: 10
+        background: Rectangle {
+            radius: 12
+            color: "white"
+            border.color: "#40000000"
+            border.width: 1
+        }
 
-            Repeater {
-                id: repeater
-                objectName: "speedDialRepeater"
-                model: dial.app.frame.speedDialRows
+        contentItem: Flickable {
+            id: scroller
 
-                delegate: Row {
-                    id: entry
+            readonly property bool scrolls: contentHeight > height
 
-                    required property var modelData
+            objectName: "speedDialScroller"
+            implicitWidth: actions.width + (scrolls ? scrollBar.width + 4 : 0)
+            implicitHeight: actions.height
+            contentWidth: width
+            contentHeight: actions.height
+            clip: scrolls
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                id: scrollBar
 
-                    objectName: "speedDialEntry"
-                    spacing: 10
-                    layoutDirection: Qt.RightToLeft
-                    anchors.right: parent.right
+                policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
 
-                    RoundButton {
-                        id: entryButton
+            Column {
+                id: actions
 
-                        icon.source: entry.modelData.icon
-                        icon.width: 22
-                        icon.height: 22
-                        Material.background: "white"
-                        background: RaisedBackground {
-                            control: entryButton
-                            fill: "white"
-                            radius: entryButton.width / 2
-                            implicitWidth: entryButton.Material.buttonHeight
-                        }
-                        onClicked: {
+                objectName: "speedDialActions"
+                spacing: 10
+
+                Repeater {
+                    id: repeater
+
+                    objectName: "speedDialRepeater"
+                    model: dial.app.frame.speedDialRows
+
+                    delegate: Row {
+                        id: entry
+
+                        required property var modelData
+
+                        function activate() {
                             dial.open = false
-                            dial.app.controls.activate(entry.modelData.action, entry.modelData.argument)
+                            dial.app.controls.activate(entry.modelData.action,
+                                                       entry.modelData.argument)
                         }
-                    }
-                    PlainLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: entry.modelData.label
-                        padding: 6
-                        background: Rectangle {
-                            color: "white"
-                            radius: 4
+
+                        objectName: "speedDialEntry"
+                        spacing: 10
+                        layoutDirection: Qt.RightToLeft
+                        anchors.right: parent.right
+
+                        RoundButton {
+                            id: entryButton
+
+                            icon.source: entry.modelData.icon
+                            icon.width: 22
+                            icon.height: 22
+                            Material.background: "white"
+                            background: RaisedBackground {
+                                control: entryButton
+                                fill: "white"
+                                radius: entryButton.width / 2
+                                implicitWidth: entryButton.Material.buttonHeight
+                            }
+                            onClicked: entry.activate()
+                        }
+                        PlainLabel {
+                            objectName: "speedDialLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.modelData.label
+                            padding: 6
+                            background: Rectangle {
+                                color: labelArea.containsMouse ? "#14000000" : "white"
+                                radius: 4
+                            }
+
+                            MouseArea {
+                                id: labelArea
+
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: entry.activate()
+                            }
                         }
                     }
                 }
@@ -83,7 +140,6 @@ Column {
         id: dialButton
 
         objectName: "speedDialButton"
-        anchors.right: parent.right
         width: 56
         height: 56
         icon.source: dial.open ? "qrc:/assets/images/icons/close.svg"

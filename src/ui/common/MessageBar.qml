@@ -4,19 +4,21 @@ import QtQuick.Controls.Material
 import Lumvarro
 
 // A bottom message with its "×" action. Each place that can be in front has its own bar: the main
-// screen's below the page, and one inside each dialog that reports outcomes; a bar shows the
-// message only while the message belongs to its place. It takes room of its own when shown, so
-// it never lies over a control.
+// screen's over a strip kept for it below the page, and one inside each dialog that reports
+// outcomes; a bar shows the message only while the message belongs to its place. It never lies
+// over a control.
 Rectangle {
     id: bar
 
     required property MessageHost host
     property string place: "main"
     readonly property bool shown: host.place === place
+    // The bar's height for a message of one line.
+    readonly property int oneLineHeight: 48
 
     objectName: "messageBar"
     visible: shown
-    implicitHeight: shown ? Math.max(48, messageText.implicitHeight + 16) : 0
+    implicitHeight: shown ? Math.max(oneLineHeight, messageText.implicitHeight + 16) : 0
     height: implicitHeight
     color: host.barColor
 

@@ -29,6 +29,7 @@ Loader {
     required property string label
     required property color barColor
     required property real barWidth
+    required property color valueColor
     required property string valueCaption
     required property string valueText
     required property bool spare
@@ -68,6 +69,7 @@ Loader {
             label: entry.label
             barColor: entry.barColor
             barWidth: entry.barWidth
+            valueColor: entry.valueColor
             valueCaption: entry.valueCaption
             valueText: entry.valueText
         }

@@ -2,7 +2,8 @@ import QtQuick
 import Lumvarro
 
 // A caption and its figure, kept together on one line: a row of figures wraps between pairs,
-// never inside one. A gap after the figure keeps it apart from the next pair's caption. The
+// never inside one. The figure stands on the caption's baseline: a caption in Chinese or Japanese
+// takes the taller line of its CJK face, the digits of the figure do not. A gap after the figure keeps it apart from the next pair's caption. The
 // properties are the texts' own, so a new figure goes straight into its text.
 Row {
     id: pair
@@ -26,6 +27,7 @@ Row {
     SelectableText {
         id: figureText
 
+        anchors.baseline: captionText.baseline
         // Can be made empty: see ViewportWatch.
         ViewportWatch.enabled: false
         font.pixelSize: 15

@@ -2,7 +2,7 @@ import QtQuick
 import Lumvarro
 
 // A label over one bar of a value that is not a damage triple. A value line between them is
-// optional: a caption beside the value in the bar's colour. The label wraps, and a bar longer
+// optional: a caption beside the value in the bar's colour, as dark as it must be to read. The label wraps, and a bar longer
 // than the row stops at its edge with a notch, as in a damage row.
 Column {
     id: row
@@ -12,6 +12,7 @@ Column {
     required property real barWidth
     property string valueCaption: ""
     property string valueText: ""
+    property color valueColor: "black"
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4
@@ -31,7 +32,7 @@ Column {
         visible: row.valueText !== ""
         caption: row.valueCaption
         figure: row.valueText
-        figureColor: row.barColor
+        figureColor: row.valueColor
     }
     BarStrip {
         width: row.width

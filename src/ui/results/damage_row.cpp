@@ -135,11 +135,12 @@ RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions) {
 }
 
 QList<QByteArray> statBarRowRoles() {
-  return {"label", "barColor", "barWidth"};
+  return {"label", "barColor", "barWidth", "valueColor"};
 }
 
+// The value is written in the bar's colour, darkened where needed so it stays readable.
 RoleValues toRoles(const StatBarRow& row) {
-  return {row.label, row.colour, drawnWidth(row.width)};
+  return {row.label, row.colour, drawnWidth(row.width), readableText(row.colour)};
 }
 
 }  // namespace lumvarro::results

@@ -52,11 +52,15 @@ double luminance(const QColor& colour) {
 }
 
 // The column tints: light green 50, yellow 50, red 50, grey 50 (Material); the character column's
-// tint follows the theme, whose light shades are no darker than these.
-constexpr std::size_t kLightBackgroundCount = 5;
-const std::array<QColor, kLightBackgroundCount> kLightBackgrounds{
-    QColor(Qt::white), whiteCardOver(QColor(0xFFF1F8E9)), whiteCardOver(QColor(0xFFFFFDE7)),
-    whiteCardOver(QColor(0xFFFFEBEE)), whiteCardOver(QColor(0xFFFAFAFA))};
+// tint follows the theme, whose light shades are no darker than these. Grey 50 itself is the
+// panel analysis' cards.
+constexpr std::size_t kLightBackgroundCount = 6;
+const std::array<QColor, kLightBackgroundCount> kLightBackgrounds{QColor(Qt::white),
+                                                                  whiteCardOver(QColor(0xFFF1F8E9)),
+                                                                  whiteCardOver(QColor(0xFFFFFDE7)),
+                                                                  whiteCardOver(QColor(0xFFFFEBEE)),
+                                                                  whiteCardOver(QColor(0xFFFAFAFA)),
+                                                                  QColor(0xFFFAFAFA)};
 
 // The ratio of two relative luminances (WCAG 2).
 double luminanceRatio(double a, double b) {
@@ -91,9 +95,10 @@ QColor darkenedToRead(const QColor& opaque) {
   float saturation = 0;
   float lightness = 0;
   opaque.getHslF(&hue, &saturation, &lightness);
+  // Each shade is judged as it is drawn, in whole 8-bit channels.
   for (float l = lightness; l > 0; l -= 1.0f / 255) {
-    const QColor darker = QColor::fromHslF(hue, saturation, l);
-    if (leastContrast(darker) >= kReadableContrast) return darker.toRgb();
+    const QColor darker(QColor::fromHslF(hue, saturation, l).rgb());
+    if (leastContrast(darker) >= kReadableContrast) return darker;
   }
   return QColor(Qt::black);
 }

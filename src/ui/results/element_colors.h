@@ -24,7 +24,7 @@ double contrastRatio(const QColor& first, const QColor& second);
 inline constexpr double kReadableContrast = 4.5;
 
 // The backgrounds text of ours is drawn on: a panel card (white at 80 %) over each column's tint,
-// and plain white.
+// plain white, and the grey 50 of the panel analysis' cards.
 std::span<const QColor> lightBackgrounds();
 
 // Text in a colour: the colour itself where it reaches kReadableContrast against every light

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "app/i18n/translator.h"
+#include "app/theme/character_themes.h"
+#include "dialogs/analysis/panel_analysis_model.h"
 #include "engine/buildcalc/buildcalc.h"
+#include "home_fixture.h"
 #include "qstring_print.h"
+#include "ui/results/element_colors.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -35,6 +39,34 @@ TEST(AnalysisLegend, IsLeftOutWhereNoCardHasAColouredPair) {
   Translator tr;
   for (const char* character : {"zhongli", "diy", "dehya"})
     EXPECT_TRUE(legendOf(character, tr).empty()) << character;
+}
+
+// Every text of the dialog reads at 4.5:1 on its cards and on white in every theme: the second
+// candidates and their legend take the theme's dark primary colour, darkened as far as it must be.
+TEST(AnalysisColours, EveryTextReadsInEveryTheme) {
+  testing::HomeFixture fixture;
+  PanelAnalysisModel model(fixture.home);
+  int coloured = 0;
+  for (std::size_t id = 0; id < characterThemes.size(); ++id) {
+    fixture.theme.setThemeId(static_cast<int>(id));
+    fixture.home.state().character = std::string(characterThemes[id].character);
+    buildcalc::buildcalc(fixture.home.state());
+    model.open();
+    std::vector<QColor> colours;
+    for (const AnalysisCardView& card : model.view().cards)
+      for (const auto& row : card.rows)
+        for (const GainCell& cell : row) colours.push_back(cell.color);
+    for (const QVariant& entry : model.legend())
+      colours.push_back(entry.toMap().value(QStringLiteral("color")).value<QColor>());
+    for (const QColor& colour : colours) {
+      coloured += colour != QColor(Qt::black);
+      for (const QColor& background : results::lightBackgrounds())
+        EXPECT_GE(results::contrastRatio(colour, background), results::kReadableContrast)
+            << characterThemes[id].character << " " << colour.name().toStdString() << " on "
+            << background.name().toStdString();
+    }
+  }
+  EXPECT_GT(coloured, 26);  // the second candidates of many themes
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQmlProperty>
+#include <functional>
 
 #include "app/i18n/translator.h"
 #include "frame_harness.h"
@@ -107,9 +108,16 @@ TEST_F(Frame, AtWidth1200TheColumnsScrollInsideThemselvesAndTheSpeedDialHasFour)
   EXPECT_EQ(speedDialCount(), 4);
 }
 
+// H is 900 at a height of 1100; the strip kept for messages leaves room for the action row below
+// columns a few pixels lower.
 TEST_F(Frame, AtWidth1300ColumnsTakeHeightHWhereTheActionRowFitsBelow) {
   show(1300, 1100);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(column(i)->height(), 900) << i;
+  const FrameViewModel& frame = *harness->app.frame();
+  const qreal fitted =
+      FrameViewModel::fittedColumnHeight(1100, frame.bodyHeight(), frame.actionRowHeight());
+  EXPECT_GT(fitted, 890);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(column(i)->height(), fitted) << i;
+  EXPECT_LE(column(4)->y() + column(4)->height(), harness->item(QStringLiteral("body"))->height());
   EXPECT_EQ(column(4)->height(), naturalHeight(4));
   EXPECT_EQ(speedDialCount(), 4);
   harness->screenshot(QStringLiteral("frame_1300"));
@@ -125,7 +133,8 @@ TEST_F(Frame, ColumnHeightFollowsTheWindowHeight) {
   EXPECT_EQ(column(0)->height(), fitted());
   EXPECT_LT(column(0)->height(), 800);  // the action row shows below the columns
   harness->resize(1300, 1100);
-  EXPECT_EQ(column(0)->height(), 900);
+  EXPECT_EQ(column(0)->height(), fitted());
+  EXPECT_GT(column(0)->height(), 890);
   EXPECT_EQ(FrameViewModel::columnHeightFor(700), 800);
   EXPECT_EQ(FrameViewModel::columnHeightFor(1000), 800);
   EXPECT_EQ(FrameViewModel::columnHeightFor(1000.5), 800.5);
@@ -240,6 +249,173 @@ TEST_F(Frame, ResetBuffsFromTheSpeedDialClearsTheSwitches) {
   harness->app.controls()->activate(QStringLiteral("resetBuffs"));
   EXPECT_FALSE(harness->app.home()->state().manualatkOn);
   EXPECT_FALSE(harness->app.home()->state().pyro2On);
+}
+
+// Every damage group shown.
+QList<QQuickItem*> damageGroups(QQuickItem* root) {
+  QList<QQuickItem*> groups;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (item->objectName() == u"damageGroup") groups.append(item);
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(root);
+  return groups;
+}
+
+// Every item of the window, popups included.
+QList<QQuickItem*> allItems(QQuickWindow* window) {
+  QList<QQuickItem*> items;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    items << item;
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(window->contentItem());
+  return items;
+}
+
+QRectF sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The open dial holds the pointer: a click on an entry's label acts as the entry's button, a click
+// beside the dial closes it and reaches nothing beneath, not even the damage group it lies on.
+TEST_F(Frame, TheOpenSpeedDialTakesEveryClickAndItsLabelsActAsButtons) {
+  show(1920, 1080);
+  QQuickItem* dial = harness->item(QStringLiteral("speedDial"));
+  const QList<QQuickItem*> groups = damageGroups(harness->window->contentItem());
+  ASSERT_FALSE(groups.isEmpty());
+  const auto expandedNow = [&] {
+    QList<bool> expanded;
+    for (QQuickItem* group : groups) expanded << group->property("expanded").toBool();
+    return expanded;
+  };
+  const QList<bool> before = expandedNow();
+
+  // A label: "Reset Buffs" clears the switches and closes the dial.
+  harness->app.home()->state().pyro2On = true;
+  harness->click(harness->item(QStringLiteral("speedDialButton")));
+  ASSERT_TRUE(dial->property("open").toBool());
+  QQuickItem* label = nullptr;
+  for (QQuickItem* entry : allItems(harness->window)) {
+    if (entry->objectName() == u"speedDialLabel" &&
+        entry->property("text").toString() == u"Reset Buffs")
+      label = entry;
+  }
+  ASSERT_NE(label, nullptr);
+  harness->click(label);
+  EXPECT_FALSE(harness->app.home()->state().pyro2On);
+  EXPECT_FALSE(dial->property("open").toBool());
+  EXPECT_EQ(expandedNow(), before);
+
+  // Outside: a group's header beside the open dial only closes the dial.
+  harness->click(harness->item(QStringLiteral("speedDialButton")));
+  ASSERT_TRUE(dial->property("open").toBool());
+  QQuickItem* scroller = harness->item(QStringLiteral("speedDialScroller"));
+  ASSERT_NE(scroller, nullptr);
+  QQuickItem* header = nullptr;
+  for (QQuickItem* group : groups) {
+    QQuickItem* candidate = testing::findIn(group, QStringLiteral("damageGroupHeader"));
+    const QRectF rect = sceneRect(candidate);
+    if (!header && rect.bottom() < harness->window->height() - 60 && rect.top() > 60 &&
+        !rect.intersects(sceneRect(scroller).adjusted(-20, -20, 20, 20)))
+      header = candidate;
+  }
+  ASSERT_NE(header, nullptr);
+  harness->click(header);
+  EXPECT_FALSE(dial->property("open").toBool());
+  EXPECT_EQ(expandedNow(), before);
+  // Closed, the dial lets the same click through.
+  harness->click(header);
+  EXPECT_NE(expandedNow(), before);
+}
+
+// The dial's entries stay between the top of the page and the button, scrolling where they do not
+// fit: at 800 x 600 all nine are there, the first no longer under the app bar.
+TEST_F(Frame, TheSpeedDialNeverReachesPastThePage) {
+  for (const QSize size : {QSize(800, 600), QSize(1100, 560), QSize(1280, 800)}) {
+    SCOPED_TRACE(size.width());
+    show(size.width(), size.height());
+    EXPECT_EQ(speedDialCount(), size.width() < 1200 ? 9 : 4);
+    harness->click(harness->item(QStringLiteral("speedDialButton")));
+    QQuickItem* scroller = harness->item(QStringLiteral("speedDialScroller"));
+    ASSERT_NE(scroller, nullptr);
+    const QRectF shown = sceneRect(scroller);
+    EXPECT_GE(shown.top(), sceneRect(harness->item(QStringLiteral("pages"))).top());
+    EXPECT_LE(shown.bottom(), sceneRect(harness->item(QStringLiteral("speedDialButton"))).top());
+    // Scrolled to either end, the first and the last entry show whole.
+    const qreal most = scroller->property("contentHeight").toReal() - scroller->height();
+    for (const qreal contentY : {0.0, std::max<qreal>(0, most)}) {
+      scroller->setProperty("contentY", contentY);
+      harness->settle();
+      QList<QQuickItem*> entries;
+      for (QQuickItem* entry : allItems(harness->window))
+        if (entry->objectName() == u"speedDialEntry") entries << entry;
+      ASSERT_EQ(entries.size(), speedDialCount());
+      QQuickItem* end = contentY == 0 ? entries.first() : entries.last();
+      EXPECT_GE(sceneRect(end).top(), shown.top() - 0.5);
+      EXPECT_LE(sceneRect(end).bottom(), shown.bottom() + 0.5);
+    }
+    harness->screenshot(QStringLiteral("speed_dial_%1x%2").arg(size.width()).arg(size.height()));
+    harness->click(harness->item(QStringLiteral("speedDialButton")));
+    harness = std::make_unique<testing::FrameHarness>(temp.path());
+    for (const char* action : {"showSimpleDialogP", "showSimpleDialogC", "pasteBuild"})
+      harness->app.controls()->provideAction(QString::fromUtf8(action), [] {});
+  }
+}
+
+// A message lies over a strip kept for it: nothing on the page moves when it shows.
+TEST_F(Frame, AMessageMovesNothingOnThePage) {
+  show(1000, 800);
+  QQuickItem* control = harness->item(QStringLiteral("action_saveBuild"));
+  ASSERT_NE(control, nullptr);
+  testing::scrollIntoView(control);
+  harness->settle();
+  const QRectF before = sceneRect(control);
+  harness->app.home()->messages()->showError(QStringLiteral("the build could not be read"));
+  harness->settle();
+  ASSERT_TRUE(harness->item(QStringLiteral("messageBar"))->isVisible());
+  EXPECT_EQ(sceneRect(control), before);
+  EXPECT_LE(sceneRect(harness->item(QStringLiteral("pages"))).bottom(),
+            sceneRect(harness->item(QStringLiteral("messageBar"))).top());
+}
+
+// A picked character shows at once: the drawer closes behind the pick. Other entries leave it.
+TEST_F(Frame, PickingACharacterClosesTheDrawer) {
+  show(1000, 800);
+  QObject* drawer = harness->window->findChild<QObject*>(QStringLiteral("drawer"));
+  ASSERT_NE(drawer, nullptr);
+  QMetaObject::invokeMethod(drawer, "open");
+  QTest::qWait(400);
+  harness->app.controls()->activate(QStringLiteral("selectJapanese"));
+  QTest::qWait(400);
+  EXPECT_TRUE(drawer->property("visible").toBool());
+  QQuickItem* tile = nullptr;
+  QString picked;
+  for (QQuickItem* entry : allItems(harness->window)) {
+    const QVariantMap data = entry->property("modelData").toMap();
+    if (!tile && entry->objectName() == u"drawerEntry" && entry->isVisible() &&
+        data.value(QStringLiteral("action")).toString() == u"selectCharacter" &&
+        data.value(QStringLiteral("argument")).toString() != u"ganyu") {
+      tile = entry;
+      picked = data.value(QStringLiteral("argument")).toString();
+    }
+  }
+  ASSERT_NE(tile, nullptr);
+  harness->click(tile);
+  QTest::qWait(400);
+  EXPECT_EQ(harness->app.home()->state().character, picked.toStdString());
+  EXPECT_FALSE(drawer->property("visible").toBool());
+}
+
+// Tab moves to a control from the start, before anything has been clicked.
+TEST_F(Frame, TabReachesAControlFromTheStart) {
+  show(1000, 800);
+  QTest::keyClick(harness->window, Qt::Key_Tab);
+  harness->settle();
+  QQuickItem* focused = harness->window->activeFocusItem();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused->activeFocusOnTab()) << focused->metaObject()->className();
 }
 
 TEST_F(Frame, ScreenshotsInEachLanguage) {

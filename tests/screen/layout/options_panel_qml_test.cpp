@@ -175,28 +175,23 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
                 .value("text"),
             "Conqueror of Evil: DMG + 15%");
 
-  // A chip with a tooltip shows it while the pointer rests on it.
+  // A chip shows its label whole and no tooltip that would repeat it over the line above.
   select("eula");
   QQuickItem* chip = nullptr;
   std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
     if (!item->isVisible() || chip) return;
-    if (item->inherits("QQuickAbstractButton") && !item->property("tooltip").toString().isEmpty())
-      chip = item;
+    if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"OptionChip")) chip = item;
     for (QQuickItem* child : item->childItems()) find(child);
   };
   find(tile(0));
   ASSERT_NE(chip, nullptr);
   reveal(chip);
   QTest::mouseMove(harness->window, chip->mapToScene(QPointF(5, 5)).toPoint());
-  const auto shownTip = [&]() -> QObject* {
-    for (auto* tip : chip->findChildren<QObject*>())
-      if (tip->inherits("QQuickToolTip") && tip->property("visible").toBool()) return tip;
-    return nullptr;
-  };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() != nullptr; }, 2000));
-  EXPECT_EQ(shownTip()->property("text"), chip->property("tooltip"));
+  QTest::qWait(1500);  // longer than any tooltip's delay
+  EXPECT_TRUE(chip->property("hovered").toBool());
+  for (auto* tip : harness->window->findChildren<QObject*>())
+    EXPECT_FALSE(tip->inherits("QQuickToolTip") && tip->property("visible").toBool());
   QTest::mouseMove(harness->window, QPoint(2, 2));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == nullptr; }, 2000));
 
   select("yelan");
   const double hpBefore = state.hptotal;

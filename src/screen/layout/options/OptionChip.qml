@@ -3,13 +3,13 @@ import QtQuick.Controls
 import Lumvarro
 
 // A filter chip: a rounded box with a check mark while selected, its label wrapping inside the
-// width it is given, and its tooltip above it. It does not change itself when tapped: its
-// `selected` follows the model after the handler's redraw.
+// width it is given. It shows no tooltip: one would only repeat the label, which the chip shows
+// whole, over the line above. It does not change itself when tapped: its `selected` follows the
+// model after the handler's redraw.
 AbstractButton {
     id: chip
 
     property bool selected
-    property string tooltip
     property color color: "#2196f3"
 
     // The label's one-line width, measured apart from the label: the label's own implicit width
@@ -22,20 +22,6 @@ AbstractButton {
     topPadding: 6
     bottomPadding: 6
     hoverEnabled: true
-
-    // A tooltip of its own, shown at once: the shared attached one, or a delayed one, would try
-    // to open for a chip already removed from under the mouse. It is made while the pointer rests
-    // on the chip, not with every chip a tile shows.
-    Loader {
-        active: chip.hovered && chip.tooltip !== ""
-
-        sourceComponent: ToolTip {
-            parent: chip
-            visible: chip.Window.window !== null
-            text: chip.tooltip
-            y: -height - 4
-        }
-    }
 
     contentItem: Row {
         spacing: 4

@@ -25,7 +25,6 @@ Flow {
 
             objectName: "choice" + index
             text: modelData.text
-            tooltip: modelData.tooltip
             selected: modelData.selected
             color: row.color
             onClicked: row.chosen(modelData.handler)

@@ -29,7 +29,6 @@ Flow {
         visible: line.row.hasChip
         width: Math.min(implicitWidth, line.available)
         text: line.row.hasChip ? line.row.chip.text : ""
-        tooltip: line.row.hasChip ? line.row.chip.tooltip : ""
         selected: line.row.hasChip && line.row.chip.selected
         color: line.color
         onClicked: line.chipClicked()

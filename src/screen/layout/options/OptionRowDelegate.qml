@@ -34,7 +34,6 @@ Loader {
         OptionChip {
             width: Math.min(implicitWidth, entry.available)
             text: entry.row.text
-            tooltip: entry.row.tooltip
             selected: entry.row.selected
             color: entry.tileModel.chipColor
             onClicked: entry.app.handlers.invoke(entry.row.handler, entry.row.tapValue)

@@ -11,6 +11,16 @@ PanelCard {
     width: parent ? parent.width : 0
     title: app.options.title
 
+    // A chip that adds a legend line to a stat panel above leaves the tiles where they are while
+    // the pointer is on them.
+    HoverHandler {
+        id: pointer
+    }
+    PlaceKeeper {
+        target: panel
+        active: pointer.hovered
+    }
+
     Repeater {
         model: panel.app.options.tiles
 

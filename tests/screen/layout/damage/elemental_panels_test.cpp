@@ -15,7 +15,9 @@
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "qstring_print.h"
 #include "screen/layout/damage/elemental_tables.h"
+#include "ui/damage/damage_panel_model.h"
 #include "ui/damage/damage_rows.h"
+#include "ui/results/element_colors.h"
 #include "ui/results/number_text.h"
 
 namespace lumvarro::layout::elemental {
@@ -768,6 +770,40 @@ TEST(ReactionsPanel, NahidasSecondConstellationLetsFiveReactionsCrit) {
     EXPECT_TRUE(entry(panel, "Superconduct").isBar);
     EXPECT_TRUE(entry(panel, "Swirl").isBar);
   }
+}
+
+// Every text of the reactions panel reads at 4.5:1 on every light background of ours: a block's
+// value is written in its bar's colour, darkened as far as it must be; the bar keeps its shade.
+TEST(ReactionsPanel, EveryTextReadsWhileTheBarsKeepTheirShades) {
+  const QList<QByteArray> names = damage::entryRoles();
+  const results::DamageCaptions captions = results::damageCaptions(translator());
+  const auto colourOf = [&](const results::RoleValues& roles, const char* role) {
+    return roles.at(names.indexOf(role)).value<QColor>();
+  };
+  S s = buildOf("nilou");
+  int values = 0;
+  for (bool crits : {false, true}) {
+    s.nahidaconstellation2On2 = crits;
+    const DamagePanel panel = panelOf(s, Panel::reactions);
+    for (const PanelEntry* e : entriesOf(panel)) {
+      const results::RoleValues roles = damage::toRoles(*e, captions);
+      std::vector<const char*> textRoles{"titleColor", "nonCritTextColor", "expectedTextColor",
+                                         "critTextColor"};
+      if (e->isBar) {
+        textRoles = {"valueColor"};
+        EXPECT_EQ(colourOf(roles, "barColor"), e->bar.colour);
+        ++values;
+      }
+      for (const char* role : textRoles) {
+        for (const QColor& background : results::lightBackgrounds())
+          EXPECT_GE(results::contrastRatio(colourOf(roles, role), background),
+                    results::kReadableContrast)
+              << (e->isBar ? e->bar.label : e->row.title).toStdString() << " " << role << " on "
+              << background.name().toStdString();
+      }
+    }
+  }
+  EXPECT_GE(values, 10);  // shattered and the four swirl lines among them
 }
 
 TEST(ReactionsPanel, BountifulCoresMultiplier) {

@@ -1,0 +1,161 @@
+// The share-link and notifications dialogs at the window sizes players have, in every language:
+// each holds its content inside its frame, and a message in the share-link dialog covers none of
+// its buttons and moves none.
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+
+#include "record_app_fixture.h"
+
+namespace lumvarro::testing {
+namespace {
+
+using Response = LoopbackHttpServer::Response;
+
+const QByteArray kNotices =
+    QByteArray(R"({"data":{"attributes":{)") +
+    R"("emergencyen":"Server maintenance on Tuesday from 02:00 to 06:00: )"
+    R"(uploads and shared builds are paused while it lasts.",)"
+    R"("historyen":"v2.6: the damage card saves at full size.\n)"
+    R"(v2.5: Nahida and Nilou.\nv2.4: the panel analysis.\n)"
+    R"(v2.3: shared builds.\nv2.2: profile import.",)"
+    R"("emergencycn":"周二02:00至06:00服务器维护，期间暂停上传和分享配置。",)"
+    R"("historycn":"v2.6：伤害卡片按原尺寸保存。\nv2.5：纳西妲与妮露。",)"
+    R"("emergencyjp":"火曜日02:00から06:00までサーバーメンテナンスのため、)"
+    R"(アップロードと共有を停止します。",)"
+    R"("historyjp":"v2.6：ダメージカードを原寸で保存。\nv2.5：ナヒーダとニィロウ。"}}})";
+
+QRectF sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool inside(const QRectF& inner, const QRectF& outer) {
+  return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+}
+
+class RecordDialogsLayout : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    fixture.server.route(QStringLiteral("/api/dbuilds/"),
+                         Response{200, R"({"data":{"id":"4711","attributes":{}}})", {}, false});
+    fixture.server.route(
+        QStringLiteral("/api/version"),
+        Response{200, R"({"data":{"id":1,"attributes":{"version":"2.6"}}})", {}, false});
+    fixture.server.route(QStringLiteral("/api/notificaiton"), Response{200, kNotices, {}, false});
+    fixture.start();
+    fixture.app->translator()->setLanguage(QString::fromLatin1(GetParam()));
+    window = fixture.app->loadMainWindow(engine);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(
+        RecordAppFixture::waitFor([&] { return !fixture.home().state().emergencytext.empty(); }));
+  }
+
+  void resize(QSize size) {
+    window->resize(size);
+    settle();
+  }
+  void settle() {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QTest::qWait(20);
+    }
+  }
+  QQuickItem* item(const char* name) const {
+    return findIn(window->contentItem(), QString::fromLatin1(name));
+  }
+  // The dialog's frame: its background.
+  QRectF frameOf(QObject* dialog) const {
+    return sceneRect(dialog->property("background").value<QQuickItem*>());
+  }
+  void screenshot(const QString& name) const {
+    const QString folder = qEnvironmentVariable("LUMVARRO_SCREENSHOTS");
+    if (!folder.isEmpty()) window->grabWindow().save(folder + QLatin1Char('/') + name + ".png");
+  }
+  QString suffix(QSize size) const {
+    return QStringLiteral("_%1_%2x%3")
+        .arg(QString::fromLatin1(GetParam()))
+        .arg(size.width())
+        .arg(size.height());
+  }
+
+  RecordAppFixture fixture;
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+};
+
+const QSize kSizes[] = {{800, 600}, {1280, 800}, {1920, 1080}};
+
+// The link wraps inside the dialog, the buttons stand inside it, and "Copied to your clipboard !"
+// shows below them without moving them.
+TEST_P(RecordDialogsLayout, TheShareLinkDialogHoldsItsLinkAndButtons) {
+  for (const QSize size : kSizes) {
+    SCOPED_TRACE(size.width());
+    resize(size);
+    fixture.channels().shareBuild();
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("shareLinkDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RecordAppFixture::waitFor([&] { return dialog->property("opened").toBool(); }));
+    settle();
+    const QRectF frame = frameOf(dialog);
+    EXPECT_GE(frame.width(), std::min(400, size.width() - 32));
+    QQuickItem* link = item("shareLinkText");
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->property("text").toString().endsWith(u"4711"));
+    EXPECT_LE(link->property("contentWidth").toReal(), link->width() + 0.5);
+    EXPECT_TRUE(inside(sceneRect(link), frame));
+    QQuickItem* open = item("openLinkButton");
+    QQuickItem* copy = item("copyLinkButton");
+    const QRectF openBefore = sceneRect(open);
+    const QRectF copyBefore = sceneRect(copy);
+    EXPECT_TRUE(inside(openBefore, frame));
+    EXPECT_TRUE(inside(copyBefore, frame));
+
+    QMetaObject::invokeMethod(dialog->property("channels").value<QObject*>(), "copyShareLink");
+    settle();
+    QQuickItem* bar = item("shareLinkMessageBar");
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_FALSE(sceneRect(bar).intersects(sceneRect(open)));
+    EXPECT_FALSE(sceneRect(bar).intersects(sceneRect(copy)));
+    EXPECT_TRUE(inside(sceneRect(bar), frame.adjusted(0, 0, 0, 1)));
+    EXPECT_EQ(sceneRect(open), openBefore);
+    EXPECT_EQ(sceneRect(copy), copyBefore);
+    screenshot(QStringLiteral("share_link") + suffix(size));
+    QMetaObject::invokeMethod(dialog, "close");
+    settle();
+  }
+}
+
+// The band holds the whole notice and the frame holds the history box.
+TEST_P(RecordDialogsLayout, TheNotificationsDialogHoldsItsContent) {
+  for (const QSize size : kSizes) {
+    SCOPED_TRACE(size.width());
+    resize(size);
+    fixture.app->record()->notices()->showSimpleDialogN();
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("notificationsDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RecordAppFixture::waitFor([&] { return dialog->property("opened").toBool(); }));
+    settle();
+    const QRectF frame = frameOf(dialog);
+    QQuickItem* band = item("emergencyBand");
+    QQuickItem* notice = item("emergencyText");
+    QQuickItem* history = item("historyBox");
+    ASSERT_NE(band, nullptr);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(inside(sceneRect(band), frame));
+    EXPECT_TRUE(inside(sceneRect(history), frame));
+    EXPECT_LE(notice->property("contentHeight").toReal(), notice->height() + 0.5);
+    EXPECT_TRUE(inside(sceneRect(notice), sceneRect(band)));
+    EXPECT_LE(frame.bottom(), size.height());
+    screenshot(QStringLiteral("notifications") + suffix(size));
+    QMetaObject::invokeMethod(dialog, "close");
+    settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, RecordDialogsLayout, ::testing::Values("en", "zh", "ja"));
+
+}  // namespace
+}  // namespace lumvarro::testing
