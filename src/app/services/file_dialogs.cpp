@@ -52,27 +52,27 @@ QStringList QmlFileDialogs::imageFilters() const {
 void QmlFileDialogs::chooseSavePath(const QString& folder, const QString& suggestedName,
                                     Done done) {
   beforeOpening(std::move(done));
-  emit saveRequested(QUrl::fromLocalFile(folder),
-                     QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
+  Q_EMIT saveRequested(QUrl::fromLocalFile(folder),
+                       QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
 }
 
 void QmlFileDialogs::chooseTextFile(const QString& folder, Done done) {
   beforeOpening(std::move(done));
-  emit openRequested(QUrl::fromLocalFile(folder));
+  Q_EMIT openRequested(QUrl::fromLocalFile(folder));
 }
 
 void QmlFileDialogs::chooseImageSavePath(const QString& folder, const QString& suggestedName,
                                          Done done) {
   beforeOpening(std::move(done));
-  emit imageSaveRequested(QUrl::fromLocalFile(folder),
-                          QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
+  Q_EMIT imageSaveRequested(QUrl::fromLocalFile(folder),
+                            QUrl::fromLocalFile(QDir(folder).filePath(suggestedName)));
 }
 
 void QmlFileDialogs::beforeOpening(Done done) {
   finish(std::nullopt);  // a dialog still open is answered as cancelled
   pending_ = std::move(done);
   // Qt's dialog reads its own words once; after a language switch it reads them again.
-  if (!wordsLanguage_.isEmpty() && wordsLanguage_ != tr_.language()) emit wordsOutdated();
+  if (!wordsLanguage_.isEmpty() && wordsLanguage_ != tr_.language()) Q_EMIT wordsOutdated();
   wordsLanguage_ = tr_.language();
 }
 
@@ -85,7 +85,7 @@ void QmlFileDialogs::cancelled() {
 }
 
 void QmlFileDialogs::closeOpenDialog() {
-  emit closeRequested();
+  Q_EMIT closeRequested();
   finish(std::nullopt);  // in case no dialog answered
 }
 

@@ -75,7 +75,7 @@ class QmlFileDialogs : public QObject, public FileDialogs {
   // cancelled()), and answers its request as cancelled.
   void closeOpenDialog();
 
- signals:
+ Q_SIGNALS:
   void closeRequested();
   // A dialog opens in another language than the last one: the QML engine must translate the
   // dialogs' own words again (QQmlEngine::retranslate).

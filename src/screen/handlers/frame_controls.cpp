@@ -115,7 +115,7 @@ void FrameController::provideAction(const QString& name, std::function<void()> a
 void FrameController::activate(const QString& action, const QString& argument) {
   if (action == u"selectCharacter") {
     handlers::selectCharacter(home_, argument.toStdString());
-    emit characterPicked();
+    Q_EMIT characterPicked();
   } else if (action == u"selectEnglish") {
     selectLanguage(QStringLiteral("en"));
   } else if (action == u"selectSimplifiedChinese") {

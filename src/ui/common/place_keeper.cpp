@@ -27,13 +27,13 @@ void PlaceKeeper::setTarget(QQuickItem* target) {
     lastY_ = target_->y();
     connect(target_, &QQuickItem::yChanged, this, &PlaceKeeper::targetMoved);
   }
-  emit targetChanged();
+  Q_EMIT targetChanged();
 }
 
 void PlaceKeeper::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  emit activeChanged();
+  Q_EMIT activeChanged();
 }
 
 void PlaceKeeper::targetMoved() {

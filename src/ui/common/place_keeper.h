@@ -25,7 +25,7 @@ class PlaceKeeper : public QObject {
   bool active() const { return active_; }
   void setActive(bool active);
 
- signals:
+ Q_SIGNALS:
   void targetChanged();
   void activeChanged();
 
