@@ -309,13 +309,13 @@ TEST_F(BasicPanelTest, TheSandsMainStatGoesToItsOwnBlock) {
   s.a3defpercentmain = 58.3;
   s.a3mainDEF = 466.4;
   s.a3ERpercentmain = 51.8;
-  EXPECT_EQ(entry(panel(s).hp, "a3%(46.6)")->second, "4660.0");
-  EXPECT_FALSE(entry(panel(s).def, "a3%(58.3)"));
+  EXPECT_EQ(entry(panel(s).hp, "sands%(46.6)")->second, "4660.0");
+  EXPECT_FALSE(entry(panel(s).def, "sands%(58.3)"));
   s.artifact3mainstatcat = 3;
-  EXPECT_EQ(entry(panel(s).def, "a3%(58.3)")->second, "466.4");
-  EXPECT_FALSE(entry(panel(s).hp, "a3%(46.6)"));
+  EXPECT_EQ(entry(panel(s).def, "sands%(58.3)")->second, "466.4");
+  EXPECT_FALSE(entry(panel(s).hp, "sands%(46.6)"));
   s.artifact3mainstatcat = 5;
-  EXPECT_EQ(entry(panel(s).energyRecharge, "a3%")->second, "51.8");
+  EXPECT_EQ(entry(panel(s).energyRecharge, "sands%")->second, "51.8");
 }
 
 TEST_F(BasicPanelTest, EnergyRechargePrintsItsRealBase) {

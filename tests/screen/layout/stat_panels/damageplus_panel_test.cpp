@@ -102,7 +102,7 @@ TEST_F(DamageplusTest, APyroGobletOnAPlainCharacter) {
   s.glv = 20;
   const StatBlock g = group(s, pyro);
   EXPECT_EQ(g.summary, "Pyro Damage:46.6%");
-  EXPECT_EQ(firsts(g), QStringList{"a4"});
+  EXPECT_EQ(firsts(g), QStringList{"goblet"});
   EXPECT_EQ(seconds(g), QStringList{"46.6"});
   EXPECT_EQ(g.rows.legend[0].colour, material::color(Swatch::purple));
   ASSERT_EQ(g.rows.bars.size(), 1u);
