@@ -12,18 +12,23 @@ namespace {
 
 using Response = LoopbackHttpServer::Response;
 
-const QByteArray kNotices =
-    QByteArray(R"({"data":{"attributes":{)") +
-    R"("emergencyen":"Server maintenance on Tuesday from 02:00 to 06:00: )"
-    R"(uploads and shared builds are paused while it lasts.",)"
-    R"("historyen":"v2.6: the damage card saves at full size.\n)"
-    R"(v2.5: Nahida and Nilou.\nv2.4: the panel analysis.\n)"
-    R"(v2.3: shared builds.\nv2.2: profile import.",)"
-    R"("emergencycn":"周二02:00至06:00服务器维护，期间暂停上传和分享配置。",)"
-    R"("historycn":"v2.6：伤害卡片按原尺寸保存。\nv2.5：纳西妲与妮露。",)"
-    R"("emergencyjp":"火曜日02:00から06:00までサーバーメンテナンスのため、)"
-    R"(アップロードと共有を停止します。",)"
-    R"("historyjp":"v2.6：ダメージカードを原寸で保存。\nv2.5：ナヒーダとニィロウ。"}}})";
+// Each language's notice and history, as the back end gives them.
+struct Notices {
+  const char* language;
+  const char* emergency;
+  const char* history;
+};
+const Notices kNotices[] = {
+    {"en",
+     "Server maintenance on Tuesday from 02:00 to 06:00: uploads and shared builds are paused "
+     "while it lasts.",
+     "v2.6: the damage card saves at full size.\nv2.5: Nahida and Nilou.\nv2.4: the panel "
+     "analysis.\nv2.3: shared builds.\nv2.2: profile import."},
+    {"zh", "周二02:00至06:00服务器维护，期间暂停上传和分享配置。",
+     "v2.6：伤害卡片按原尺寸保存。\nv2.5：纳西妲与妮露。"},
+    {"ja", "火曜日02:00から06:00までサーバーメンテナンスのため、アップロードと共有を停止します。",
+     "v2.6：ダメージカードを原寸で保存。\nv2.5：ナヒーダとニィロウ。"},
+};
 
 QRectF sceneRect(QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -38,18 +43,21 @@ class RecordDialogsLayout : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     fixture.server.route(QStringLiteral("/api/dbuilds/"),
                          Response{200, R"({"data":{"id":"4711","attributes":{}}})", {}, false});
-    fixture.server.route(
-        QStringLiteral("/api/version"),
-        Response{200, R"({"data":{"id":1,"attributes":{"version":"2.6"}}})", {}, false});
-    fixture.server.route(QStringLiteral("/api/notificaiton"), Response{200, kNotices, {}, false});
     fixture.start();
     fixture.app->translator()->setLanguage(QString::fromLatin1(GetParam()));
     window = fixture.app->loadMainWindow(engine);
     ASSERT_NE(window, nullptr);
+    window->resize(1280, 800);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ASSERT_TRUE(
-        RecordAppFixture::waitFor([&] { return !fixture.home().state().emergencytext.empty(); }));
+    for (const Notices& notices : kNotices) {
+      if (qstrcmp(notices.language, GetParam()) != 0) continue;
+      fixture.home().change([&] {
+        fixture.home().state().emergencytext = notices.emergency;
+        fixture.home().state().historytext = notices.history;
+      });
+    }
+    settle();
   }
 
   void resize(QSize size) {

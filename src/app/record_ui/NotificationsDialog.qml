@@ -15,11 +15,21 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 400, 500)
     modal: true
+    // A white frame of its own around header, content and footer, as the app's other dialogs have.
+    background: Rectangle {
+        color: "white"
+        radius: 4
+    }
     title: notices.title
     visible: notices.dialogOpen
     onClosed: notices.closeDialog()
 
+    // The content's height, told to the dialog: with the text selection beside it, the content is
+    // not the dialog's only child, whose size a dialog would take by itself.
+    contentHeight: noticesContent.implicitHeight
+
     Column {
+        id: noticesContent
         width: dialog.availableWidth
 
         Rectangle {

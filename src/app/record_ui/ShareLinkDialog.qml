@@ -17,6 +17,11 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 520, 520)
     modal: true
+    // A white frame of its own around header, content and footer, as the app's other dialogs have.
+    background: Rectangle {
+        color: "white"
+        radius: 4
+    }
     title: channels.shareTitle
     visible: channels.shareDialogOpen
     onOpened: messages.dialogOpened(objectName)
@@ -41,7 +46,12 @@ Dialog {
         }
     }
 
+    // The content's height, told to the dialog: with the text selection beside it, the content is
+    // not the dialog's only child, whose size a dialog would take by itself.
+    contentHeight: shareContent.implicitHeight
+
     Column {
+        id: shareContent
         width: dialog.availableWidth
         spacing: 10
 
@@ -55,7 +65,12 @@ Dialog {
         }
 
         Button {
+            id: openLinkButton
             objectName: "openLinkButton"
+            background: RaisedBackground {
+                control: openLinkButton
+                fill: dialog.primary
+            }
             icon.source: "qrc:/assets/images/icons/link.svg"
             icon.width: 24
             icon.height: 24
@@ -67,7 +82,12 @@ Dialog {
         }
 
         Button {
+            id: copyLinkButton
             objectName: "copyLinkButton"
+            background: RaisedBackground {
+                control: copyLinkButton
+                fill: dialog.primary
+            }
             icon.source: "qrc:/assets/images/icons/content_copy.svg"
             icon.width: 24
             icon.height: 24
