@@ -204,9 +204,11 @@ TEST_F(DamageplusTest, TroupesDawnlightFollowsTheWeaponType) {
     s.character = character;
     sets(s, "troupe", "troupe");
     const bool counts = s.character == "ganyu" || s.character == "yae";
-    const auto row = entry(group(s, charged), "Troupe's Dawnlight 4 set");
+    const auto row = entry(group(s, charged), tr_.translate("Troupe's Dawnlight 4 set"));
     ASSERT_EQ(row.has_value(), counts) << character;
-    if (row) EXPECT_EQ(row->second, "35");
+    if (row) {
+      EXPECT_EQ(row->second, "35");
+    }
     EXPECT_EQ(s.chargedDMGbonus, counts ? 35.0 : 0.0) << character;
   }
 }

@@ -141,8 +141,11 @@ TEST_F(ReactionPanelTest, ViridescentFourPieceRaisesSwirlOnly) {
   const StatCard c = card(s);
   EXPECT_EQ(entry(c.blocks[swirl], "VV4")->second, "60");
   EXPECT_TRUE(c.blocks[swirl].summaryShown);
-  for (int g = vaporize; g < end; ++g)
-    if (g != swirl) EXPECT_FALSE(entry(c.blocks[g], "VV4")) << g;
+  for (int g = vaporize; g < end; ++g) {
+    if (g != swirl) {
+      EXPECT_FALSE(entry(c.blocks[g], "VV4")) << g;
+    }
+  }
 }
 
 TEST_F(ReactionPanelTest, ElegyForTheEndsOwnMasteryBesideItsTeamBuff) {
