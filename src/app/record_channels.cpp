@@ -150,6 +150,9 @@ void RecordChannels::keepAside(const QString& unreadable) {
     // Nowhere to keep it: the auto-save must not overwrite the only copy.
     qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
     autoSaveBlocked_ = true;
+    home_.messages()->show(text(record_texts::savedBuildNotKeptAside),
+                           material::color(material::Swatch::red), MessageHost::kOneDayMs);
+    return;
   }
   qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
                               << "in" << services_.preferences.filePath();
