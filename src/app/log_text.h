@@ -1,7 +1,7 @@
 #pragma once
-// Outside text (links, answers, records) as the console shows it: control characters escaped, so
-// a line break or an escape sequence in the text cannot forge or garble log lines, and cut to a
-// length, so a huge text is not logged whole.
+// Outside text (links, answers, records) as the console shows it: control, format and separator
+// characters escaped, so a line break, an escape sequence or a right-to-left override in the text
+// cannot forge or garble log lines, and cut to a length, so a huge text is not logged whole.
 
 #include <QByteArray>
 #include <QString>

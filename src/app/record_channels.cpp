@@ -19,6 +19,7 @@
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
 #include "app/record_texts.h"
+#include "app/services/background_work.h"
 #include "app/services/clipboard.h"
 #include "app/services/file_dialogs.h"
 #include "app/services/file_writer.h"
@@ -102,8 +103,11 @@ QString RecordChannels::text(std::string_view english) const {
 std::optional<QString> RecordChannels::setbuild(const QString& text) {
   const auto read = record::readRecord(text.toStdString());
   if (const auto* error = std::get_if<record::RecordError>(&read)) return fromStd(error->message);
-  const auto& parsed = std::get<record::ParsedRecord>(read);
+  apply(std::get<record::ParsedRecord>(read));
+  return std::nullopt;
+}
 
+void RecordChannels::apply(const record::ParsedRecord& parsed) {
   home_.change([&] {
     record::applyRecord(parsed, home_.state());
     for (const FieldText& field : kFieldTexts)
@@ -112,7 +116,6 @@ std::optional<QString> RecordChannels::setbuild(const QString& text) {
   });
   if (const CharacterRow* row = findCharacter(home_.state().character))
     home_.theme().setThemeId(row->color);
-  return std::nullopt;
 }
 
 QString RecordChannels::exportText() const {
@@ -147,6 +150,9 @@ void RecordChannels::keepAside(const QString& unreadable) {
     // Nowhere to keep it: the auto-save must not overwrite the only copy.
     qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
     autoSaveBlocked_ = true;
+    home_.messages()->show(text(record_texts::savedBuildNotKeptAside),
+                           material::color(material::Swatch::red), MessageHost::kOneDayMs);
+    return;
   }
   qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
                               << "in" << services_.preferences.filePath();
@@ -204,14 +210,23 @@ void RecordChannels::saveBuild() {
   home_.messages()->show(text(record_texts::saved), home_.theme().primary(), kSavedMessageMs);
 }
 
-bool RecordChannels::applyOrReport(const QString& recordText) {
-  if (const auto error = setbuild(recordText)) {
-    qCWarning(lcRecord).noquote() << "build not applied:" << *error;
-    home_.change(
-        [&] { showProblem(*home_.messages(), home_.translator(), Problem::notABuild, *error); });
-    return false;
-  }
-  return true;
+void RecordChannels::applyOrReport(const QString& recordText, std::function<void()> applied) {
+  // A record up to its size cap is read off the window's thread.
+  runInBackground(
+      this, [text = recordText.toStdString()] { return record::readRecord(text); },
+      [this, applied = std::move(applied)](
+          const std::variant<record::ParsedRecord, record::RecordError>& read) {
+        if (const auto* failure = std::get_if<record::RecordError>(&read)) {
+          const QString error = fromStd(failure->message);
+          qCWarning(lcRecord).noquote() << "build not applied:" << error;
+          home_.change([&] {
+            showProblem(*home_.messages(), home_.translator(), Problem::notABuild, error);
+          });
+          return;
+        }
+        apply(std::get<record::ParsedRecord>(read));
+        if (applied) applied();
+      });
 }
 
 void RecordChannels::pasteBuild() {
@@ -252,8 +267,9 @@ void RecordChannels::importBuildFile() {
       return;
     }
     qCDebug(lcRecord).noquote() << "imported:" << loggable(decoded);
-    if (applyOrReport(decoded))
-      home_.messages()->showSuccess(text(record_texts::importedFrom) + *path);
+    applyOrReport(decoded, [this, path = *path] {
+      home_.messages()->showSuccess(text(record_texts::importedFrom) + path);
+    });
   });
 }
 

@@ -10,6 +10,10 @@
 
 #include "app/services/app_settings.h"
 
+namespace record {
+struct ParsedRecord;
+}
+
 namespace lumvarro {
 
 class Clipboard;
@@ -93,8 +97,12 @@ class RecordChannels : public QObject {
   void shareDialogChanged();
 
  private:
-  // Applies a record text; false when it was refused (the error is shown).
-  bool applyOrReport(const QString& text);
+  // Reads a record text off the window's thread, then applies it and calls `applied`, or shows
+  // why it was refused.
+  void applyOrReport(const QString& text, std::function<void()> applied = {});
+  // Applies a record that was read, in one change step with the character's theme and the
+  // typed-in fields.
+  void apply(const record::ParsedRecord& parsed);
   void keepAside(const QString& unreadable);
   // After a saved build was refused: the default build with the default character.
   void startWithDefaultBuild();

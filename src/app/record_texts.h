@@ -44,16 +44,37 @@ inline constexpr std::string_view targetNotAFile =
 inline constexpr std::string_view savedBuildKeptAside =
     "The build saved last time could not be read. It is kept unchanged in the preferences file "
     "under \"unreadablestates\", and the app started with the default build.";
+inline constexpr std::string_view savedBuildNotKeptAside =
+    "The build saved last time could not be read, and the preferences file cannot be written, so "
+    "it could not be kept aside. Auto-save is off so that it is not replaced; the app started "
+    "with the default build.";
 inline constexpr std::string_view autoSaveWorksAgain = "Your build is saved automatically again.";
 
-inline constexpr std::array all{saveFile,       saved,          failedToPost,
-                                copied,         shareLinkTitle, openLink,
-                                copyLink,       buildPath,      importData,
-                                exportData,     shareBuild,     importFromUid,
-                                pasteBuild,     saveBuild,      statScale,
-                                dmgScale,       star,           notifications,
-                                exportedTo,     importedFrom,   targetWithoutName,
-                                targetIsFolder, targetNotAFile, savedBuildKeptAside};
+inline constexpr std::array all{saveFile,
+                                saved,
+                                failedToPost,
+                                copied,
+                                shareLinkTitle,
+                                openLink,
+                                copyLink,
+                                buildPath,
+                                importData,
+                                exportData,
+                                shareBuild,
+                                importFromUid,
+                                pasteBuild,
+                                saveBuild,
+                                statScale,
+                                dmgScale,
+                                star,
+                                notifications,
+                                exportedTo,
+                                importedFrom,
+                                targetWithoutName,
+                                targetIsFolder,
+                                targetNotAFile,
+                                savedBuildKeptAside,
+                                savedBuildNotKeptAside};
 // The auto-save's own word and the file dialogs' words.
 inline constexpr std::array savingAndFileTexts{autoSaveWorksAgain, textFilesFilter, pngImagesFilter,
                                                fileNameWord, filterWord};

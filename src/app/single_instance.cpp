@@ -1,11 +1,13 @@
 #include "app/single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtDebug>
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -22,6 +24,10 @@ const QByteArray kTaken = QByteArrayLiteral("taken\n");
 constexpr int kConnectMs = 1000;
 constexpr int kLockWaitMs = 5000;
 
+int remainingMs(const QDeadlineTimer& deadline) {
+  return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
+}
+
 // Who runs the app, whatever its environment says: the user id where there is one.
 QString userName() {
 #ifdef Q_OS_UNIX
@@ -34,7 +40,11 @@ QString userName() {
 }  // namespace
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
-    : QObject(parent), socketPath_(socketPath.isEmpty() ? defaultSocketPath() : socketPath) {
+    : QObject(parent),
+      socketPath_(socketPath.isEmpty() ? defaultSocketPath() : socketPath),
+      running_(runningLockPath()) {
+  // Only a lock whose process is gone is taken over, however long the app has run.
+  running_.setStaleLockTime(0);
   server_.setMaxPendingConnections(8);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_.nextPendingConnection()) take(socket);
@@ -49,28 +59,51 @@ QString SingleInstance::socketPathIn(const QString& runtimeFolder) {
   return QDir(runtimeFolder).filePath(QStringLiteral("lumvarro-%1.socket").arg(userName()));
 }
 
+QString SingleInstance::runningLockPath() const {
+  return socketPath_ + QStringLiteral(".running");
+}
+
 SingleInstance::Start SingleInstance::claim(const QString& link) {
   // Two starts at the same moment: the lock lets one of them listen and the other hand over.
   QLockFile lock(socketPath_ + QStringLiteral(".lock"));
   if (!lock.tryLock(kLockWaitMs))
     qCWarning(lcLinks).noquote() << "the start lock could not be taken:" << socketPath_;
+  // The running app holds the running lock, which names its process, for as long as it runs: a
+  // lock left by a run that crashed is taken over, a live one never is.
+  if (running_.tryLock(0)) return listen() ? Start::first : Start::failed;
+  if (running_.error() != QLockFile::LockFailedError) {
+    // No lock can be made here: whoever answers on the socket runs; else this start runs alone,
+    // removing nothing.
+    qCWarning(lcLinks).noquote() << "the running lock could not be made:" << runningLockPath();
+    return handOver(link) ? Start::handedOver : Start::failed;
+  }
   if (handOver(link)) return Start::handedOver;
-  return listen() ? Start::first : Start::failed;
+  qCCritical(lcLinks).noquote()
+      << "Lumvarro is already running but did not answer in time; this start ends, so that two "
+         "runs never write the same saved build. Close the running Lumvarro, or wait until it "
+         "answers, and start again.";
+  return Start::notAnswering;
 }
 
 bool SingleInstance::handOver(const QString& link) const {
+  // The whole hand-over has one deadline, and the answer read is at most the expected one: a
+  // running app that is stopped, drips or floods holds this start back no longer than that.
+  const QDeadlineTimer deadline(kHandOverDeadlineMs);
   QLocalSocket socket;
+  socket.setReadBufferSize(kTaken.size());
   socket.connectToServer(socketPath_);
-  if (!socket.waitForConnected(kConnectMs)) return false;  // nobody runs: no socket or a stale one
+  if (!socket.waitForConnected(std::min(kConnectMs, remainingMs(deadline))))
+    return false;  // nobody listens
   // A link too long to follow is not handed over; the running app only shows itself.
   const QByteArray bytes = link.toUtf8();
   socket.write((bytes.size() < kMaxMessageBytes ? bytes : QByteArray()) + kEnd);
-  if (!socket.waitForBytesWritten(kHandOverDeadlineMs)) return false;
+  if (!socket.waitForBytesWritten(remainingMs(deadline))) return false;
   QByteArray answer;
-  while (!answer.endsWith(kEnd) && socket.waitForReadyRead(kHandOverDeadlineMs))
-    answer += socket.read(kTaken.size());
+  while (answer.size() < kTaken.size() && !answer.endsWith(kEnd) && !deadline.hasExpired() &&
+         socket.waitForReadyRead(remainingMs(deadline)))
+    answer += socket.read(kTaken.size() - answer.size());
   if (answer != kTaken) {
-    qCWarning(lcLinks).noquote() << "the running Lumvarro did not take the link; starting anyway";
+    qCWarning(lcLinks).noquote() << "the running Lumvarro did not take the link";
     return false;
   }
   qCDebug(lcLinks).noquote() << "Lumvarro is already running: the link was handed to it";
@@ -78,7 +111,7 @@ bool SingleInstance::handOver(const QString& link) const {
 }
 
 bool SingleInstance::listen() {
-  // Only reached when nobody answered: what is left at the path is a crashed run's socket.
+  // Only reached with the running lock held: what is left at the path is a crashed run's socket.
   QLocalServer::removeServer(socketPath_);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   if (server_.listen(socketPath_)) return true;

@@ -1,9 +1,11 @@
 #pragma once
-// One running app per user. A later start hands its link (or "" for "show yourself") to the
-// running app through a local socket in the user's runtime folder and ends; the running app
-// raises its window and follows the link.
+// One running app per user. The running app holds a lock file that names its process; a later
+// start hands its link (or "" for "show yourself") to it through a local socket in the user's
+// runtime folder and ends; the running app raises its window and follows the link. A later start
+// that the running app does not answer ends too: two runs never write the same saved build.
 
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -15,7 +17,7 @@ class SingleInstance : public QObject {
   // A link longer than this is no link the app follows; what a later start sends is cut here.
   static constexpr qsizetype kMaxMessageBytes = 4096;
   // How long the running app waits for a later start's whole message, and how long a later start
-  // waits for the running app to take it.
+  // waits for the running app to take it, from connecting to the last byte of the answer.
   static constexpr int kReadDeadlineMs = 3000;
   static constexpr int kHandOverDeadlineMs = 10000;
 
@@ -27,13 +29,17 @@ class SingleInstance : public QObject {
   // The same socket in the given runtime folder.
   static QString socketPathIn(const QString& runtimeFolder);
 
-  enum class Start { first, handedOver, failed };
+  enum class Start { first, handedOver, notAnswering, failed };
   // Either hands `link` to a running app (handedOver: this process ends now), or becomes the
-  // running app and listens (first). A socket left by a crashed run, which nobody answers, is
-  // removed. `failed`: the runtime folder cannot hold the socket; the app runs alone.
+  // running app and listens (first). A socket left by a crashed run, whose process is gone, is
+  // removed; a live run's never is. `notAnswering`: an app runs but did not take the link in
+  // time (stopped, or busy); the console says so and this process ends. `failed`: the runtime
+  // folder cannot hold the socket or the lock; the app runs alone.
   Start claim(const QString& link);
 
   QString socketPath() const { return socketPath_; }
+  // The running app's lock file, beside the socket.
+  QString runningLockPath() const;
 
  Q_SIGNALS:
   // A later start's link; "" when it only asked the app to show itself.
@@ -45,6 +51,7 @@ class SingleInstance : public QObject {
   void take(class QLocalSocket* socket);
 
   QString socketPath_;
+  QLockFile running_;  // held from a `first` claim for as long as this object lives
   QLocalServer server_;
 };
 

@@ -1,5 +1,7 @@
 #include "import/profile_answer.h"
 
+#include <algorithm>
+
 #include "app/record/outside_json.h"
 
 namespace lumvarro::profile {
@@ -72,7 +74,8 @@ ProfileReading readProfileAnswer(std::string_view body) {
     if (!list->is_array())
       return {std::nullopt, "the profile service's \"avatarInfoList\" is not a list"};
     answer.hasAvatarInfoList = true;
-    for (const json& entry : *list) answer.avatarInfoList.push_back(readAvatar(entry));
+    const std::size_t shown = std::min(list->size(), kSlotCount);
+    for (std::size_t i = 0; i < shown; ++i) answer.avatarInfoList.push_back(readAvatar((*list)[i]));
   }
   return {std::move(answer), {}};
 }

@@ -33,9 +33,13 @@ struct AvatarReading {
   std::string fault;
 };
 
+// The characters a profile shows: the first entries of "avatarInfoList", one per slot.
+inline constexpr std::size_t kSlotCount = 8;
+
 struct ProfileAnswer {
   bool hasAvatarInfoList = false;
-  // In the profile's order; nullopt where an entry has no usable "avatarId" or "equipList".
+  // In the profile's order, the first kSlotCount entries (those after are never shown, so never
+  // read); nullopt where an entry has no usable "avatarId" or "equipList".
   std::vector<std::optional<AvatarReading>> avatarInfoList;
 };
 

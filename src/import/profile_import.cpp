@@ -13,6 +13,7 @@
 #include "app/messages/player_problems.h"
 #include "app/my_home_page_state.h"
 #include "app/record_texts.h"
+#include "app/services/background_work.h"
 #include "app/services/preferences.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
@@ -113,20 +114,30 @@ void ProfileImport::importProfile(CountdownTimerButtonState* button) {
 }
 
 void ProfileImport::answered(const HttpAnswer& answer) {
-  home_.messages()->dismiss();
   if (!answer.answered) {
+    home_.messages()->dismiss();
     showProblem(*home_.messages(), home_.translator(), problemOf(answer.kind), answer.failure);
     return;
   }
   if (answer.status != 200) {
+    home_.messages()->dismiss();
     showFailure(translated(home_.translator(), import_texts::failedToGet) +
                 QString::number(answer.status));
     return;
   }
-  // Read in place: nesting past the reader's depth is refused at once, so even an answer at the
-  // size cap is read quickly.
-  profile::ProfileReading reading = profile::readProfileAnswer(
-      std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
+  // An answer up to the size cap is read off the window's thread; the loading message stays
+  // until it is read.
+  runInBackground(
+      this,
+      [body = answer.body] {
+        return profile::readProfileAnswer(
+            std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+      },
+      [this](profile::ProfileReading reading) { read(std::move(reading)); });
+}
+
+void ProfileImport::read(profile::ProfileReading reading) {
+  home_.messages()->dismiss();
   if (!reading.answer) {
     showProblem(*home_.messages(), home_.translator(), Problem::answerNotReadable,
                 QString::fromStdString(reading.error));

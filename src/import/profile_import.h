@@ -95,6 +95,8 @@ class ProfileImport : public QObject, public StateViewModel {
 
  private:
   void answered(const HttpAnswer& answer);
+  // The answer as read: its slots shown, or why it could not be read.
+  void read(profile::ProfileReading reading);
   void showFailure(const QString& text);
   void setUidText(const QString& text);
   void rebuildIcons();

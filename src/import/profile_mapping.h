@@ -16,7 +16,6 @@ struct ProfileSlot {
   AvatarReading entry;
 };
 
-inline constexpr std::size_t kSlotCount = 8;
 using ProfileSlots = std::array<std::optional<ProfileSlot>, kSlotCount>;
 
 // fillProfileSlots: entry i of "avatarInfoList" fills slot i when it is fully equipped (six

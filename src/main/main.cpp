@@ -23,10 +23,18 @@ int main(int argc, char* argv[]) {
   lumvarro::QuitOnSignals quitOnSignals;
   startup.mark("application");
   const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments());
-  // One running app per user: a later start hands its link over and ends.
+  // One running app per user: a later start hands its link over and ends; one that the running
+  // app does not answer ends too, having said so on the console.
   lumvarro::SingleInstance instance;
-  if (instance.claim(link.value_or(QString())) == lumvarro::SingleInstance::Start::handedOver)
-    return 0;
+  switch (instance.claim(link.value_or(QString()))) {
+    case lumvarro::SingleInstance::Start::handedOver:
+      return 0;
+    case lumvarro::SingleInstance::Start::notAnswering:
+      return 1;
+    case lumvarro::SingleInstance::Start::first:
+    case lumvarro::SingleInstance::Start::failed:
+      break;
+  }
 
   lumvarro::AppContext context;
   startup.mark("context");

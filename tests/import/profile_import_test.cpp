@@ -369,6 +369,15 @@ TEST(ProfileImport, EntryThatFailsTheCheckLeavesTheBuildAsItWasAndSaysSo) {
   }
 }
 
+// Only the entries a profile shows are read: a list of thousands costs no more than eight.
+TEST(ProfileAnswer, ReadsNoMoreEntriesThanTheSlotsShow) {
+  const nlohmann::json avatar = {{"avatarId", 10000046}, {"equipList", nlohmann::json::array()}};
+  const profile::ProfileReading reading = profile::readProfileAnswer(
+      answerOf(nlohmann::json(std::vector<nlohmann::json>(5000, avatar))).toStdString());
+  ASSERT_TRUE(reading.answer) << reading.error;
+  EXPECT_EQ(reading.answer->avatarInfoList.size(), profile::kSlotCount);
+}
+
 TEST(ProfileImport, EmptyUidIsSentAsAnEmptySegmentAndNotStored) {
   ImportFixture t;
   t.server.route(QStringLiteral("/api/uid//"), json200(R"({})"));

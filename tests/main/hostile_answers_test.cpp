@@ -1,5 +1,6 @@
 // Answers and records nested as deep as their size caps allow are refused by every reader of
-// outside JSON, on a thread with a 1 MiB stack (the usual default outside Linux).
+// outside JSON, on a thread with a 1 MiB stack (the usual default outside Linux); answers and
+// records of many small objects are read in time linear in their length.
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -13,6 +14,7 @@
 #include "import/profile_request.h"
 #include "pages/shared_builds/content_list.h"
 #include "pages/shared_builds/content_services.h"
+#include "parse_cost.h"
 
 namespace lumvarro::testing {
 namespace {
@@ -48,6 +50,7 @@ struct Reader {
   const char* name;
   std::size_t cap;
   std::function<bool(const std::string&)> refuses;  // true when the text was refused
+  const char* listKey = "data";                     // where the reader looks for a list
 };
 
 const std::size_t kSmall = static_cast<std::size_t>(HttpClient::kSmallAnswerBytes);
@@ -63,7 +66,8 @@ const Reader kReaders[] = {
     {"notices", kSmall, [](const std::string& text) { return !backend::noticesIn(text); }},
     {"upload answer", kSmall, [](const std::string& text) { return !backend::uploadedIdIn(text); }},
     {"profile answer", kProfile,
-     [](const std::string& text) { return !profile::readProfileAnswer(text).answer; }},
+     [](const std::string& text) { return !profile::readProfileAnswer(text).answer; },
+     "avatarInfoList"},
     {"shared builds", kList,
      [](const std::string& text) {
        const auto list = content::decodeBuildList(200, text);
@@ -107,6 +111,22 @@ TEST(NestedAnswers, NestingWithinTheLimitIsRead) {
   const auto list = content::decodeBuildList(200, body);
   ASSERT_TRUE(list.items) << list.error;
   EXPECT_EQ(list.items->size(), 1u);
+}
+
+// A list of empty objects where the reader looks for one, 200,000 of them and as many as the
+// reader's cap holds: each reader reads it within a few plain parses of the same text, so its
+// time grows no faster than the text.
+TEST(ManyObjects, EveryReaderReadsThemInTimeLinearInTheirNumber) {
+  for (const Reader& reader : kReaders) {
+    const std::string head =
+        std::string(R"({"meta":{"pagination":{"pageCount":1}},")") + reader.listKey + R"(":[)";
+    for (const std::size_t objects :
+         {std::size_t{200000}, parse_cost::objectsWithin(reader.cap, head)}) {
+      SCOPED_TRACE(std::string(reader.name) + ", " + std::to_string(objects) + " objects");
+      const std::string text = parse_cost::emptyObjects(head, objects);
+      EXPECT_LE(parse_cost::overPlainParse(text, reader.refuses), parse_cost::kMostPlainParses);
+    }
+  }
 }
 
 }  // namespace

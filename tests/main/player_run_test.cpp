@@ -247,7 +247,7 @@ TEST(PlayerRun, EveryActionButtonAndDialogOpensAndClosesWithoutWarnings) {
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(record::recordText(BuildState{})).replace("\"ganyu\"", "\"hutao\""));
   run.press(QStringLiteral("pasteBuild"));
-  EXPECT_EQ(run->home()->state().character, "hutao");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run->home()->state().character == "hutao"; }));
 
   run.press(QStringLiteral("saveBuild"));
   EXPECT_EQ(run->preferences().stringList(RecordChannels::kItemsKey)->size(), 1);
@@ -300,7 +300,8 @@ TEST(PlayerRun, TextFromOutsideIsShownAsPlainText) {
   QGuiApplication::clipboard()->setText(QStringLiteral(R"({"character":"<img src=\")") +
                                         QString::fromUtf8(pixel) + "\">\"}");
   run.press(QStringLiteral("pasteBuild"));
-  EXPECT_TRUE(run->home()->messages()->text().startsWith("Error: "));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return run->home()->messages()->text().startsWith("Error: "); }));
   QMetaObject::invokeMethod(run.named(QStringLiteral("drawer")), "open");
   run->record()->notices()->showSimpleDialogN();
   settle(50);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,7 +103,10 @@ struct RecordAppFixture {
   static bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
     return testing::waitFor(done, timeoutMs);
   }
+  // Lets the records and answers being read off the window's thread end, and their results come
+  // back.
   static void settle() {
+    QThreadPool::globalInstance()->waitForDone(10000);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
 

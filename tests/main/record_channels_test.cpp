@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -439,6 +441,44 @@ TEST(RecordChannels, FailedExportWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(f.home().messages()->text(), "Error: The file could not be written.");
   ASSERT_TRUE(good.open(QIODevice::ReadOnly));
   EXPECT_EQ(good.readAll(), "good old build");
+}
+
+// A saved build the preferences file holds in another form than a quoted text is no build the
+// app reads; it is kept aside as text like any other, never taken for "no saved build".
+TEST(RecordChannels, ASavedBuildStoredInAnotherFormIsKeptAside) {
+  const struct {
+    const char* what;
+    std::function<void(const QString& path)> store;
+    QString kept;
+  } cases[] = {
+      {"an unquoted text with commas",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("[General]\nsavedstate={\"character\":\"ganyu\",\"level\":90}\n");
+       },
+       // As the preferences read it: the file's double quotes delimit its parts.
+       QStringLiteral("{character:ganyu,level:90}")},
+      {"a typed value (@Variant)",
+       [](const QString& path) {
+         QSettings(path, QSettings::IniFormat)
+             .setValue(RecordChannels::kSavedStateKey, QLineF(0, 0, 1, 1));
+       },
+       QStringLiteral("@Variant(QLineF)")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordAppFixture f;
+    c.store(f.preferences.path());
+    AppContext& app = f.start();
+    EXPECT_EQ(f.home().messages()->text(),
+              "The build saved last time could not be read. It is kept unchanged in the "
+              "preferences file under \"unreadablestates\", and the app started with the default "
+              "build.");
+    ASSERT_TRUE(f.channels().autoSave());
+    EXPECT_EQ(app.preferences().stringList(RecordChannels::kUnreadableStatesKey),
+              QStringList{c.kept});
+  }
 }
 
 TEST(RecordChannels, ImportReadsOnlyRegularFilesOfARecordsSize) {

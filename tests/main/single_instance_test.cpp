@@ -7,10 +7,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstring>
 
 #include "built_app.h"
@@ -109,6 +112,56 @@ TEST(SingleInstance, TwoRunsOfTheBuiltAppLeaveOneRunning) {
 
   first->terminate();
   ASSERT_TRUE(waitFor([&] { return finished(*first); }, 10000));
+}
+
+// A run that was killed leaves its socket and its running lock, which names a process that is
+// gone: the next start takes both over.
+TEST(SingleInstance, AKilledRunsSocketAndLockDoNotBlockTheStart) {
+  RuntimeFolder runtime;
+  const auto killed = runtime.startApp({});
+  ASSERT_TRUE(
+      waitFor([&] { return QFileInfo::exists(runtime.socketPath()) || finished(*killed); }, 30000));
+  ASSERT_FALSE(finished(*killed)) << killed->readAll().toStdString();
+  killed->kill();
+  ASSERT_TRUE(waitFor([&] { return finished(*killed); }, 10000));
+  SingleInstance instance(runtime.socketPath());
+  ASSERT_TRUE(QFileInfo::exists(instance.runningLockPath()));
+  EXPECT_EQ(instance.claim(QString()), SingleInstance::Start::first);
+}
+
+// A running app that does not take a later start's link in good time (stopped or busy, or answering
+// with something else, byte by byte or in a flood): the later start ends within its deadline and
+// says so, and the running app's socket and lock stay where they are.
+TEST(SingleInstance, ALaterStartThatIsNotAnsweredEndsAndRemovesNothing) {
+  enum class Answer { none, drip, flood };
+  for (const Answer answer : {Answer::none, Answer::drip, Answer::flood}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    RuntimeFolder runtime;
+    QLockFile running(SingleInstance(runtime.socketPath()).runningLockPath());
+    ASSERT_TRUE(running.tryLock(0));
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(runtime.socketPath()));
+    QObject::connect(&server, &QLocalServer::newConnection, [&server, answer] {
+      QLocalSocket* socket = server.nextPendingConnection();
+      if (answer == Answer::flood) socket->write(QByteArray(16 * 1024 * 1024, 't'));
+      if (answer != Answer::drip) return;
+      auto* drip = new QTimer(socket);
+      QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+      drip->start(300);
+    });
+
+    const auto later = runtime.startApp({kLink});
+    ASSERT_TRUE(
+        waitFor([&] { return finished(*later); }, SingleInstance::kHandOverDeadlineMs + 20000))
+        << "the later start keeps waiting";
+    const QByteArray output = later->readAll();
+    EXPECT_EQ(later->exitCode(), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains("Lumvarro is already running but did not answer in time"))
+        << output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(runtime.socketPath()));
+    EXPECT_TRUE(server.isListening());
+    EXPECT_TRUE(running.isLocked());
+  }
 }
 
 TEST(SingleInstance, ALinkBeyondTheCapOnlyRaisesTheApp) {

@@ -93,16 +93,36 @@ TEST(BuildList, LeavesOutASpoiledItemAndKeepsTheRest) {
   }
 }
 
-// Page counts below 0 or beyond any real list are held at 0 and at the largest count, never
-// wrapped round.
+// A list longer than the page asked for is cut at a page: the entries beyond are not looked at,
+// however many the answer holds, and a spoiled one among the first counts against the page.
+TEST(BuildList, ReadsAtMostAPageOfItems) {
+  json builds = json::array();
+  for (int id = 1; id <= 30; ++id)
+    builds.push_back(id == 2 ? json("text") : buildItem(id, "ganyu"));
+  const auto list = decodeBuildList(200, envelope(builds));
+  ASSERT_TRUE(list.items) << list.error;
+  EXPECT_EQ(list.items->size(), kPageSize - 1);
+  EXPECT_EQ(list.items->back().id, std::to_string(kPageSize));
+  EXPECT_EQ(list.skipped, 1u);
+  EXPECT_EQ(list.beyondPage, 30 - kPageSize);
+
+  const json video = {{"attributes", {{"title", "T"}}}};
+  const auto videos = decodeVideoList(200, envelope(json(std::vector<json>(100000, video))));
+  ASSERT_TRUE(videos.items) << videos.error;
+  EXPECT_EQ(videos.items->size(), kPageSize);
+  EXPECT_EQ(videos.beyondPage, 100000 - kPageSize);
+}
+
+// Page counts below 1 or beyond any real list are held at 1 (the page answered exists) and at the
+// largest count, never wrapped round.
 TEST(BuildList, OddPageCountsAreHeldInRange) {
   const struct {
     const char* count;
     int shown;
   } cases[] = {{"7", 7},
-               {"0", 0},
-               {"-1", 0},
-               {"-9223372036854775808", 0},
+               {"0", 1},
+               {"-1", 1},
+               {"-9223372036854775808", 1},
                {"3000000000", kMaxPageCount},
                {"5000000000000000000", kMaxPageCount},
                {"18446744073709551615", kMaxPageCount}};

@@ -229,9 +229,10 @@ TEST_F(ContentPagesTest, PagerStates) {
     bool back;
     bool forward;
   };
+  // A count below 1 shows the one page there is: "1/1", never "1/0".
   for (const Case& c : {Case{1, 1, "1/1", false, false}, Case{3, 1, "3/1", true, false},
-                        Case{1, 0, "1/0", false, false}, Case{7, 7, "7/7", true, false},
-                        Case{1, 7, "1/7", false, true}}) {
+                        Case{1, 0, "1/1", false, false}, Case{1, -1, "1/1", false, false},
+                        Case{7, 7, "7/7", true, false}, Case{1, 7, "1/7", false, true}}) {
     ListPager pager([](int, ListPager::Done) {});
     pager.setPageCount(std::max(c.count, c.page));
     for (int i = 1; i < c.page; ++i) pager.next();

@@ -7,6 +7,61 @@ using nlohmann::json;
 
 struct NestedTooDeep {};
 
+// Builds the value with the plain parser's own builder, counting the objects and lists open on
+// the way and noting the keys of the outermost object. The parser's callback form would do the
+// same, but it looks through the whole parent list each time an object closes, which makes a list
+// of many small objects cost the square of its length; this stays linear.
+class DepthLimitedBuilder {
+ public:
+  DepthLimitedBuilder(json& result, int maxDepth, std::string& topKey)
+      : builder_(result), maxDepth_(maxDepth), topKey_(topKey) {}
+
+  bool null() { return builder_.null(); }
+  bool boolean(bool value) { return builder_.boolean(value); }
+  bool number_integer(json::number_integer_t value) { return builder_.number_integer(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return builder_.number_unsigned(value); }
+  bool number_float(json::number_float_t value, const json::string_t& text) {
+    return builder_.number_float(value, text);
+  }
+  bool string(json::string_t& value) { return builder_.string(value); }
+  bool binary(json::binary_t& value) { return builder_.binary(value); }
+  bool start_object(std::size_t size) {
+    open();
+    return builder_.start_object(size);
+  }
+  bool key(json::string_t& key) {
+    if (depth_ == 1) topKey_ = key;
+    return builder_.key(key);
+  }
+  bool end_object() {
+    --depth_;
+    return builder_.end_object();
+  }
+  bool start_array(std::size_t size) {
+    open();
+    return builder_.start_array(size);
+  }
+  bool end_array() {
+    --depth_;
+    return builder_.end_array();
+  }
+  template <typename Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    return builder_.parse_error(position, token, error);  // throws `error`
+  }
+
+ private:
+  void open() {
+    if (depth_ >= maxDepth_) throw NestedTooDeep{};
+    ++depth_;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> builder_;
+  int maxDepth_;
+  int depth_ = 0;  // objects and lists open around the next value
+  std::string& topKey_;
+};
+
 }  // namespace
 
 Parsed parse(std::string_view text, int maxDepth) {
@@ -17,16 +72,9 @@ Parsed parse(std::string_view text, int maxDepth) {
     result.byte = nul;
     return result;
   }
-  const json::parser_callback_t limitNesting = [&](int depth, json::parse_event_t event,
-                                                   json& parsed) {
-    if (depth == 1 && event == json::parse_event_t::key) result.topKey = parsed.get<std::string>();
-    if (depth >= maxDepth &&
-        (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start))
-      throw NestedTooDeep{};
-    return true;
-  };
   try {
-    result.value = json::parse(text.begin(), text.end(), limitNesting);
+    DepthLimitedBuilder builder(result.value, maxDepth, result.topKey);
+    json::sax_parse(text.begin(), text.end(), &builder);
   } catch (const NestedTooDeep&) {
     result.fault = Fault::tooDeep;
   } catch (const json::out_of_range&) {

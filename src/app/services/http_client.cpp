@@ -9,6 +9,8 @@
 #endif
 #include <memory>
 
+#include "app/services/answer_unpacker.h"
+
 namespace lumvarro {
 namespace {
 
@@ -24,6 +26,8 @@ bool isServerStatus(QNetworkReply::NetworkError error, int status) {
 
 // How much of an answer the network layer may hold before this side reads it.
 constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+const QString kNotUnpacked = QStringLiteral("the server's answer could not be unpacked");
 
 QString sizeText(qint64 bytes) {
   if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" bytes");
@@ -49,6 +53,10 @@ QNetworkRequest HttpClient::request(const QUrl& url, const HttpHeaders& headers)
   // host is never taken for the service's, and a token never travels there.
   r.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                  QNetworkRequest::SameOriginRedirectPolicy);
+  // Packed answers are unpacked here, as their bytes arrive, so that the cap holds for the
+  // unpacked bytes as they are made. Qt leaves an answer packed when the request names the
+  // encodings itself.
+  r.setRawHeader("Accept-Encoding", AnswerUnpacker::accepted());
   for (const auto& [name, value] : headers) r.setRawHeader(name, value);
   return r;
 }
@@ -83,6 +91,8 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
     QByteArray body;
     QString abandoned;
     HttpFailure kind = HttpFailure::none;
+    std::unique_ptr<AnswerUnpacker> unpacker;  // for a packed answer
+    qint64 packedBytes = 0;
   };
   auto progress = std::make_shared<Progress>();
   const auto abandon = [reply, progress](const QString& why, HttpFailure kind) {
@@ -102,6 +112,18 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
   const QString tooLarge = QStringLiteral("the answer is larger than ") + sizeText(maxAnswerBytes);
   const auto readArrived = [reply, progress, abandon, maxAnswerBytes, tooLarge] {
     if (!progress->abandoned.isEmpty()) return;
+    // A packed answer is unpacked a read buffer at a time, to no more than the cap allows; its
+    // packed bytes count too, as what follows the end of its stream is not unpacked.
+    while (progress->unpacker && progress->abandoned.isEmpty() && reply->bytesAvailable() > 0) {
+      const QByteArray packed = reply->read(kReadBufferBytes);
+      progress->packedBytes += packed.size();
+      const auto outcome = progress->unpacker->feed(packed, progress->body, maxAnswerBytes);
+      if (outcome == AnswerUnpacker::Outcome::tooLarge || progress->packedBytes > maxAnswerBytes)
+        abandon(tooLarge, HttpFailure::tooLarge);
+      else if (outcome == AnswerUnpacker::Outcome::broken)
+        abandon(kNotUnpacked, HttpFailure::unreadable);
+    }
+    if (progress->unpacker) return;
     const qint64 room = maxAnswerBytes - progress->body.size();
     const QByteArray arrived = reply->read(room + 1);
     if (arrived.size() > room) {
@@ -111,10 +133,16 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
     progress->body += arrived;
   };
   connect(reply, &QNetworkReply::metaDataChanged, reply,
-          [reply, abandon, maxAnswerBytes, tooLarge] {
+          [reply, progress, abandon, maxAnswerBytes, tooLarge] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > maxAnswerBytes)
               abandon(tooLarge, HttpFailure::tooLarge);
+            const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed();
+            progress->unpacker.reset();
+            if (AnswerUnpacker::unpacks(encoding))
+              progress->unpacker = std::make_unique<AnswerUnpacker>();
+            else if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+              abandon(kNotUnpacked, HttpFailure::unreadable);
           });
   connect(reply, &QNetworkReply::readyRead, reply, readArrived);
 
@@ -123,6 +151,9 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
       [reply, progress, readArrived, done = std::move(done)] {
         reply->deleteLater();
         if (progress->abandoned.isEmpty() && reply->isOpen()) readArrived();
+        // A packed body that stops before its stream ends is cut off or damaged.
+        const bool unpackedWhole =
+            !progress->unpacker || progress->packedBytes == 0 || progress->unpacker->ended();
         HttpAnswer answer;
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
@@ -142,13 +173,13 @@ void HttpClient::finishWith(QNetworkReply* reply, qint64 maxAnswerBytes,
           // A redirect that names no place to go: the status is the answer.
           answer.answered = true;
           answer.status = status;
+        } else if (status > 0 && isServerStatus(error, status) && !unpackedWhole) {
+          answer.failure = kNotUnpacked;
+          answer.kind = HttpFailure::unreadable;
         } else if (status > 0 && isServerStatus(error, status)) {
           answer.answered = true;
           answer.status = status;
           answer.body = std::move(progress->body);
-        } else if (status > 0 && reply->errorString().contains(QLatin1String("ecompress"))) {
-          answer.failure = QStringLiteral("the server's answer could not be unpacked");
-          answer.kind = HttpFailure::unreadable;
         } else if (status > 0) {
           // A status came, but the body broke off: no answer to act on.
           answer.failure = QStringLiteral("the server's answer broke off: ") + reply->errorString();

@@ -26,9 +26,9 @@ struct HttpAnswer {
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 // GET and POST over HTTP. Every request has a total deadline and a cap on the size of its answer,
-// counted as the bytes arrive (after unpacking), so a streamed or compressed answer cannot grow
-// past it; past either the request is aborted, what was read is released and it fails. Redirects
-// are followed only within the origin the request was sent to.
+// counted as the bytes arrive and as a packed (gzip or deflate) answer is unpacked, so a streamed
+// or packed answer cannot grow past it; past either the request is aborted, what was read is
+// released and it fails. Redirects are followed only within the origin the request was sent to.
 class HttpClient : public QObject {
   Q_OBJECT
  public:

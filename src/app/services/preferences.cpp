@@ -54,9 +54,13 @@ void Preferences::holdWrites() {
 }
 
 std::optional<QString> Preferences::string(const QString& key) const {
+  if (!settings_->contains(key)) return std::nullopt;
   const QVariant v = settings_->value(key);
-  if (!v.isValid() || v.typeId() == QMetaType::QStringList) return std::nullopt;
-  return v.toString();
+  // An unquoted text with commas reads as a list: its parts, joined as the file wrote them.
+  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
+  if (v.canConvert<QString>()) return v.toString();
+  // A typed value ("@Variant(...)") with no text form, or one Qt cannot load at all.
+  return QStringLiteral("@Variant(%1)").arg(QLatin1String(v.typeName()));
 }
 
 std::optional<QStringList> Preferences::stringList(const QString& key) const {

@@ -21,6 +21,10 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
+  // The text under `key`, nullopt when nothing is stored there. A value the file holds in another
+  // form is given as text all the same, so that it is never taken for no value: a list (an
+  // unquoted text with commas) as its parts joined by commas, a typed value as its text or, when
+  // it has none, "@Variant(<type name>)".
   std::optional<QString> string(const QString& key) const;
   std::optional<QStringList> stringList(const QString& key) const;
   std::optional<int> integer(const QString& key) const;

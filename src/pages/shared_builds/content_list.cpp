@@ -133,21 +133,26 @@ int pageCountOf(const json& envelope) {
   const json* count = member(*pagination, "pageCount");
   if (!count) throw BadShape("the answer has no page count");
   if (!count->is_number_integer()) throw BadShape("pageCount is not an integer");
-  // A count below 0 or beyond any real list is held at the nearest sensible count.
+  // A count below 1 (the page answered exists) or beyond any real list is held at the nearest
+  // sensible count.
   const long long whole = wholeNumber(*count).value_or(kMaxPageCount);
-  return static_cast<int>(std::clamp<long long>(whole, 0, kMaxPageCount));
+  return static_cast<int>(std::clamp<long long>(whole, 1, kMaxPageCount));
 }
 
-// The items of the answer's list; an item that cannot be read is left out and counted, and the
-// rest are shown.
+// The items of the answer's list, up to a page of them; an item that cannot be read is left out
+// and counted, and the rest are shown. A list longer than the page asked for is cut: a page never
+// builds more cards than it shows.
 template <typename Item, typename Convert>
 void readItems(const json& envelope, ListAnswer<Item>& answer, Convert convert) {
   const json* data = member(envelope, "data");
   if (!data || !data->is_array()) throw BadShape("the answer's data is not a list");
+  const std::size_t looked = std::min(data->size(), kPageSize);
+  answer.beyondPage = data->size() - looked;
   std::vector<Item> items;
-  for (const json& element : *data) {
+  items.reserve(looked);
+  for (std::size_t i = 0; i < looked; ++i) {
     try {
-      items.push_back(convert(element));
+      items.push_back(convert((*data)[i]));
     } catch (const BadShape& e) {
       if (answer.skipped++ == 0) answer.firstSkipped = e.what();
     }
@@ -211,13 +216,13 @@ std::vector<SBuild> savedBuilds(const std::vector<std::string>& texts) {
 
 namespace {
 constexpr std::string_view kBuilds = "/api/dbuilds?populate=*&sort[0]=updatedAt%3Adesc";
-constexpr std::string_view kPageSize = "&pagination[pageSize]=24";
+const std::string kPageSizeQuery = "&pagination[pageSize]=" + std::to_string(kPageSize);
 constexpr std::string_view kAll = "ALL";
 }  // namespace
 
 std::string communityQuery(int page, std::string_view filter) {
   std::string query =
-      std::string(kBuilds) + "&pagination[page]=" + std::to_string(page) + std::string(kPageSize);
+      std::string(kBuilds) + "&pagination[page]=" + std::to_string(page) + kPageSizeQuery;
   if (filter != kAll) query += "&filters[character][$eq]=" + std::string(filter);
   return query;
 }
@@ -226,16 +231,16 @@ std::string verifiedQuery(int page, std::string_view filter) {
   std::string query(kBuilds);
   if (filter != kAll) query += "&filters[character][$eq]=" + std::string(filter);
   return query + "&filters[verified][$eq]=true&pagination[page]=" + std::to_string(page) +
-         std::string(kPageSize);
+         kPageSizeQuery;
 }
 
 std::string videoListQuery(int page) {
   return "/api/d-videos?populate=*&sort[0]=updatedAt%3Adesc&pagination[page]=" +
-         std::to_string(page) + std::string(kPageSize);
+         std::to_string(page) + kPageSizeQuery;
 }
 
 std::string videoCountQuery() {
-  return "/api/d-videos?populate=*" + std::string(kPageSize);
+  return "/api/d-videos?populate=*" + kPageSizeQuery;
 }
 
 }  // namespace lumvarro::content

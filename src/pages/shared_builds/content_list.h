@@ -42,20 +42,24 @@ struct DVideo {
   std::optional<std::string> description;
 };
 
+// The items a page asks the back end for, and the most a page shows of an answer's list.
+inline constexpr std::size_t kPageSize = 24;
+
 // What one list answer gave: the page count is read before the items, so an answer whose list
 // fails may still carry it; `items` is set when the list was read, leaving out any item that
-// could not be.
+// could not be. Only the first kPageSize entries of the list are looked at.
 template <typename Item>
 struct ListAnswer {
   std::optional<int> pageCount;
   std::optional<std::vector<Item>> items;
-  std::string error;         // why `items` is missing
-  std::size_t skipped = 0;   // items of the list that could not be read and are left out
-  std::string firstSkipped;  // why the first of them was left out
+  std::string error;           // why `items` is missing
+  std::size_t skipped = 0;     // items of the list that could not be read and are left out
+  std::string firstSkipped;    // why the first of them was left out
+  std::size_t beyondPage = 0;  // entries past the first kPageSize, not looked at
 };
 
-// The largest page count an answer is taken to report; a larger one is held here, a negative one
-// at 0.
+// The largest page count an answer is taken to report; a larger one is held here, one below 1
+// at 1.
 inline constexpr int kMaxPageCount = 99999;
 
 inline constexpr std::string_view kFailedToLoad = "Failed to load";

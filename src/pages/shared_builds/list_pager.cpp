@@ -1,6 +1,7 @@
 #include "pages/shared_builds/list_pager.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace lumvarro {
 
@@ -45,6 +46,7 @@ void ListPager::restart() {
 }
 
 void ListPager::setPageCount(int count) {
+  count = std::max(count, 1);  // the page shown is one
   if (count == pageCount_) return;
   pageCount_ = count;
   Q_EMIT changed();
@@ -52,7 +54,7 @@ void ListPager::setPageCount(int count) {
 
 void ListPager::finish(unsigned request, Result result) {
   if (request != latest_) return;  // an older page or filter
-  if (result.pageCount) pageCount_ = *result.pageCount;
+  if (result.pageCount) pageCount_ = std::max(*result.pageCount, 1);
   state_ = result.items ? State::ready : State::failed;
   items_ = result.items.value_or(QVariantList{});
   Q_EMIT changed();

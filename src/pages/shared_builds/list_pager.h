@@ -41,7 +41,7 @@ class ListPager : public QObject {
   int pageCount() const { return pageCount_; }
   QString pageText() const;
   bool canGoBack() const { return page_ > 1; }
-  // Not at or past the last page, and never with a count of 0.
+  // Not at or past the last page. The count is never below 1: "1/1", never "1/0".
   bool canGoForward() const { return page_ < pageCount_; }
   bool loading() const { return state_ == State::loading; }
   bool failed() const { return state_ == State::failed; }
@@ -56,7 +56,8 @@ class ListPager : public QObject {
   Q_INVOKABLE void next();
   // Back to page 1 and asks for it (after a filter change).
   void restart();
-  // The count a request of its own delivered (the videos page asks for it apart from the list).
+  // The count a request of its own delivered (the videos page asks for it apart from the list);
+  // one below 1 is taken as 1.
   void setPageCount(int count);
 
  Q_SIGNALS:

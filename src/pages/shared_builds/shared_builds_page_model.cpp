@@ -100,6 +100,8 @@ ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
                 if (list.skipped > 0)
                   qCDebug(lcPages).noquote()
                       << "Shared builds left out:" << list.skipped << list.firstSkipped.c_str();
+                if (list.beyondPage > 0)
+                  qCDebug(lcPages) << "Shared builds beyond the page, not read:" << list.beyondPage;
                 ListPager::Result result{list.pageCount, std::nullopt};
                 if (list.items) result.items = buildCards(*list.items);
                 done(std::move(result));

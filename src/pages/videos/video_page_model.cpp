@@ -66,6 +66,9 @@ VideoPageModel::VideoPageModel(ContentServices services, QObject* parent)
                           done({});
                           return;
                         }
+                        if (list.beyondPage > 0)
+                          qCDebug(lcPages)
+                              << "Videos beyond the page, not read:" << list.beyondPage;
                         QVariantList cards;
                         for (const content::DVideo& video : *list.items)
                           cards.push_back(videoCard(video));

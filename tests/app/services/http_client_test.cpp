@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,6 +37,21 @@ std::optional<HttpAnswer> sent(HttpClient& client, const QUrl& url, const HttpHe
   while (!result && timer.elapsed() < 10000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return result;
+}
+
+// `bytes` as a gzip stream.
+QByteArray gzip(const QByteArray& bytes) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+  QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(bytes.size()))), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+  z.avail_in = static_cast<uInt>(bytes.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(static_cast<qsizetype>(z.total_out));
+  deflateEnd(&z);
+  return out;
 }
 
 QUrl at(const LoopbackHttpServer& server, const char* path) {
@@ -74,6 +90,42 @@ TEST(HttpClient, MisbehavingAnswersFailInsteadOfHangingOrGrowing) {
     EXPECT_TRUE(answer->failure.startsWith(QLatin1String(c.failure)))
         << answer->failure.toStdString();
     EXPECT_TRUE(answer->body.isEmpty());
+  }
+}
+
+// A packed answer within the cap arrives unpacked; one cut short, damaged or packed in a way this
+// side does not unpack fails as unreadable. The request names the packings it takes.
+TEST(HttpClient, PackedAnswersArriveUnpackedOrFailAsUnreadable) {
+  const QByteArray text = QByteArray(50 * 1024, 'x') + "{\"data\":[]}";
+  const QByteArray packed = gzip(text);
+  const struct {
+    const char* what;
+    QByteArray body;
+    QByteArray encoding;
+    bool answered;
+  } cases[] = {
+      {"gzip", packed, "gzip", true},
+      {"deflate (a zlib stream)", qCompress(text).mid(4), "deflate", true},
+      {"gzip cut short", packed.left(packed.size() / 2), "gzip", false},
+      {"not gzip at all", text, "gzip", false},
+      {"brotli", packed, "br", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoopbackHttpServer server;
+    server.route(QStringLiteral("/x"), Response{200, c.body, {{"Content-Encoding", c.encoding}}});
+    HttpClient client(3000);
+    const auto answer = sent(client, at(server, "/x"), {}, HttpClient::kSmallAnswerBytes);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->answered, c.answered) << answer->failure.toStdString();
+    if (c.answered) {
+      EXPECT_EQ(answer->body, text);
+    } else {
+      EXPECT_EQ(answer->kind, HttpFailure::unreadable) << answer->failure.toStdString();
+      EXPECT_TRUE(answer->body.isEmpty());
+    }
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().front().headers.value("accept-encoding"), "gzip, deflate");
   }
 }
 
@@ -162,10 +214,9 @@ qint64 residentBytes() {
 TEST(HttpClient, EndlessAndPackedAnswersStopAtTheCapWithMemoryBounded) {
   const QByteArray zeros(64 * 1024 * 1024, '\0');
   const QByteArray packed = qCompress(zeros, 9).mid(4);  // a zlib stream, as "deflate" sends it
+  const QByteArray gzipped = gzip(zeros);
   ASSERT_LT(packed.size(), 200 * 1024);
-  // Qt's own unpacking refuses a packed answer of that ratio after about 10 MiB, before the cap
-  // is reached: the request fails all the same, with memory bounded by that amount.
-  const qint64 kUnpackingMargin = 16 * 1024 * 1024;
+  ASSERT_LT(gzipped.size(), 200 * 1024);
   const qint64 kStreamMargin = 8 * 1024 * 1024;
   const struct {
     const char* what;
@@ -189,12 +240,29 @@ TEST(HttpClient, EndlessAndPackedAnswersStopAtTheCapWithMemoryBounded) {
        false,
        {QStringLiteral("the answer is larger than")},
        kStreamMargin},
+      // Unpacked as the bytes arrive, a packed answer stops at the cap, not at the deadline.
       {"64 MiB packed into a small deflate answer",
        Response{200, packed, {{"Content-Encoding", "deflate"}}, false},
        false,
-       {QStringLiteral("the answer is larger than"),
-        QStringLiteral("the server's answer could not be unpacked")},
-       kUnpackingMargin},
+       {QStringLiteral("the answer is larger than")},
+       kStreamMargin},
+      {"64 MiB packed into a small gzip answer",
+       Response{200, gzipped, {{"Content-Encoding", "gzip"}}, false},
+       false,
+       {QStringLiteral("the answer is larger than")},
+       kStreamMargin},
+      {"64 MiB packed into a small gzip answer to a POST",
+       Response{200, gzipped, {{"Content-Encoding", "gzip"}}, false},
+       true,
+       {QStringLiteral("the answer is larger than")},
+       kStreamMargin},
+      {"an endless packed answer whose first stream is small",
+       Response{.body = gzip("{}").repeated(3000),
+                .headers = {{"Content-Encoding", "gzip"}},
+                .endless = true},
+       false,
+       {QStringLiteral("the answer is larger than")},
+       kStreamMargin},
   };
   for (const qint64 cap : {HttpClient::kSmallAnswerBytes, HttpClient::kListAnswerBytes}) {
     for (const auto& c : cases) {

@@ -19,6 +19,11 @@ TEST(LoggedText, ControlCharactersAreEscapedAndLongTextsCut) {
   EXPECT_EQ(loggable(QStringLiteral("812\r\n[info] forged\u0000")),
             QStringLiteral("812\\u000d\\u000a[info] forged\\u0000"));
   EXPECT_EQ(loggable(QStringLiteral("\u001b[31mred")), QStringLiteral("\\u001b[31mred"));
+  // Format characters and separators: a right-to-left override, a zero-width joiner, a byte-order
+  // mark, a language tag beyond the first plane, a line and a paragraph separator; a letter
+  // beyond the first plane stays.
+  EXPECT_EQ(loggable(QStringLiteral("uid\u202e987\u200d\ufeff\U000e0001\u2028\u2029\U0001d400")),
+            QStringLiteral("uid\\u202e987\\u200d\\ufeff\\ue0001\\u2028\\u2029\U0001d400"));
   const QString link = QStringLiteral("brenwick://app/import?uid=") + QString(10'000'000, u'9');
   const QString shown = loggable(link);
   EXPECT_LT(shown.size(), 300);
