@@ -32,17 +32,13 @@ Quotient totalHpShare(const Target& target, const Candidate& c) {
   return {c.value * target.s->hpbase * 100, target.s->hptotal, true};
 }
 
-// Kokomi: Moonglow's HP-scaled addition (the burst's is the engine's).
-double moonglowRatio(const BuildState& s) {
-  return 0.5 + s.weaponref * 0.5;
-}
-
 Quotient kokomiHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double burst = s.kokominereidsascensionOn
                            ? buildcalc::kokomiNormalAttackHPBonus(s) * c.value * s.hpbase
                            : 0.0;
-  const double moonglow = s.weapon == "moonglow" ? c.value * s.hpbase * moonglowRatio(s) : 0.0;
+  // Moonglow's HP-scaled addition (0 with another weapon), the burst's as the engine adds it
+  const double moonglow = c.value * s.hpbase * moonglowHpPercent(s);
   return {burst + moonglow, target.base, true};
 }
 

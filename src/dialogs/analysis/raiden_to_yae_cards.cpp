@@ -35,8 +35,7 @@ Quotient hutaoHpGain(const Target& target, const Candidate& c) {
 // Itto: DEF feeds his ATK in the burst, Bloodline's 35% and Redhorn's flat addition.
 double ittoBase(const BuildState& s, double atk, double def) {
   const double bloodline = s.ittobloodlineOn ? 0.35 * def : 0.0;
-  const double redhorn = s.weapon == "redhorn" ? def * (10 * s.weaponref + 30) / 100 : 0.0;
-  return atk * (s.ittoAratakiKesagiriComboSlashDMG / 100) + bloodline + redhorn;
+  return atk * (s.ittoAratakiKesagiriComboSlashDMG / 100) + bloodline + redhornAdditionAt(s, def);
 }
 
 Quotient ittoDefGain(const Target& target, const Candidate& c) {

@@ -7,6 +7,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_conversions.h"
+#include "engine/buildcalc/stat_parts.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/variables.h"
@@ -42,6 +43,11 @@ double ofAtkBase(const S& s, Whole percent) {
   return hundredths(percent * s.atkbase);
 }
 
+template <Whole (*Percent)(const S&)>
+double atkShare(const S& s) {
+  return ofAtkBase(s, Percent(s));
+}
+
 template <int Percent>
 double atkBasePercent(const S& s) {
   return ofAtkBase(s, Percent);
@@ -68,20 +74,27 @@ double hutaoParamita(const S& s) {
 double engulfingLightning(const S& s) {
   return engulfingLightningAtk(s, s.ERtotal);
 }
+double engulfingLightningRate(const S& s) {
+  return engulfingLightningPercent(s, s.ERtotal);
+}
+
+double polarStarPercent(const S& s) {
+  if (s.polarstarstack == 4) return static_cast<double>(12 * r(s) + 36);
+  return (7.5 + 2.5 * r(s)) * s.polarstarstack;
+}
 
 double polarStar(const S& s) {
   if (s.polarstarstack == 4) return ofAtkBase(s, 12 * r(s) + 36);
-  const double percent = (7.5 + 2.5 * r(s)) * s.polarstarstack;
-  return s.atkbase * percent / 100;
+  return s.atkbase * polarStarPercent(s) / 100;
 }
 
 // The team's Elegy for the End or Freedom-Sworn: the refinement of the one that is on, the
 // larger refinement when both are.
-double millennialMovement(const S& s) {
+Whole millennialPercent(const S& s) {
   Whole refinement = s.elegyfortheendbuffOn ? s.elegyfortheendref : s.freedomswornref;
   if (s.elegyfortheendbuffOn && s.freedomswornbuffOn)
     refinement = std::max(s.elegyfortheendref, s.freedomswornref);
-  return ofAtkBase(s, 5 * refinement + 15);
+  return 5 * refinement + 15;
 }
 
 double scarletSandAtk(const S& s, int mastery) {
@@ -106,6 +119,148 @@ double evenstarAtk(const S& s, int mastery) {
   return hundredths((6 * r(s) + 18) * mastery);
 }
 
+Whole crescentPercent(const S& s) {
+  return 9 * r(s) + 27;
+}
+Whole gladiatorPercent(const S& s) {
+  return 4 * r(s) + 12;
+}
+Whole gladiatorAlonePercent(const S& s) {
+  return 6 * r(s) + 18;
+}
+Whole vermillionPercent(const S& s) {
+  return 10 * Whole{s.vermillion4pstack} + 8;
+}
+double whiteblindPercent(const S& s) {
+  return (4.5 + 1.5 * r(s)) * s.whiteblindstack;
+}
+Whole blackcliffPercent(const S& s) {
+  return (3 * r(s) + 9) * s.blackclifflongswordstack;
+}
+double jadeSpearPercent(const S& s) {
+  return 2.5 + 0.7 * r(s);
+}
+Whole fifteenPlusFive(const S& s) {
+  return 5 * r(s) + 15;
+}
+Whole brokenPinesPercent(const S& s) {
+  return 4 * r(s) + 12;
+}
+Whole palePercent(const S& s) {
+  return 9 * Whole{s.pale4pstack};
+}
+Whole wolfHuntPercent(const S& s) {
+  return 10 * r(s) + 30;
+}
+Whole unforgedPercent(const S& s) {
+  return (r(s) + 3) * s.unforgedstack * (s.unforgedshieldOn ? 2 : 1);
+}
+Whole vortexPercent(const S& s) {
+  return (r(s) + 3) * s.vortexstack * (s.vortexshieldOn ? 2 : 1);
+}
+Whole widsithPercent(const S& s) {
+  return 15 * r(s) + 45;
+}
+Whole gildedPercent(const S& s) {
+  return 14 * Whole{s.glideddream4pstack};
+}
+double ittoAtk(const S& s) {
+  return s.deftotal * s.ittoDEF2ATK / 100;
+}
+
+}  // namespace
+
+namespace parts::atk {
+constexpr Part ascension{always, [](const S& s) { return s.atkbase * s.clevelatkpercent / 100; },
+                         real<&S::clevelatkpercent>};
+constexpr Part crescent{on<&S::prototypecrescentpassiveOn>, atkShare<crescentPercent>,
+                        realOf<crescentPercent>};
+constexpr Part gladiator{on<&S::deathmatchpassive1On>, atkShare<gladiatorPercent>,
+                         realOf<gladiatorPercent>};
+constexpr Part gladiatorAlone{on<&S::deathmatchpassive2On>, atkShare<gladiatorAlonePercent>,
+                              realOf<gladiatorAlonePercent>};
+constexpr Part pyroResonance{on<&S::pyro2On>, atkBasePercent<25>, constant<25.0>};
+constexpr Part tenacity4{on<&S::tena4pOn>, atkBasePercent<20>, constant<20.0>};
+constexpr Part noblesse4{on<&S::nob4pOn>, atkBasePercent<20>, constant<20.0>};
+constexpr Part gladiator2{on<&S::gladiator2pOn>, atkBasePercent<18>, constant<18.0>};
+constexpr Part shime2{on<&S::reminiscenceofshime2pOn>, atkBasePercent<18>, constant<18.0>};
+constexpr Part echoes2{on<&S::echo2pOn>, atkBasePercent<18>, constant<18.0>};
+constexpr Part vermillion2{on<&S::vermillion2pOn>, atkBasePercent<18>, constant<18.0>};
+constexpr Part vermillion4{on<&S::vermillion4pOn>, atkShare<vermillionPercent>,
+                           realOf<vermillionPercent>};
+constexpr Part whiteblind{[](const S& s) { return s.weapon == "whiteblind"; },
+                          [](const S& s) { return whiteblindPercent(s) * s.atkbase / 100; },
+                          whiteblindPercent};
+constexpr Part royal4{on<&S::royal4pOn>, atkBasePercent<20>, constant<20.0>};
+constexpr Part dragonSlayers{on<&S::dragonslayerOn>, atkBasePercent<48>, constant<48.0>};
+constexpr Part bennettBurst{on<&S::bennetqOn>, buildcalc::bennettBurst};
+constexpr Part kujouSkill{on<&S::kujoeOn>, buildcalc::kujouSkill};
+constexpr Part manualPercent{on<&S::manualatkpercentOn>,
+                             [](const S& s) { return ofAtkBase(s, s.manualatkpercent); },
+                             real<&S::manualatkpercent>};
+constexpr Part blackcliff{
+    on<&S::blackclifflongswordpassiveOn>,
+    [](const S& s) { return ofAtkBase(s, 3 * r(s) + 9) * s.blackclifflongswordstack; },
+    realOf<blackcliffPercent>};
+constexpr Part jadeSpear{on<&S::primordialjadewingedspearpassiveOn>,
+                         [](const S& s) {
+                           return s.atkbase * jadeSpearPercent(s) / 100 *
+                                  s.primordialjadewingedspearstack;
+                         },
+                         jadeSpearPercent};
+constexpr Part thunderingPulse{on<&S::thunderingpulsepassive1On>, atkShare<fifteenPlusFive>,
+                               realOf<fifteenPlusFive>};
+constexpr Part jadeCutter{on<&S::jadecutterpassiveOn>,
+                          [](const S& s) { return jadeCutterAtk(s, s.hptotal); }};
+constexpr Part homa{[](const S& s) { return s.weapon == "homa"; },
+                    [](const S& s) { return homaAtk(s, s.hptotal); }};
+constexpr Part homaLowHP{[](const S& s) { return s.weapon == "homa" && s.lowHPOn; },
+                         [](const S& s) { return homaLowHPAtk(s, s.hptotal); }};
+constexpr Part widsith{[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 1; },
+                       atkShare<widsithPercent>, realOf<widsithPercent>};
+constexpr Part hutaoParamita{ownOn<"hutao", &S::hutaoparamitaOn>, buildcalc::hutaoParamita};
+constexpr Part engulfingLightning{on<&S::engulfinglightningpassive1On>,
+                                  buildcalc::engulfingLightning, engulfingLightningRate};
+constexpr Part brokenPines{[](const S& s) { return s.weapon == "brokenpines"; },
+                           atkShare<brokenPinesPercent>, realOf<brokenPinesPercent>};
+constexpr Part brokenPinesHymn{on<&S::brokenpinespassiveOn>, atkShare<fifteenPlusFive>,
+                               realOf<fifteenPlusFive>};
+constexpr Part pale4{on<&S::pale4pOn>, atkShare<palePercent>, realOf<palePercent>};
+constexpr Part wolf{[](const S& s) { return s.weapon == "wolf"; }, atkShare<fifteenPlusFive>,
+                    realOf<fifteenPlusFive>};
+constexpr Part wolfHunt{[](const S& s) { return s.weapon == "wolf" && s.wolfpassiveOn; },
+                        atkShare<wolfHuntPercent>, realOf<wolfHuntPercent>};
+constexpr Part unforged{
+    [](const S& s) { return s.weapon == "unforged" || s.weapon == "memoryofdust"; },
+    atkShare<unforgedPercent>, realOf<unforgedPercent>};
+constexpr Part vortex{[](const S& s) { return s.weapon == "vortex"; }, atkShare<vortexPercent>,
+                      realOf<vortexPercent>};
+constexpr Part polarStar{[](const S& s) { return s.weapon == "polarstar"; }, buildcalc::polarStar,
+                         polarStarPercent};
+constexpr Part ittoRoyalDescent{ownOn<"itto", &S::ittoroyaldescentOn>, ittoAtk, ittoAtk};
+constexpr Part xianglingChili{ownOn<"xiangling", &S::xianglingchiliOn>, atkBasePercent<10>,
+                              constant<10.0>};
+constexpr Part millennialMovement{
+    [](const S& s) { return s.elegyfortheendbuffOn || s.freedomswornbuffOn; },
+    atkShare<millennialPercent>, realOf<millennialPercent>};
+constexpr Part gilded4{on<&S::glideddream4pOn>, atkShare<gildedPercent>, realOf<gildedPercent>};
+constexpr Part scarletSand{[](const S& s) { return s.weapon == "scarletsand"; },
+                           [](const S& s) { return scarletSandAtk(s, s.EMtotal); }};
+constexpr Part evenstar{[](const S& s) { return s.weapon == "wanderingevenstar"; },
+                        [](const S& s) { return evenstarAtk(s, s.EMtotal); }};
+constexpr Part keqingC4{ownOn<"keqing", &S::keqingc4On>, atkBasePercent<25>, constant<25.0>};
+constexpr Part wandererPyro{ownOn<"wanderer", &S::wandererpyroOn>, atkBasePercent<30>,
+                            constant<30.0>};
+constexpr Part reedSea{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive1On; },
+                       atkShare<fifteenPlusFive>, realOf<fifteenPlusFive>};
+constexpr Part reedSeaTwo{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive2On; },
+                          atkShare<fifteenPlusFive>, realOf<fifteenPlusFive>};
+}  // namespace parts::atk
+
+namespace {
+
+namespace p = parts::atk;
+
 constexpr Contribution<double> kATKBonus[] = {
     {always, real<&S::weaponATK>},
     {always, real<&S::stat1atkpercentATK>},
@@ -122,75 +277,52 @@ constexpr Contribution<double> kATKBonus[] = {
     {always, real<&S::a5mainATK>},
     {always, real<&S::stat5atkpercentATK>},
     {on<&S::stat5atkOn>, real<&S::stat5atk>},
-    {always, [](const S& s) { return s.atkbase * s.clevelatkpercent / 100; }},
-    {on<&S::prototypecrescentpassiveOn>, [](const S& s) { return ofAtkBase(s, 9 * r(s) + 27); }},
-    {on<&S::deathmatchpassive1On>, [](const S& s) { return ofAtkBase(s, 4 * r(s) + 12); }},
-    {on<&S::deathmatchpassive2On>, [](const S& s) { return ofAtkBase(s, 6 * r(s) + 18); }},
-    {on<&S::pyro2On>, atkBasePercent<25>},
-    {on<&S::tena4pOn>, atkBasePercent<20>},
-    {on<&S::nob4pOn>, atkBasePercent<20>},
-    {on<&S::gladiator2pOn>, atkBasePercent<18>},
-    {on<&S::reminiscenceofshime2pOn>, atkBasePercent<18>},
-    {on<&S::echo2pOn>, atkBasePercent<18>},
-    {on<&S::vermillion2pOn>, atkBasePercent<18>},
-    {on<&S::vermillion4pOn>,
-     [](const S& s) { return ofAtkBase(s, 10 * Whole{s.vermillion4pstack} + 8); }},
-    {[](const S& s) { return s.weapon == "whiteblind"; },
-     [](const S& s) { return (4.5 + 1.5 * r(s)) * s.whiteblindstack * s.atkbase / 100; }},
-    {on<&S::royal4pOn>, atkBasePercent<20>},
-    {on<&S::dragonslayerOn>, atkBasePercent<48>},
-    {on<&S::bennetqOn>, bennettBurst},
-    {on<&S::kujoeOn>, kujouSkill},
+    p::ascension,
+    p::crescent,
+    p::gladiator,
+    p::gladiatorAlone,
+    p::pyroResonance,
+    p::tenacity4,
+    p::noblesse4,
+    p::gladiator2,
+    p::shime2,
+    p::echoes2,
+    p::vermillion2,
+    p::vermillion4,
+    p::whiteblind,
+    p::royal4,
+    p::dragonSlayers,
+    p::bennettBurst,
+    p::kujouSkill,
     {on<&S::manualatkOn>, real<&S::manualatk>},
-    {on<&S::manualatkpercentOn>, [](const S& s) { return ofAtkBase(s, s.manualatkpercent); }},
-    {on<&S::blackclifflongswordpassiveOn>,
-     [](const S& s) { return ofAtkBase(s, 3 * r(s) + 9) * s.blackclifflongswordstack; }},
-    {on<&S::primordialjadewingedspearpassiveOn>,
-     [](const S& s) {
-       return s.atkbase * (2.5 + 0.7 * r(s)) / 100 * s.primordialjadewingedspearstack;
-     }},
-    {on<&S::thunderingpulsepassive1On>, [](const S& s) { return ofAtkBase(s, 5 * r(s) + 15); }},
+    p::manualPercent,
+    p::blackcliff,
+    p::jadeSpear,
+    p::thunderingPulse,
     {always, [](const S& s) { return jadeCutterAtk(s, s.hptotal); }},
     {always, [](const S& s) { return homaAtk(s, s.hptotal); }},
     {always, [](const S& s) { return homaLowHPAtk(s, s.hptotal); }},
-    {[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 1; },
-     [](const S& s) { return ofAtkBase(s, 15 * r(s) + 45); }},
-    {[](const S& s) { return s.character == "hutao" && s.hutaoparamitaOn; }, hutaoParamita},
-    {on<&S::engulfinglightningpassive1On>, engulfingLightning},
-    {[](const S& s) { return s.weapon == "brokenpines"; },
-     [](const S& s) { return ofAtkBase(s, 4 * r(s) + 12); }},
-    {on<&S::brokenpinespassiveOn>, [](const S& s) { return ofAtkBase(s, 5 * r(s) + 15); }},
-    {on<&S::pale4pOn>, [](const S& s) { return ofAtkBase(s, 9 * Whole{s.pale4pstack}); }},
-    {[](const S& s) { return s.weapon == "wolf"; },
-     [](const S& s) { return ofAtkBase(s, 5 * r(s) + 15); }},
-    {[](const S& s) { return s.weapon == "wolf" && s.wolfpassiveOn; },
-     [](const S& s) { return ofAtkBase(s, 10 * r(s) + 30); }},
-    {[](const S& s) { return s.weapon == "unforged" || s.weapon == "memoryofdust"; },
-     [](const S& s) {
-       return ofAtkBase(s, (r(s) + 3) * s.unforgedstack * (s.unforgedshieldOn ? 2 : 1));
-     }},
-    {[](const S& s) { return s.weapon == "vortex"; },
-     [](const S& s) {
-       return ofAtkBase(s, (r(s) + 3) * s.vortexstack * (s.vortexshieldOn ? 2 : 1));
-     }},
-    {[](const S& s) { return s.weapon == "polarstar"; }, polarStar},
-    {[](const S& s) { return s.character == "itto" && s.ittoroyaldescentOn; },
-     [](const S& s) { return s.deftotal * s.ittoDEF2ATK / 100; }},
-    {[](const S& s) { return s.character == "xiangling" && s.xianglingchiliOn; },
-     atkBasePercent<10>},
-    {[](const S& s) { return s.elegyfortheendbuffOn || s.freedomswornbuffOn; }, millennialMovement},
-    {on<&S::glideddream4pOn>,
-     [](const S& s) { return ofAtkBase(s, 14 * Whole{s.glideddream4pstack}); }},
-    {[](const S& s) { return s.weapon == "scarletsand"; },
-     [](const S& s) { return scarletSandAtk(s, s.EMtotal); }},
-    {[](const S& s) { return s.weapon == "wanderingevenstar"; },
-     [](const S& s) { return evenstarAtk(s, s.EMtotal); }},
-    {[](const S& s) { return s.character == "keqing" && s.keqingc4On; }, atkBasePercent<25>},
-    {[](const S& s) { return s.character == "wanderer" && s.wandererpyroOn; }, atkBasePercent<30>},
-    {[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive1On; },
-     [](const S& s) { return ofAtkBase(s, 5 * r(s) + 15); }},
-    {[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive2On; },
-     [](const S& s) { return ofAtkBase(s, 5 * r(s) + 15); }},
+    p::widsith,
+    p::hutaoParamita,
+    p::engulfingLightning,
+    p::brokenPines,
+    p::brokenPinesHymn,
+    p::pale4,
+    p::wolf,
+    p::wolfHunt,
+    p::unforged,
+    p::vortex,
+    p::polarStar,
+    p::ittoRoyalDescent,
+    p::xianglingChili,
+    p::millennialMovement,
+    p::gilded4,
+    p::scarletSand,
+    p::evenstar,
+    p::keqingC4,
+    p::wandererPyro,
+    p::reedSea,
+    p::reedSeaTwo,
 };
 
 }  // namespace
@@ -216,6 +348,14 @@ void atk(BuildState& s) {
 
 double weaponHPAtk(const BuildState& s, double hpTotal) {
   return jadeCutterAtk(s, hpTotal) + homaAtk(s, hpTotal) + homaLowHPAtk(s, hpTotal);
+}
+
+double scarletSandBaseAtk(const BuildState& s, int mastery) {
+  return hundredths((13 * r(s) + 39) * mastery);
+}
+
+double scarletSandStackAtk(const BuildState& s, int mastery) {
+  return hundredths((7 * r(s) + 21) * mastery * s.scarletsandstack);
 }
 
 double masteryAtk(const BuildState& s, int mastery) {

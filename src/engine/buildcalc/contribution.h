@@ -25,11 +25,13 @@ inline Whole nearest(double x) {
   return std::llround(x);
 }
 
-// One line of a bonus sum: it adds `amount` when `counts` holds, else nothing.
+// One line of a bonus sum: it adds `amount` when `counts` holds, else nothing. A line that applies
+// a percentage or a per-stack value also gives that `rate`, which a panel shows beside its name.
 template <typename T>
 struct Contribution {
   bool (*counts)(const BuildState&);
   T (*amount)(const BuildState&);
+  double (*rate)(const BuildState&) = nullptr;
 };
 
 // Adds the contributions that count, from the first to the last.
@@ -89,6 +91,12 @@ double real(const BuildState& s) {
 template <auto Member>
 Whole whole(const BuildState& s) {
   return s.*Member;
+}
+
+// A rate function's value as a real, for a line's `rate`.
+template <auto Rate>
+double realOf(const BuildState& s) {
+  return static_cast<double>(Rate(s));
 }
 
 // A fixed amount (20.0 in a real sum, Whole{80} in an integer sum).

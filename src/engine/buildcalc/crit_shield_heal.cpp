@@ -6,13 +6,95 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/gear_conditions.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_parts.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/artifact_main_stats.h"
 
 namespace buildcalc {
+
+namespace parts {
+namespace {
+bool nilouC6On(const BuildState& s) {
+  return s.character == "nilou" && s.nilouc6On;
+}
+}  // namespace
+
+namespace critrate {
+constexpr Part ganyuUndividedHeart{ownOn<"ganyu", &BuildState::ganyuundividedheartOn>,
+                                   constant<20.0>};
+constexpr Part skywardBlade{on<&BuildState::skywardbladepassive1On>, [](const BuildState& s) {
+                              return static_cast<double>(Whole{s.weaponref} + 3);
+                            }};
+constexpr Part skywardSpine{on<&BuildState::skywardspinepassive1On>, [](const BuildState& s) {
+                              return static_cast<double>(2 * Whole{s.weaponref} + 6);
+                            }};
+constexpr Part blizzardCryo{on<&BuildState::blizzard4pOn>, constant<20.0>};
+constexpr Part blizzardFrozen{on<&BuildState::blizzard4pfrozenOn>, constant<20.0>};
+constexpr Part cryoResonance{on<&BuildState::cryo2On>, constant<15.0>};
+constexpr Part hutaoC6{ownOn<"hutao", &BuildState::hutaoc6On>, constant<100.0>};
+constexpr Part harbinger{[](const BuildState& s) { return s.weapon == "harbinger"; },
+                         [](const BuildState& s) { return 10.5 + 3.5 * s.weaponref; }};
+constexpr Part kokomi{[](const BuildState& s) { return s.character == "kokomi"; },
+                      constant<-100.0>};
+// Nilou's sixth constellation: a share of max HP, capped.
+constexpr Part nilouC6{nilouC6On,
+                       [](const BuildState& s) { return std::min(s.hptotal * 0.0006, 30.0); }};
+constexpr Part keqingAristocratic{ownOn<"keqing", &BuildState::keqingaristocraticOn>,
+                                  constant<15.0>};
+constexpr Part wandererCryo{ownOn<"wanderer", &BuildState::wanderercryoOn>, constant<20.0>};
+constexpr Part foliar{
+    [](const BuildState& s) { return s.weapon == "foliar"; },
+    [](const BuildState& s) { return static_cast<double>(Whole{s.weaponref} + 3); }};
+constexpr Part alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>, constant<10.0>};
+}  // namespace critrate
+
+namespace critdmg {
+constexpr Part skywardHarp{on<&BuildState::skywardharppassiveOn>, [](const BuildState& s) {
+                             return static_cast<double>(5 * Whole{s.weaponref} + 15);
+                           }};
+constexpr Part kujouC6{on<&BuildState::kujouc6On>, constant<60.0>};
+constexpr Part gorouC6Geo1{[](const BuildState& s) { return s.gorouc6On && s.goroue1On; },
+                           constant<10.0>};
+constexpr Part gorouC6Geo3{[](const BuildState& s) { return s.gorouc6On && s.goroue3On; },
+                           constant<30.0>};
+constexpr Part faruzanC6{on<&BuildState::faruzanc6On>, constant<40.0>};
+constexpr Part nilouC6{nilouC6On,
+                       [](const BuildState& s) { return std::min(s.hptotal * 0.0012, 60.0); }};
+constexpr Part alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>, constant<70.0>};
+}  // namespace critdmg
+
+constexpr Part catchBurstCritRate{[](const BuildState& s) { return s.weapon == "catch"; },
+                                  [](const BuildState& s) { return 4.5 + 1.5 * s.weaponref; }};
+
+namespace shield {
+constexpr WholePart geoResonance{on<&BuildState::geo2On>, constant<Whole{15}>};
+constexpr WholePart tenacity4{on<&BuildState::tenacity4pOn>, constant<Whole{30}>};
+constexpr WholePart bolide2{on<&BuildState::bolide2pOn>, constant<Whole{35}>};
+// Golden Majesty's shield strength: Vortex Vanquisher, The Unforged and Memory of Dust.
+constexpr WholePart goldenMajesty{
+    goldenMajestyShield, [](const BuildState& s) -> Whole { return 5 * Whole{s.weaponref} + 15; }};
+constexpr WholePart zhongliResonantWaves{
+    ownOn<"zhongli", &BuildState::zhonglieOn>,
+    [](const BuildState& s) -> Whole { return 5 * Whole{s.zhongliresonantwavesstack}; }};
+}  // namespace shield
+
+namespace healing {
+constexpr Part kokomi{[](const BuildState& s) { return s.character == "kokomi"; }, constant<25.0>};
+constexpr Part oceanHued2{on<&BuildState::oceanhued2pOn>, constant<15.0>};
+constexpr Part moonglow{[](const BuildState& s) { return s.weapon == "moonglow"; },
+                        [](const BuildState& s) { return 7.5 + 2.5 * s.weaponref; }};
+constexpr Part maiden2{on<&BuildState::maiden2pOn>, constant<15.0>};
+}  // namespace healing
+
+constexpr Part maiden4{on<&BuildState::maiden4pOn>, constant<20.0>};
+
+}  // namespace parts
+
 namespace {
 
 using Line = Contribution<double>;
+namespace cr = parts::critrate;
+namespace cd = parts::critdmg;
 
 const std::array<Line, 22> kCritRateLines{{
     {always, real<&BuildState::weaponCRpercent>},
@@ -22,30 +104,21 @@ const std::array<Line, 22> kCritRateLines{{
     {on<&BuildState::stat3CRpercentOn>, real<&BuildState::stat3CRpercent>},
     {on<&BuildState::stat4CRpercentOn>, real<&BuildState::stat4CRpercent>},
     {on<&BuildState::stat5CRpercentOn>, real<&BuildState::stat5CRpercent>},
-    {[](const BuildState& s) { return s.character == "ganyu" && s.ganyuundividedheartOn; },
-     constant<20.0>},
-    {on<&BuildState::skywardbladepassive1On>,
-     [](const BuildState& s) { return static_cast<double>(Whole{s.weaponref} + 3); }},
-    {on<&BuildState::skywardspinepassive1On>,
-     [](const BuildState& s) { return static_cast<double>(2 * Whole{s.weaponref} + 6); }},
-    {on<&BuildState::blizzard4pOn>, constant<20.0>},
-    {on<&BuildState::blizzard4pfrozenOn>, constant<20.0>},
-    {on<&BuildState::cryo2On>, constant<15.0>},
+    cr::ganyuUndividedHeart,
+    cr::skywardBlade,
+    cr::skywardSpine,
+    cr::blizzardCryo,
+    cr::blizzardFrozen,
+    cr::cryoResonance,
     {on<&BuildState::manualCRpercentOn>, real<&BuildState::manualCRpercent>},
-    {ownOn<"hutao", &BuildState::hutaoc6On>, constant<100.0>},
-    {[](const BuildState& s) { return s.weapon == "harbinger"; },
-     [](const BuildState& s) { return 10.5 + 3.5 * s.weaponref; }},
-    {[](const BuildState& s) { return s.character == "kokomi"; }, constant<-100.0>},
-    {[](const BuildState& s) { return s.character == "nilou" && s.nilouc6On; },
-     [](const BuildState& s) { return std::min(s.hptotal * 0.0006, 30.0); }},
-    {[](const BuildState& s) { return s.character == "keqing" && s.keqingaristocraticOn; },
-     constant<15.0>},
-    {[](const BuildState& s) { return s.character == "wanderer" && s.wanderercryoOn; },
-     constant<20.0>},
-    {[](const BuildState& s) { return s.weapon == "foliar"; },
-     [](const BuildState& s) { return static_cast<double>(Whole{s.weaponref} + 3); }},
-    {[](const BuildState& s) { return s.character == "alhaitham" && s.alhaithamc6On; },
-     constant<10.0>},
+    cr::hutaoC6,
+    cr::harbinger,
+    cr::kokomi,
+    cr::nilouC6,
+    cr::keqingAristocratic,
+    cr::wandererCryo,
+    cr::foliar,
+    cr::alhaithamC6,
 }};
 
 const std::array<Line, 15> kCritDmgLines{{
@@ -56,36 +129,31 @@ const std::array<Line, 15> kCritDmgLines{{
     {on<&BuildState::stat3CDpercentOn>, real<&BuildState::stat3CDpercent>},
     {on<&BuildState::stat4CDpercentOn>, real<&BuildState::stat4CDpercent>},
     {on<&BuildState::stat5CDpercentOn>, real<&BuildState::stat5CDpercent>},
-    {on<&BuildState::skywardharppassiveOn>,
-     [](const BuildState& s) { return static_cast<double>(5 * Whole{s.weaponref} + 15); }},
-    {on<&BuildState::kujouc6On>, constant<60.0>},
-    {[](const BuildState& s) { return s.gorouc6On && s.goroue1On; }, constant<10.0>},
-    {[](const BuildState& s) { return s.gorouc6On && s.goroue3On; }, constant<30.0>},
-    {on<&BuildState::faruzanc6On>, constant<40.0>},
-    {[](const BuildState& s) { return s.character == "nilou" && s.nilouc6On; },
-     [](const BuildState& s) { return std::min(s.hptotal * 0.0012, 60.0); }},
+    cd::skywardHarp,
+    cd::kujouC6,
+    cd::gorouC6Geo1,
+    cd::gorouC6Geo3,
+    cd::faruzanC6,
+    cd::nilouC6,
     {on<&BuildState::manualCDpercentOn>, real<&BuildState::manualCDpercent>},
-    {[](const BuildState& s) { return s.character == "alhaitham" && s.alhaithamc6On; },
-     constant<70.0>},
+    cd::alhaithamC6,
 }};
 
 // Shield strength lines are whole percentages.
 const std::array<Contribution<Whole>, 5> kShieldLines{{
-    {on<&BuildState::geo2On>, constant<Whole{15}>},
-    {on<&BuildState::tenacity4pOn>, constant<Whole{30}>},
-    {on<&BuildState::bolide2pOn>, constant<Whole{35}>},
-    {goldenMajestyShield, [](const BuildState& s) -> Whole { return 5 * Whole{s.weaponref} + 15; }},
-    {[](const BuildState& s) { return s.character == "zhongli" && s.zhonglieOn; },
-     [](const BuildState& s) -> Whole { return 5 * Whole{s.zhongliresonantwavesstack}; }},
+    parts::shield::geoResonance,
+    parts::shield::tenacity4,
+    parts::shield::bolide2,
+    parts::shield::goldenMajesty,
+    parts::shield::zhongliResonantWaves,
 }};
 
 const std::array<Line, 5> kHealingLines{{
-    {[](const BuildState& s) { return s.character == "kokomi"; }, constant<25.0>},
-    {on<&BuildState::oceanhued2pOn>, constant<15.0>},
-    {[](const BuildState& s) { return s.weapon == "moonglow"; },
-     [](const BuildState& s) { return 7.5 + 2.5 * s.weaponref; }},
+    parts::healing::kokomi,
+    parts::healing::oceanHued2,
+    parts::healing::moonglow,
     {[](const BuildState& s) { return s.artifact5mainstatcat == 7; }, real<&BuildState::a5HBmain>},
-    {on<&BuildState::maiden2pOn>, constant<15.0>},
+    parts::healing::maiden2,
 }};
 
 }  // namespace
@@ -102,7 +170,7 @@ void crit(BuildState& s) {
   s.a5mainCR = s.artifact5mainstatcat == 5 ? s.a5CRmain : 0.0;
   s.CRbonus = sumOf<double>(s, kCritRateLines);
   s.CRtotal = s.CRbase + s.CRbonus;
-  s.catchburstCRpercent = s.weapon == "catch" ? 4.5 + 1.5 * s.weaponref : 0.0;
+  s.catchburstCRpercent = parts::added(s, parts::catchBurstCritRate);
 
   // CRIT DMG; without a curve entry the weapon part keeps what weapon selection left
   s.CDbase = baseCDTable.at(s.character, s.level).value_or(defaultCDbase);
@@ -117,7 +185,7 @@ void shieldAndHealing(BuildState& s) {
   s.shieldbonus = static_cast<double>(sumOf<Whole>(s, kShieldLines));
   s.a5HBmain = variables::a5HBbyLVL(s.cstar, s.clv).value_or(0.0);
   s.healbonus = sumOf<double>(s, kHealingLines);
-  s.incominghealbonus = s.maiden4pOn ? 20.0 : 0.0;
+  s.incominghealbonus = parts::added(s, parts::maiden4);
 }
 
 }  // namespace buildcalc

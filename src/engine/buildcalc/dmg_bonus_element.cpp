@@ -9,6 +9,7 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/characters.h"
@@ -57,103 +58,148 @@ double mistsplitterEmblem(const BuildState& s) {
   }
 }
 
-const std::array<Line, 4> kPhysicalLines{{
-    {on<&BuildState::pale2pOn>, constant<25.0>},
-    {[](const BuildState& s) { return s.pale4pOn && s.pale4pstack == 2; }, constant<25.0>},
-    {[](const BuildState& s) { return isCharacter(s, "eula") && s.eulac1On; }, constant<30.0>},
-    {on<&BuildState::blood2pOn>, constant<25.0>},
-}};
+}  // namespace
+
+namespace parts::element {
+using B = BuildState;
+constexpr Part mistsplitterEdge{buildcalc::mistsplitterEdge1, refined<3, 9>};
+constexpr Part haran{buildcalc::haran, refined<3, 9>};
+constexpr Part hunter{buildcalc::hunter, refined<3, 9>};
+constexpr Part kazuha{buildcalc::kazuha, kazuhaBonus};
+constexpr Part emblemPyro{mistsplitterEdge2<"pyro">, mistsplitterEmblem};
+constexpr Part emblemHydro{mistsplitterEdge2<"hydro">, mistsplitterEmblem};
+constexpr Part emblemCryo{mistsplitterEdge2<"cryo">, mistsplitterEmblem};
+constexpr Part emblemElectro{mistsplitterEdge2<"electro">, mistsplitterEmblem};
+constexpr Part emblemAnemo{mistsplitterEdge2<"anemo">, mistsplitterEmblem};
+constexpr Part emblemGeo{mistsplitterEdge2<"geo">, mistsplitterEmblem};
+constexpr Part emblemDendro{mistsplitterEdge2<"dendro">, mistsplitterEmblem};
+constexpr Part pale2{on<&B::pale2pOn>, constant<25.0>};
+constexpr Part pale4{[](const B& s) { return s.pale4pOn && s.pale4pstack == 2; }, constant<25.0>};
+constexpr Part eulaC1{ownOn<"eula", &B::eulac1On>, constant<30.0>};
+constexpr Part blood2{on<&B::blood2pOn>, constant<25.0>};
+constexpr Part yoimiyaTricks{
+    [](const B& s) { return isCharacter(s, "yoimiya"); },
+    [](const B& s) { return static_cast<double>(2 * Whole{s.yoimiyatricksstack}); }};
+constexpr Part yoimiyaBonfires{ownOn<"yoimiya", &B::yoimiyabonfiresOn>, constant<25.0>};
+constexpr Part witch2{on<&B::witch2pOn>, constant<15.0>};
+constexpr Part witch4{on<&B::witch4pOn>, [](const B& s) { return 7.5 * s.witch4pstack; }};
+constexpr Part hutaoSanguineRouge{ownOn<"hutao", &B::lowHPOn>, constant<33.0>};
+constexpr Part xianglingC6{ownOn<"xiangling", &B::xianglingc6On>, constant<15.0>};
+constexpr Part heartOfDepth2{on<&B::heartofdepth2pOn>, constant<15.0>};
+constexpr Part xingqiuBlades{ownOn<"xingqiu", &B::xingqiubladesOn>, constant<20.0>};
+constexpr Part kokomiC6{ownOn<"kokomi", &B::kokomic6On>, constant<40.0>};
+constexpr Part blizzard2{on<&B::blizzard2pOn>, constant<15.0>};
+constexpr Part ganyuHarmony{ownOn<"ganyu", &B::ganyuharmonyOn>, constant<20.0>};
+constexpr Part ayakaKanten{ownOn<"ayaka", &B::ayakakantenOn>, constant<18.0>};
+constexpr Part shenheBurst{on<&B::shenheqOn>, constant<15.0>};
+constexpr Part thunderbird2{on<&B::thunderbird2pOn>, constant<15.0>};
+constexpr Part raidenEnlightened{[](const B& s) { return isCharacter(s, "raiden"); },
+                                 [](const B& s) { return raidenElectroBonusAt(s.ERtotal); }};
+constexpr Part yaeC4{[](const B& s) { return s.yaec4On && isCharacter(s, "yae"); }, constant<20.0>};
+constexpr Part cynoC2{ownOn<"cyno", &B::cynoc2On>,
+                      [](const B& s) { return static_cast<double>(10 * Whole{s.cynoc2stack}); }};
+constexpr Part keqingC6{ownOn<"keqing", &B::keqingc6On>,
+                        [](const B& s) { return static_cast<double>(6 * Whole{s.keqingc6stack}); }};
+constexpr Part viridescent2{on<&B::viridescent2pOn>, constant<15.0>};
+constexpr Part desert2{on<&B::desert2pOn>, constant<15.0>};
+constexpr Part faruzanBurst{on<&B::faruzanqOn>, [](const B& s) {
+                              return variables::faruzanqlvtoratio(s.faruzanqlv).value_or(0.0);
+                            }};
+constexpr Part husk4{on<&B::husk4pOn>,
+                     [](const B& s) { return static_cast<double>(6 * Whole{s.husk4pstack}); }};
+constexpr Part gorouGeo3{on<&B::goroue3On>, constant<15.0>};
+constexpr Part archaic2{on<&B::archaic2pOn>, constant<15.0>};
+constexpr Part deepwood2{on<&B::deepwood2pOn>, constant<15.0>};
+constexpr Part tighnariC2{ownOn<"tighnari", &B::tighnaric2On>, constant<20.0>};
+constexpr Part alhaithamC4{ownOn<"alhaitham", &B::alhaithamc4On>, [](const B& s) {
+                             return static_cast<double>(10 * Whole{s.alhaithamc4stack});
+                           }};
+}  // namespace parts::element
+
+namespace {
+
+namespace el = parts::element;
+
+const std::array<Line, 4> kPhysicalLines{{el::pale2, el::pale4, el::eulaC1, el::blood2}};
 
 const std::array<Line, 11> kPyroLines{{
-    {[](const BuildState& s) { return isCharacter(s, "yoimiya"); },
-     [](const BuildState& s) { return static_cast<double>(2 * Whole{s.yoimiyatricksstack}); }},
-    {[](const BuildState& s) { return isCharacter(s, "yoimiya") && s.yoimiyabonfiresOn; },
-     constant<25.0>},
-    {mistsplitterEdge1, refined<3, 9>},
-    {haran, refined<3, 9>},
-    {mistsplitterEdge2<"pyro">, mistsplitterEmblem},
-    {on<&BuildState::witch2pOn>, constant<15.0>},
-    {on<&BuildState::witch4pOn>, [](const BuildState& s) { return 7.5 * s.witch4pstack; }},
-    {[](const BuildState& s) { return isCharacter(s, "hutao") && s.lowHPOn; }, constant<33.0>},
-    {kazuha, kazuhaBonus},
-    {[](const BuildState& s) { return isCharacter(s, "xiangling") && s.xianglingc6On; },
-     constant<15.0>},
-    {hunter, refined<3, 9>},
+    el::yoimiyaTricks,
+    el::yoimiyaBonfires,
+    el::mistsplitterEdge,
+    el::haran,
+    el::emblemPyro,
+    el::witch2,
+    el::witch4,
+    el::hutaoSanguineRouge,
+    el::kazuha,
+    el::xianglingC6,
+    el::hunter,
 }};
 
 const std::array<Line, 8> kHydroLines{{
-    {mistsplitterEdge1, refined<3, 9>},
-    {haran, refined<3, 9>},
-    {kazuha, kazuhaBonus},
-    {on<&BuildState::heartofdepth2pOn>, constant<15.0>},
-    {mistsplitterEdge2<"hydro">, mistsplitterEmblem},
-    {[](const BuildState& s) { return isCharacter(s, "xingqiu") && s.xingqiubladesOn; },
-     constant<20.0>},
-    {[](const BuildState& s) { return isCharacter(s, "kokomi") && s.kokomic6On; }, constant<40.0>},
-    {hunter, refined<3, 9>},
+    el::mistsplitterEdge,
+    el::haran,
+    el::kazuha,
+    el::heartOfDepth2,
+    el::emblemHydro,
+    el::xingqiuBlades,
+    el::kokomiC6,
+    el::hunter,
 }};
 
 const std::array<Line, 9> kCryoLines{{
-    {on<&BuildState::blizzard2pOn>, constant<15.0>},
-    {kazuha, kazuhaBonus},
-    {[](const BuildState& s) { return isCharacter(s, "ganyu") && s.ganyuharmonyOn; },
-     constant<20.0>},
-    {[](const BuildState& s) { return isCharacter(s, "ayaka") && s.ayakakantenOn; },
-     constant<18.0>},
-    {on<&BuildState::shenheqOn>, constant<15.0>},
-    {mistsplitterEdge1, refined<3, 9>},
-    {haran, refined<3, 9>},
-    {mistsplitterEdge2<"cryo">, mistsplitterEmblem},
-    {hunter, refined<3, 9>},
+    el::blizzard2,
+    el::kazuha,
+    el::ganyuHarmony,
+    el::ayakaKanten,
+    el::shenheBurst,
+    el::mistsplitterEdge,
+    el::haran,
+    el::emblemCryo,
+    el::hunter,
 }};
 
 const std::array<Line, 10> kElectroLines{{
-    {kazuha, kazuhaBonus},
-    {on<&BuildState::thunderbird2pOn>, constant<15.0>},
-    {mistsplitterEdge1, refined<3, 9>},
-    {haran, refined<3, 9>},
-    {mistsplitterEdge2<"electro">, mistsplitterEmblem},
-    {[](const BuildState& s) { return isCharacter(s, "raiden"); },
-     [](const BuildState& s) { return raidenElectroBonusAt(s.ERtotal); }},
-    {[](const BuildState& s) { return s.yaec4On && isCharacter(s, "yae"); }, constant<20.0>},
-    {hunter, refined<3, 9>},
-    {[](const BuildState& s) { return isCharacter(s, "cyno") && s.cynoc2On; },
-     [](const BuildState& s) { return static_cast<double>(10 * Whole{s.cynoc2stack}); }},
-    {[](const BuildState& s) { return isCharacter(s, "keqing") && s.keqingc6On; },
-     [](const BuildState& s) { return static_cast<double>(6 * Whole{s.keqingc6stack}); }},
+    el::kazuha,
+    el::thunderbird2,
+    el::mistsplitterEdge,
+    el::haran,
+    el::emblemElectro,
+    el::raidenEnlightened,
+    el::yaeC4,
+    el::hunter,
+    el::cynoC2,
+    el::keqingC6,
 }};
 
 const std::array<Line, 7> kAnemoLines{{
-    {on<&BuildState::viridescent2pOn>, constant<15.0>},
-    {on<&BuildState::desert2pOn>, constant<15.0>},
-    {mistsplitterEdge1, refined<3, 9>},
-    {haran, refined<3, 9>},
-    {mistsplitterEdge2<"anemo">, mistsplitterEmblem},
-    {hunter, refined<3, 9>},
-    {on<&BuildState::faruzanqOn>,
-     [](const BuildState& s) { return variables::faruzanqlvtoratio(s.faruzanqlv).value_or(0.0); }},
+    el::viridescent2,
+    el::desert2,
+    el::mistsplitterEdge,
+    el::haran,
+    el::emblemAnemo,
+    el::hunter,
+    el::faruzanBurst,
 }};
 
 const std::array<Line, 7> kGeoLines{{
-    {mistsplitterEdge1, refined<3, 9>},
-    {haran, refined<3, 9>},
-    {mistsplitterEdge2<"geo">, mistsplitterEmblem},
-    {on<&BuildState::husk4pOn>,
-     [](const BuildState& s) { return static_cast<double>(6 * Whole{s.husk4pstack}); }},
-    {on<&BuildState::goroue3On>, constant<15.0>},
-    {on<&BuildState::archaic2pOn>, constant<15.0>},
-    {hunter, refined<3, 9>},
+    el::mistsplitterEdge,
+    el::haran,
+    el::emblemGeo,
+    el::husk4,
+    el::gorouGeo3,
+    el::archaic2,
+    el::hunter,
 }};
 
 const std::array<Line, 7> kDendroLines{{
-    {mistsplitterEdge1, refined<3, 9>},
-    {haran, refined<3, 9>},
-    {mistsplitterEdge2<"dendro">, mistsplitterEmblem},
-    {hunter, refined<3, 9>},
-    {on<&BuildState::deepwood2pOn>, constant<15.0>},
-    {ownOn<"tighnari", &BuildState::tighnaric2On>, constant<20.0>},
-    {[](const BuildState& s) { return isCharacter(s, "alhaitham") && s.alhaithamc4On; },
-     [](const BuildState& s) { return static_cast<double>(10 * Whole{s.alhaithamc4stack}); }},
+    el::mistsplitterEdge,
+    el::haran,
+    el::emblemDendro,
+    el::hunter,
+    el::deepwood2,
+    el::tighnariC2,
+    el::alhaithamC4,
 }};
 
 struct ElementBonus {

@@ -7,6 +7,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_conversions.h"
+#include "engine/buildcalc/stat_parts.h"
 #include "engine/tables/ascension.h"
 #include "engine/variables/variables.h"
 
@@ -35,6 +36,53 @@ Whole refinement(const S& s) {
   return s.weaponref;
 }
 
+}  // namespace
+
+namespace parts::em {
+constexpr WholePart troupe2{on<&S::troupe2pOn>, constant<Whole{80}>};
+constexpr WholePart widsith{
+    [](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 3; },
+    [](const S& s) { return 60 * refinement(s) + 180; }};
+// Elegy for the End's own Elemental Mastery, for its wielder.
+constexpr WholePart elegyOwn{[](const S& s) { return s.weapon == "elegyfortheend"; },
+                             [](const S& s) { return 15 * refinement(s) + 45; }};
+constexpr WholePart tighnariKeenSight{ownOn<"tighnari", &S::tighnarikeensightOn>,
+                                      constant<Whole{50}>};
+constexpr WholePart dendroResonance{
+    on<&S::dendro2On>,
+    [](const S& s) { return Whole{s.dendro2p1On ? 70 : 50} + (s.dendro2p2On ? 30 : 0); }};
+constexpr WholePart elegy{on<&S::elegyfortheendbuffOn>,
+                          [](const S& s) { return 25 * Whole{s.elegyfortheendref} + 75; }};
+constexpr WholePart gilded2{on<&S::glideddream2pOn>, constant<Whole{80}>};
+constexpr WholePart flower2{on<&S::flower2pOn>, constant<Whole{80}>};
+constexpr WholePart gilded4{on<&S::glideddream4pOn>,
+                            [](const S& s) { return 50 * (3 - Whole{s.glideddream4pstack}); }};
+constexpr WholePart tighnariC4One{ownOn<"tighnari", &S::tighnaric4On1>, constant<Whole{60}>};
+constexpr WholePart tighnariC4Two{ownOn<"tighnari", &S::tighnaric4On2>, constant<Whole{60}>};
+constexpr WholePart nilouCourt{ownOn<"nilou", &S::niloucourtOn>, constant<Whole{100}>};
+constexpr WholePart khaj{
+    [](const S& s) { return s.weapon == "khaj"; },
+    [](const S& s) {
+      return nearest(s.hptotal * (0.09 + 0.03 * s.weaponref) * s.khajstack / 100);
+    }};
+constexpr WholePart khajTeam{on<&S::khajpassiveOn>, [](const S& s) {
+                               return nearest(s.hptotal * (0.15 + 0.05 * s.weaponref) / 100);
+                             }};
+constexpr WholePart cynoWolfsSwiftness{ownOn<"cyno", &S::cynowolfsswiftnessOn>,
+                                       constant<Whole{100}>};
+constexpr WholePart atfd{
+    [](const S& s) { return s.weapon == "atfd"; },
+    [](const S& s) { return (8 * refinement(s) + 24) * (Whole{s.atfdstack} - 1); }};
+constexpr WholePart nahidaC4{ownOn<"nahida", &S::nahidac4On>,
+                             [](const S& s) { return 20 * Whole{s.nahidaskandhacount} + 80; }};
+constexpr WholePart alhaithamC2{ownOn<"alhaitham", &S::alhaithamc2On>,
+                                [](const S& s) { return 50 * Whole{s.alhaithamc2stack}; }};
+}  // namespace parts::em
+
+namespace {
+
+namespace em = parts::em;
+
 constexpr Contribution<Whole> kEMBonus[] = {
     {always, [](const S& s) { return Whole{s.a3mainEM} + s.a4mainEM + s.a5mainEM; }},
     {on<&S::stat1EMOn>, whole<&S::stat1EM>},
@@ -42,37 +90,25 @@ constexpr Contribution<Whole> kEMBonus[] = {
     {on<&S::stat3EMOn>, whole<&S::stat3EM>},
     {on<&S::stat4EMOn>, whole<&S::stat4EM>},
     {on<&S::stat5EMOn>, whole<&S::stat5EM>},
-    {on<&S::troupe2pOn>, constant<Whole{80}>},
-    {[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 3; },
-     [](const S& s) { return 60 * refinement(s) + 180; }},
-    {[](const S& s) { return s.weapon == "elegyfortheend"; },
-     [](const S& s) { return 15 * refinement(s) + 45; }},
-    {[](const S& s) { return s.character == "tighnari" && s.tighnarikeensightOn; },
-     constant<Whole{50}>},
-    {on<&S::dendro2On>,
-     [](const S& s) { return Whole{s.dendro2p1On ? 70 : 50} + (s.dendro2p2On ? 30 : 0); }},
+    em::troupe2,
+    em::widsith,
+    em::elegyOwn,
+    em::tighnariKeenSight,
+    em::dendroResonance,
     {on<&S::manualEMOn>, whole<&S::manualEM>},
-    {on<&S::elegyfortheendbuffOn>, [](const S& s) { return 25 * Whole{s.elegyfortheendref} + 75; }},
-    {on<&S::glideddream2pOn>, constant<Whole{80}>},
-    {on<&S::flower2pOn>, constant<Whole{80}>},
-    {on<&S::glideddream4pOn>, [](const S& s) { return 50 * (3 - Whole{s.glideddream4pstack}); }},
-    {ownOn<"tighnari", &S::tighnaric4On1>, constant<Whole{60}>},
-    {ownOn<"tighnari", &S::tighnaric4On2>, constant<Whole{60}>},
-    {[](const S& s) { return s.character == "nilou" && s.niloucourtOn; }, constant<Whole{100}>},
-    {[](const S& s) { return s.weapon == "khaj"; },
-     [](const S& s) {
-       return nearest(s.hptotal * (0.09 + 0.03 * s.weaponref) * s.khajstack / 100);
-     }},
-    {on<&S::khajpassiveOn>,
-     [](const S& s) { return nearest(s.hptotal * (0.15 + 0.05 * s.weaponref) / 100); }},
-    {[](const S& s) { return s.character == "cyno" && s.cynowolfsswiftnessOn; },
-     constant<Whole{100}>},
-    {[](const S& s) { return s.weapon == "atfd"; },
-     [](const S& s) { return (8 * refinement(s) + 24) * (Whole{s.atfdstack} - 1); }},
-    {[](const S& s) { return s.character == "nahida" && s.nahidac4On; },
-     [](const S& s) { return 20 * Whole{s.nahidaskandhacount} + 80; }},
-    {[](const S& s) { return s.character == "alhaitham" && s.alhaithamc2On; },
-     [](const S& s) { return 50 * Whole{s.alhaithamc2stack}; }},
+    em::elegy,
+    em::gilded2,
+    em::flower2,
+    em::gilded4,
+    em::tighnariC4One,
+    em::tighnariC4Two,
+    em::nilouCourt,
+    em::khaj,
+    em::khajTeam,
+    em::cynoWolfsSwiftness,
+    em::atfd,
+    em::nahidaC4,
+    em::alhaithamC2,
 };
 
 // EM that Nahida's passive adds: a quarter of the source, at most 250.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/weapon_procs.h"
 
 namespace buildcalc {
 namespace {
@@ -95,6 +96,24 @@ void characterFigures(BuildState& s) {
 }
 
 }  // namespace
+
+namespace {
+const WeaponProc* procOf(double ReactionResults::*nonCritical) {
+  for (const WeaponProc& proc : kWeaponProcs)
+    if (proc.nonCritical == nonCritical) return &proc;
+  return nullptr;
+}
+}  // namespace
+
+double weaponProcPercent(const BuildState& s, double ReactionResults::*nonCritical) {
+  const WeaponProc* proc = procOf(nonCritical);
+  return proc ? proc->perRefinement * s.weaponref + proc->base : 0.0;
+}
+
+bool weaponProcWorn(const BuildState& s, double ReactionResults::*nonCritical) {
+  const WeaponProc* proc = procOf(nonCritical);
+  return proc != nullptr && s.weapon == proc->weapon;
+}
 
 void fixedHitsAndProcs(BuildState& s) {
   characterFigures(s);

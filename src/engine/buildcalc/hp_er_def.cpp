@@ -5,11 +5,142 @@
 #include "engine/buildcalc/artifact_slots.h"
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_parts.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/variables.h"
 
 namespace buildcalc {
+
+namespace parts {
+namespace {
+
+using S = BuildState;
+
+Whole r(const S& s) {
+  return s.weaponref;
+}
+Whole engulfingRecharge(const S& s) {
+  return 5 * r(s) + 25;
+}
+Whole fifteenPlusFive(const S& s) {
+  return 5 * r(s) + 15;
+}
+Whole aquaPercent(const S& s) {
+  return 4 * r(s) + 12;
+}
+Whole yelanPartyPercent(const S& s) {
+  return Whole{s.yelanpartytypes} * 6;
+}
+Whole yelanC4Percent(const S& s) {
+  return Whole{s.yelanc4stack} * 10;
+}
+Whole reedSeaHpPercent(const S& s) {
+  return 8 * r(s) + 24;
+}
+Whole gladiatorDefPercent(const S& s) {
+  return 4 * r(s) + 12;
+}
+Whole redhornDefPercent(const S& s) {
+  return 7 * r(s) + 21;
+}
+double whiteblindPercent(const S& s) {
+  return (4.5 + 1.5 * s.weaponref) * s.whiteblindstack;
+}
+Whole husk4Percent(const S& s) {
+  return 6 * Whole{s.husk4pstack};
+}
+Whole grimheartPercent(const S& s) {
+  return 30 * Whole{s.eulagrimheartstack};
+}
+
+}  // namespace
+
+namespace er {
+constexpr Part tsuba2{on<&S::tsuba2pOn>, constant<20.0>};
+constexpr Part engulfingLightning{on<&S::engulfinglightningpassive2On>, realOf<engulfingRecharge>};
+constexpr Part keqingAristocratic{ownOn<"keqing", &S::keqingaristocraticOn>, constant<15.0>};
+}  // namespace er
+
+namespace hp {
+constexpr Part ascension{always, [](const S& s) { return s.clevelHPpercent * s.hpbase / 100; },
+                         real<&S::clevelHPpercent>};
+constexpr Part jadeCutter{on<&S::jadecutterpassiveOn>,
+                          [](const S& s) { return hundredths(fifteenPlusFive(s)) * s.hpbase; },
+                          realOf<fifteenPlusFive>};
+constexpr Part tenacity2{on<&S::tenacity2pOn>, [](const S& s) { return 0.2 * s.hpbase; },
+                         constant<20.0>};
+constexpr Part homa{[](const S& s) { return s.weapon == "homa"; },
+                    [](const S& s) { return hundredths(fifteenPlusFive(s)) * s.hpbase; },
+                    realOf<fifteenPlusFive>};
+constexpr Part ayatoC2{
+    [](const S& s) { return s.character == "ayato" && s.ayatoc2On && s.ayatonamisenstack >= 3; },
+    [](const S& s) { return 0.5 * s.hpbase; }, constant<50.0>};
+constexpr Part aqua{[](const S& s) { return s.weapon == "aqua"; },
+                    [](const S& s) { return hundredths(Whole{s.hpbase} * aquaPercent(s)); },
+                    realOf<aquaPercent>};
+constexpr Part yelanTurnControl{
+    [](const S& s) { return s.character == "yelan" && s.yelanpartytypes < 4; },
+    [](const S& s) { return hundredths(yelanPartyPercent(s)) * s.hpbase; },
+    realOf<yelanPartyPercent>};
+constexpr Part yelanTurnControlFull{
+    [](const S& s) { return s.character == "yelan" && s.yelanpartytypes == 4; },
+    [](const S& s) { return 0.3 * s.hpbase; }, constant<30.0>};
+constexpr Part yelanC4{ownOn<"yelan", &S::yelanc4On>,
+                       [](const S& s) { return hundredths(yelanC4Percent(s)) * s.hpbase; },
+                       realOf<yelanC4Percent>};
+constexpr Part hydroResonance{on<&S::hydro2On>, [](const S& s) { return 0.25 * s.hpbase; },
+                              constant<25.0>};
+constexpr Part khaj{[](const S& s) { return s.weapon == "khaj"; },
+                    [](const S& s) { return hundredths(fifteenPlusFive(s)) * s.hpbase; },
+                    realOf<fifteenPlusFive>};
+constexpr Part reedSea{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive3On; },
+                       [](const S& s) { return hundredths(reedSeaHpPercent(s)) * s.hpbase; },
+                       realOf<reedSeaHpPercent>};
+constexpr Part dehyaC1{ownOn<"dehya", &S::dehyac1On>, [](const S& s) { return 0.2 * s.hpbase; },
+                       constant<20.0>};
+constexpr Part manualPercent{
+    on<&S::manualhppercentOn>,
+    [](const S& s) { return hundredths(Whole{s.hpbase} * s.manualhppercent); },
+    real<&S::manualhppercent>};
+}  // namespace hp
+
+namespace def {
+constexpr Part gladiator{
+    on<&S::deathmatchpassive1On>,
+    [](const S& s) { return hundredths(Whole{s.defbase} * gladiatorDefPercent(s)); },
+    realOf<gladiatorDefPercent>};
+constexpr Part redhorn{
+    [](const S& s) { return s.weapon == "redhorn"; },
+    [](const S& s) { return hundredths(Whole{s.defbase} * redhornDefPercent(s)); },
+    realOf<redhornDefPercent>};
+constexpr Part whiteblind{[](const S& s) { return s.weapon == "whiteblind"; },
+                          [](const S& s) { return s.defbase * whiteblindPercent(s) / 100; },
+                          whiteblindPercent};
+constexpr Part husk2{on<&S::husk2pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 30); },
+                     constant<30.0>};
+constexpr Part husk4{on<&S::husk4pOn>,
+                     [](const S& s) { return hundredths(Whole{s.defbase} * 6 * s.husk4pstack); },
+                     realOf<husk4Percent>};
+constexpr Part eulaGrimheart{
+    ownOn<"eula", &S::eulagrimheart2On>,
+    [](const S& s) { return hundredths(Whole{s.defbase} * 30 * s.eulagrimheartstack); },
+    realOf<grimheartPercent>};
+constexpr Part gorouSkill{
+    on<&S::goroue1On>, [](const S& s) {
+      return static_cast<double>(variables::gorouelvtodef(s.gorouelv).value_or(0));
+    }};
+constexpr Part gorouTalent{on<&S::goroutalentOn>,
+                           [](const S& s) { return hundredths(Whole{s.defbase} * 25); },
+                           constant<25.0>};
+constexpr Part manualPercent{
+    on<&S::manualdefpercentOn>,
+    [](const S& s) { return hundredths(Whole{s.defbase} * s.manualdefpercent); },
+    real<&S::manualdefpercent>};
+}  // namespace def
+
+}  // namespace parts
+
 namespace {
 
 using S = BuildState;
@@ -24,11 +155,10 @@ constexpr Contribution<double> kERBonus[] = {
     {on<&S::stat3ERpercentOn>, real<&S::stat3ERpercent>},
     {on<&S::stat4ERpercentOn>, real<&S::stat4ERpercent>},
     {on<&S::stat5ERpercentOn>, real<&S::stat5ERpercent>},
-    {on<&S::tsuba2pOn>, constant<20.0>},
+    parts::er::tsuba2,
     {on<&S::manualERpercentOn>, real<&S::manualERpercent>},
-    {on<&S::engulfinglightningpassive2On>,
-     [](const S& s) { return static_cast<double>(5 * Whole{s.weaponref} + 25); }},
-    {[](const S& s) { return s.character == "keqing" && s.keqingaristocraticOn; }, constant<15.0>},
+    parts::er::engulfingLightning,
+    parts::er::keqingAristocratic,
 };
 
 // --- HP ------------------------------------------------------------------------------------
@@ -51,7 +181,7 @@ constexpr int kHPPercentCode = 1;
 
 constexpr Contribution<double> kHPBonus[] = {
     {always, real<&S::weaponHP>},
-    {always, [](const S& s) { return s.clevelHPpercent * s.hpbase / 100; }},
+    parts::hp::ascension,
     {always, real<&S::stat1hppercentHP>},
     {on<&S::stat1hpOn>, real<&S::stat1hp>},
     {always, real<&S::a1mainHP>},
@@ -66,30 +196,19 @@ constexpr Contribution<double> kHPBonus[] = {
     {always, real<&S::a5mainHP>},
     {always, real<&S::stat5hppercentHP>},
     {on<&S::stat5hpOn>, real<&S::stat5hp>},
-    {on<&S::jadecutterpassiveOn>,
-     [](const S& s) { return hundredths(5 * Whole{s.weaponref} + 15) * s.hpbase; }},
-    {on<&S::tenacity2pOn>, [](const S& s) { return 0.2 * s.hpbase; }},
-    {[](const S& s) { return s.weapon == "homa"; },
-     [](const S& s) { return hundredths(5 * Whole{s.weaponref} + 15) * s.hpbase; }},
-    {[](const S& s) { return s.character == "ayato" && s.ayatoc2On && s.ayatonamisenstack >= 3; },
-     [](const S& s) { return 0.5 * s.hpbase; }},
-    {[](const S& s) { return s.weapon == "aqua"; },
-     [](const S& s) { return hundredths(Whole{s.hpbase} * (4 * Whole{s.weaponref} + 12)); }},
-    {[](const S& s) { return s.character == "yelan" && s.yelanpartytypes < 4; },
-     [](const S& s) { return hundredths(Whole{s.yelanpartytypes} * 6) * s.hpbase; }},
-    {[](const S& s) { return s.character == "yelan" && s.yelanpartytypes == 4; },
-     [](const S& s) { return 0.3 * s.hpbase; }},
-    {[](const S& s) { return s.character == "yelan" && s.yelanc4On; },
-     [](const S& s) { return hundredths(Whole{s.yelanc4stack} * 10) * s.hpbase; }},
-    {on<&S::hydro2On>, [](const S& s) { return 0.25 * s.hpbase; }},
-    {[](const S& s) { return s.weapon == "khaj"; },
-     [](const S& s) { return hundredths(5 * Whole{s.weaponref} + 15) * s.hpbase; }},
-    {[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive3On; },
-     [](const S& s) { return hundredths(8 * Whole{s.weaponref} + 24) * s.hpbase; }},
-    {[](const S& s) { return s.character == "dehya" && s.dehyac1On; },
-     [](const S& s) { return 0.2 * s.hpbase; }},
-    {on<&S::manualhppercentOn>,
-     [](const S& s) { return hundredths(Whole{s.hpbase} * s.manualhppercent); }},
+    parts::hp::jadeCutter,
+    parts::hp::tenacity2,
+    parts::hp::homa,
+    parts::hp::ayatoC2,
+    parts::hp::aqua,
+    parts::hp::yelanTurnControl,
+    parts::hp::yelanTurnControlFull,
+    parts::hp::yelanC4,
+    parts::hp::hydroResonance,
+    parts::hp::khaj,
+    parts::hp::reedSea,
+    parts::hp::dehyaC1,
+    parts::hp::manualPercent,
 };
 
 // --- DEF -----------------------------------------------------------------------------------
@@ -125,23 +244,15 @@ constexpr Contribution<double> kDEFBonus[] = {
     {always, real<&S::a5mainDEF>},
     {always, real<&S::stat5defpercentDEF>},
     {on<&S::stat5defOn>, real<&S::stat5def>},
-    {on<&S::deathmatchpassive1On>,
-     [](const S& s) { return hundredths(Whole{s.defbase} * (4 * Whole{s.weaponref} + 12)); }},
-    {[](const S& s) { return s.weapon == "redhorn"; },
-     [](const S& s) { return hundredths(Whole{s.defbase} * (7 * Whole{s.weaponref} + 21)); }},
-    {[](const S& s) { return s.weapon == "whiteblind"; },
-     [](const S& s) { return s.defbase * ((4.5 + 1.5 * s.weaponref) * s.whiteblindstack) / 100; }},
-    {on<&S::husk2pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 30); }},
-    {on<&S::husk4pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 6 * s.husk4pstack); }},
-    {ownOn<"eula", &S::eulagrimheart2On>,
-     [](const S& s) { return hundredths(Whole{s.defbase} * 30 * s.eulagrimheartstack); }},
-    {on<&S::goroue1On>,
-     [](const S& s) {
-       return static_cast<double>(variables::gorouelvtodef(s.gorouelv).value_or(0));
-     }},
-    {on<&S::goroutalentOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 25); }},
-    {on<&S::manualdefpercentOn>,
-     [](const S& s) { return hundredths(Whole{s.defbase} * s.manualdefpercent); }},
+    parts::def::gladiator,
+    parts::def::redhorn,
+    parts::def::whiteblind,
+    parts::def::husk2,
+    parts::def::husk4,
+    parts::def::eulaGrimheart,
+    parts::def::gorouSkill,
+    parts::def::gorouTalent,
+    parts::def::manualPercent,
 };
 
 }  // namespace

@@ -15,4 +15,16 @@ double bountifulCoreMultiplier(const BuildState& s);
 // `vaporizebonus` and `meltbonus`; the panel analysis asks it at a raised mastery.
 double amplifyingMultiplier(const BuildState& s, int mastery);
 
+// The set terms that enter the reaction multipliers, as fractions (0 while the set is off): the
+// witch 4-piece's on vaporize and melt and on the transformative reactions, the thunderbird
+// 4-piece's on aggravate and on the transformative reactions, the flower 4-piece's on the bloom
+// reactions with its stacks.
+double witchAmplifyingTerm(const BuildState& s);
+double witchTransformativeTerm(const BuildState& s);
+double thunderbirdAggravateTerm(const BuildState& s);
+double thunderbirdTransformativeTerm(const BuildState& s);
+double flowerTerm(const BuildState& s);
+// The viridescent 4-piece's term on swirl.
+double viridescentSwirlTerm(const BuildState& s);
+
 }  // namespace buildcalc

@@ -72,7 +72,7 @@ double nilouTerm(const BuildState& s) {
 
 // The additions at the build's mastery and at the two raised masteries of the EM probes.
 void catalyzeAdditions(BuildState& s, double base) {
-  const double thunderbird = when(s.thunderbird4pOn, 0.2);
+  const double thunderbird = thunderbirdAggravateTerm(s);
   const std::int64_t em100 = masteryWithAdded(s, 100);
   const std::int64_t em23 = masteryWithAdded(s, 23);
   if (s.aggravateOn) {
@@ -91,14 +91,29 @@ void catalyzeAdditions(BuildState& s, double base) {
   }
 }
 
+}  // namespace
+
 double flowerTerm(const BuildState& s) {
   return when(s.flower4pOn, 0.4 + 0.1 * s.flower4pstack);
 }
-
-}  // namespace
+double witchAmplifyingTerm(const BuildState& s) {
+  return when(s.witch4pOn, 0.15);
+}
+double witchTransformativeTerm(const BuildState& s) {
+  return when(s.witch4pOn, 0.4);
+}
+double thunderbirdAggravateTerm(const BuildState& s) {
+  return when(s.thunderbird4pOn, 0.2);
+}
+double thunderbirdTransformativeTerm(const BuildState& s) {
+  return when(s.thunderbird4pOn, 0.4);
+}
+double viridescentSwirlTerm(const BuildState& s) {
+  return when(s.viridescent4pOn, 0.6);
+}
 
 double amplifyingMultiplier(const BuildState& s, int mastery) {
-  return percentMultiplier(amplifyingBonus(mastery), {when(s.witch4pOn, 0.15)});
+  return percentMultiplier(amplifyingBonus(mastery), {witchAmplifyingTerm(s)});
 }
 
 double bountifulCoreMultiplier(const BuildState& s) {
@@ -110,14 +125,14 @@ void reactions(BuildState& s) {
   // A level outside the table has no reaction base: every reaction figure is then 0.
   const double base = variables::electroReactionBaseBYlv(s.level).value_or(0.0);
   const double flower = flowerTerm(s);
-  const double thunderbird = when(s.thunderbird4pOn, 0.4);
-  const double witch = when(s.witch4pOn, 0.4);
+  const double thunderbird = thunderbirdTransformativeTerm(s);
+  const double witch = witchTransformativeTerm(s);
 
   s.amplifyingEMbonus = amplifyingBonus(em);
   s.transformativeEMbonus = transformativeBonus(em);
   s.catalyzeEMbonus = catalyzeBonus(em);
 
-  s.aggravatebonus = percentMultiplier(s.catalyzeEMbonus, {when(s.thunderbird4pOn, 0.2)});
+  s.aggravatebonus = percentMultiplier(s.catalyzeEMbonus, {thunderbirdAggravateTerm(s)});
   s.spreadbonus = percentMultiplier(s.catalyzeEMbonus, {});
   catalyzeAdditions(s, base);
 
@@ -132,7 +147,7 @@ void reactions(BuildState& s) {
   s.shatteredbonus = percentMultiplier(transformative, {});
   s.vaporizebonus = amplifyingMultiplier(s, s.EMtotal);
   s.meltbonus = s.vaporizebonus;
-  s.swirlbonus = percentMultiplier(transformative, {when(s.viridescent4pOn, 0.6)});
+  s.swirlbonus = percentMultiplier(transformative, {viridescentSwirlTerm(s)});
 
   for (const TransformativeHit& hit : kTransformativeHits) {
     s.*hit.damage = base * hit.factor * (s.*hit.multiplier) / 100 * (s.*hit.resFactor);

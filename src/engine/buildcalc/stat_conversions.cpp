@@ -9,12 +9,15 @@ double tsubaBurstBonus(double erTotal) {
   return bonus < 75 ? bonus : 75.0;
 }
 
-double engulfingLightningAtk(const BuildState& s, double erTotal) {
+double engulfingLightningPercent(const BuildState& s, double erTotal) {
   const long long refinement = s.weaponref;
   const double fromER = (erTotal - 100) * static_cast<double>(7 * refinement + 21) / 100;
   const long long cap = 10 * refinement + 70;
-  const double percent = fromER < static_cast<double>(cap) ? fromER : static_cast<double>(cap);
-  return s.atkbase / 100.0 * percent;
+  return fromER < static_cast<double>(cap) ? fromER : static_cast<double>(cap);
+}
+
+double engulfingLightningAtk(const BuildState& s, double erTotal) {
+  return s.atkbase / 100.0 * engulfingLightningPercent(s, erTotal);
 }
 
 double hutaoParamitaAtk(const BuildState& s, double hpTotal) {

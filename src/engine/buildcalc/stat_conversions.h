@@ -11,6 +11,8 @@ double tsubaBurstBonus(double erTotal);
 // Engulfing Lightning: (ER - 100) x (7r + 21) % of base ATK as ATK, at most (10r + 70) %; no lower
 // bound.
 double engulfingLightningAtk(const BuildState& s, double erTotal);
+// The percentage of base ATK that Engulfing Lightning gives at an Energy Recharge.
+double engulfingLightningPercent(const BuildState& s, double erTotal);
 // Hu Tao's Paramita Papilio: a share of HP as ATK, at most 4 x base ATK; 0 without a talent value.
 double hutaoParamitaAtk(const BuildState& s, double hpTotal);
 
@@ -23,5 +25,9 @@ int masteryWithAdded(const BuildState& s, int added);
 // The ATK that the weapon adds from Elemental Mastery (Scarlet Sands, Wandering Evenstar) at a
 // mastery; 0 with any other weapon.
 double masteryAtk(const BuildState& s, int mastery);
+// Staff of the Scarlet Sands' two parts of that ATK at a mastery: (13r + 39) % of it, and
+// (7r + 21) % of it per stack.
+double scarletSandBaseAtk(const BuildState& s, int mastery);
+double scarletSandStackAtk(const BuildState& s, int mastery);
 
 }  // namespace buildcalc

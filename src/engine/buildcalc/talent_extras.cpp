@@ -29,7 +29,11 @@ double wandererFushoudanRatio(const BuildState& s, double hitRatio) {
 }
 
 double wandererC2BurstBonus(const BuildState& s) {
-  return s.wandererc2On ? 4.0 * s.wandererc2stack : 0.0;
+  return s.wandererc2On ? wandererC2BonusOfStacks(s) : 0.0;
+}
+
+double wandererC2BonusOfStacks(const BuildState& s) {
+  return 4.0 * s.wandererc2stack;
 }
 
 double kokomiNormalAttackHPBonus(const BuildState& s) {
@@ -38,6 +42,10 @@ double kokomiNormalAttackHPBonus(const BuildState& s) {
 
 double kokomiChargedAttackHPBonus(const BuildState& s) {
   return s.kokomiNereidsAscensionChargedAttackDMGBonus + 0.15 * s.healbonus;
+}
+
+double nilouBountifulCoresBonus(const BuildState& s) {
+  return s.hptotal > 30000 ? std::min((s.hptotal - 30000) * 0.009, 400.0) : 0.0;
 }
 
 double alhaithamMysteriesValue(const BuildState& s) {
@@ -100,7 +108,11 @@ double dehyaC6CritRate(const BuildState& s) {
 }
 
 double dehyaC6CritDamage(const BuildState& s) {
-  return s.dehyac6On ? 15.0 * s.dehyac6stack : 0.0;
+  return s.dehyac6On ? dehyaC6CritDamageOfStacks(s) : 0.0;
+}
+
+double dehyaC6CritDamageOfStacks(const BuildState& s) {
+  return 15.0 * s.dehyac6stack;
 }
 
 double tighnariC1CritRate(const BuildState& s) {

@@ -43,6 +43,8 @@ double ayatoC1Bonus(const BuildState& s);
 double dehyaC2Bonus(const BuildState& s);
 double dehyaC6CritRate(const BuildState& s);
 double dehyaC6CritDamage(const BuildState& s);
+// Dehya's sixth constellation at the stacks held, whether or not it is on.
+double dehyaC6CritDamageOfStacks(const BuildState& s);
 double tighnariC1CritRate(const BuildState& s);
 // Itto's sixth constellation: CRIT DMG +70 on his charged attacks.
 double ittoC6CritDamage(const BuildState& s);
@@ -64,10 +66,16 @@ double yoimiyaTeikaRatio(const BuildState& s, double hitRatio);
 double wandererFushoudanRatio(const BuildState& s, double hitRatio);
 // Wanderer's second constellation: 4 % burst DMG per stack held, 0 while it is off.
 double wandererC2BurstBonus(const BuildState& s);
+// The same at the stacks held, whether or not it is on.
+double wandererC2BonusOfStacks(const BuildState& s);
 
 // Kokomi's "Nereid's Ascension": the share of her max HP added to her normal and charged attacks
 // during the burst, 15 % of her Healing Bonus included.
 double kokomiNormalAttackHPBonus(const BuildState& s);
 double kokomiChargedAttackHPBonus(const BuildState& s);
+
+// Nilou's "Dreamy Dance of Aeons": Bountiful Cores DMG +0.009 % per max HP above 30000, at most
+// 400 %, whether or not the passive is on.
+double nilouBountifulCoresBonus(const BuildState& s);
 
 }  // namespace buildcalc

@@ -44,11 +44,11 @@ double yunjinAddition(const BuildState& s) {
 }
 
 double redhornAddition(const BuildState& s) {
-  return s.weapon == "redhorn" ? s.deftotal * (10 * s.weaponref + 30) / 100 : 0.0;
+  return redhornAdditionAt(s, s.deftotal);
 }
 
 double moonglowAddition(const BuildState& s) {
-  return s.weapon == "moonglow" ? s.hptotal * (0.5 + 0.5 * s.weaponref) / 100 : 0.0;
+  return s.hptotal * moonglowHpPercent(s) / 100;
 }
 
 double echoAddition(const BuildState& s, CritMode critMode, double atk) {
@@ -59,7 +59,7 @@ double echoAddition(const BuildState& s, CritMode critMode, double atk) {
 }
 
 double foliarAddition(const BuildState& s, int em) {
-  return s.weapon == "foliar" && s.foliarpassiveOn ? (30 * s.weaponref + 90) / 100.0 * em : 0.0;
+  return s.weapon == "foliar" && s.foliarpassiveOn ? foliarShare(s, em) : 0.0;
 }
 
 double hunterAddition(const BuildState& s, int em) {
@@ -196,6 +196,18 @@ double defFactor(const BuildState& s, double ignoreDef) {
 }
 
 }  // namespace
+
+double redhornAdditionAt(const BuildState& s, double def) {
+  return s.weapon == "redhorn" ? def * (10 * s.weaponref + 30) / 100 : 0.0;
+}
+
+double foliarShare(const BuildState& s, int em) {
+  return (30 * s.weaponref + 90) / 100.0 * em;
+}
+
+double moonglowHpPercent(const BuildState& s) {
+  return s.weapon == "moonglow" ? 0.5 + 0.5 * s.weaponref : 0.0;
+}
 
 double probedAtk(const BuildState& s, Probe probe) {
   if (probe == Probe::atk10) return s.atktotal + s.atkbase * 10 / 100.0;

@@ -186,7 +186,8 @@ TEST_F(BasicPanelTest, ElegyAndFreedomSwornShareOneSegmentAtTheLargerRefinement)
   ASSERT_TRUE(row);
   EXPECT_EQ(row->second, "200.0");
   ASSERT_EQ(p.atk.rows.bars.size(), 5u);
-  EXPECT_DOUBLE_EQ(p.atk.rows.bars.back().value, 400.0);  // refinement 5
+  // Freedom-Sworn is off: its refinement 5 does not count, as in the engine's ATK
+  EXPECT_DOUBLE_EQ(p.atk.rows.bars.back().value, 200.0);
 
   s.freedomswornbuffOn = true;
   p = panel(s);

@@ -1,6 +1,7 @@
 // The rows of the weapons' own hits, shown after every character's block in grey, their figures
 // computed by the engine.
 
+#include "engine/buildcalc/weapon_procs.h"
 #include "screen/layout/damage/normal_atk_table.h"
 
 namespace lumvarro::layout::normal_atk {
@@ -8,6 +9,17 @@ namespace weapon_proc_rows {
 
 using namespace damage;
 using S = BuildState;
+
+// The percentage of ATK a weapon's hit deals, and whether its weapon is worn, as the engine has
+// them.
+template <double ReactionResults::*NonCritical>
+double procPercent(const S& s) {
+  return buildcalc::weaponProcPercent(s, NonCritical);
+}
+template <double ReactionResults::*NonCritical>
+bool procWorn(const S& s) {
+  return buildcalc::weaponProcWorn(s, NonCritical);
+}
 
 // "<labels>:(<percent as a whole number>%)".
 constexpr Title percentTitle(std::string_view key, Number percent) {
@@ -19,52 +31,43 @@ constexpr Title percentTitle(std::string_view first, std::string_view second, Nu
 }
 
 constexpr DamageRowDef kWeaponRows[] = {
-    givenRow(fixedTitle("Echoing Ballad Physical AoE", ":(125%)"),
+    givenRow(percentTitle("Echoing Ballad Physical AoE", procPercent<&S::skywardharpDMGnc>),
              {&S::skywardharpDMGnc, &S::skywardharpDMGexp, &S::skywardharpDMGc},
              &S::skywardharppassiveOn),
-    givenRow(percentTitle("Sky-Piercing Fang additional ATK",
-                          [](const S& s) { return 5.0 * s.weaponref + 15; }),
+    givenRow(percentTitle("Sky-Piercing Fang additional ATK", procPercent<&S::skywardbladeDMGnc>),
              {&S::skywardbladeDMGnc, &S::skywardbladeDMGexp, &S::skywardbladeDMGc},
              &S::skywardbladepassive2On),
-    givenRow(percentTitle("Black Wing Vacuum Blade AoE",
-                          [](const S& s) { return 15.0 * s.weaponref + 25; }),
+    givenRow(percentTitle("Black Wing Vacuum Blade AoE", procPercent<&S::skywardspineDMGnc>),
              {&S::skywardspineDMGnc, &S::skywardspineDMGexp, &S::skywardspineDMGc},
              &S::skywardspinepassive2On),
-    givenRow(percentTitle("Vacuum Blade", [](const S& s) { return 20.0 * s.weaponref + 60; }),
+    givenRow(percentTitle("Vacuum Blade", procPercent<&S::skywardprideDMGnc>),
              {&S::skywardprideDMGnc, &S::skywardprideDMGexp, &S::skywardprideDMGc},
-             [](const S& s) { return s.weapon == "skywardpride"; }),
-    givenRow(percentTitle("Skyward Atlas", "Physical DMG",
-                          [](const S& s) { return 40.0 * s.weaponref + 120; }),
+             procWorn<&S::skywardprideDMGnc>),
+    givenRow(percentTitle("Skyward Atlas", "Physical DMG", procPercent<&S::skywardatlasDMGnc>),
              {&S::skywardatlasDMGnc, &S::skywardatlasDMGexp, &S::skywardatlasDMGc},
-             [](const S& s) { return s.weapon == "skywardatlas"; }),
-    givenRow(percentTitle("Everfrost Icicle", [](const S& s) { return 15.0 * s.weaponref + 65; }),
-             {&S::snowtombDMGnc, &S::snowtombDMGexp, &S::snowtombDMGc},
-             [](const S& s) { return s.weapon == "snowtomb"; })
+             procWorn<&S::skywardatlasDMGnc>),
+    givenRow(percentTitle("Everfrost Icicle", procPercent<&S::snowtombDMGnc>),
+             {&S::snowtombDMGnc, &S::snowtombDMGexp, &S::snowtombDMGc}, procWorn<&S::snowtombDMGnc>)
         .gapBelow(5),
-    givenRow(percentTitle("Everfrost Icicle(Affected by Cryo)",
-                          [](const S& s) { return 40.0 * s.weaponref + 160; }),
+    givenRow(percentTitle("Everfrost Icicle(Affected by Cryo)", procPercent<&S::snowtombcryoDMGnc>),
              {&S::snowtombcryoDMGnc, &S::snowtombcryoDMGexp, &S::snowtombcryoDMGc},
-             [](const S& s) { return s.weapon == "snowtomb"; }),
+             procWorn<&S::snowtombcryoDMGnc>),
+    givenRow(percentTitle("a huge onrush of tuna", procPercent<&S::sealordDMGnc>),
+             {&S::sealordDMGnc, &S::sealordDMGexp, &S::sealordDMGc}, procWorn<&S::sealordDMGnc>),
     givenRow(
-        percentTitle("a huge onrush of tuna", [](const S& s) { return 25.0 * s.weaponref + 75; }),
-        {&S::sealordDMGnc, &S::sealordDMGexp, &S::sealordDMGc},
-        [](const S& s) { return s.weapon == "sealord"; }),
-    givenRow(
-        percentTitle("The Viridescent Hunt", "DMG",
-                     [](const S& s) { return 10.0 * s.weaponref + 30; }),
+        percentTitle("The Viridescent Hunt", "DMG", procPercent<&S::theviridescenthuntDMGnc>),
         {&S::theviridescenthuntDMGnc, &S::theviridescenthuntDMGexp, &S::theviridescenthuntDMGc},
-        [](const S& s) { return s.weapon == "theviridescenthunt"; }),
-    givenRow(percentTitle("Dragon Spine", [](const S& s) { return 15.0 * s.weaponref + 65; }),
+        procWorn<&S::theviridescenthuntDMGnc>),
+    givenRow(percentTitle("Dragon Spine", procPercent<&S::dragonspineDMGnc>),
              {&S::dragonspineDMGnc, &S::dragonspineDMGexp, &S::dragonspineDMGc},
-             [](const S& s) { return s.weapon == "dragonspine"; })
+             procWorn<&S::dragonspineDMGnc>)
         .gapBelow(10),
-    givenRow(
-        percentTitle("Dragon Spine", "Cryo", [](const S& s) { return 40.0 * s.weaponref + 160; }),
-        {&S::dragonspinecryoDMGnc, &S::dragonspinecryoDMGexp, &S::dragonspinecryoDMGc},
-        [](const S& s) { return s.weapon == "dragonspine"; }),
-    givenRow(percentTitle("Crescent Pike", [](const S& s) { return 5.0 * s.weaponref + 15; }),
+    givenRow(percentTitle("Dragon Spine", "Cryo", procPercent<&S::dragonspinecryoDMGnc>),
+             {&S::dragonspinecryoDMGnc, &S::dragonspinecryoDMGexp, &S::dragonspinecryoDMGc},
+             procWorn<&S::dragonspinecryoDMGnc>),
+    givenRow(percentTitle("Crescent Pike", procPercent<&S::crescentpikeDMGnc>),
              {&S::crescentpikeDMGnc, &S::crescentpikeDMGexp, &S::crescentpikeDMGc},
-             [](const S& s) { return s.weapon == "crescentpike"; }),
+             procWorn<&S::crescentpikeDMGnc>),
 };
 
 }  // namespace weapon_proc_rows

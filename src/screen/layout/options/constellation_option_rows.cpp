@@ -1,6 +1,7 @@
-#include <algorithm>
 #include <array>
 
+#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
@@ -111,14 +112,13 @@ const std::array kConstellationOptionRows{
     chip("nilou", {"Constellation4: Dance of Abzendegi DMG +50%"}, "setNilouc4On", &S::nilouc4On),
     chip("nilou",
          {"Constellation", "6: ", "Crit Rate", " +",
-          oneDecimal([](const S& s) { return std::min(s.hptotal * 0.0006, 30.0); }), "% & ",
-          "Crit Damage", " +",
-          oneDecimal([](const S& s) { return std::min(s.hptotal * 0.0012, 60.0); }), "%"},
+          oneDecimal(buildcalc::parts::critrate::nilouC6.amount), "% & ", "Crit Damage", " +",
+          oneDecimal(buildcalc::parts::critdmg::nilouC6.amount), "%"},
          "setNilouc6On", &S::nilouc6On),
     // cyno: the stack is stored whether or not its chip is on
     chip("cyno",
          {"Constellation", "2:", "Electro Damage", " + ",
-          whole([](const S& s) { return s.cynoc2stack * 10.0; }), "%"},
+          whole(buildcalc::parts::element::cynoC2.amount), "%"},
          "setCynoc2On", &S::cynoc2On),
     choices("cyno", "chooseCynoc2stack", &S::cynoc2stack, {1, 5}),
     // nahida: the two second-constellation chips cross over ("2-1" shows and sets
@@ -130,7 +130,7 @@ const std::array kConstellationOptionRows{
     chip("nahida", {"Constellation2-2: Enemy affected by Quicken,Aggravate,Spread,DEF -30%"},
          "setNahidaconstellation2On1Option2", &S::nahidaconstellation2On1),
     chip("nahida", {"Constellation4: Nahida’s EM +", noDecimals([](const S& s) {
-                      return s.nahidaskandhacount * 20.0 + 80;
+                      return static_cast<double>(buildcalc::parts::em::nahidaC4.amount(s));
                     })},
          "setNahidac4On", &S::nahidac4On),
     dropDown("nahida", {"Seeds of Skandha count", ":"}, "setNahidaskandhacount",
@@ -145,7 +145,7 @@ const std::array kConstellationOptionRows{
     chip("keqing", {"Constellation", "4: ", "ATK", " +25%"}, "setKeqingc4On", &S::keqingc4On),
     chip("keqing",
          {"Constellation", "6: ", "Electro Damage", " +",
-          noDecimals([](const S& s) { return s.keqingc6stack * 6.0; }), "%"},
+          noDecimals(buildcalc::parts::element::keqingC6.amount), "%"},
          "setKeqingc6On", &S::keqingc6On),
     choices("keqing", "chooseKeqingc6stack", &S::keqingc6stack, {1, 3}),
     // fischl: shown at every constellation level
@@ -162,20 +162,20 @@ const std::array kConstellationOptionRows{
          "setWandererc1On", &S::wandererc1On),
     chip("wanderer",
          {"Constellation2: Kyougen: Five Ceremonial Plays DMG +",
-          noDecimals([](const S& s) { return s.wandererc2stack * 4.0; }), "%"},
+          noDecimals(buildcalc::wandererC2BonusOfStacks), "%"},
          "setWandererc2On", &S::wandererc2On),
     stackSlider("wanderer", "Stack", "setWandererc2stack", &S::wandererc2stack),
     chip("wanderer", {"Constellation6: Kuugo: Fushoudan cause additional DMG with 40% ATK"},
          "setWandererc6On", &S::wandererc6On),
     // alhaitham
     chip("alhaitham", {"Constellation", "2: ", "EM", "+", whole([](const S& s) {
-                         return s.alhaithamc2stack * 50.0;
+                         return static_cast<double>(buildcalc::parts::em::alhaithamC2.amount(s));
                        })},
          "setAlhaithamc2On", &S::alhaithamc2On),
     choices("alhaitham", "chooseAlhaithamc2stack", &S::alhaithamc2stack, {1, 4}),
     chip("alhaitham",
          {"Constellation", "4: ", "Dendro DMG", "+",
-          whole([](const S& s) { return s.alhaithamc4stack * 10.0; }), "%"},
+          whole(buildcalc::parts::element::alhaithamC4.amount), "%"},
          "setAlhaithamc4On", &S::alhaithamc4On),
     choices("alhaitham", "chooseAlhaithamc4stack", &S::alhaithamc4stack, {1, 3}),
     chip("alhaitham", {"Constellation", "6: ", "Crit Rate", " +10% & ", "Crit Damage", " +70%"},
@@ -189,7 +189,7 @@ const std::array kConstellationOptionRows{
          &S::dehyac2On),
     chip("dehya",
          {"Constellation", "6: ", "The Lioness' Bite", "Crit Rate", " +10% & ", "Crit Damage", " +",
-          whole([](const S& s) { return s.dehyac6stack * 15.0; }), "%"},
+          whole(buildcalc::dehyaC6CritDamageOfStacks), "%"},
          "setDehyac6On", &S::dehyac6On),
     choices("dehya", "chooseDehyac6stack", &S::dehyac6stack, {1, 4}),
 };

@@ -1,7 +1,9 @@
 #include <array>
+#include <cmath>
 
 #include "engine/buildcalc/contribution.h"
-#include "engine/tables/characters.h"
+#include "engine/buildcalc/reaction_multipliers.h"
+#include "engine/buildcalc/stat_parts.h"
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
@@ -37,8 +39,7 @@ constexpr OptionRow forSet(OptionRow row) {
 // Gladiator's Finale switches only for sword, claymore and polearm users; for bow and catalyst
 // users its chips show their flags and ignore taps.
 bool rangedWeaponUser(const BuildState& s) {
-  const CharacterRow* row = findCharacter(s.character);
-  return row && (row->wtype == "bow" || row->wtype == "catalyst");
+  return !buildcalc::parts::gladiatorFinaleHelps(s);
 }
 bool gladiatorSwitchesTwo(const BuildState& s) {
   return worn(s, "gladiator", kTwo) && !rangedWeaponUser(s);
@@ -61,48 +62,50 @@ bool crimsonWitchTwoStacked(const BuildState& s) {
   return worn(s, "witch", kTwo) && s.witch4pOn;
 }
 
+namespace parts = buildcalc::parts;
+
+// The set figures the chips state, as the engine's lines have them.
 double gildedDreamsATK(const BuildState& s) {
-  return 14 * s.glideddream4pstack;
+  return parts::atk::gilded4.rate(s);
 }
 
 double gildedDreamsEM(const BuildState& s) {
-  return 50 * (3 - s.glideddream4pstack);
+  return static_cast<double>(parts::em::gilded4.amount(s));
 }
 
 double flowerBonus(const BuildState& s) {
-  return 10 * s.flower4pstack + 40;
+  return std::round(buildcalc::flowerTerm(s) * 100);
 }
 
-// Emblem of Severed Fate: a quarter of the energy recharge, up to 75, while the 4-piece is on.
+// Emblem of Severed Fate: 0 while the 4-piece is off.
 double emblemBonus(const BuildState& s) {
-  if (!s.tsuba4pOn) return 0;
-  const double q = s.ERtotal / 4;
-  return q >= 75 ? 75 : q;
+  return parts::added(s, parts::kind::tsuba4);
 }
 
-// Crimson Witch: the 2-piece pyro bonus grows by half of its starting value per stack.
+// Crimson Witch: the 2-piece pyro bonus with the 4-piece's stacks.
 double crimsonBonus(const BuildState& s) {
-  return 15 + 7.5 * s.witch4pstack;
+  return parts::element::witch2.amount(s) + parts::element::witch4.amount(s);
 }
 
+// Pale Flame's physical bonus: the 2-piece's, with the 4-piece's part at two stacks.
 double paleFlamePhysical(const BuildState& s) {
-  return s.pale4pOn && s.pale4pstack == 2 ? 50 : 25;
+  return parts::element::pale2.amount(s) + parts::added(s, parts::element::pale4);
 }
 
 double paleFlameATK(const BuildState& s) {
-  return 9 * s.pale4pstack;
+  return parts::atk::pale4.rate(s);
 }
 
 double huskBonus(const BuildState& s) {
-  return 6 * s.husk4pstack;
+  return parts::def::husk4.rate(s);
 }
 
 double vermillionATK(const BuildState& s) {
-  return 10 * s.vermillion4pstack + 8;
+  return parts::atk::vermillion4.rate(s);
 }
 
-double fixedFifteen(const BuildState&) {
-  return 15;
+double crimsonTwoAlone(const BuildState& s) {
+  return parts::element::witch2.amount(s);
 }
 
 constexpr handlers::IntVar kGilded = &BuildState::glideddream4pstack;
@@ -214,7 +217,7 @@ const std::array kSetOptionRows{
         "", {"4 set", ": ", "Elemental Burst Damage", " + ", noDecimals(emblemBonus), "% "}, "",
         &S::tsuba4pOn)),
     when(&crimsonWitchTwoAlone,
-         infoChip("", {"2 set", ": ", "Pyro Damage", " +", whole(fixedFifteen), "% "}, "",
+         infoChip("", {"2 set", ": ", "Pyro Damage", " +", whole(crimsonTwoAlone), "% "}, "",
                   &S::witch2pOn)),
     when(&crimsonWitchTwoStacked,
          infoChip("", {"2 set", ": ", "Pyro Damage", " +", plain(crimsonBonus), "% "}, "",

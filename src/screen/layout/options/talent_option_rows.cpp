@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <array>
 
+#include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/characters.h"
 #include "screen/layout/options/option_tables.h"
@@ -22,17 +22,14 @@ bool dendroOrDiy(const BuildState& s) {
   return elementIs(s, "dendro");
 }
 
-// Nilou's Bountiful Cores bonus: 0.009 per HP above 30000, at most 400.
 double bountifulCoresBonus(const BuildState& s) {
-  return s.hptotal > 30000 ? std::min((s.hptotal - 30000) * 0.009, 400.0) : 0.0;
+  return buildcalc::nilouBountifulCoresBonus(s);
 }
-// Nahida's "Awakening Elucidated": per EM above 200, 0.1 % DMG (at most 80) and 0.03 % Crit
-// Rate (at most 24).
 double awakeningDMGBonus(const BuildState& s) {
-  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.1, 80.0) : 0.0;
+  return buildcalc::nahidaAwakeningBonus(s);
 }
 double awakeningCritRate(const BuildState& s) {
-  return s.EMtotal > 200 ? std::min((s.EMtotal - 200) * 0.03, 24.0) : 0.0;
+  return buildcalc::nahidaAwakeningCritRate(s);
 }
 
 const std::array kTalentOptionRows{
@@ -53,12 +50,13 @@ const std::array kTalentOptionRows{
          "setAyakaamatsumiOn", &S::ayakaamatsumiOn),
     chip("ayaka", {"Kanten Senmyou Blessing:Cryo DMG +18%"}, "setAyakakantenOn", &S::ayakakantenOn),
     // raiden: the first chip has no handler, a tap does nothing
-    infoChip("raiden",
-             {"Enlightened One:Musou Isshin Energy restoration +",
-              oneDecimal([](const S& s) { return s.raidenRestorationBonus; }), "%(",
-              oneDecimal([](const S& s) { return s.raidenRestoration; }), ") & Electro DMG +",
-              oneDecimal([](const S& s) { return (s.ERtotal - 100) * 0.4; }), "%"},
-             ""),
+    infoChip(
+        "raiden",
+        {"Enlightened One:Musou Isshin Energy restoration +",
+         oneDecimal([](const S& s) { return s.raidenRestorationBonus; }), "%(",
+         oneDecimal([](const S& s) { return s.raidenRestoration; }), ") & Electro DMG +",
+         oneDecimal([](const S& s) { return buildcalc::raidenElectroBonusAt(s.ERtotal); }), "%"},
+        ""),
     stackSlider("raiden", "Resolve Stack", "setRaidenresolvestack", &S::raidenresolvestack),
     // hutao: lowHPOn is shared with a chip of the "homa" weapon
     chip("hutao", {"Sanguine Rouge:When HP is less than 50%, Pyro DMG +33%"}, "setLowHPOnOption2",
@@ -74,7 +72,7 @@ const std::array kTalentOptionRows{
     withTooltip("Grimheart2: Increase resistance & DEF + ",
                 chip("eula",
                      {"Grimheart2: Increase resistance & DEF + ",
-                      whole([](const S& s) { return s.eulagrimheartstack * 30.0; }), "%"},
+                      whole(buildcalc::parts::def::eulaGrimheart.rate), "%"},
                      "setEulagrimheart2On", &S::eulagrimheart2On)),
     stackSlider("eula", "Grimheart Stack", "setEulagrimheartstack", &S::eulagrimheartstack),
     stackSlider("eula", "Glacial Illumination Stack", "setEulaglacialstack", &S::eulaglacialstack),
@@ -110,7 +108,7 @@ const std::array kTalentOptionRows{
     // yae: the slider's range widens with the second constellation
     infoChip("yae",
              {"Enlightened Blessing", ":", "Elemental Skill DMG", " +",
-              oneDecimal([](const S& s) { return s.EMtotal * 0.15; }), "%"},
+              oneDecimal([](const S& s) { return buildcalc::yaeSkillBonusAt(s.EMtotal); }), "%"},
              "redrawYaeChip"),
     stackSlider("yae", "Sesshou Sakura LV", "setYaesakuralv", &S::yaesakuralv),
     // ayato: the slider's range widens with the second constellation

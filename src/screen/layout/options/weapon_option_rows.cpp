@@ -1,6 +1,10 @@
 #include <array>
 
 #include "engine/buildcalc/contribution.h"
+#include "engine/buildcalc/stat_conversions.h"
+#include "engine/buildcalc/stat_parts.h"
+#include "engine/damage/calc_dmg.h"
+#include "engine/tables/weapon_figures.h"
 #include "screen/layout/options/option_tables.h"
 #include "ui/common/stat_row_terms.h"
 
@@ -9,16 +13,23 @@ namespace weapon_option_rows {
 
 using S = BuildState;
 
-// a x r + b, r the weapon's refinement.
-template <int a, int b>
-double refined(const BuildState& s) {
-  return a * s.weaponref + b;
+using F = buildcalc::WeaponFigure;
+namespace parts = buildcalc::parts;
+
+// A figure of a weapon's passive, at the weapon's refinement.
+template <F Figure>
+double figure(const BuildState& s) {
+  return buildcalc::weaponFigure(s, Figure);
 }
-// (a x r + b) / 10: the real figures of the passives, exact in tenths (1.8, not
-// 1.7999999999999998).
-template <int a, int b>
-double refinedTenths(const BuildState& s) {
-  return (a * s.weaponref + b) / 10.0;
+
+// The amount or rate of one of the engine's lines, whether or not it counts now.
+template <const auto& Part>
+double amountOf(const BuildState& s) {
+  return static_cast<double>(Part.amount(s));
+}
+template <const auto& Part>
+double rateOf(const BuildState& s) {
+  return Part.rate(s);
 }
 
 template <buildcalc::Key key>
@@ -43,37 +54,13 @@ bool unforgedOrMemoryOfDust(const BuildState& s) {
   return s.weapon == "unforged" || s.weapon == "memoryofdust";
 }
 
-// Figures that depend on more than the refinement. r is the weapon's refinement.
-
-double thunderSealBonus(const BuildState& s) {
-  const int r = s.weaponref;
-  if (s.thunderingpulsestack == 1) return 3 * r + 9;
-  if (s.thunderingpulsestack == 2) return 6 * r + 18;
-  return 10 * r + 30;
-}
-
-double mistsplitterEmblemBonus(const BuildState& s) {
-  const int r = s.weaponref;
-  if (s.mistsplitterreforgedstack == 1) return 2 * r + 6;
-  if (s.mistsplitterreforgedstack == 2) return 4 * r + 12;
-  return 7 * r + 21;
-}
-
-double polarStarStacks(const BuildState& s) {
-  return (25 * s.weaponref + 75) * s.polarstarstack / 10.0;
-}
-
-double hamayumiNormal(const BuildState& s) {
-  return s.hamayumienergyOn ? 8 * s.weaponref + 24 : 4 * s.weaponref + 12;
-}
-
-double hamayumiCharged(const BuildState& s) {
-  return s.hamayumienergyOn ? 6 * s.weaponref + 18 : 3 * s.weaponref + 9;
-}
-
-double haranWavespikes(const BuildState& s) {
-  return (5 * s.weaponref + 15) * s.haranstack;
-}
+// Figures that depend on more than the refinement, as the engine works them out.
+constexpr auto thunderSealBonus = amountOf<parts::kind::thunderingPulse>;
+constexpr auto mistsplitterEmblemBonus = amountOf<parts::element::emblemPyro>;
+constexpr auto polarStarStacks = rateOf<parts::atk::polarStar>;
+constexpr auto hamayumiNormal = amountOf<parts::kind::hamayumi>;
+constexpr auto hamayumiCharged = amountOf<parts::kind::hamayumiCharged>;
+constexpr auto haranWavespikes = amountOf<parts::kind::haran>;
 
 double stack(const BuildState& s, int BuildState::*count) {
   return s.*count;
@@ -88,71 +75,30 @@ double mistsplitterStack(const BuildState& s) {
   return stack(s, &BuildState::mistsplitterreforgedstack);
 }
 
-double khajStackEM(const BuildState& s) {
-  return s.hptotal * (0.09 + 0.03 * s.weaponref) * s.khajstack / 100;
-}
-
-double khajFullEM(const BuildState& s) {
-  return s.hptotal * (0.15 + 0.05 * s.weaponref) / 100;
-}
+constexpr auto khajStackEM = amountOf<parts::em::khaj>;
+constexpr auto khajFullEM = amountOf<parts::em::khajTeam>;
+constexpr auto blackcliffStacks = rateOf<parts::atk::blackcliff>;
+constexpr auto ironstingStacks = amountOf<parts::kind::ironSting>;
+constexpr auto whiteblindStacks = rateOf<parts::atk::whiteblind>;
+constexpr auto engulfingATK = rateOf<parts::atk::engulfingLightning>;
+constexpr auto kaguraSkill = amountOf<parts::kind::kagura>;
+constexpr auto atfdDMG = amountOf<parts::kind::atfd>;
+constexpr auto atfdEM = amountOf<parts::em::atfd>;
+constexpr auto tulaytullahStacks = amountOf<parts::kind::tulaytullah>;
+constexpr auto lostPrayerStacks = amountOf<parts::kind::lostPrayer>;
+constexpr auto wanderingEvenstarATK = amountOf<parts::atk::evenstar>;
 
 double foliarEM(const BuildState& s) {
-  return s.EMtotal * (30 * s.weaponref + 90) / 100.0;
+  return foliarShare(s, s.EMtotal);
 }
-
-double blackcliffStacks(const BuildState& s) {
-  return (3 * s.weaponref + 9) * s.blackclifflongswordstack;
-}
-
-double ironstingStacks(const BuildState& s) {
-  return (15 * s.weaponref + 45) * s.ironstingstack / 10.0;
-}
-
 double redhornDEF(const BuildState& s) {
-  return s.deftotal * ((10 * s.weaponref + 30) / 100.0);
+  return redhornAdditionAt(s, s.deftotal);
 }
-
-double whiteblindStacks(const BuildState& s) {
-  return (15 * s.weaponref + 45) * s.whiteblindstack / 10.0;
-}
-
-// Engulfing Lightning: ATK from energy recharge above 100%, up to its maximum.
-double engulfingATK(const BuildState& s) {
-  const double cap = 10 * s.weaponref + 70;
-  const double atk = (s.ERtotal - 100) * (7 * s.weaponref + 21) / 100;
-  return atk >= cap ? cap : atk;
-}
-
 double scarletSandATK(const BuildState& s) {
-  return (13 * s.weaponref + 39) * s.EMtotal / 100.0;
+  return buildcalc::scarletSandBaseAtk(s, s.EMtotal);
 }
-
 double scarletSandStacks(const BuildState& s) {
-  return (7 * s.weaponref + 21) * s.EMtotal * s.scarletsandstack / 100.0;
-}
-
-double kaguraSkill(const BuildState& s) {
-  return (3 * s.weaponref + 9) * s.kagurastack;
-}
-
-double atfdDMG(const BuildState& s) {
-  return (4 * s.weaponref + 6) * (4 - s.atfdstack);
-}
-
-double atfdEM(const BuildState& s) {
-  return (8 * s.weaponref + 24) * (s.atfdstack - 1);
-}
-
-double tulaytullahStacks(const BuildState& s) {
-  return (12 * s.weaponref + 36) * s.tulaytullahstack / 10.0;
-}
-
-double lostPrayerStacks(const BuildState& s) {
-  return (2 * s.weaponref + 6) * s.lostprayerstack;
-}
-
-double wanderingEvenstarATK(const BuildState& s) {
-  return (6 * s.weaponref + 18) * s.EMtotal / 100.0;
+  return buildcalc::scarletSandStackAtk(s, s.EMtotal);
 }
 
 constexpr handlers::IntVar kAmos = &BuildState::amosstack;
@@ -210,20 +156,22 @@ constexpr std::array kTulaytullahChips{
 };
 
 constexpr std::array kWidsithChips{
-    ChoiceChip{{"ATK", " + ", whole(refined<15, 45>), "%"}, 1, "chooseWidsithchoiceOption3", true},
-    ChoiceChip{{"DMG", " + ", whole(refined<12, 36>), "%"}, 2, "chooseWidsithchoiceOption2", true},
-    ChoiceChip{{"EM", " + ", whole(refined<60, 180>)}, 3, "chooseWidsithchoiceOption1", true},
+    ChoiceChip{
+        {"ATK", " + ", whole(figure<F::widsith1>), "%"}, 1, "chooseWidsithchoiceOption3", true},
+    ChoiceChip{
+        {"DMG", " + ", whole(figure<F::widsith2>), "%"}, 2, "chooseWidsithchoiceOption2", true},
+    ChoiceChip{{"EM", " + ", whole(figure<F::widsith3>)}, 3, "chooseWidsithchoiceOption1", true},
 };
 const std::array kWeaponOptionRows{
     heading({"Weapon bonus"}),
     gap(),
     // amos
     forFlag<&S::amospassive1On>(infoChip(
-        "", {"Strong-Willed1: Normal and Charged Attack DMG + ", whole(refined<3, 9>), "%"},
+        "", {"Strong-Willed1: Normal and Charged Attack DMG + ", whole(figure<F::amos1>), "%"},
         "redrawWeaponChip")),
     forFlag<&S::amospassive1On>(
         infoChip("",
-                 {"Strong-Willed2: ", whole(refined<2, 6>),
+                 {"Strong-Willed2: ", whole(figure<F::amos2>),
                   "% every 0.1s the arrow is in the air for up to 5 times."},
                  "redrawStrongWilled2Chip")),
     forFlag<&S::amospassive1On>(gap()),
@@ -231,17 +179,17 @@ const std::array kWeaponOptionRows{
     forFlag<&S::amospassive1On>(gap()),
     // skywardharp
     forFlag<&S::skywardharppassiveOn>(
-        infoChip("", {"Echoing Ballad1: Crit DMG + ", whole(refined<5, 15>), "%"},
+        infoChip("", {"Echoing Ballad1: Crit DMG + ", whole(figure<F::skywardharp1>), "%"},
                  "redrawEchoingBallad1CritDMChip")),
     forFlag<&S::skywardharppassiveOn>(infoChip(
         "",
-        {"Echoing Ballad2: ", whole(refined<10, 50>),
-         "% chance get a 125% Physical ATK AoE DMG every ", plain(refinedTenths<-5, 45>), "s"},
+        {"Echoing Ballad2: ", whole(figure<F::skywardharp2>),
+         "% chance get a 125% Physical ATK AoE DMG every ", plain(figure<F::skywardharp3>), "s"},
         "redrawEchoingBallad2Chip")),
     forFlag<&S::skywardharppassiveOn>(gap()),
     // thunderingpulse
     forFlag<&S::thunderingpulsepassive1On>(
-        infoChip("", {"Rule by thunder1: ATK + ", whole(refined<5, 15>), "%"},
+        infoChip("", {"Rule by thunder1: ATK + ", whole(figure<F::thunderingpulse1>), "%"},
                  "redrawRulebythunder1ATKChip")),
     forFlag<&S::thunderingpulsepassive1On>(
         chip("",
@@ -254,39 +202,39 @@ const std::array kWeaponOptionRows{
     forFlag<&S::thunderingpulsepassive1On>(gap()),
     // hunter
     forWeapon<"hunter">(
-        infoChip("", {"All Element DMG + ", whole(refined<3, 9>), "%"}, "redrawHunterChip")),
-    forWeapon<"hunter">(chip("", {"Charged Attack DMG +", whole(refined<40, 120>), "% of EM"},
+        infoChip("", {"All Element DMG + ", whole(figure<F::hunter1>), "%"}, "redrawHunterChip")),
+    forWeapon<"hunter">(chip("", {"Charged Attack DMG +", whole(figure<F::hunter2>), "% of EM"},
                              "setHunterpassiveOn", &S::hunterpassiveOn)),
     forWeapon<"hunter">(gap()),
     // prototypecrescent
     forWeapon<"prototypecrescent">(
         chip("",
              {"Unreturning: Charged Attack hits on weak points + 10% Movement SPD & ",
-              whole(refined<9, 27>), "% ATK for 10s"},
+              whole(figure<F::prototypecrescent1>), "% ATK for 10s"},
              "setPrototypecrescentpassiveOn", &S::prototypecrescentpassiveOn)),
     forWeapon<"prototypecrescent">(gap()),
     // rust
     forWeapon<"rust">(chip(
         "",
-        {"Rapid Firing: Normal ATK DMG + ", whole(refined<10, 30>), "% & Charged ATK DMG - 10%"},
+        {"Rapid Firing: Normal ATK DMG + ", whole(figure<F::rust1>), "% & Charged ATK DMG - 10%"},
         "setRustpassiveOn", &S::rustpassiveOn)),
     forWeapon<"rust">(gap()),
     // polarstar
-    when(&polarStarFull,
-         infoChip("", {"ATK", "+", whole(refined<12, 36>), "%"}, "redrawPolarstarChipOption2")),
+    when(&polarStarFull, infoChip("", {"ATK", "+", whole(figure<F::polarstar1>), "%"},
+                                  "redrawPolarstarChipOption2")),
     when(&polarStarBuilding,
          infoChip("", {"ATK", "+", plain(polarStarStacks), "%"}, "redrawPolarstarChipOption2")),
     forWeapon<"polarstar">(gap()),
     forWeapon<"polarstar">(choices("", "choosePolarstarstack", kPolar, {1, 4})),
     forWeapon<"polarstar">(gap()),
-    forWeapon<"polarstar">(infoChip(
-        "",
-        {"Elemental Skill Damage", "&", "Elemental Burst Damage", " +", whole(refined<3, 9>), "%"},
-        "redrawPolarstarChipOption1")),
+    forWeapon<"polarstar">(infoChip("",
+                                    {"Elemental Skill Damage", "&", "Elemental Burst Damage", " +",
+                                     whole(figure<F::polarstar2>), "%"},
+                                    "redrawPolarstarChipOption1")),
     forWeapon<"polarstar">(gap()),
     // aqua
-    forWeapon<"aqua">(infoChip("", {"HP", " + ", whole(refined<4, 12>), "% "}, "")),
-    forWeapon<"aqua">(infoChip("", {"DMG", " + ", whole(refined<5, 15>), "%"}, "")),
+    forWeapon<"aqua">(infoChip("", {"HP", " + ", whole(figure<F::aqua1>), "% "}, "")),
+    forWeapon<"aqua">(infoChip("", {"DMG", " + ", whole(figure<F::aqua2>), "%"}, "")),
     forWeapon<"aqua">(gap()),
     // hamayumi
     forWeapon<"hamayumi">(infoChip("",
@@ -297,19 +245,21 @@ const std::array kWeaponOptionRows{
         chip("", {"Energy reaches 100%"}, "setHamayumienergyOn", &S::hamayumienergyOn)),
     forWeapon<"hamayumi">(gap()),
     // thestringless
-    forWeapon<"thestringless">(infoChip(
-        "", {"Elemental Skill DMG", "&", "Elemental Burst DMG", " +", whole(refined<6, 18>), "%"},
-        "redrawThestringlessChip")),
+    forWeapon<"thestringless">(infoChip("",
+                                        {"Elemental Skill DMG", "&", "Elemental Burst DMG", " +",
+                                         whole(figure<F::thestringless1>), "%"},
+                                        "redrawThestringlessChip")),
     forWeapon<"thestringless">(gap()),
     // slingshot
     forWeapon<"slingshot">(infoChip(
-        "", {"Normal Attack DMG", "&", "Charged Attack DMG", " + ", whole(refined<6, 30>), "%"},
+        "",
+        {"Normal Attack DMG", "&", "Charged Attack DMG", " + ", whole(figure<F::slingshot1>), "%"},
         "redrawSlingshotChip")),
     forWeapon<"slingshot">(gap()),
     // mistsplitterreforged
-    forFlag<&S::mistsplitterreforgedpassive1On>(
-        infoChip("", {"Mistsplitter's Edge1: Element DMG + ", whole(refined<3, 9>), "%"},
-                 "redrawMistsplitterChip")),
+    forFlag<&S::mistsplitterreforgedpassive1On>(infoChip(
+        "", {"Mistsplitter's Edge1: Element DMG + ", whole(figure<F::mistsplitterreforged1>), "%"},
+        "redrawMistsplitterChip")),
     forFlag<&S::mistsplitterreforgedpassive1On>(
         chip("",
              {"Mistsplitter's Edge2: Character Element DMG +", whole(mistsplitterEmblemBonus),
@@ -321,12 +271,12 @@ const std::array kWeaponOptionRows{
     forFlag<&S::mistsplitterreforgedpassive1On>(gap()),
     // jadecutter
     forWeapon<"jadecutter">(infoChip("",
-                                     {"Protector's Virtue: HP +", whole(refined<5, 15>),
-                                      "% & ATK + ", plain(refinedTenths<3, 9>), "% of Max HP"},
+                                     {"Protector's Virtue: HP +", whole(figure<F::jadecutter1>),
+                                      "% & ATK + ", plain(figure<F::jadecutter2>), "% of Max HP"},
                                      "redrawProtectorChip", &S::jadecutterpassiveOn)),
     forWeapon<"jadecutter">(gap()),
     // haran
-    forWeapon<"haran">(infoChip("", {"Honed Flow1: Element DMG + ", whole(refined<3, 9>), "%"},
+    forWeapon<"haran">(infoChip("", {"Honed Flow1: Element DMG + ", whole(figure<F::haran1>), "%"},
                                 "redrawHaranChipOption2")),
     forWeapon<"haran">(infoChip("",
                                 {"Honed Flow2: Normal Atk DMG +", whole(haranWavespikes),
@@ -337,18 +287,18 @@ const std::array kWeaponOptionRows{
     forWeapon<"haran">(gap()),
     // skywardblade
     forWeapon<"skywardblade">(
-        infoChip("", {"Sky-Piercing Fang1: Crit Rate + ", whole(refined<1, 3>), "%"},
+        infoChip("", {"Sky-Piercing Fang1: Crit Rate + ", whole(figure<F::skywardblade1>), "%"},
                  "redrawSkywardbladeChip", &S::skywardbladepassive1On)),
     forWeapon<"skywardblade">(
         infoChip("",
                  {"Sky-Piercing Fang2: Movement/ATK SPD + 10% & Normal/Charged hit deal additional "
                   "DMG equal to ",
-                  whole(refined<5, 15>), "% ATK for 12s after Elemental Burst"},
+                  whole(figure<F::skywardblade2>), "% ATK for 12s after Elemental Burst"},
                  "redrawSkyPiercingFang2MoveChip", &S::skywardbladepassive2On)),
     forWeapon<"skywardblade">(gap()),
     // khaj
     forWeapon<"khaj">(infoChip(
-        "", {"HP", "+", noDecimals(refined<5, 15>), "% ", "EM", "+", noDecimals(khajStackEM)},
+        "", {"HP", "+", noDecimals(figure<F::khaj1>), "% ", "EM", "+", noDecimals(khajStackEM)},
         "redrawKhajChipOption2")),
     forWeapon<"khaj">(gap()),
     forWeapon<"khaj">(choices("", "chooseKhajstack", kKhaj, {1, 3})),
@@ -358,14 +308,14 @@ const std::array kWeaponOptionRows{
     forWeapon<"khaj">(gap()),
     // freedomsworn
     forWeapon<"freedomsworn">(
-        infoChip("", {"DMG", " ", plain(refinedTenths<25, 75>), "%"}, "redrawFreedomswornChip")),
+        infoChip("", {"DMG", " ", plain(figure<F::freedomsworn1>), "%"}, "redrawFreedomswornChip")),
     forWeapon<"freedomsworn">(gap()),
     // foliar
     forWeapon<"foliar">(
-        infoChip("", {"Crit Rate", " + ", whole(refined<1, 3>), "%"}, "redrawFoliarChip")),
+        infoChip("", {"Crit Rate", " + ", whole(figure<F::foliar1>), "%"}, "redrawFoliarChip")),
     forWeapon<"foliar">(chip("",
                              {"Normal Attack DMG", "&", "Elemental Skill DMG", " + ",
-                              whole(refined<30, 90>), "%", "EM", "(", oneDecimal(foliarEM), ")"},
+                              whole(figure<F::foliar2>), "%", "EM", "(", oneDecimal(foliarEM), ")"},
                              "setFoliarpassiveOn", &S::foliarpassiveOn)),
     forWeapon<"foliar">(gap()),
     // amenomakageuchi
@@ -373,7 +323,7 @@ const std::array kWeaponOptionRows{
         infoChip("",
                  {"Iwakura Succession: Gain 1 Succession Seed by Elemental Skill up to 3.After "
                   "Elmental Burst regenerates ",
-                  plain(refinedTenths<15, 45>), "Energy for each Seed."},
+                  plain(figure<F::amenomakageuchi1>), "Energy for each Seed."},
                  "redrawAmenomakageuchiChip", &S::amenomakageuchipassiveOn)),
     forWeapon<"amenomakageuchi">(gap()),
     // blackclifflongsword
@@ -385,9 +335,9 @@ const std::array kWeaponOptionRows{
         choices("", "chooseBlackclifflongswordstack", kBlackcliff, {1, 3})),
     forWeapon<"blackclifflongsword">(gap()),
     // theblacksword
-    forWeapon<"theblacksword">(
-        infoChip("", {"Justice: Normal and Charged Attacks DMG + ", whole(refined<5, 15>), "%"},
-                 "redrawTheblackswordChip", &S::theblackswordpassiveOn)),
+    forWeapon<"theblacksword">(infoChip(
+        "", {"Justice: Normal and Charged Attacks DMG + ", whole(figure<F::theblacksword1>), "%"},
+        "redrawTheblackswordChip", &S::theblackswordpassiveOn)),
     forWeapon<"theblacksword">(gap()),
     // ironsting
     forWeapon<"ironsting">(
@@ -397,60 +347,61 @@ const std::array kWeaponOptionRows{
     forWeapon<"ironsting">(gap()),
     // lionroar
     forWeapon<"lionroar">(
-        infoChip("", {"DMG", " + ", whole(refined<4, 16>), "%"}, "redrawLionroarChip")),
+        infoChip("", {"DMG", " + ", whole(figure<F::lionroar1>), "%"}, "redrawLionroarChip")),
     forWeapon<"lionroar">(gap()),
     // harbinger
-    forWeapon<"harbinger">(infoChip("", {"Crit Rate", " ", plain(refinedTenths<35, 105>), "%"},
-                                    "redrawHarbingerChip")),
+    forWeapon<"harbinger">(
+        infoChip("", {"Crit Rate", " ", plain(figure<F::harbinger1>), "%"}, "redrawHarbingerChip")),
     forWeapon<"harbinger">(gap()),
     // brokenpines
-    forWeapon<"brokenpines">(infoChip("",
-                                      {"Rebel's Banner-Hymn1: ATK + ", whole(refined<4, 12>), "% "},
-                                      "redrawBrokenpinesChip")),
-    forWeapon<"brokenpines">(chip("",
-                                  {"Rebel's Banner-Hymn2: Normal ATK SPD + ", whole(refined<3, 9>),
-                                   "% & ", "ATK", " +", whole(refined<5, 15>), "%"},
-                                  "setBrokenpinespassiveOn", &S::brokenpinespassiveOn)),
+    forWeapon<"brokenpines">(
+        infoChip("", {"Rebel's Banner-Hymn1: ATK + ", whole(figure<F::brokenpines1>), "% "},
+                 "redrawBrokenpinesChip")),
+    forWeapon<"brokenpines">(
+        chip("",
+             {"Rebel's Banner-Hymn2: Normal ATK SPD + ", whole(figure<F::brokenpines2>), "% & ",
+              "ATK", " +", whole(figure<F::brokenpines3>), "%"},
+             "setBrokenpinespassiveOn", &S::brokenpinespassiveOn)),
     forWeapon<"brokenpines">(gap()),
     // redhorn
-    forWeapon<"redhorn">(infoChip("",
-                                  {"Gokadaiou Otogibanashi: DEF + ", whole(refined<7, 21>), "% "},
-                                  "redrawRedhornChipOption2")),
+    forWeapon<"redhorn">(
+        infoChip("", {"Gokadaiou Otogibanashi: DEF + ", whole(figure<F::redhorn1>), "% "},
+                 "redrawRedhornChipOption2")),
     forWeapon<"redhorn">(
         infoChip("",
-                 {"Gokadaiou Otogibanashi:Normal and Charged Attack DMG +", whole(refined<10, 30>),
-                  "% of DEF", "(", oneDecimal(redhornDEF), ")"},
+                 {"Gokadaiou Otogibanashi:Normal and Charged Attack DMG +",
+                  whole(figure<F::redhorn2>), "% of DEF", "(", oneDecimal(redhornDEF), ")"},
                  "redrawRedhornChipOption1")),
     forWeapon<"redhorn">(gap()),
     // wolf
-    forWeapon<"wolf">(
-        infoChip("", {"Wolfish Tracker1: ATK + ", whole(refined<5, 15>), "% "}, "redrawWolfChip")),
-    forWeapon<"wolf">(chip("", {"Wolfish Tracker2:Party Attack +", whole(refined<10, 30>), "%"},
+    forWeapon<"wolf">(infoChip("", {"Wolfish Tracker1: ATK + ", whole(figure<F::wolf1>), "% "},
+                               "redrawWolfChip")),
+    forWeapon<"wolf">(chip("", {"Wolfish Tracker2:Party Attack +", whole(figure<F::wolf2>), "%"},
                            "setWolfpassiveOn", &S::wolfpassiveOn)),
     forWeapon<"wolf">(gap()),
     // reedsea
-    forWeapon<"reedsea">(chip("", {"ATK", " + ", whole(refined<5, 15>), "% "},
+    forWeapon<"reedsea">(chip("", {"ATK", " + ", whole(figure<F::reedsea1>), "% "},
                               "setReedseapassive1On", &S::reedseapassive1On)),
-    forWeapon<"reedsea">(chip("", {"ATK", " + ", whole(refined<5, 15>), "%"},
+    forWeapon<"reedsea">(chip("", {"ATK", " + ", whole(figure<F::reedsea2>), "%"},
                               "setReedseapassive2On", &S::reedseapassive2On)),
-    forWeapon<"reedsea">(chip("", {"HP", " + ", whole(refined<8, 24>), "%"}, "setReedseapassive3On",
-                              &S::reedseapassive3On)),
+    forWeapon<"reedsea">(chip("", {"HP", " + ", whole(figure<F::reedsea3>), "%"},
+                              "setReedseapassive3On", &S::reedseapassive3On)),
     forWeapon<"reedsea">(gap()),
     // sealord
     forWeapon<"sealord">(
-        infoChip("", {"Oceanic Victory:Elemental Burst DMG + ", whole(refined<3, 9>), "%"},
+        infoChip("", {"Oceanic Victory:Elemental Burst DMG + ", whole(figure<F::sealord1>), "%"},
                  "redrawSealordChip")),
     forWeapon<"sealord">(gap()),
     // serpent
     forWeapon<"serpent">(
-        infoChip("", {"Wavesplitter: (per stack)Deal DMG +", whole(refined<1, 5>), "%"},
+        infoChip("", {"Wavesplitter: (per stack)Deal DMG +", whole(figure<F::serpent1>), "%"},
                  "redrawSerpentChip")),
     forWeapon<"serpent">(gap()),
     forWeapon<"serpent">(choices("", "chooseSerpentstack", kSerpent, {1, 5})),
     forWeapon<"serpent">(gap()),
     // unforged
     when(&unforgedOrMemoryOfDust,
-         infoChip("", {"Golden Majesty: on hit increases ATK by", whole(refined<1, 3>), "%"},
+         infoChip("", {"Golden Majesty: on hit increases ATK by", whole(figure<F::unforged1>), "%"},
                   "redrawUnforgedChip")),
     when(&unforgedOrMemoryOfDust, gap()),
     when(&unforgedOrMemoryOfDust, choices("", "chooseUnforgedstack", kUnforged, {1, 5})),
@@ -461,12 +412,12 @@ const std::array kWeaponOptionRows{
     when(&unforgedOrMemoryOfDust, gap()),
     // skywardpride
     forWeapon<"skywardpride">(
-        infoChip("", {"Sky-ripping Dragon Spine1: DMG + ", whole(refined<2, 6>), "%"},
+        infoChip("", {"Sky-ripping Dragon Spine1: DMG + ", whole(figure<F::skywardpride1>), "%"},
                  "redrawSkywardprideChipOption2")),
-    forWeapon<"skywardpride">(infoChip(
-        "",
-        {"Sky-ripping Dragon Spine2: vacuum blade DMG equal to ", whole(refined<20, 60>), "% ATK"},
-        "redrawSkywardprideChipOption1")),
+    forWeapon<"skywardpride">(infoChip("",
+                                       {"Sky-ripping Dragon Spine2: vacuum blade DMG equal to ",
+                                        whole(figure<F::skywardpride2>), "% ATK"},
+                                       "redrawSkywardprideChipOption1")),
     forWeapon<"skywardpride">(gap()),
     // whiteblind
     forWeapon<"whiteblind">(infoChip("", {"ATK", "&", "DEF", "+", plain(whiteblindStacks), "%"},
@@ -478,47 +429,50 @@ const std::array kWeaponOptionRows{
     forWeapon<"engulfinglightning">(
         infoChip("",
                  {"Timeless Dream-Eternal Stove1: ATK+", oneDecimal(engulfingATK), "% (MAX ",
-                  whole(refined<10, 70>), "%)"},
+                  whole(figure<F::engulfinglightning1>), "%)"},
                  "redrawMAXChip", &S::engulfinglightningpassive1On)),
-    forWeapon<"engulfinglightning">(chip(
-        "",
-        {"Timeless Dream-Eternal Stove2: ER +", whole(refined<5, 25>), "% after Elemental Burst"},
-        "setEngulfinglightningpassive2On", &S::engulfinglightningpassive2On)),
+    forWeapon<"engulfinglightning">(
+        chip("",
+             {"Timeless Dream-Eternal Stove2: ER +", whole(figure<F::engulfinglightning2>),
+              "% after Elemental Burst"},
+             "setEngulfinglightningpassive2On", &S::engulfinglightningpassive2On)),
     forWeapon<"engulfinglightning">(gap()),
     // skywardspine
     forWeapon<"skywardspine">(infoChip(
-        "", {"Black Wing1: Crit Rate + ", whole(refined<2, 6>), "% & Normal ATK SPD + 10%"},
+        "",
+        {"Black Wing1: Crit Rate + ", whole(figure<F::skywardspine1>), "% & Normal ATK SPD + 10%"},
         "redrawSkywardspineChip", &S::skywardspinepassive1On)),
     forWeapon<"skywardspine">(infoChip(
         "",
         {"Black Wing2: Normal/Charged hit have 50% chance to deal additional AoE DMG equal to ",
-         whole(refined<15, 25>), "% ATK"},
+         whole(figure<F::skywardspine2>), "% ATK"},
         "redrawBlackWing2NormalChip", &S::skywardspinepassive2On)),
     forWeapon<"skywardspine">(gap()),
     // catch
-    forWeapon<"catch">(infoChip("", {"Elemental Burst Damage", " + ", whole(refined<4, 12>), "%"},
+    forWeapon<"catch">(infoChip("",
+                                {"Elemental Burst Damage", " + ", whole(figure<F::catch1>), "%"},
                                 "redrawCatchChipOption2")),
     forWeapon<"catch">(gap()),
     forWeapon<"catch">(
-        infoChip("", {"Elemental Burst Critical Rate", " + ", plain(refinedTenths<15, 45>), "%"},
+        infoChip("", {"Elemental Burst Critical Rate", " + ", plain(figure<F::catch2>), "%"},
                  "redrawCatchChipOption1")),
     forWeapon<"catch">(gap()),
     // homa
     forWeapon<"homa">(infoChip("",
-                               {"Reckless Cinnabar1: HP + ", whole(refined<5, 15>), "% ATK + ",
-                                oneDecimal(refinedTenths<2, 6>), "% of Max HP"},
+                               {"Reckless Cinnabar1: HP + ", whole(figure<F::homa1>), "% ATK + ",
+                                oneDecimal(figure<F::homa2>), "% of Max HP"},
                                "redrawHomaChip")),
     forWeapon<"homa">(chip("",
                            {"Reckless Cinnabar2: When HP is less than 50%, ATK + ",
-                            oneDecimal(refinedTenths<2, 8>), "% of Max HP"},
+                            oneDecimal(figure<F::homa3>), "% of Max HP"},
                            "setLowHPOnOption1", &S::lowHPOn)),
     forWeapon<"homa">(gap()),
     // primordialjadewingedspear
-    forWeapon<"primordialjadewingedspear">(chip("",
-                                                {"Eagle Spear of Justice1: on hit increases ATK by",
-                                                 plain(refinedTenths<7, 25>), "% for 6s"},
-                                                "setPrimordialjadewingedspearpassiveOn",
-                                                &S::primordialjadewingedspearpassiveOn)),
+    forWeapon<"primordialjadewingedspear">(
+        chip("",
+             {"Eagle Spear of Justice1: on hit increases ATK by",
+              plain(figure<F::primordialjadewingedspear1>), "% for 6s"},
+             "setPrimordialjadewingedspearpassiveOn", &S::primordialjadewingedspearpassiveOn)),
     forWeapon<"primordialjadewingedspear">(gap()),
     forWeapon<"primordialjadewingedspear">(
         choices("", "choosePrimordialjadewingedspearstack", kSpear, {1, 7})),
@@ -526,7 +480,7 @@ const std::array kWeaponOptionRows{
     forWeapon<"primordialjadewingedspear">(
         infoChip("",
                  {"Eagle Spear of Justice2: While in maximum stacks, DMG increased by",
-                  whole(refined<3, 9>), "%"},
+                  whole(figure<F::primordialjadewingedspear2>), "%"},
                  "redrawEagleSpearofJustice2Chip", &S::primordialjadewingedspearfullOn)),
     forWeapon<"primordialjadewingedspear">(gap()),
     // scarletsand
@@ -540,13 +494,13 @@ const std::array kWeaponOptionRows{
     // deathmatch
     forWeapon<"deathmatch">(chip("",
                                  {"Gladiator1: At least 2 opponents nearby,ATK & DEF increased by ",
-                                  " + ", whole(refined<4, 12>), "%"},
+                                  " + ", whole(figure<F::deathmatch1>), "%"},
                                  "setDeathmatchpassive1OnAndDeathmatchpassive2On",
                                  &S::deathmatchpassive1On)),
     forWeapon<"deathmatch">(gap()),
     forWeapon<"deathmatch">(chip("",
                                  {"Gladiator2: Fewer than 2 opponents nearby,ATK increased by ",
-                                  " + ", whole(refined<6, 18>), "%"},
+                                  " + ", whole(figure<F::deathmatch2>), "%"},
                                  "setDeathmatchpassive2OnAndDeathmatchpassive1On",
                                  &S::deathmatchpassive2On)),
     forWeapon<"deathmatch">(gap()),
@@ -554,14 +508,15 @@ const std::array kWeaponOptionRows{
     forWeapon<"dragonsbane">(chip(
         "",
         {"Bane of Flame and Water: Increased DMG against opponents affected by Hydro or Pyro by ",
-         whole(refined<4, 16>), "%"},
+         whole(figure<F::dragonsbane1>), "%"},
         "setDragonsbanepassiveOn", &S::dragonsbanepassiveOn)),
     forWeapon<"dragonsbane">(gap()),
     // vortex
-    forWeapon<"vortex">(infoChip("",
-                                 {"Golden Majesty: on hit increases ATK by", whole(refined<1, 3>),
-                                  "%", "Shield Strength", whole(refined<5, 15>), "%"},
-                                 "redrawVortexChip")),
+    forWeapon<"vortex">(
+        infoChip("",
+                 {"Golden Majesty: on hit increases ATK by", whole(figure<F::vortex1>), "%",
+                  "Shield Strength", whole(figure<F::vortex2>), "%"},
+                 "redrawVortexChip")),
     forWeapon<"vortex">(gap()),
     forWeapon<"vortex">(choices("", "chooseVortexstack", kVortex, {1, 5})),
     forWeapon<"vortex">(gap()),
@@ -570,15 +525,16 @@ const std::array kWeaponOptionRows{
              "setVortexshieldOn", &S::vortexshieldOn)),
     forWeapon<"vortex">(gap()),
     // whitetassel
-    forWeapon<"whitetassel">(infoChip("", {"Normal Attack DMG", " +", whole(refined<6, 18>), "%"},
-                                      "redrawWhitetasselChip")),
+    forWeapon<"whitetassel">(
+        infoChip("", {"Normal Attack DMG", " +", whole(figure<F::whitetassel1>), "%"},
+                 "redrawWhitetasselChip")),
     forWeapon<"whitetassel">(gap()),
     // kagura
     forWeapon<"kagura">(infoChip("", {"Elemental Skill DMG", " + ", whole(kaguraSkill), "%"},
                                  "redrawKaguraChipOption2")),
     forWeapon<"kagura">(selectedWhile(
         &kaguraFull,
-        infoChip("", {"DMG", " + ", whole(refined<3, 9>), "%"}, "redrawKaguraChipOption1"))),
+        infoChip("", {"DMG", " + ", whole(figure<F::kagura1>), "%"}, "redrawKaguraChipOption1"))),
     forWeapon<"kagura">(gap()),
     forWeapon<"kagura">(choices("", "chooseKagurastack", kKagura, {1, 3})),
     forWeapon<"kagura">(gap()),
@@ -595,8 +551,8 @@ const std::array kWeaponOptionRows{
     forWeapon<"tulaytullah">(choiceChips("", kTulaytullah, kTulaytullahChips)),
     forWeapon<"tulaytullah">(gap()),
     // skywardatlas
-    forWeapon<"skywardatlas">(
-        infoChip("", {"DMG", " + ", whole(refined<3, 9>), "%"}, "redrawSkywardatlasChip")),
+    forWeapon<"skywardatlas">(infoChip("", {"DMG", " + ", whole(figure<F::skywardatlas1>), "%"},
+                                       "redrawSkywardatlasChip")),
     forWeapon<"skywardatlas">(gap()),
     // lostprayer
     forWeapon<"lostprayer">(
@@ -614,12 +570,12 @@ const std::array kWeaponOptionRows{
     // moonglow
     forWeapon<"moonglow">(
         infoChip("",
-                 {"Healing Bonus", " +", plain(refinedTenths<25, 75>), "%/", "Normal Attack DMG",
-                  " +", plain(refinedTenths<5, 5>), "% of Max HP"},
+                 {"Healing Bonus", " +", plain(figure<F::moonglow1>), "%/", "Normal Attack DMG",
+                  " +", plain(figure<F::moonglow2>), "% of Max HP"},
                  "redrawMoonglowChip")),
     forWeapon<"moonglow">(gap()),
     // magicguide
-    forWeapon<"magicguide">(chip("", {"DMG", " ", whole(refined<3, 9>), "%"},
+    forWeapon<"magicguide">(chip("", {"DMG", " ", whole(figure<F::magicguide1>), "%"},
                                  "setMagicguidepassiveOn", &S::magicguidepassiveOn)),
     forWeapon<"magicguide">(gap()),
 };

@@ -1,8 +1,6 @@
 // Rows of the Crit Panel. r is the weapon's refinement.
 #include "screen/layout/stat_panels/crit_panel.h"
 
-#include <algorithm>
-
 #include "app/i18n/translator.h"
 #include "ui/common/stat_row_terms.h"
 #include "ui/results/number_text.h"
@@ -20,17 +18,8 @@ constexpr char kCritRate[] = "Critical Rate";
 constexpr char kCritDmg[] = "Critical Damage";
 constexpr char kBurstCritRate[] = "Elemental Burst Critical Rate";
 
-// Nilou's sixth constellation: a share of max HP, capped.
-Amount nilouCritRate(const S& s) {
-  return std::min(s.hptotal * 0.0006, 30.0);
-}
-Amount nilouCritDmg(const S& s) {
-  return std::min(s.hptotal * 0.0012, 60.0);
-}
-
-Amount gorouC6(const S& s) {
-  return (s.goroue1On ? 10 : 0) + (s.goroue3On ? 30 : 0);
-}
+namespace cr = buildcalc::parts::critrate;
+namespace cd = buildcalc::parts::critdmg;
 
 const std::vector<StatRowDef> kCritRateRows{
     entry(always, "character", shade(Swatch::red), member<&S::CRbase>),
@@ -42,31 +31,34 @@ const std::vector<StatRowDef> kCritRateRows{
     entry(on<&S::stat4CRpercentOn>, "a4", shade(Swatch::purple), member<&S::stat4CRpercent>),
     entry(equals<&S::artifact5mainstatcat, 5>, "a5", shade(Swatch::teal), member<&S::a5mainCR>),
     entry(on<&S::stat5CRpercentOn>, "a5", shade(Swatch::teal), member<&S::stat5CRpercent>),
-    entry(characterWith<"ganyu", &S::ganyuundividedheartOn>, "Undevided Heart",
-          shade(Swatch::amber), fixed<20>),
-    entry(on<&S::skywardbladepassive1On>, "Sky-piercing Fang", shade(Swatch::amber), refined<1, 3>),
-    entry(on<&S::skywardspinepassive1On>, "Black Wing", shade(Swatch::amber), refined<2, 6>),
-    entry(on<&S::blizzard4pOn>, "Blizzard Strayer 4 set(cryo)", shade(Swatch::blue, 300),
-          fixed<20>),
-    entry(on<&S::blizzard4pfrozenOn>, "Blizzard Strayer 4 set(frozen)", shade(Swatch::blue, 400),
-          fixed<20>),
-    entry(on<&S::cryo2On>, "2 Cryo", shade(Swatch::blue, 200), fixed<15>),
+    entry(counts<cr::ganyuUndividedHeart>, "Undevided Heart", shade(Swatch::amber),
+          wholePart<cr::ganyuUndividedHeart>),
+    entry(counts<cr::skywardBlade>, "Sky-piercing Fang", shade(Swatch::amber),
+          wholePart<cr::skywardBlade>),
+    entry(counts<cr::skywardSpine>, "Black Wing", shade(Swatch::amber),
+          wholePart<cr::skywardSpine>),
+    entry(counts<cr::blizzardCryo>, "Blizzard Strayer 4 set(cryo)", shade(Swatch::blue, 300),
+          wholePart<cr::blizzardCryo>),
+    entry(counts<cr::blizzardFrozen>, "Blizzard Strayer 4 set(frozen)", shade(Swatch::blue, 400),
+          wholePart<cr::blizzardFrozen>),
+    entry(counts<cr::cryoResonance>, "2 Cryo", shade(Swatch::blue, 200),
+          wholePart<cr::cryoResonance>),
     // Hu Tao's bar stands after Nilou's; Kokomi's entry has none.
-    entryWithoutBar(characterWith<"hutao", &S::hutaoc6On>, "hutao C6", shade(Swatch::grey),
-                    fixed<100>),
-    entry(weaponIs<"harbinger">, "Harbinger of Dawn", shade(Swatch::grey, 300),
-          [](const S& s) -> Amount { return 10.5 + 3.5 * s.weaponref; }),
-    entryWithoutBar(characterIs<"kokomi">, "kokomi", shade(Swatch::blue, 300), fixed<-100>),
-    entry(characterWith<"nilou", &S::nilouc6On>, "Nilou(Constellation6)", accentOf(Swatch::blue),
-          nilouCritRate, Form::oneDecimal),
-    barOnly(characterWith<"hutao", &S::hutaoc6On>, shade(Swatch::grey), fixed<100>),
-    entry(characterWith<"keqing", &S::keqingaristocraticOn>, "Aristocratic Dignity",
-          shade(Swatch::purple, 300), fixed<15>),
-    entry(characterWith<"wanderer", &S::wanderercryoOn>, "Jade-Claimed Flower(Cryo)",
-          shade(Swatch::blue, 300), fixed<20>),
-    entry(weaponIs<"foliar">, "Light of Foliar Incision", shade(Swatch::green), refined<1, 3>),
-    entry(characterWith<"alhaitham", &S::alhaithamc6On>, "Alhaitham(Constellation6)",
-          shade(Swatch::green, 900), fixed<10>),
+    entryWithoutBar(counts<cr::hutaoC6>, "hutao C6", shade(Swatch::grey), wholePart<cr::hutaoC6>),
+    entry(counts<cr::harbinger>, "Harbinger of Dawn", shade(Swatch::grey, 300),
+          part<cr::harbinger>),
+    entryWithoutBar(counts<cr::kokomi>, "kokomi", shade(Swatch::blue, 300), wholePart<cr::kokomi>),
+    entry(counts<cr::nilouC6>, "Nilou(Constellation6)", accentOf(Swatch::blue), part<cr::nilouC6>,
+          Form::oneDecimal),
+    barOnly(counts<cr::hutaoC6>, shade(Swatch::grey), wholePart<cr::hutaoC6>),
+    entry(counts<cr::keqingAristocratic>, "Aristocratic Dignity", shade(Swatch::purple, 300),
+          wholePart<cr::keqingAristocratic>),
+    entry(counts<cr::wandererCryo>, "Jade-Claimed Flower(Cryo)", shade(Swatch::blue, 300),
+          wholePart<cr::wandererCryo>),
+    entry(counts<cr::foliar>, "Light of Foliar Incision", shade(Swatch::green),
+          wholePart<cr::foliar>),
+    entry(counts<cr::alhaithamC6>, "Alhaitham(Constellation6)", shade(Swatch::green, 900),
+          wholePart<cr::alhaithamC6>),
     entry(on<&S::manualCRpercentOn>, "Manual", shade(Swatch::red, 300), member<&S::manualCRpercent>,
           Form::oneDecimal),
 };
@@ -80,21 +72,24 @@ const std::vector<StatRowDef> kCritDmgRows{
     entry(on<&S::stat4CDpercentOn>, "a4", shade(Swatch::purple), member<&S::stat4CDpercent>),
     entry(equals<&S::artifact5mainstatcat, 6>, "a5", shade(Swatch::teal), member<&S::a5mainCD>),
     entry(on<&S::stat5CDpercentOn>, "a5", shade(Swatch::teal), member<&S::stat5CDpercent>),
-    entry(on<&S::skywardharppassiveOn>, "Echoing Ballad1", accentOf(Swatch::teal), refined<5, 15>),
-    entry(on<&S::kujouc6On>, "Kujo(C6)", shade(Swatch::purple), fixed<60>),
-    entry(on<&S::gorouc6On>, "Gorou(C6)", shade(Swatch::yellow), gorouC6),
-    entry(on<&S::faruzanc6On>, "Faruzan(C6)", shade(Swatch::teal), fixed<40>),
-    entry(characterWith<"nilou", &S::nilouc6On>, "Nilou(Constellation6)", accentOf(Swatch::blue),
-          nilouCritDmg, Form::oneDecimal),
-    entry(characterWith<"alhaitham", &S::alhaithamc6On>, "Alhaitham(Constellation6)",
-          shade(Swatch::green, 900), fixed<70>),
+    entry(counts<cd::skywardHarp>, "Echoing Ballad1", accentOf(Swatch::teal),
+          wholePart<cd::skywardHarp>),
+    entry(counts<cd::kujouC6>, "Kujo(C6)", shade(Swatch::purple), wholePart<cd::kujouC6>),
+    // One entry for both of Gorou's sixth-constellation lines, shown while its chip is on.
+    entry(on<&S::gorouc6On>, "Gorou(C6)", shade(Swatch::yellow),
+          wholeSumOfParts<cd::gorouC6Geo1, cd::gorouC6Geo3>),
+    entry(counts<cd::faruzanC6>, "Faruzan(C6)", shade(Swatch::teal), wholePart<cd::faruzanC6>),
+    entry(counts<cd::nilouC6>, "Nilou(Constellation6)", accentOf(Swatch::blue), part<cd::nilouC6>,
+          Form::oneDecimal),
+    entry(counts<cd::alhaithamC6>, "Alhaitham(Constellation6)", shade(Swatch::green, 900),
+          wholePart<cd::alhaithamC6>),
     entry(on<&S::manualCDpercentOn>, "Manual", shade(Swatch::red, 300), member<&S::manualCDpercent>,
           Form::oneDecimal),
 };
 
 const std::vector<StatRowDef> kBurstRows{
-    entry(weaponIs<"catch">, "The Catch", shade(Swatch::lightBlue),
-          [](const S& s) -> Amount { return 4.5 + 1.5 * s.weaponref; }),
+    entry(counts<buildcalc::parts::catchBurstCritRate>, "The Catch", shade(Swatch::lightBlue),
+          part<buildcalc::parts::catchBurstCritRate>),
 };
 
 // Kokomi's marker: one bar 200 wide, white up to its middle and blue from there.

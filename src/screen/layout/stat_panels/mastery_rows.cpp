@@ -1,7 +1,4 @@
-// The Elemental Mastery rows of the Reaction Panel. r is the weapon's refinement.
-#include <algorithm>
-#include <cmath>
-
+// The Elemental Mastery rows of the Reaction Panel, read from the engine's mastery lines.
 #include "engine/tables/ascension.h"
 #include "screen/layout/stat_panels/reaction_rows.h"
 #include "ui/common/stat_row_terms.h"
@@ -16,14 +13,11 @@ using material::Swatch;
 // Elemental Mastery's main-stat code on sands, goblet and circlet.
 constexpr int kMasteryCode = 4;
 
-// The nearest whole number, halves away from zero, as the engine adds it.
-int nearest(double value) {
-  return static_cast<int>(std::lround(value));
-}
+namespace em = buildcalc::parts::em;
 
-// Nahida's passive: a quarter of the source's Elemental Mastery, at most 250.
-Amount compassion(const S& s) {
-  return std::min(nearest(s.nahidaEMsource * 0.25), 250);
+template <const auto& Part>
+StatRowDef masteryRow(const char* name, Colour colour, Form form = Form::plain) {
+  return entry(counts<Part>, name, colour, part<Part>, form);
 }
 
 const std::vector<StatRowDef> kMasteryRows{
@@ -44,61 +38,43 @@ const std::vector<StatRowDef> kMasteryRows{
     entry(equals<&S::artifact5mainstatcat, kMasteryCode>, "a5", shade(Swatch::teal),
           member<&S::a5mainEM>),
     entry(on<&S::stat5EMOn>, "a5", shade(Swatch::teal), member<&S::stat5EM>),
-    entry(on<&S::troupe2pOn>, "Troupe's Dawnlight 2 set", shade(Swatch::green, 400), fixed<80>),
-    entry([](const S& s) { return weaponIs<"widsith">(s) && s.widsithchoice == 3; }, "The Widsith",
-          shade(Swatch::grey), refined<60, 180>),
-    entry(weaponIs<"elegyfortheend">, "The Parting Refrain", shade(Swatch::blue, 300),
-          refined<15, 45>),
+    masteryRow<em::troupe2>("Troupe's Dawnlight 2 set", shade(Swatch::green, 400)),
+    masteryRow<em::widsith>("The Widsith", shade(Swatch::grey)),
+    masteryRow<em::elegyOwn>("The Parting Refrain", shade(Swatch::blue, 300)),
     entry(on<&S::manualEMOn>, "Manual", shade(Swatch::red, 300), member<&S::manualEM>,
           Form::oneDecimal),
-    entry(on<&S::elegyfortheendbuffOn>, "Elegy for the End", shade(Swatch::blue, 600),
-          [](const S& s) -> Amount { return 25 * s.elegyfortheendref + 75; }),
-    entry(characterWith<"tighnari", &S::tighnarikeensightOn>, "Keen Sight",
-          shade(Swatch::green, 300), fixed<50>),
+    masteryRow<em::elegy>("Elegy for the End", shade(Swatch::blue, 600)),
+    masteryRow<em::tighnariKeenSight>("Keen Sight", shade(Swatch::green, 300)),
     // Tighnari's fourth constellation counts only while he is the character, as in the engine.
-    entry(characterWith<"tighnari", &S::tighnaric4On1>, "Tighnari(Constellation4-1)",
-          shade(Swatch::lightGreen, 700), fixed<60>),
-    entry(characterWith<"tighnari", &S::tighnaric4On2>, "Tighnari(Constellation4-2)",
-          shade(Swatch::lightGreen, 900), fixed<60>),
-    entry(characterWith<"nilou", &S::niloucourtOn>, "Court of Dancing Petals",
-          accentOf(Swatch::blue), fixed<100>),
-    entry(
-        on<&S::dendro2On>, "2 Dendro", shade(Swatch::lightGreen),
-        [](const S& s) -> Amount { return (s.dendro2p1On ? 70 : 50) + (s.dendro2p2On ? 30 : 0); }),
-    entry(on<&S::glideddream2pOn>, "glided2", shade(Swatch::brown, 400), fixed<80>),
-    entry(on<&S::flower2pOn>, "Flower2", shade(Swatch::deepPurple, 400), fixed<80>),
-    entry(on<&S::glideddream4pOn>, "glided4", shade(Swatch::blueGrey),
-          [](const S& s) -> Amount { return 150 - 50 * s.glideddream4pstack; }),
+    masteryRow<em::tighnariC4One>("Tighnari(Constellation4-1)", shade(Swatch::lightGreen, 700)),
+    masteryRow<em::tighnariC4Two>("Tighnari(Constellation4-2)", shade(Swatch::lightGreen, 900)),
+    masteryRow<em::nilouCourt>("Court of Dancing Petals", accentOf(Swatch::blue)),
+    masteryRow<em::dendroResonance>("2 Dendro", shade(Swatch::lightGreen)),
+    masteryRow<em::gilded2>("glided2", shade(Swatch::brown, 400)),
+    masteryRow<em::flower2>("Flower2", shade(Swatch::deepPurple, 400)),
+    masteryRow<em::gilded4>("glided4", shade(Swatch::blueGrey)),
     // The Key of Khaj-Nisut's shares are whole numbers, rounded as the engine adds them.
-    {weaponIs<"khaj">,
+    {counts<em::khaj>,
      {label("Key of Khaj-Nisut"), text("1")},
-     [](const S& s) -> Amount {
-       return nearest(s.hptotal * (0.09 + 0.03 * s.weaponref) * s.khajstack / 100);
-     },
+     part<em::khaj>,
      Form::noDecimals,
      shade(Swatch::yellow, 400)},
-    {on<&S::khajpassiveOn>,
+    {counts<em::khajTeam>,
      {label("Key of Khaj-Nisut"), text("2")},
-     [](const S& s) -> Amount { return nearest(s.hptotal * (0.15 + 0.05 * s.weaponref) / 100); },
+     part<em::khajTeam>,
      Form::noDecimals,
      shade(Swatch::brown, 200)},
-    entry(characterWith<"cyno", &S::cynowolfsswiftnessOn>, "Wolf’s Swiftness",
-          shade(Swatch::purple, 300), fixed<100>),
-    entry(weaponIs<"atfd">, "atfd", shade(Swatch::green, 300),
-          [](const S& s) -> Amount { return (8 * s.weaponref + 24) * (s.atfdstack - 1); }),
+    masteryRow<em::cynoWolfsSwiftness>("Wolf’s Swiftness", shade(Swatch::purple, 300)),
+    masteryRow<em::atfd>("atfd", shade(Swatch::green, 300)),
+    // Nahida's share of her source's Elemental Mastery, as the engine adds it.
     entry(
         [](const S& s) {
           return characterIs<"nahida">(s) && s.nahidaillusoryheartOn && s.nahidacompassionOn;
         },
-        "Compassion Illuminated", shade(Swatch::green, 600), compassion, Form::noDecimals),
-    entry(
-        characterWith<"nahida", &S::nahidac4On>, "Nahida(Constellation4)",
-        shade(Swatch::green, 900),
-        [](const S& s) -> Amount { return 20 * s.nahidaskandhacount + 80; }, Form::noDecimals),
-    entry(
-        characterWith<"alhaitham", &S::alhaithamc2On>, "Alhaitham(Constellation2)",
-        shade(Swatch::green, 600), [](const S& s) -> Amount { return 50 * s.alhaithamc2stack; },
-        Form::noDecimals),
+        "Compassion Illuminated", shade(Swatch::green, 600), member<&S::EMshare>, Form::noDecimals),
+    masteryRow<em::nahidaC4>("Nahida(Constellation4)", shade(Swatch::green, 900), Form::noDecimals),
+    masteryRow<em::alhaithamC2>("Alhaitham(Constellation2)", shade(Swatch::green, 600),
+                                Form::noDecimals),
 };
 
 }  // namespace mastery_rows

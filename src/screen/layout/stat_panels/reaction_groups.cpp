@@ -1,5 +1,8 @@
 // The thirteen reaction groups of the Reaction Panel. A group's title shows its multiplier above
 // 100; its rows hold the Elemental Mastery share and the set bonuses that enter the multiplier.
+#include <cmath>
+
+#include "engine/buildcalc/reaction_multipliers.h"
 #include "screen/layout/stat_panels/reaction_rows.h"
 #include "ui/common/stat_row_terms.h"
 
@@ -24,16 +27,23 @@ StatRowDef masteryShare() {
 
 const Colour kWitch = shade(Swatch::red, 600);
 const Colour kThunderbird = shade(Swatch::purple, 400);
-const StatRowDef kWitch15 =
-    entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch, fixed<15>);
-const StatRowDef kWitch40 =
-    entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch, fixed<40>);
+// A set's term of the engine's reaction multipliers, in whole percent.
+template <double (*Term)(const BuildState&)>
+Amount termPercent(const S& s) {
+  return static_cast<int>(std::lround(Term(s) * 100));
+}
+const StatRowDef kWitch15 = entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch,
+                                  termPercent<buildcalc::witchAmplifyingTerm>);
+const StatRowDef kWitch40 = entry(on<&S::witch4pOn>, "Crimson Witch of Flames 4 Set", kWitch,
+                                  termPercent<buildcalc::witchTransformativeTerm>);
 const StatRowDef kThunderbird20 =
-    entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird, fixed<20>);
+    entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird,
+          termPercent<buildcalc::thunderbirdAggravateTerm>);
 const StatRowDef kThunderbird40 =
-    entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird, fixed<40>);
+    entry(on<&S::thunderbird4pOn>, "Thundering Fury 4 Set", kThunderbird,
+          termPercent<buildcalc::thunderbirdTransformativeTerm>);
 const StatRowDef kFlower = entry(on<&S::flower4pOn>, "Flower4", shade(Swatch::deepPurple, 400),
-                                 [](const S& s) -> Amount { return 40 + 10 * s.flower4pstack; });
+                                 termPercent<buildcalc::flowerTerm>);
 
 const StatRowDef kAmplifying = masteryShare<&S::amplifyingEMbonus>();
 const StatRowDef kCatalyze = masteryShare<&S::catalyzeEMbonus>();
@@ -51,7 +61,8 @@ const std::vector<StatRowDef> kBurgeonRows{kTransformative, kWitch40, kFlower};
 const std::vector<StatRowDef> kElectroChargedRows{kTransformative, kThunderbird40};
 const std::vector<StatRowDef> kShatteredRows{kTransformative};
 const std::vector<StatRowDef> kSwirlRows{
-    kTransformative, entry(on<&S::viridescent4pOn>, "VV4", shade(Swatch::green, 300), fixed<60>)};
+    kTransformative, entry(on<&S::viridescent4pOn>, "VV4", shade(Swatch::green, 300),
+                           termPercent<buildcalc::viridescentSwirlTerm>)};
 const std::vector<StatRowDef> kBurningRows{kTransformative, kWitch40};
 
 // The bonus a multiplier adds: 100 means none.
