@@ -70,6 +70,12 @@ constexpr std::array kScript{
     character("ganyu"),
     language("selectEnglish"),
     expandedDrag("setLevel", 20),
+    // Characters shown before, once more: their delegates, pictures and glyphs were made.
+    character("hutao"),
+    character("nahida"),
+    character("ayaka"),
+    character("raiden"),
+    character("ganyu"),
 };
 
 }  // namespace

@@ -14,9 +14,11 @@ long long monotonicNanoseconds() {
       .count();
 }
 
-// The steps of the app's line "startup main=<ns> ... first_frame=<ns>", relative to `launchedAt`.
+// The steps of the app's line "startup process_start=<ns> main=<ns> ... first_frame=<ns>",
+// relative to the process's start as the kernel noted it; "launch" is when this process asked for
+// it, and "first_frame_from_launch" the first frame from then.
 StartupSteps readSteps(const QByteArray& output, long long launchedAt) {
-  StartupSteps steps;
+  std::map<std::string, long long> marks;
   for (const QByteArray& line : output.split('\n')) {
     if (!line.startsWith("startup ")) continue;
     for (const QByteArray& field : line.mid(8).split(' ')) {
@@ -24,9 +26,15 @@ StartupSteps readSteps(const QByteArray& output, long long launchedAt) {
       if (equals <= 0) continue;
       bool ok = false;
       const long long at = field.mid(equals + 1).toLongLong(&ok);
-      if (ok) steps[field.left(equals).toStdString()] = static_cast<double>(at - launchedAt) / 1e6;
+      if (ok) marks[field.left(equals).toStdString()] = at;
     }
   }
+  if (!marks.contains("first_frame")) return {};
+  const long long origin = marks.contains("process_start") ? marks["process_start"] : launchedAt;
+  StartupSteps steps;
+  for (const auto& [step, at] : marks) steps[step] = static_cast<double>(at - origin) / 1e6;
+  steps["launch"] = static_cast<double>(launchedAt - origin) / 1e6;
+  steps["first_frame_from_launch"] = static_cast<double>(marks["first_frame"] - launchedAt) / 1e6;
   return steps;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up as a player meets it: the real app executable started again and again (offscreen,
-// with the software renderer and a temporary home), each run timed from the moment the process is
-// started to its first frame on screen, with the steps in between.
+// with the software renderer and a temporary home), each run timed from the moment the kernel
+// started the process (not from main(): loading the libraries comes first) to its first frame on
+// screen, with the steps in between.
 
 #include <QString>
 #include <map>
@@ -10,8 +11,10 @@
 
 namespace lumvarro::bench {
 
-// One start: milliseconds from the launch to the end of each step the app notes ("main",
-// "application", "context", "qml", "shown", "first_frame").
+// One start: milliseconds from the process's start, as the kernel noted it (to its tick of
+// 10 ms), to the end of each step the app notes ("main", "application", "context", "qml", "shown",
+// "first_frame"); "launch" is when the launcher asked for the process (just before its start),
+// and "first_frame_from_launch" the first frame counted from then.
 using StartupSteps = std::map<std::string, double>;
 
 // Starts `executable` `runs` times after one start that warms the file cache; an empty list when

@@ -2,18 +2,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "app/record_channels.h"
@@ -21,51 +21,28 @@
 #include "dialogs/stats/sub_stat_dialog_model.h"
 #include "instruction_counter.h"
 #include "main/app_context.h"
+#include "run_support.h"
 #include "screen/layout/damage/damage_panels.h"
+#include "shown_texts.h"
 #include "ui/damage/damage_panel_model.h"
 #include "ui/gear/sub_stats.h"
 #include "ui/handlers/handler_registry.h"
 #include "ui/results/bar_motion.h"
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define LUMVARRO_HAVE_CALLGRIND 1
-#endif
-
 namespace lumvarro::bench {
 namespace {
 
-bool underValgrind() {
-#ifdef LUMVARRO_HAVE_CALLGRIND
-  return RUNNING_ON_VALGRIND;
-#else
-  return false;
-#endif
-}
-
 // Under callgrind (started with --collect-atstart=no) only the time from a store to its frame is
 // collected, written as dumps named "change <n> <phase>": the phases before the refresh, the
-// refresh itself and after it add up to the change (scripts/bench-instructions sums them). One
-// more, "autosave", holds the auto-save measured after the script.
-void startCallgrindCollection() {
-#ifdef LUMVARRO_HAVE_CALLGRIND
-  CALLGRIND_ZERO_STATS;
-  CALLGRIND_TOGGLE_COLLECT;
-#endif
-}
-void stopCallgrindCollection() {
-#ifdef LUMVARRO_HAVE_CALLGRIND
-  CALLGRIND_TOGGLE_COLLECT;
-#endif
-}
-void dumpCallgrindCounts([[maybe_unused]] int change, [[maybe_unused]] const char* phase) {
-#ifdef LUMVARRO_HAVE_CALLGRIND
-  CALLGRIND_DUMP_STATS_AT(QStringLiteral("change %1 %2")
-                              .arg(change)
-                              .arg(QLatin1StringView(phase))
-                              .toUtf8()
-                              .constData());
-#endif
+// refresh itself and after it add up to the change (scripts/bench-instructions sums them); each
+// frame drawn after it until the window is quiet is one "after-frame" dump, the quiet rest
+// "after-quiet". One more, "autosave", holds the auto-save measured after the script.
+void dumpPhase(int change, const char* phase) {
+  dumpCallgrindCounts(QStringLiteral("change %1 %2")
+                          .arg(change)
+                          .arg(QLatin1StringView(phase))
+                          .toUtf8()
+                          .constData());
 }
 
 // Counts the refresh's instructions of the change being measured.
@@ -81,13 +58,13 @@ class RefreshCounter : public RefreshProbe {
 
   void refreshStarted() override {
     if (change_ < 0) return;
-    if (underValgrind()) dumpCallgrindCounts(change_, "before-refresh");
+    if (underValgrind()) dumpPhase(change_, "before-refresh");
     counter_.start();
   }
   void refreshFinished() override {
     if (change_ < 0) return;
     total_ += counter_.stop();
-    if (underValgrind()) dumpCallgrindCounts(change_, "refresh");
+    if (underValgrind()) dumpPhase(change_, "refresh");
   }
 
  private:
@@ -95,26 +72,6 @@ class RefreshCounter : public RefreshProbe {
   std::uint64_t total_ = 0;
   int change_ = -1;
 };
-
-// Runs the event loop until `done` holds or `timeoutMs` passed; false on the timeout.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
-  bool timedOut = false;
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&limit, &QTimer::timeout, [&timedOut] { timedOut = true; });
-  limit.start(timeoutMs);
-  while (!done() && !timedOut) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    // The app's event loop deletes what was handed to deleteLater (delegates a list let go of)
-    // once control is back in it; processEvents outside any running loop never does.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  return done();
-}
-
-void idle(int ms) {
-  (void)waitUntil([] { return false; }, ms);
-}
 
 // The settings of a bench run: every service address on a closed loopback port.
 QString writeLoopbackSettings(const QTemporaryDir& dir) {
@@ -172,18 +129,31 @@ class ScriptPlayer {
                RefreshCounter& refresh)
       : app_(app), engine_(engine), window_(window), refresh_(refresh), drag_(sliderDrag(engine)) {
     QObject::connect(app.home(), &MyHomePageState::redrawn, [this] { redrawn_ = true; });
+    // A frame starts as the window animates, before it polishes, syncs and renders.
+    QObject::connect(&window, &QQuickWindow::afterAnimating, [this] {
+      frameStartedAt_ = clock_.nsecsElapsed();
+      if (after_) afterFrameCounter_.start();
+    });
     QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
       ++frames_;
+      if (after_) {
+        after_->afterFrameMs.push_back(
+            static_cast<double>(clock_.nsecsElapsed() - frameStartedAt_) / 1e6);
+        after_->afterFrameInstructions.push_back(afterFrameCounter_.stop());
+        if (underValgrind()) dumpPhase(afterIndex_, "after-frame");
+      }
       if (!measuring_ || !redrawn_ || framed_) return;
       framed_ = true;
       frameAt_ = clock_.nsecsElapsed();
       frameInstructions_ = frameCounter_.stop();
       if (underValgrind()) {
-        dumpCallgrindCounts(static_cast<int>(measures_.size()), "after-refresh");
+        dumpPhase(static_cast<int>(measures_.size()), "after-refresh");
         stopCallgrindCollection();
       }
     });
     clock_.start();
+    visited_.insert(QString::fromStdString(app.home()->state().character));
+    visited_.insert(app.translator()->language());
   }
 
   bool hardwareCounters() const { return frameCounter_.available(); }
@@ -239,8 +209,31 @@ class ScriptPlayer {
 
   Figures figures() const { return Figures(app_.home()->state(), *app_.translator()); }
 
+  // The part of a kind of change a measure belongs to, where it has parts: a slider's level
+  // ("level"), a character shown for the first time in the run or again ("character_first",
+  // "character_revisit"), the first switch into a language (its script) or a later one
+  // ("language_first", "language_again").
+  QString groupOf(ChangeKind kind, const QString& label) {
+    const QString name = QString::fromUtf8(kindName(kind));
+    if (kind == ChangeKind::slider && label.startsWith(QLatin1String("setLevel ")))
+      return QStringLiteral("level");
+    QString shown;
+    if (kind == ChangeKind::character)
+      shown = QString::fromStdString(app_.home()->state().character);
+    if (kind == ChangeKind::language) shown = app_.translator()->language();
+    if (shown.isEmpty()) return name;
+    const bool first = !visited_.contains(shown);
+    visited_.insert(shown);
+    if (kind == ChangeKind::character)
+      return name + (first ? QLatin1String("_first") : QLatin1String("_revisit"));
+    return name + (first ? QLatin1String("_first") : QLatin1String("_again"));
+  }
+
   void measure(ChangeKind kind, const QString& label, const std::function<void()>& change) {
     const Figures before = figures();
+    // The texts the change alters, on the first pass of the script (for the floor scene).
+    std::optional<TextSnapshot> textsBefore;
+    if (followFrames_) textsBefore = TextSnapshot::of(window_);
     const int index = static_cast<int>(measures_.size());
     redrawn_ = framed_ = false;
     measuring_ = true;
@@ -260,7 +253,12 @@ class ScriptPlayer {
     const bool drag = kind == ChangeKind::slider || kind == ChangeKind::sliderExpanded;
     if (m.framed && followFrames_ && !drag) measureAfter(m, index);
     m.altered = !(figures() == before);
-    measures_.push_back(m);
+    m.group = groupOf(kind, label);
+    if (textsBefore && m.framed) {
+      m.alteredTexts = TextSnapshot::of(window_).alteredSince(*textsBefore);
+      m.textsCaptured = true;
+    }
+    measures_.push_back(std::move(m));
     // The next input waits out the rest of this frame interval. A timer ends the wait: with
     // nothing animating, no other event would wake the loop to look at the clock. Under valgrind
     // the clock runs tens of times slower than the app: the rest of the interval is gone before
@@ -274,17 +272,21 @@ class ScriptPlayer {
   }
 
   // Counts the frames the window draws after the change's own one until none follows for
-  // kQuietMs (the bars' moves end), with their instructions.
+  // kQuietMs (the bars' moves end), with their instructions; each frame's own time and
+  // instructions are noted too, from its start (the window animating) to its swap.
   void measureAfter(ChangeMeasure& m, int index) {
     if (underValgrind()) startCallgrindCollection();
     frameCounter_.start();
     const int before = frames_;
+    after_ = &m;
+    afterIndex_ = index;
     waitQuiet();
+    after_ = nullptr;
     m.followed = true;
     m.framesAfter = frames_ - before;
     m.instructionsAfter = frameCounter_.stop();
     if (underValgrind()) {
-      dumpCallgrindCounts(index, "after-frame");
+      dumpPhase(index, "after-quiet");
       stopCallgrindCollection();
     }
   }
@@ -451,6 +453,11 @@ class ScriptPlayer {
   int frames_ = 0;  // every frame the window drew
   bool followFrames_ = false;
   qint64 frameAt_ = 0;
+  qint64 frameStartedAt_ = 0;
+  ChangeMeasure* after_ = nullptr;  // the change whose following frames are being noted
+  int afterIndex_ = 0;
+  InstructionCounter afterFrameCounter_;
+  QSet<QString> visited_;  // the characters and languages shown so far
   std::uint64_t frameInstructions_ = 0;
   int direction_ = 1;
   std::vector<ChangeMeasure> measures_;
@@ -468,9 +475,7 @@ void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
   run.autoSaveInstructions = counter.stop();
   run.autoSaveMs = static_cast<double>(time.nsecsElapsed()) / 1e6;
   if (underValgrind()) {
-#ifdef LUMVARRO_HAVE_CALLGRIND
-    CALLGRIND_DUMP_STATS_AT("autosave");
-#endif
+    dumpCallgrindCounts("autosave");
     stopCallgrindCollection();
   }
 }

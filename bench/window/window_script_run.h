@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "change_script.h"
+#include "shown_texts.h"
 
 namespace lumvarro::bench {
 
@@ -26,6 +27,21 @@ struct ChangeMeasure {
   int framesAfter = 0;
   std::uint64_t instructionsAfter = 0;
   bool altered = false;  // false: the change left the build's figures (or language) as they were
+  // The part of its kind it belongs to: "level" for the level slider, "character_first" or
+  // "character_revisit", "language_first" (the first switch into that script) or
+  // "language_again"; else the kind's name.
+  QString group{};
+  // Each frame drawn after the change's own one until the window was quiet (first pass): its
+  // time from its start to its swap, and its instructions (0 without hardware counters).
+  std::vector<double> afterFrameMs{};
+  std::vector<std::uint64_t> afterFrameInstructions{};
+  // The texts the change altered (first pass), and the floor scene's cost of showing the same
+  // alterations in a bare window (see floor_scene.h).
+  bool textsCaptured = false;
+  std::vector<AlteredText> alteredTexts{};
+  bool floorFramed = false;
+  double floorMs = 0;
+  std::uint64_t floorInstructions = 0;  // 0 without hardware counters
 };
 
 struct ScriptRun {

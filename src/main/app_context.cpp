@@ -49,9 +49,10 @@ AppContext::AppContext(AppOptions options, QObject* parent)
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
   // Every redraw (a language switch makes one too) lets go of text layouts and nodes, a character
-  // or language switch of much of the window: the freed pages go back to the system once the
-  // window is quiet again.
-  connect(home_.get(), &MyHomePageState::redrawn, &freedMemory_, &FreedMemoryRelease::schedule);
+  // or language switch of much of the window, and of QML objects too (rows of another kind): the
+  // freed pages go back to the system once the window is quiet again.
+  connect(home_.get(), &MyHomePageState::redrawn, this,
+          [this] { freedMemory_.afterRedraw(home_->state().character, translator_->language()); });
   home_->state().appversion = settings_.appVersion.toStdString();
   handlers_ = std::make_unique<HandlerRegistry>(*home_);
   handlers_->addTable(handlers::inputCardHandlers());
@@ -126,7 +127,8 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
     engine.removeUrlInterceptor(interceptor);
   if (engine.rootObjects().isEmpty()) return nullptr;
   // A switch leaves the script engine holding the wrappers of the objects it let go of, until its
-  // next collection: collected at the quiet moment, their memory goes back with the rest.
+  // next collection: collected at the quiet moment after a switch, their memory goes back with the
+  // rest.
   freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine)] {
     if (engine) engine->collectGarbage();
   });

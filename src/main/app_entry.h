@@ -24,8 +24,9 @@ std::optional<QString> launchLinkFrom(const QStringList& arguments);
 
 // Start-up timing for the benchmark: with LUMVARRO_STARTUP_PROBE set in the environment the app
 // notes when each start-up step ends, prints the notes on one line when the main window's first
-// frame is on screen ("startup main=<ns> ... first_frame=<ns>", times of the system's monotonic
-// clock, which the launcher compares with the moment it started the process) and quits.
+// frame is on screen ("startup process_start=<ns> main=<ns> ... first_frame=<ns>", times of the
+// system's monotonic clock: process_start is when the kernel started the process, to the clock's
+// tick of 10 ms, which the launcher can also compare with the moment it asked for it) and quits.
 class StartupProbe {
  public:
   StartupProbe();

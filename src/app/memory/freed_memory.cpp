@@ -1,22 +1,30 @@
 #include "app/memory/freed_memory.h"
 
+#include <utility>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace lumvarro {
 
-namespace {
-constexpr int kQuietMs = 1000;
-}
-
-FreedMemoryRelease::FreedMemoryRelease(QObject* parent) : QObject(parent) {
+FreedMemoryRelease::FreedMemoryRelease(QObject* parent, int quietMs) : QObject(parent) {
   quiet_.setSingleShot(true);
-  quiet_.setInterval(kQuietMs);
+  quiet_.setInterval(quietMs);
   connect(&quiet_, &QTimer::timeout, this, &FreedMemoryRelease::release);
 }
 
-void FreedMemoryRelease::schedule() {
+void FreedMemoryRelease::afterRedraw(const std::string& character, const QString& language) {
+  const bool switched = character != shownCharacter_ || language != shownLanguage_;
+  if (switched) {
+    shownCharacter_ = character;
+    shownLanguage_ = language;
+  }
+  schedule(switched);
+}
+
+void FreedMemoryRelease::schedule(bool objectsFreed) {
+  objectsFreed_ = objectsFreed_ || objectsFreed;
   quiet_.start();
 }
 
@@ -25,7 +33,7 @@ void FreedMemoryRelease::freeFirst(std::function<void()> work) {
 }
 
 void FreedMemoryRelease::release() {
-  if (freeFirst_) freeFirst_();
+  if (std::exchange(objectsFreed_, false) && freeFirst_) freeFirst_();
   releaseFreedMemory();
 }
 

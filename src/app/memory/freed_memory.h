@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 namespace lumvarro {
 
@@ -12,19 +14,29 @@ namespace lumvarro {
 // is asked to return them.
 class FreedMemoryRelease : public QObject {
  public:
-  explicit FreedMemoryRelease(QObject* parent = nullptr);
+  explicit FreedMemoryRelease(QObject* parent = nullptr, int quietMs = kQuietMs);
+  static constexpr int kQuietMs = 1000;
 
-  // Restarts the quiet interval after which the freed pages are returned.
-  void schedule();
-  // Work that frees more, done first at each quiet moment (the script engine's garbage, which
-  // it collects only as it allocates: in a window whose scripts allocate little, rarely).
+  // After a redraw that shows `character` in `language`: restarts the quiet interval after which
+  // the freed pages are returned. Where either differs from the last redraw's, the window let go
+  // of QML objects (rows of another kind), and the freeFirst work is done first at that moment.
+  void afterRedraw(const std::string& character, const QString& language);
+  // Work that frees more, done first at a quiet moment after objects were let go of (the script
+  // engine's garbage, which it collects only as it allocates: in a window whose scripts allocate
+  // little, rarely). A collection walks every object the engine holds, so it is not done after a
+  // redraw that only changed figures.
   void freeFirst(std::function<void()> work);
 
  private:
+  // Restarts the quiet interval; `objectsFreed` as after a switch.
+  void schedule(bool objectsFreed);
   void release();
 
   QTimer quiet_;
   std::function<void()> freeFirst_;
+  bool objectsFreed_ = false;   // since the last release
+  std::string shownCharacter_;  // what the last redraw showed
+  QString shownLanguage_;
 };
 
 // Returns the heap's freed pages to the system where the C library can do it.

@@ -1,0 +1,60 @@
+// The freed memory's release: the script engine's collection, which walks every
+// object it holds, runs at the quiet moment after a switch of character or
+// language only, once however many redraws came before it; a redraw that
+// changed figures alone returns the freed pages without it.
+
+#include "app/memory/freed_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace lumvarro {
+namespace {
+
+// Runs the event loop until the release's quiet interval (none here) has
+// passed.
+void quietMoment() {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 20) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST(FreedMemoryRelease, CollectsOnlyAfterAnotherCharacterOrLanguage) {
+  FreedMemoryRelease release(nullptr, 0);
+  int collections = 0;
+  release.freeFirst([&collections] { ++collections; });
+
+  struct Redraw {
+    const char* character;
+    const char* language;
+    int collectionsAfter;
+  };
+  const Redraw redraws[] = {
+      {"hutao", "en", 1},  // the first redraw shows the window's first objects
+      {"hutao", "en", 1},  // figures only
+      {"ayaka", "en", 2},  // another character
+      {"ayaka", "ja", 3},  // another language
+      {"ayaka", "ja", 3},
+  };
+  for (const Redraw& redraw : redraws) {
+    release.afterRedraw(redraw.character, QString::fromLatin1(redraw.language));
+    quietMoment();
+    EXPECT_EQ(collections, redraw.collectionsAfter) << redraw.character << ' ' << redraw.language;
+  }
+}
+
+TEST(FreedMemoryRelease, RedrawsBeforeTheQuietMomentCollectOnce) {
+  FreedMemoryRelease release(nullptr, 0);
+  int collections = 0;
+  release.freeFirst([&collections] { ++collections; });
+  release.afterRedraw("hutao", QStringLiteral("en"));
+  release.afterRedraw("ayaka", QStringLiteral("en"));
+  release.afterRedraw("ayaka", QStringLiteral("en"));
+  quietMoment();
+  EXPECT_EQ(collections, 1);
+}
+
+}  // namespace
+}  // namespace lumvarro
