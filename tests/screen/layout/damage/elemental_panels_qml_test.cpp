@@ -83,7 +83,7 @@ struct Column {
   }
 };
 
-BuildState buildOf(const char* character) {
+BuildState qmlPanelBuildOf(const char* character) {
   BuildState s;
   s.character = character;
   s.level = 90;
@@ -105,7 +105,7 @@ TEST(ElementalPanelsQml, TheColumnForFiveCharactersInEachLanguage) {
     ASSERT_TRUE(tr.setLanguage(QString::fromLatin1(language)));
     for (const char* character : {"keqing", "nilou", "cyno", "alhaitham", "zhongli"}) {
       SCOPED_TRACE(std::string(character) + " " + language);
-      const BuildState s = buildOf(character);
+      const BuildState s = qmlPanelBuildOf(character);
       Column column;
       column.refresh(s, tr);
       for (int width : {400, 250}) {
