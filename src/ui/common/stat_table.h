@@ -11,7 +11,7 @@
 
 #include "app/theme/material_colors.h"
 #include "engine/state/build_state.h"
-#include "ui/common/label_pieces.h"
+#include "ui/common/label_parts.h"
 #include "ui/results/stat_bar.h"
 
 namespace lumvarro {

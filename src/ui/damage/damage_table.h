@@ -32,7 +32,7 @@
 
 #include "engine/damage/damage_types.h"
 #include "engine/state/build_state.h"
-#include "ui/common/label_pieces.h"
+#include "ui/common/label_parts.h"
 
 namespace lumvarro::damage {
 

@@ -1,4 +1,4 @@
-#include "ui/common/label_pieces.h"
+#include "ui/common/label_parts.h"
 
 #include "ui/results/number_text.h"
 
