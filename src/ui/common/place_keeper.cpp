@@ -5,11 +5,13 @@
 namespace lumvarro {
 namespace {
 
-// The innermost scroll view around `item` whose content is taller than the view.
-QQuickItem* scrollingView(QQuickItem* item) {
+// The innermost scroll view around `item` that the player can scroll and that scrolls once the
+// content above the item has grown by `grown`: the views that held all of their content before
+// the growth scroll too. A view's content height may not yet show the growth when the item moves.
+QQuickItem* scrollingView(QQuickItem* item, qreal grown) {
   for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
-    if (view->inherits("QQuickFlickable") &&
-        view->property("contentHeight").toReal() > view->height())
+    if (view->inherits("QQuickFlickable") && view->property("interactive").toBool() &&
+        view->property("contentHeight").toReal() + std::max<qreal>(grown, 0) > view->height())
       return view;
   }
   return nullptr;
@@ -40,7 +42,7 @@ void PlaceKeeper::targetMoved() {
   const qreal moved = target_->y() - lastY_;
   lastY_ = target_->y();
   if (!active_ || moved == 0) return;
-  QQuickItem* view = scrollingView(target_);
+  QQuickItem* view = scrollingView(target_, moved);
   if (!view) return;
   // The content grew (or shrank) by `moved` above the target, so the view's end moved with it:
   // only its top bounds the scroll.

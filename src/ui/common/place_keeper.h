@@ -2,7 +2,8 @@
 // Keeps an item where it is on the screen while the content above it in its scroll view grows or
 // shrinks: a chip that adds a legend line to a panel above must not move the chips under the
 // pointer. While `active`, each move of the target within its parent scrolls the innermost scroll
-// view around it that scrolls by the same amount, as far as it can scroll back to its top.
+// view around it that the player can scroll, and that scrolls once the content has grown, by the
+// same amount, as far as it can scroll back to its top.
 
 #include <QtQml/qqmlregistration.h>
 
