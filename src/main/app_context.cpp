@@ -27,6 +27,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
       settings_(BuildSettings::load()),
       serviceSettings_(ServiceSettings::load()),
       platform_(options.platform),
+      systemLanguage_(QLocale::languageToCode(options.systemLocale.language())),
       preferences_(std::make_unique<Preferences>(options.preferencesPath)),
       urlOpener_(options.urlOpener ? std::move(options.urlOpener)
                                    : std::make_unique<DesktopUrlOpener>()),
@@ -40,11 +41,11 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                                            : std::make_unique<DesktopAppIconChannel>();
   const int httpTimeoutMs = options.record.httpTimeoutMs;
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
-  // Chinese or Japanese characters take the forms of the language the app starts in, or, in
-  // English, of the system's language.
-  nameCjkFace(translator_->language() != QLatin1String("en")
-                  ? translator_->language()
-                  : QLocale::languageToCode(options.systemLocale.language()));
+  // Chinese or Japanese characters take the forms of the app's language from the start, and from
+  // each switch on, before any text of the new language is laid out.
+  nameCjkFaceOfLanguage();
+  connect(translator_.get(), &Translator::languageChanged, this,
+          &AppContext::nameCjkFaceOfLanguage);
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
@@ -135,12 +136,20 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (!window) return nullptr;
   showRedrawsAtOnce(*window);
+  // The window's controls take their font from the style, which took the app font of the time
+  // the process made its first window: the window names the app font's faces itself.
+  nameCjkFaceOfLanguage();
   if (QmlFileDialogs* files = record_->qmlFileDialogs())
     connect(files, &QmlFileDialogs::wordsOutdated, &engine, &QQmlEngine::retranslate);
   // The player closes the window: the build of the last seconds is saved, not only the one of the
   // last auto-save (eventFilter).
   window->installEventFilter(this);
   return window;
+}
+
+void AppContext::nameCjkFaceOfLanguage() {
+  const QString language = translator_->language();
+  nameCjkFace(language != QLatin1String("en") ? language : systemLanguage_);
 }
 
 bool AppContext::eventFilter(QObject* watched, QEvent* event) {

@@ -113,10 +113,13 @@ class AppContext : public QObject {
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
   void saveBuildAsTheAppEnds();
+  // Names the CJK face of the app's language, or, in English, of the system's language.
+  void nameCjkFaceOfLanguage();
 
   BuildSettings settings_;
   ServiceSettings serviceSettings_;
   PlatformFacts platform_;
+  QString systemLanguage_;  // its code, as "zh"
   PageRoutes pages_;
   std::unique_ptr<CredentialStore> credentials_;
   std::unique_ptr<WidgetChannel> widgetChannel_;

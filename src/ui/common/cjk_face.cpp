@@ -4,40 +4,97 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 
 namespace lumvarro {
 namespace {
 
+// Qt keeps one font engine for all fonts alike in their first family, size, weight, style strategy
+// and the like, with the fallback faces the first of them named after that family: a font that
+// names another CJK face but is alike in all these draws in the first one's forms. Each face
+// therefore comes with a style strategy of its own. The two draw outline faces alike, pixel for
+// pixel: PreferQuality only chooses among the sizes of bitmap faces.
+constexpr int kFaceMarks = QFont::PreferQuality;
+
 struct CjkFace {
   const char* language;
   const char* family;
+  int mark;
 };
 
 // The faces of the Noto CJK fonts the app installs with; the first is the default.
 constexpr CjkFace kCjkFaces[] = {
-    {"ja", "Noto Sans CJK JP"},
-    {"zh", "Noto Sans CJK SC"},
+    {"ja", "Noto Sans CJK JP", 0},
+    {"zh", "Noto Sans CJK SC", QFont::PreferQuality},
 };
+
+const CjkFace& cjkFaceFor(const QString& language) {
+  for (const CjkFace& face : kCjkFaces)
+    if (language == QLatin1String(face.language)) return face;
+  return kCjkFaces[0];
+}
+
+// `font` naming `cjk` after `own`, with that face's mark; the rest of its strategy stays.
+QFont namingFace(QFont font, const QString& own, const CjkFace& cjk) {
+  font.setFamilies({own, QString::fromLatin1(cjk.family)});
+  font.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>((font.styleStrategy() & ~kFaceMarks) | cjk.mark));
+  return font;
+}
+
+// Whether `font` names `own` and one of the CJK faces, as the app font does.
+bool namesTheAppFaces(const QFont& font, const QString& own) {
+  const QStringList families = font.families();
+  if (families.size() != 2 || families.first() != own) return false;
+  for (const CjkFace& face : kCjkFaces)
+    if (families.last() == QLatin1String(face.family)) return true;
+  return false;
+}
+
+// Qt Quick gives a text the app font only as it is made, and a later app font reaches none of
+// them. The controls take theirs from the window's font; every other item whose font names the
+// app's faces is given the new CJK face here, its size, weight and the like kept.
+void nameFaceInItems(QQuickItem* item, const QString& own, const CjkFace& cjk) {
+  const QVariant font = item->property("font");
+  if (font.typeId() == QMetaType::QFont) {
+    const QFont itemFont = font.value<QFont>();
+    const QFont named = namingFace(itemFont, own, cjk);
+    if (named != itemFont && namesTheAppFaces(itemFont, own)) item->setProperty("font", named);
+  }
+  for (QQuickItem* child : item->childItems()) nameFaceInItems(child, own, cjk);
+}
+
+void nameFaceInWindows(const QString& own, const CjkFace& cjk) {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) continue;
+    // An ApplicationWindow's font, which its controls and popups take theirs from.
+    const QVariant font = quick->property("font");
+    if (font.typeId() == QMetaType::QFont)
+      quick->setProperty("font", namingFace(font.value<QFont>(), own, cjk));
+    nameFaceInItems(quick->contentItem(), own, cjk);
+  }
+}
 
 }  // namespace
 
 QString cjkFamilyFor(const QString& language) {
-  for (const CjkFace& face : kCjkFaces)
-    if (language == QLatin1String(face.language)) return QString::fromLatin1(face.family);
-  return QString::fromLatin1(kCjkFaces[0].family);
+  return QString::fromLatin1(cjkFaceFor(language).family);
 }
 
 void nameCjkFace(const QString& language) {
-  const QString cjk = cjkFamilyFor(language);
-  if (!QFontDatabase::hasFamily(cjk)) return;
-  QFont font = QGuiApplication::font();
+  const CjkFace& cjk = cjkFaceFor(language);
+  if (!QFontDatabase::hasFamily(QString::fromLatin1(cjk.family))) return;
+  const QFont font = QGuiApplication::font();
   // The face the app font resolves to, by its own name: a generic name ("Sans Serif") followed by
   // another family would no longer stand for the system's face.
   const QString own = QFontInfo(font).family();
-  if (own == cjk) return;
-  font.setFamilies({own, cjk});
-  QGuiApplication::setFont(font);
+  if (own == QLatin1String(cjk.family)) return;
+  const QFont named = namingFace(font, own, cjk);
+  if (named != font) QGuiApplication::setFont(named);
+  nameFaceInWindows(own, cjk);
 }
 
 }  // namespace lumvarro

@@ -12,10 +12,9 @@ namespace lumvarro {
 // The family that draws `language` ("zh", "ja"; any other takes the Japanese one).
 QString cjkFamilyFor(const QString& language);
 
-// Names the CJK face for `language` after the app font's own face, where the system has it. Called
-// once, before the window is made: texts take the app font as they are made. A later change of
-// language keeps the face until the next start; the other language's characters are drawn all the
-// same, in this face's forms.
+// Names the CJK face for `language` after the app font's own face, where the system has it, and
+// gives it to every window and the texts already made in it; texts made later take it from the
+// app font as they are made. A text whose font names a face of its own keeps it.
 void nameCjkFace(const QString& language);
 
 }  // namespace lumvarro

@@ -11,8 +11,11 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace lumvarro {
 namespace {
@@ -50,20 +53,32 @@ bool drawnAsNamed(const char* language, const QString& family) {
   return drawn;
 }
 
-// Each language in a process of its own: Qt keeps, for the whole run, the CJK face it first found
-// for a font, which is why the app names the face once, as it starts.
+// Each run of names in a process of its own, as the app names the face of its language as it
+// starts: one name, or a name after another as the language is switched.
 TEST(CjkFace, HanCharactersTakeTheNamedLanguagesFormsAndLatinKeepsTheAppFace) {
   for (const char* language : {"zh", "ja"})
     if (!QFontDatabase::hasFamily(cjkFamilyFor(QLatin1String(language))))
       GTEST_SKIP() << "no " << cjkFamilyFor(QLatin1String(language)).toStdString();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const struct {
+  struct Naming {
     const char* language;
     const char* family;
-  } cases[] = {{"zh", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"en", "Noto Sans CJK JP"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    EXPECT_EXIT(std::exit(drawnAsNamed(c.language, QLatin1String(c.family)) ? 0 : 1),
+  };
+  const std::vector<std::vector<Naming>> runs = {{{"zh", "Noto Sans CJK SC"}},
+                                                 {{"ja", "Noto Sans CJK JP"}},
+                                                 {{"en", "Noto Sans CJK JP"}},
+                                                 {{"en", "Noto Sans CJK JP"},
+                                                  {"zh", "Noto Sans CJK SC"},
+                                                  {"ja", "Noto Sans CJK JP"},
+                                                  {"zh", "Noto Sans CJK SC"}}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.back().language + std::to_string(run.size()));
+    EXPECT_EXIT(std::exit(std::all_of(run.begin(), run.end(),
+                                      [](const Naming& n) {
+                                        return drawnAsNamed(n.language, QLatin1String(n.family));
+                                      })
+                              ? 0
+                              : 1),
                 ::testing::ExitedWithCode(0), "");
   }
 }

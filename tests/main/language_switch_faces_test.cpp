@@ -1,0 +1,125 @@
+// A switch of language inside the app draws the window as a start in that language does: Chinese
+// characters in Chinese forms after a switch to Chinese, in Japanese forms after a switch to
+// Japanese, and every other character in the app's own face.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <functional>
+
+#include "frame_harness.h"
+#include "temp_preferences.h"
+#include "ui/common/cjk_face.h"
+
+namespace lumvarro::testing {
+namespace language_switch_faces_test {
+
+bool hasHan(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// The families the glyphs of `text` come from in `font`.
+QStringList drawingFamilies(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QStringList families;
+  for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
+  families.removeDuplicates();
+  return families;
+}
+
+struct HanTexts {
+  int shown = 0;
+  QStringList drawnOtherwise;  // each with the families it is drawn in
+};
+
+// The shown texts of the window with Chinese or Japanese characters, and those of them not drawn
+// in `cjk` (and `own`, for their other characters).
+HanTexts hanTexts(QQuickWindow* window, const QString& own, const QString& cjk) {
+  HanTexts found;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    const QVariant text = item->property("text");
+    const QVariant font = item->property("font");
+    if (text.typeId() == QMetaType::QString && font.typeId() == QMetaType::QFont &&
+        hasHan(text.toString())) {
+      ++found.shown;
+      const QStringList families = drawingFamilies(text.toString(), font.value<QFont>());
+      const bool inCjk = families.contains(cjk) &&
+                         std::all_of(families.begin(), families.end(),
+                                     [&](const QString& f) { return f == cjk || f == own; });
+      if (!inCjk)
+        found.drawnOtherwise << text.toString() + QStringLiteral(": ") + families.join(',');
+    }
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(window->contentItem());
+  return found;
+}
+
+bool hasCjkFaces() {
+  return QFontDatabase::hasFamily(cjkFamilyFor(QStringLiteral("zh"))) &&
+         QFontDatabase::hasFamily(cjkFamilyFor(QStringLiteral("ja")));
+}
+
+TEST(LanguageSwitchFaces, HanCharactersTakeTheFormsOfEachLanguageSwitchedTo) {
+  if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
+  TempPreferences temp;
+  FrameHarness harness(temp.path());  // starts in English
+  ASSERT_TRUE(harness.show(1280, 800));
+  const QString own = QFontInfo(QGuiApplication::font()).family();
+  for (const char* language : {"zh", "ja", "zh"}) {
+    SCOPED_TRACE(language);
+    harness.app.translator()->setLanguage(QString::fromLatin1(language));
+    harness.settle();
+    harness.screenshot(QStringLiteral("faces_switched_to_%1").arg(QString::fromLatin1(language)));
+    const HanTexts texts =
+        hanTexts(harness.window, own, cjkFamilyFor(QString::fromLatin1(language)));
+    EXPECT_GT(texts.shown, 20);
+    EXPECT_TRUE(texts.drawnOtherwise.isEmpty())
+        << texts.drawnOtherwise.size() << " texts, such as "
+        << texts.drawnOtherwise.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The main window at 1280×800 of an app started with `system`'s language, after `switches`.
+QImage drawnAfter(const QLocale& system, std::initializer_list<const char*> switches) {
+  TempPreferences temp;
+  FrameHarness harness(temp.path(), system);
+  if (!harness.show(1280, 800)) return {};
+  for (const char* language : switches) {
+    harness.app.translator()->setLanguage(QString::fromLatin1(language));
+    harness.settle();
+  }
+  return harness.window->grabWindow();
+}
+
+// The window after a switch is, pixel for pixel, the window of a start in that language; English
+// after a round through Chinese and Japanese is English as it started.
+TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
+  if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
+  const struct {
+    QLocale::Language start;
+    std::initializer_list<const char*> switches;
+    QLocale::Language switchedStart;
+  } cases[] = {{QLocale::English, {"zh"}, QLocale::Chinese},
+               {QLocale::Chinese, {"ja"}, QLocale::Japanese},
+               {QLocale::English, {"zh", "ja", "en"}, QLocale::English}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QLocale::languageToCode(c.start).toStdString() + " then " +
+                 std::to_string(c.switches.size()) + " switches");
+    const QImage started = drawnAfter(QLocale(c.switchedStart), {});
+    const QImage switched = drawnAfter(QLocale(c.start), c.switches);
+    ASSERT_FALSE(started.isNull());
+    EXPECT_TRUE(started == switched);
+  }
+}
+
+}  // namespace language_switch_faces_test
+}  // namespace lumvarro::testing
