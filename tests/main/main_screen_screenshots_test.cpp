@@ -67,13 +67,16 @@ TEST(MainScreenScreenshots, EveryLanguageAtEverySizeDrawsWithoutQmlWarnings) {
   }
 }
 
-// The speed dial open and the reactions panel, at the smallest, a middle and the largest size.
+// The speed dial open and the reactions panel with long figures, from the smallest size to the
+// largest.
 TEST(MainScreenScreenshots, SpeedDialAndReactionsPanelDrawWithoutQmlWarnings) {
   for (const char* language : {"en", "zh", "ja"}) {
-    for (const Size size : {Size{800, 600}, Size{1280, 800}, Size{1920, 1080}}) {
+    for (const Size size :
+         {Size{800, 600}, Size{1000, 800}, Size{1280, 800}, Size{1600, 1000}, Size{1920, 1080}}) {
       TempPreferences temp;
       FrameHarness harness(temp.path());
       harness.app.translator()->setLanguage(QString::fromLatin1(language));
+      harness.app.home()->change([&] { longFigures(harness.app.home()->state()); });
       ASSERT_TRUE(harness.show(size.width, size.height));
       const QString name = QStringLiteral("%1_%2x%3")
                                .arg(QString::fromLatin1(language))
