@@ -10,7 +10,7 @@
 #include "qml_window.h"
 
 namespace lumvarro {
-namespace {
+namespace place_keeper_qml_test {
 
 // The target stands in a column below a panel that grows, as the options stand below the stat
 // panels: in a column whose own view never scrolls (it is as tall as its content) inside the
@@ -198,5 +198,5 @@ INSTANTIATE_TEST_SUITE_P(, PlaceKeeperQml,
                          ::testing::Values(Layout{"nested", "outer"}, Layout{"fixed", "inner"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace place_keeper_qml_test
 }  // namespace lumvarro
