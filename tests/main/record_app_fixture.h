@@ -55,6 +55,8 @@ struct RecordAppFixture {
   QTemporaryDir dir;
   LoopbackHttpServer server;
   TempPreferences preferences;
+  // The file the app opens as its preferences; a test may point it elsewhere before start().
+  QString preferencesPath = preferences.path();
   std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
   std::shared_ptr<FakeFileDialogs> files = std::make_shared<FakeFileDialogs>();
   QList<QUrl> openedUrls;
@@ -84,7 +86,7 @@ struct RecordAppFixture {
   // Starts the app; `times` of the auto-save default to never during a test.
   AppContext& start(AutoSaveTimes times = {600000, 600000}, int httpTimeoutMs = 3000) {
     AppOptions options;
-    options.preferencesPath = preferences.path();
+    options.preferencesPath = preferencesPath;
     options.urlOpener = std::make_unique<RecordingUrlOpener>(openedUrls);
     options.record.autoSave = times;
     options.record.httpTimeoutMs = httpTimeoutMs;

@@ -18,6 +18,7 @@
 #include "app/server_notices.h"
 #include "app/services/user_folders.h"
 #include "engine/tables/characters.h"
+#include "qstring_print.h"
 #include "record_app_fixture.h"
 #include "screen/handlers/frame_controls.h"
 
@@ -183,6 +184,73 @@ TEST(RecordChannels, TheKeptAsideMessageSpeaksThePlayersLanguage) {
   EXPECT_EQ(f.home().messages()->text(),
             "前回保存したビルドを読み込めませんでした。設定ファイルの「unreadablestates」にそのまま"
             "保管し、既定のビルドで起動しました。");
+}
+
+QByteArray preferencesFileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// When the unreadable saved build cannot be kept aside either, the player is told so in their
+// language, and nothing replaces it: not the start, not the auto-save, not even once the file can
+// be written again (a read-only disk mounted writable).
+TEST(RecordChannels, ASavedBuildThatCannotBeKeptAsideTurnsTheAutoSaveOff) {
+  const struct {
+    const char* language;
+    const char* message;
+  } cases[] = {
+      {"en",
+       "The build saved last time could not be read, and the preferences file cannot be written, "
+       "so it could not be kept aside. Auto-save is off so that it is not replaced; the app "
+       "started with the default build."},
+      {"zh",
+       "上次保存的配置无法读取，且偏好设置文件无法写入，因此未能另行保存。"
+       "为避免覆盖它，自动保存已关闭；应用以默认配置启动。"},
+      {"ja",
+       "前回保存したビルドを読み込めませんでした。"
+       "設定ファイルに書き込めないため、別に保管することもできませんでした。"
+       "上書きしないよう自動保存を止め、既定のビルドで起動しました。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    RecordAppFixture f;
+    {
+      Preferences stored(f.preferences.path());
+      stored.setString(RecordChannels::kSavedStateKey, unreadableSavedBuild());
+      storeLanguage(stored, QString::fromLatin1(c.language));
+      ASSERT_TRUE(stored.sync());
+    }
+    const QByteArray before = preferencesFileBytes(f.preferences.path());
+    // A file with the longest name a file may have (255 bytes) is read, but no write to it
+    // succeeds, not even as root: the temporary file every write goes through is named after it
+    // with a few more characters. The app opens it through a link that is later pointed at a copy
+    // that can be written.
+    const QString readOnly = f.dir.filePath(QString(255, u'p'));
+    ASSERT_TRUE(QFile::rename(f.preferences.path(), readOnly));
+    f.preferencesPath = f.dir.filePath(QStringLiteral("preferences.ini"));
+    ASSERT_TRUE(QFile::link(readOnly, f.preferencesPath));
+
+    f.start();
+    const MessageHost& messages = *f.home().messages();
+    EXPECT_EQ(messages.text(), QString::fromUtf8(c.message));
+    EXPECT_EQ(messages.color(), QColor(0xF4, 0x43, 0x36));
+    EXPECT_EQ(f.home().state().character, BuildState{}.character);
+    // The auto-save is off, not failing: it neither writes nor replaces the message.
+    EXPECT_FALSE(f.channels().autoSave());
+    EXPECT_EQ(messages.text(), QString::fromUtf8(c.message));
+    EXPECT_EQ(preferencesFileBytes(readOnly), before);
+
+    const QString writable = f.dir.filePath(QStringLiteral("writable.ini"));
+    ASSERT_TRUE(QFile::copy(readOnly, writable));
+    ASSERT_TRUE(QFile::remove(f.preferencesPath));
+    ASSERT_TRUE(QFile::link(writable, f.preferencesPath));
+    f.home().change([&] { f.home().state().level = 80; });
+    RecordAppFixture::settle();
+    EXPECT_FALSE(f.channels().autoSave());
+    EXPECT_EQ(Preferences(writable).string(RecordChannels::kSavedStateKey), unreadableSavedBuild());
+    f.app.reset();  // closing writes nothing over it either
+    EXPECT_EQ(Preferences(writable).string(RecordChannels::kSavedStateKey), unreadableSavedBuild());
+  }
 }
 
 TEST(RecordChannels, PasteAppliesAndAnEmptyClipboardChangesNothingAndSaysSo) {
