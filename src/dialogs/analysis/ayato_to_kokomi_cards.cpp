@@ -5,6 +5,7 @@
 #include "dialogs/analysis/closed_form.h"
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -77,18 +78,17 @@ Target hydro(const BuildState& s, AttackKind kind, double kindBonus) {
 }
 
 Target ayato(const BuildState& s) {
-  Target target = hydro(s, AttackKind::normal, s.normalDMGbonus);
-  target.bonusSum += buildcalc::ayatoC1Bonus(s) / 100;
-  return withAtkTerm(target, s.ayatoShunsuiken2hitDMG, Element::hydro, namisenTerm(s, s.hptotal));
+  const attacks::AttackDef& slash = attacks::ayato::kShunsuiken2Hit;
+  return withAttack(withOwnBonuses(hydro(s, AttackKind::normal, s.normalDMGbonus), slash), slash,
+                    namisenTerm(s, s.hptotal));
 }
 
 // Pyronado keeps the 15 points that Xiangling's sixth constellation adds to the pyro bonus, as its
 // damage row does. Its ATK term takes what a polearm adds from Energy Recharge or EM.
 Target xiangling(const BuildState& s) {
-  return withAtkTerm(
-      closedForm(s, AttackKind::burst, bonusSum(s.pyroDMGbonus, s.burstDMGbonus, s.allDMGbonus),
-                 s.pyroRES),
-      s.xianglingPyronadoDMG, Element::pyro);
+  return withAttack(closedForm(s, AttackKind::burst,
+                               bonusSum(s.pyroDMGbonus, s.burstDMGbonus, s.allDMGbonus), s.pyroRES),
+                    attacks::xiangling::kPyronado);
 }
 
 Target hydroBurst(const BuildState& s) {
@@ -96,7 +96,7 @@ Target hydroBurst(const BuildState& s) {
 }
 
 Target tartagliaBurst(const BuildState& s) {
-  return withAtkTerm(hydroBurst(s), s.tartagliaObliterationMeleeDMG, Element::hydro);
+  return withAttack(hydroBurst(s), attacks::tartaglia::kObliterationMelee);
 }
 
 Target tartagliaStance(const BuildState& s) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/analysis/analysis_card_defs.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attack_def.h"
 #include "engine/damage/calc_dmg.h"
 
 namespace lumvarro::analysis {
@@ -27,6 +28,19 @@ inline Target withAtkTerm(Target target, double multiplier, Element element, dou
   target.element = element;
   target.base = target.s->atktotal * (multiplier / 100) + ownTerms +
                 flatAdditions(*target.s, element, target.kind, CritMode::exp);
+  return target;
+}
+
+// The hit of a declared attack (engine/damage/attacks/) whose first term is its ATK term, in the
+// element the attack takes in the build.
+inline Target withAttack(Target target, const attacks::AttackDef& attack, double ownTerms = 0) {
+  const BuildState& s = *target.s;
+  return withAtkTerm(target, attack.terms[0].ratio(s), attack.element(s), ownTerms);
+}
+
+// The attack's own DMG bonuses added to the target's sum, as percents / 100.
+inline Target withOwnBonuses(Target target, const attacks::AttackDef& attack) {
+  for (const attacks::Number& extra : attack.extra) target.bonusSum += extra(*target.s) / 100;
   return target;
 }
 

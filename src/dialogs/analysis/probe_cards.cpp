@@ -5,21 +5,24 @@
 #include "dialogs/analysis/analysis_rows.h"
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 
 namespace lumvarro::analysis {
 namespace {
 
 namespace t = analysis_texts;
 
-Target hit(const BuildState& s, std::vector<BaseSectionItem> terms, Element element,
-           AttackKind kind, int res) {
+// The hit of a declared attack (engine/damage/attacks/) as the damage formula takes it, against the
+// enemy's RES to its element.
+Target hit(const BuildState& s, const attacks::AttackDef& attack, int res) {
+  const attacks::TermItems terms(s, attack.terms);
   Target target;
   target.s = &s;
-  target.terms = std::move(terms);
-  target.element = element;
-  target.kind = kind;
+  target.terms.assign(terms.span().begin(), terms.span().end());
+  target.element = attack.element(s);
+  target.kind = attack.kind;
   target.res = res;
-  target.bonusCR = buildcalc::weaponCritRateBonus(s, kind);
+  target.bonusCR = buildcalc::weaponCritRateBonus(s, attack.kind);
   return target;
 }
 
@@ -58,52 +61,42 @@ const std::array kNahidaRows{kProbeAtkRow,         kProbeCritRateRow, kProbeCrit
                              kProbeDamageBonusRow, kResDebuffRow,     kNahidaMasteryRow};
 
 Target ganyu(const BuildState& s) {
-  return hit(s, {{s.ganyuFrostflakeArrowDMG, TermType::allatk}}, Element::cryo, AttackKind::charged,
-             s.cryoRES);
+  return hit(s, attacks::ganyu::kFrostflakeArrow, s.cryoRES);
 }
 
 Target yoimiya(const BuildState& s) {
-  return hit(s, {{buildcalc::yoimiyaTeikaRatio(s, s.hit1DMG), TermType::allatk}}, Element::pyro,
-             AttackKind::normal, s.pyroRES);
+  return hit(s, attacks::yoimiya::kTeika1Hit, s.pyroRES);
 }
 
 Target ayaka(const BuildState& s) {
-  return hit(s, {{s.ayakaSoumetsuCuttingDMG, TermType::allatk}}, Element::cryo, AttackKind::burst,
-             s.cryoRES);
+  return hit(s, attacks::ayaka::kSoumetsuCutting, s.cryoRES);
 }
 
 Target nahida(const BuildState& s) {
-  Target target = hit(s,
-                      {{s.nahidaTriKarmaPurificationATKDMG, TermType::allatk},
-                       {s.nahidaTriKarmaPurificationEMDMG, TermType::allEM}},
-                      Element::dendro, AttackKind::skill, s.dendroRES);
+  const attacks::AttackDef& triKarma = attacks::nahida::kTriKarmaPurification;
+  Target target = hit(s, triKarma, s.dendroRES);
   target.extras = nahidaExtras(s, s.EMtotal);
-  target.bonusCR += buildcalc::nahidaAwakeningCritRate(s);
+  target.bonusCR += triKarma.critRate(s);
   return target;
 }
 
 Target keqing(const BuildState& s) {
-  return hit(s, {{s.keqingStarwardSwordLastAttackDMG, TermType::allatk}}, Element::electro,
-             AttackKind::burst, s.electroRES);
+  return hit(s, attacks::keqing::kStarwardSwordLast, s.electroRES);
 }
 
 Target alhaitham(const BuildState& s) {
-  Target target = hit(s,
-                      {{s.alhaithamFettersOfPhenomenaInstanceATKDMG, TermType::allatk},
-                       {s.alhaithamFettersOfPhenomenaInstanceEMDMG, TermType::allEM}},
-                      Element::dendro, AttackKind::burst, s.dendroRES);
-  target.extras = {buildcalc::alhaithamMysteriesBonus(s)};
+  const attacks::AttackDef& instance = attacks::alhaitham::kFettersInstance;
+  Target target = hit(s, instance, s.dendroRES);
+  for (const attacks::Number& extra : instance.extra) target.extras.push_back(extra(s));
   return target;
 }
 
 Target fischl(const BuildState& s) {
-  return hit(s, {{s.fischlOzsATKDMG, TermType::allatk}}, Element::electro, AttackKind::skill,
-             s.electroRES);
+  return hit(s, attacks::fischl::kOzAttack, s.electroRES);
 }
 
 Target wanderer(const BuildState& s) {
-  return hit(s, {{buildcalc::wandererFushoudanRatio(s, s.hit1DMG), TermType::allatk}},
-             Element::anemo, AttackKind::normal, s.anemoRES);
+  return hit(s, attacks::wanderer::kFushoudan1Hit, s.anemoRES);
 }
 
 }  // namespace

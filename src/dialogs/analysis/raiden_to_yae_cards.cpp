@@ -5,6 +5,7 @@
 #include "dialogs/analysis/closed_form.h"
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -32,10 +33,13 @@ Quotient hutaoHpGain(const Target& target, const Candidate& c) {
   return {atkTermRise(target, added), 1.0};
 }
 
-// Itto: DEF feeds his ATK in the burst, Bloodline's 35% and Redhorn's flat addition.
+// Itto: DEF feeds his ATK in the burst, the Combo Slash's own share of DEF (its declared terms)
+// and Redhorn's flat addition.
 double ittoBase(const BuildState& s, double atk, double def) {
-  const double bloodline = s.ittobloodlineOn ? 0.35 * def : 0.0;
-  return atk * (s.ittoAratakiKesagiriComboSlashDMG / 100) + bloodline + redhornAdditionAt(s, def);
+  attacks::TermStats at = attacks::statsOf(s);
+  at.atk = atk;
+  at.def = def;
+  return attacks::termsAt(s, attacks::itto::kComboSlash.terms, at) + redhornAdditionAt(s, def);
 }
 
 Quotient ittoDefGain(const Target& target, const Candidate& c) {
@@ -81,59 +85,61 @@ const std::array kYaeRows{kAtkTermRow,    kCritRateRow,
 
 // Musou no Hitotachi with the Resolve bonus of the stacks held, beside the aggravate addition.
 Target raiden(const BuildState& s) {
-  return withAtkTerm(
+  return withAttack(
       closedForm(s, AttackKind::burst, bonusSum(s.electroDMGbonus, s.burstDMGbonus, s.allDMGbonus),
                  s.electroRES),
-      s.raidenMusoushinsetsuMusounohitotachiDMG + buildcalc::raidenResolveBonus(s),
-      Element::electro);
+      attacks::raiden::kMusounohitotachi);
 }
 
 // The charged attack vaporizes only while Paramita Papilio makes it pyro.
 Target hutao(const BuildState& s) {
-  const bool pyro = s.hutaoparamitaOn;
-  Target target = withAtkTerm(closedForm(s, AttackKind::charged,
-                                         bonusSum(pyro ? s.pyroDMGbonus : s.physicalDMGbonus,
-                                                  s.chargedDMGbonus, s.allDMGbonus),
-                                         pyro ? s.pyroRES : s.physicalRES),
-                              s.chargedAttackDMG, pyro ? Element::pyro : Element::physical);
+  const attacks::AttackDef& charged = attacks::hutao::kChargedAttack;
+  const bool pyro = charged.element(s) == Element::pyro;
+  Target target = withAttack(closedForm(s, AttackKind::charged,
+                                        bonusSum(pyro ? s.pyroDMGbonus : s.physicalDMGbonus,
+                                                 s.chargedDMGbonus, s.allDMGbonus),
+                                        pyro ? s.pyroRES : s.physicalRES),
+                             charged);
   target.reacts = pyro;
   return target;
 }
 
 Target eula(const BuildState& s) {
-  return closedForm(s, AttackKind::burst,
-                    bonusSum(s.physicalDMGbonus, s.allDMGbonus, s.burstDMGbonus) +
-                        buildcalc::eulaC4Bonus(s) / 100,
-                    s.physicalRES);
+  return withOwnBonuses(
+      closedForm(s, AttackKind::burst, bonusSum(s.physicalDMGbonus, s.allDMGbonus, s.burstDMGbonus),
+                 s.physicalRES),
+      attacks::eula::kLightfallSword);
 }
 
 Target itto(const BuildState& s) {
-  const bool geo = s.ittoroyaldescentOn;
+  const attacks::AttackDef& slash = attacks::itto::kComboSlash;
+  const bool geo = slash.element(s) == Element::geo;
   Target target = closedForm(
       s, AttackKind::charged,
       bonusSum(geo ? s.geoDMGbonus : s.physicalDMGbonus, s.chargedDMGbonus, s.allDMGbonus),
       geo ? s.geoRES : s.physicalRES);
-  target.critDmg += buildcalc::ittoC6CritDamage(s);
-  target.multiplier = s.ittoAratakiKesagiriComboSlashDMG;
+  target.critDmg += slash.critDamage(s);
+  target.multiplier = slash.terms[0].ratio(s);
   target.base = ittoBase(s, s.atktotal, s.deftotal);
   return target;
 }
 
 // The high plunge, anemo with Faruzan's flat addition while Bane of All Evil lasts.
 Target xiao(const BuildState& s) {
-  const bool anemo = s.xiaobaneOn;
-  return withAtkTerm(closedForm(s, AttackKind::plunge,
-                                bonusSum(anemo ? s.anemoDMGbonus : s.physicalDMGbonus,
-                                         s.allDMGbonus, s.plungeDMGbonus),
-                                anemo ? s.anemoRES : s.physicalRES),
-                     s.highPlungeDMG, anemo ? Element::anemo : Element::physical);
+  const attacks::AttackDef& plunge = attacks::xiao::kHighPlunge;
+  const bool anemo = plunge.element(s) == Element::anemo;
+  return withAttack(closedForm(s, AttackKind::plunge,
+                               bonusSum(anemo ? s.anemoDMGbonus : s.physicalDMGbonus, s.allDMGbonus,
+                                        s.plungeDMGbonus),
+                               anemo ? s.anemoRES : s.physicalRES),
+                    plunge);
 }
 
 Target yae(const BuildState& s) {
-  return withAtkTerm(
+  return withAttack(
       closedForm(s, AttackKind::skill, bonusSum(s.electroDMGbonus, s.skillDMGbonus, s.allDMGbonus),
                  s.electroRES),
-      s.yaeSesshouSakuraDMG, Element::electro);
+      attacks::yae::kSesshouSakura);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The damage card's blocks of "ganyu" to "kokomi", in the order the box tests them.
 
 #include "dialogs/card/card_damage_table.h"
-#include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 
 namespace lumvarro::card {
 namespace card_damage_blocks_ganyu_to_kokomi {
@@ -42,14 +42,11 @@ constexpr Title reactionTitle(std::string_view key, Number ratio, std::string_vi
 constexpr TitleForm kTwoDecimalsShort{.format = NumberFormat::twoDecimalsPlain};
 
 // ganyu: the Frostflake arrow and its bloom, once as they hit and once melting.
-constexpr CardHitDef kGanyuArrows[] = {
-    {.terms = {atk(&S::ganyuFrostflakeArrowDMG)}},
-    {.terms = {atk(&S::ganyuFrostflakeArrowBloomDMG)}, .extra = {&S::amosDMGbonus}}};
+constexpr CardHitDef kGanyuArrows[] = {strike(attacks::ganyu::kFrostflakeArrow),
+                                       strike(attacks::ganyu::kFrostflakeBloom)};
 constexpr CardHitDef kGanyuArrowsMelting[] = {
-    {.terms = {atk(&S::ganyuFrostflakeArrowDMG)}, .multiplier = Melt15::multiplier},
-    {.terms = {atk(&S::ganyuFrostflakeArrowBloomDMG)},
-     .extra = {&S::amosDMGbonus},
-     .multiplier = Melt15::multiplier}};
+    strike(attacks::ganyu::kFrostflakeArrow, false, Melt15::multiplier),
+    strike(attacks::ganyu::kFrostflakeBloom, false, Melt15::multiplier)};
 constexpr CardRowDef kGanyu[] = {
     loopRow(colonTitle("Frostflake Arrow All"), kGanyuArrows, cryo, charged),
     loopRow({label("Frostflake Arrow All"), label("Melt"), text(":("),
@@ -59,22 +56,21 @@ constexpr CardRowDef kGanyu[] = {
 
 // yoimiya: one string of seven normal attacks, every one lit by Niwabi Fire-Dance (T), as on the
 // skill panel.
-template <auto kHit>
-constexpr Number kTeika = [](const S& s) { return buildcalc::yoimiyaTeikaRatio(s, s.*kHit); };
+namespace teika = attacks::yoimiya;
 template <bool kVaporized>
-constexpr CardHitDef yoimiyaHit(Number ratio) {
-  return {.terms = {atk(ratio)}, .multiplier = kVaporized ? Vaporize15::multiplier : Number(1)};
+constexpr CardHitDef yoimiyaHit(const attacks::AttackDef& hit) {
+  return strike(hit, false, kVaporized ? Vaporize15::multiplier : Number(1));
 }
 constexpr CardHitDef kYoimiyaLoop[] = {
-    yoimiyaHit<false>(kTeika<&S::hit1DMG>), yoimiyaHit<false>(kTeika<&S::hit1DMG>),
-    yoimiyaHit<false>(kTeika<&S::hit2DMG>), yoimiyaHit<false>(kTeika<&S::hit3DMG>),
-    yoimiyaHit<false>(kTeika<&S::hit4DMG>), yoimiyaHit<false>(kTeika<&S::hit4DMG>),
-    yoimiyaHit<false>(kTeika<&S::hit5DMG>)};
+    yoimiyaHit<false>(teika::kTeika1Hit), yoimiyaHit<false>(teika::kTeika1Hit),
+    yoimiyaHit<false>(teika::kTeika2Hit), yoimiyaHit<false>(teika::kTeika3Hit),
+    yoimiyaHit<false>(teika::kTeika4Hit), yoimiyaHit<false>(teika::kTeika4Hit),
+    yoimiyaHit<false>(teika::kTeika5Hit)};
 constexpr CardHitDef kYoimiyaLoopVaporized[] = {
-    yoimiyaHit<true>(kTeika<&S::hit1DMG>),  yoimiyaHit<false>(kTeika<&S::hit1DMG>),
-    yoimiyaHit<false>(kTeika<&S::hit2DMG>), yoimiyaHit<true>(kTeika<&S::hit3DMG>),
-    yoimiyaHit<false>(kTeika<&S::hit4DMG>), yoimiyaHit<false>(kTeika<&S::hit4DMG>),
-    yoimiyaHit<true>(kTeika<&S::hit5DMG>)};
+    yoimiyaHit<true>(teika::kTeika1Hit),  yoimiyaHit<false>(teika::kTeika1Hit),
+    yoimiyaHit<false>(teika::kTeika2Hit), yoimiyaHit<true>(teika::kTeika3Hit),
+    yoimiyaHit<false>(teika::kTeika4Hit), yoimiyaHit<false>(teika::kTeika4Hit),
+    yoimiyaHit<true>(teika::kTeika5Hit)};
 constexpr CardRowDef kYoimiya[] = {
     loopRow(perLoopTitle("Teika Fire Dance"), kYoimiyaLoop, pyro, normal),
     loopRow({label("Teika Fire Dance"), text("/"), label("per loop"), label("Vaporize"),
@@ -84,112 +80,100 @@ constexpr CardRowDef kYoimiya[] = {
 
 constexpr CardRowDef kAyaka[] = {
     hitRow(valueTitled("Charged Attack Damage", &S::chargedAttackDMG, {.ending = "% ×3)"}),
-           {atk(&S::chargedAttackDMG)}, {&S::ayakainfusionOn, cryo, physical}, charged),
+           attacks::ayaka::kChargedAttack),
     hitRow(valueTitled("Soumetsu(Cutting)", &S::ayakaSoumetsuCuttingDMG),
-           {atk(&S::ayakaSoumetsuCuttingDMG)}, cryo, burst),
+           attacks::ayaka::kSoumetsuCutting),
 };
 
 // raiden: Musou no Hitotachi with the Resolve bonus of the stacks held.
 constexpr Number kResolve = &buildcalc::raidenResolveBonus;
-constexpr Number kMusou = [](const S& s) {
-  return s.raidenMusoushinsetsuMusounohitotachiDMG + buildcalc::raidenResolveBonus(s);
-};
 constexpr CardRowDef kRaiden[] = {
     hitRow(
         {label("Musounohitotachi"), text(":("), number(&S::raidenMusoushinsetsuMusounohitotachiDMG),
          text("%) + "), label("Resolve Bonus"), text(":("),
          number(kResolve, NumberFormat::twoDecimals), text("%)")},
-        {atk(kMusou)}, electro, burst)
-        .ignoringDef(&buildcalc::raidenC2IgnoredDef),
+        attacks::raiden::kMusounohitotachi),
 };
 
-constexpr Number kLightfall = &buildcalc::eulaLightfallSwordDMG;
 constexpr CardRowDef kEula[] = {
-    hitRow(valueTitled("Lightfall Sword", kLightfall, kTwoDecimalsShort), {atk(kLightfall)},
-           physical, burst)
-        .withExtra({&buildcalc::eulaC4Bonus}),
+    hitRow(valueTitled("Lightfall Sword", &buildcalc::eulaLightfallSwordDMG, kTwoDecimalsShort),
+           attacks::eula::kLightfallSword),
 };
 
 // hutao: her charged attack vaporizes while Paramita Papilio makes it pyro; without it, it is the
 // physical hit of the main screen's panel.
-constexpr Number kSpiritSoother = &buildcalc::hutaoSpiritSootherRatio;
 constexpr CardRowDef kSpiritSootherRow =
-    hitRow(reactionTitle<Vaporize15>("Spirit Soother DMG", kSpiritSoother, "Vaporize", "%)"),
-           {atk(kSpiritSoother)}, pyro, burst)
+    hitRow(reactionTitle<Vaporize15>("Spirit Soother DMG", &buildcalc::hutaoSpiritSootherRatio,
+                                     "Vaporize", "%)"),
+           attacks::hutao::kSpiritSoother)
         .times(Vaporize15::multiplier);
 constexpr CardRowDef kHutaoInParamita[] = {
     hitRow(
         reactionTitle<Vaporize15>("Charged Attack Damage", &S::chargedAttackDMG, "Vaporize", "%) "),
-        {atk(&S::chargedAttackDMG)}, pyro, charged)
+        attacks::hutao::kChargedAttack)
         .times(Vaporize15::multiplier),
     kSpiritSootherRow,
 };
 constexpr CardRowDef kHutaoOutsideParamita[] = {
-    hitRow(valueTitled("Charged Attack Damage", &S::chargedAttackDMG), {atk(&S::chargedAttackDMG)},
-           physical, charged),
+    hitRow(valueTitled("Charged Attack Damage", &S::chargedAttackDMG),
+           attacks::hutao::kChargedAttack),
     kSpiritSootherRow,
 };
 
 constexpr CardRowDef kItto[] = {
     hitRow(valueTitled("Arataki Kesagiri Combo Slash", &S::ittoAratakiKesagiriComboSlashDMG),
-           {atk(&S::ittoAratakiKesagiriComboSlashDMG), def(35).orZeroUnless(&S::ittobloodlineOn)},
-           {&S::ittoroyaldescentOn, geo, physical}, charged)
-        .withCritDamage(&buildcalc::ittoC6CritDamage),
+           attacks::itto::kComboSlash),
 };
 
 constexpr CardRowDef kXiao[] = {
-    hitRow(valueTitled("High Plunge Damage", &S::highPlungeDMG), {atk(&S::highPlungeDMG)},
-           {&S::xiaobaneOn, anemo, physical}, plunge),
+    hitRow(valueTitled("High Plunge Damage", &S::highPlungeDMG), attacks::xiao::kHighPlunge),
     hitRow(valueTitled("Lemniscatic Wind Cycling DMG", &S::xiaoLemniscaticWindCyclingDMG,
                        kTwoDecimalsShort),
-           {atk(&S::xiaoLemniscaticWindCyclingDMG)}, anemo, skill),
+           attacks::xiao::kLemniscaticWindCycling),
 };
 
-// Planet Befall adds Dominance of Earth's share of max HP, as on the main screen's burst panel.
 constexpr CardRowDef kZhongli[] = {
     hitRow(valueTitled("Planet Befall DMG", &S::zhongliPlanetBefallDMG),
-           {atk(&S::zhongliPlanetBefallDMG), hp(&S::zhongliBurstHPratio)}, geo, burst),
+           attacks::zhongli::kPlanetBefall),
 };
 
 constexpr CardRowDef kYae[] = {
     hitRow(valueTitled("Yakan Evocation: Sesshou Sakura DMG", &S::yaeSesshouSakuraDMG),
-           {atk(&S::yaeSesshouSakuraDMG)}, electro, skill)
-        .ignoringDef(&buildcalc::yaeC6IgnoredDef),
+           attacks::yae::kSesshouSakura),
     hitRow(valueTitled("Tenko Thunderbolt DMG", &S::yaeTenkoThunderboltDMG),
-           {atk(&S::yaeTenkoThunderboltDMG)}, electro, burst),
+           attacks::yae::kTenkoThunderbolt),
 };
 
 constexpr CardRowDef kAyato[] = {
     hitRow(valueTitled("Shunsuiken 1-Hit Damage", &S::ayatoShunsuiken1hitDMG),
-           {atk(&S::ayatoShunsuiken1hitDMG), hp(&buildcalc::ayatoNamisenHPBonus)}, hydro, normal)
-        .withExtra({&buildcalc::ayatoC1Bonus}),
+           attacks::ayato::kShunsuiken1Hit),
 };
 
 constexpr CardRowDef kXingqiu[] = {
     hitRow(valueTitled("Guhua Sword:Raincutter rain sword Damage", &S::xingqiuRaincutterDMG),
-           {atk(&S::xingqiuRaincutterDMG)}, hydro, burst),
+           attacks::xingqiu::kRaincutter),
 };
 
 constexpr CardRowDef kXiangling[] = {
     hitRow(
         reactionTitle<Vaporize15>("Pyronado Damage", &S::xianglingPyronadoDMG, "Vaporize", "%) "),
-        {atk(&S::xianglingPyronadoDMG)}, pyro, burst)
+        attacks::xiangling::kPyronado)
         .times(Vaporize15::multiplier),
 };
 
 constexpr CardRowDef kYelan[] = {
     hitRow(reactionTitle<Vaporize2>("Lingering Lifeline Damage", &S::yelanLingeringLifelineDMG,
                                     "Vaporize", "%)"),
-           {hp(&S::yelanLingeringLifelineDMG)}, hydro, skill)
+           attacks::yelan::kLingeringLifeline)
         .times(Vaporize2::multiplier),
     hitRow(valueTitled("Exquisite Throw Damage", &S::yelanExquisiteThrowDMG, {.ending = "% × 3)"}),
-           {hp(&S::yelanExquisiteThrowDMG)}, hydro, burst),
+           attacks::yelan::kExquisiteThrow),
 };
 
 constexpr CardRowDef kTartaglia[] = {
     hitRow(reactionTitle<Vaporize2>("Havoc:Obliteration Melee Damage",
                                     &S::tartagliaObliterationMeleeDMG, "Vaporize", "%) "),
-           {atk(&S::tartagliaObliterationMeleeDMG)}, hydro, burst)
+           attacks::tartaglia::kObliterationMelee)
         .times(Vaporize2::multiplier),
 };
 
@@ -197,9 +181,7 @@ constexpr CardRowDef kTartaglia[] = {
 // a title and one green bar.
 constexpr CardRowDef kKokomi[] = {
     hitRow(valueTitled("Charged Attack Damage", &S::chargedAttackDMG),
-           {atk(&S::chargedAttackDMG),
-            hp(&buildcalc::kokomiChargedAttackHPBonus).orZeroUnless(&S::kokominereidsascensionOn)},
-           hydro, charged),
+           attacks::kokomi::kChargedAttack),
     drawnRow({label("Bake Kurage Regeneration"), text(":("),
               number(&S::kokomiKurageHeal, NumberFormat::oneDecimal), text(")")},
              {colourBar(400, 0xFF00E676)}),

@@ -5,6 +5,7 @@
 #include "dialogs/card/card_damage_table.h"
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 
 namespace lumvarro::card {
 namespace card_damage_blocks_tighnari_to_dehya {
@@ -21,25 +22,18 @@ constexpr BlockLayout kLeftApart{.centred = false, .spacing = 10};
 constexpr CardRowDef kTighnari[] = {
     hitRow(valueTitled("Clusterbloom Arrow DMG", &S::tighnariClusterbloomArrowDMG,
                        {.ending = "%) ×4"}),
-           {atk(&S::tighnariClusterbloomArrowDMG)}, dendro, charged)
-        .withCritRate(&buildcalc::tighnariC1CritRate),
+           attacks::tighnari::kClusterbloomArrow),
 };
 
-// cyno: in Pactsworn Pathclearer his normal attacks are electro and, with his passive, add 150 % of
-// Elemental Mastery; outside it they are physical.
-constexpr CardHitDef pathclearerHit(double S::*ratio, bool ignorereaction) {
-  return {.terms = {atk(ratio), em(150.0).onlyIf(&S::cynoauthorityOn)},
-          .ignorereaction = ignorereaction};
-}
-constexpr CardHitDef kCynoPathclearer[] = {
-    pathclearerHit(&S::hit1DMG, false), pathclearerHit(&S::hit2DMG, true),
-    pathclearerHit(&S::hit3DMG, true),  pathclearerHit(&S::hit4DMG, false),
-    pathclearerHit(&S::hit4DMG, true),  pathclearerHit(&S::hit5DMG, true)};
-constexpr CardHitDef kCynoPlain[] = {{.terms = {atk(&S::hit1DMG)}, .ignorereaction = true},
-                                     {.terms = {atk(&S::hit2DMG)}, .ignorereaction = true},
-                                     {.terms = {atk(&S::hit3DMG)}, .ignorereaction = true},
-                                     {.terms = {atk(&S::hit3DMG)}, .ignorereaction = true},
-                                     {.terms = {atk(&S::hit4DMG)}, .ignorereaction = true}};
+// cyno: one string of normal attacks in Pactsworn Pathclearer (electro) and one outside it
+// (physical); the flat reaction additions count on the first and fourth hit of the first only.
+namespace cyno = attacks::cyno;
+constexpr CardHitDef kCynoPathclearer[] = {strike(cyno::k1Hit),       strike(cyno::k2Hit, true),
+                                           strike(cyno::k3Hit, true), strike(cyno::k4Hit),
+                                           strike(cyno::k4Hit, true), strike(cyno::k5Hit, true)};
+constexpr CardHitDef kCynoPlain[] = {strike(cyno::k1Hit, true), strike(cyno::k2Hit, true),
+                                     strike(cyno::k3Hit, true), strike(cyno::k3Hit, true),
+                                     strike(cyno::k4Hit, true)};
 constexpr CardRowDef kCynoInBurst[] = {loopRow(perLoopTitle(), kCynoPathclearer, electro, normal)};
 constexpr CardRowDef kCynoOutsideBurst[] = {loopRow(perLoopTitle(), kCynoPlain, physical, normal)};
 
@@ -66,84 +60,62 @@ constexpr CardRowDef kNilouCriticalBloom[] = {
 // nahida: the Illusory Heart bonus of one or two pyro allies, and the mastery bonus and critical
 // rate of Awakening Elucidated above 200 Elemental Mastery.
 constexpr CardRowDef kNahida[] = {
-    hitRow({label("Tri-Karma Purification DMG")},
-           {atk(&S::nahidaTriKarmaPurificationATKDMG), em(&S::nahidaTriKarmaPurificationEMDMG)},
-           dendro, skill)
-        .withExtra({buildcalc::nahidaIllusoryHeartBonus, buildcalc::nahidaAwakeningBonus})
-        .withCritRate(buildcalc::nahidaAwakeningCritRate),
+    hitRow({label("Tri-Karma Purification DMG")}, attacks::nahida::kTriKarmaPurification),
 };
 
 // keqing: Starward Sword's first strike, eight consecutive slashes and the last strike.
-constexpr CardHitDef slash(double S::*ratio, bool ignorereaction) {
-  return {.terms = {atk(ratio)}, .ignorereaction = ignorereaction};
-}
-constexpr double S::*kConsecutive = &S::keqingStarwardSwordConsecutiveSlashDMG;
-constexpr CardHitDef kStarwardSword[] = {slash(&S::keqingStarwardSwordFirstAttackDMG, false),
-                                         slash(kConsecutive, true),
-                                         slash(kConsecutive, true),
-                                         slash(kConsecutive, false),
-                                         slash(kConsecutive, true),
-                                         slash(kConsecutive, true),
-                                         slash(kConsecutive, false),
-                                         slash(kConsecutive, true),
-                                         slash(kConsecutive, true),
-                                         slash(&S::keqingStarwardSwordLastAttackDMG, false)};
+constexpr attacks::AttackDef kConsecutive = attacks::keqing::kStarwardSwordSlash;
+constexpr CardHitDef kStarwardSword[] = {strike(attacks::keqing::kStarwardSwordFirst),
+                                         strike(kConsecutive, true),
+                                         strike(kConsecutive, true),
+                                         strike(kConsecutive),
+                                         strike(kConsecutive, true),
+                                         strike(kConsecutive, true),
+                                         strike(kConsecutive),
+                                         strike(kConsecutive, true),
+                                         strike(kConsecutive, true),
+                                         strike(attacks::keqing::kStarwardSwordLast)};
 constexpr CardRowDef kKeqing[] = {
     hitRow(valueTitled("Stellar Restoration Slashing DMG", &S::keqingStellarRestorationSlashingDMG),
-           {atk(&S::keqingStellarRestorationSlashingDMG)}, electro, skill),
+           attacks::keqing::kStellarRestoration),
     loopRow(colonTitle("Starward Sword whole DMG"), kStarwardSword, electro, burst),
 };
 
 constexpr CardRowDef kFischl[] = {
-    hitRow(valueTitled("Oz’s ATK DMG", &S::fischlOzsATKDMG), {atk(&S::fischlOzsATKDMG)}, electro,
-           skill),
+    hitRow(valueTitled("Oz’s ATK DMG", &S::fischlOzsATKDMG), attacks::fischl::kOzAttack),
 };
 
 constexpr CardRowDef kWandererKuugo[] = {
     hitRow({label("Kuugo: Fushoudan 1-Hit DMG"), text(":("), number(&S::wandererFushoudanDMG),
             text("%"), label("1-Hit Damage"), text(")")},
-           {atk([](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.hit1DMG); })}, anemo,
-           normal),
+           attacks::wanderer::kFushoudan1Hit),
 };
 
 constexpr CardRowDef kAlhaitham[] = {
     hitRow({label("Universality: An Elaboration on Form Rush DMG"), text(":("),
             number(&S::alhaithamAnElaborationOnFormRushATKDMG), text("%ATK + "),
             number(&S::alhaithamAnElaborationOnFormRushEMDMG), text("%EM)")},
-           {atk(&S::alhaithamAnElaborationOnFormRushATKDMG),
-            em(&S::alhaithamAnElaborationOnFormRushEMDMG)},
-           dendro, skill),
+           attacks::alhaitham::kFormRush),
     hitRow({label("Particular Field: Fetters of Phenomena Single Instance DMG"), text(":("),
             number(&S::alhaithamFettersOfPhenomenaInstanceATKDMG), text("%ATK + "),
             number(&S::alhaithamFettersOfPhenomenaInstanceEMDMG), text("%)")},
-           {atk(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
-            em(&S::alhaithamFettersOfPhenomenaInstanceEMDMG)},
-           dendro, burst)
-        .withExtra({&buildcalc::alhaithamMysteriesBonus}),
+           attacks::alhaitham::kFettersInstance),
 };
 
 constexpr CardRowDef kWandererKyougen[] = {
     hitRow(valueTitled("Kyougen: Five Ceremonial Plays DMG", &S::wandererFiveCeremonialPlaysDMG,
                        {.ending = "% ×5)"}),
-           {atk(&S::wandererFiveCeremonialPlaysDMG)}, anemo, burst)
-        .withExtra({&buildcalc::wandererC2BurstBonus}),
+           attacks::wanderer::kFiveCeremonialPlays),
 };
 
 constexpr CardRowDef kDehya[] = {
-    hitRow(
-        {label("Molten Inferno:Field DMG"), text(":("), number(&S::dehyaFieldATKDMG),
-         text("%ATK + "), number(&S::dehyaFieldHPBonus), text("%HP)")},
-        {atk(&S::dehyaFieldATKDMG), hp(&S::dehyaFieldHPBonus), hp(3.6).orZeroUnless(&S::dehyac1On)},
-        pyro, skill)
-        .withExtra({&buildcalc::dehyaC2Bonus}),
+    hitRow({label("Molten Inferno:Field DMG"), text(":("), number(&S::dehyaFieldATKDMG),
+            text("%ATK + "), number(&S::dehyaFieldHPBonus), text("%HP)")},
+           attacks::dehya::kField),
     hitRow({label("The Lioness' Bite: Flame-Mane's Fist DMG"), text(":("),
             number(&S::dehyaFlameManesFistATKDMG), text("%ATK + "),
             number(&S::dehyaFlameManesFistHPBonus), text("%HP)")},
-           {atk(&S::dehyaFlameManesFistATKDMG), hp(&S::dehyaFlameManesFistHPBonus),
-            hp(6).orZeroUnless(&S::dehyac1On)},
-           pyro, burst)
-        .withCritRate(&buildcalc::dehyaC6CritRate)
-        .withCritDamage(&buildcalc::dehyaC6CritDamage),
+           attacks::dehya::kFlameManesFist),
 };
 
 constexpr CardBlockDef kBlocks[] = {

@@ -32,19 +32,10 @@ CardDamageRow figuredRow(const QString& title, const results::DamageTriple& figu
   return row;
 }
 
-std::vector<BaseSectionItem> termsOf(const BuildState& s, const FixedList<Term, 3>& terms) {
-  std::vector<BaseSectionItem> items;
-  for (const Term& term : terms) {
-    if (term.when(s))
-      items.emplace_back(term.ratio(s), term.type);
-    else if (term.otherwise == Term::Otherwise::zero)
-      items.emplace_back(0.0, term.type);
-  }
-  return items;
-}
-
 results::HitEntry hitOf(const BuildState& s, const CardHitDef& hit) {
-  results::HitEntry entry{termsOf(s, hit.terms), {}, hit.ignorereaction, hit.multiplier(s)};
+  const attacks::TermItems items(s, hit.terms);
+  results::HitEntry entry{
+      {items.span().begin(), items.span().end()}, {}, hit.ignorereaction, hit.multiplier(s)};
   for (const Number& extra : hit.extra) entry.extraBonuses.push_back(extra(s));
   return entry;
 }

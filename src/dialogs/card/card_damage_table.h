@@ -4,7 +4,10 @@
 // main screen's damage tables (ui/damage/damage_table.h).
 //
 // Writing a block:
-//  - `hitRow(title, terms, element, kind)` is one hit (`.withExtra`, `.times`, `.withCritRate`,
+//  - `hitRow(title, attack)` is the hit of an attack declared in the engine
+//    (engine/damage/attacks/), under the card's own title; `strike(attack)` is such a hit inside
+//    a loop. `hitRow(title, terms, element, kind)` is one hit (`.withExtra`, `.times`,
+//    `.withCritRate`,
 //    `.withCritDamage`, `.ignoringDef` change the rest); `loopRow(title, hits, element, kind)` sums
 //    a list of `CardHitDef`s; `drawnRow(title, bars)` draws fixed bars under its title, with
 //    `.withFigures` a figures line below them.
@@ -33,8 +36,8 @@ using damage::Title;
 // 0, which the formula adds as nothing), whether it leaves out the flat aggravate and spread
 // additions, and the factor of its damage.
 struct CardHitDef {
-  FixedList<Term, 3> terms{};
-  FixedList<Number, 2> extra{};
+  attacks::Terms terms{};
+  attacks::Bonuses extra{};
   bool ignorereaction = false;
   Number multiplier = 1;
 };
@@ -75,7 +78,7 @@ struct CardRowDef {
   bool figured = false;
   std::array<Number, 3> figures{};
 
-  constexpr CardRowDef withExtra(FixedList<Number, 2> bonuses) const {
+  constexpr CardRowDef withExtra(attacks::Bonuses bonuses) const {
     CardRowDef row = *this;
     row.hit.extra = bonuses;
     return row;
@@ -108,13 +111,31 @@ struct CardRowDef {
   }
 };
 
-constexpr CardRowDef hitRow(Title title, FixedList<Term, 3> terms, ElementRule element,
+constexpr CardRowDef hitRow(Title title, attacks::Terms terms, ElementRule element,
                             AttackKind attack) {
   CardRowDef row;
   row.title = title;
   row.element = element;
   row.attack = attack;
   row.hit.terms = terms;
+  return row;
+}
+
+// One hit of a declared attack (engine/damage/attacks/): its terms and own bonuses, with or
+// without the flat reaction additions, times `multiplier`.
+constexpr CardHitDef strike(const attacks::AttackDef& attack, bool ignorereaction = false,
+                            Number multiplier = 1) {
+  return {attack.terms, attack.extra, ignorereaction, multiplier};
+}
+
+// The row of a declared attack under a title of the card's own: the hit and everything it takes
+// beyond its terms.
+constexpr CardRowDef hitRow(Title title, const attacks::AttackDef& attack) {
+  CardRowDef row = hitRow(title, attack.terms, attack.element, attack.kind);
+  row.hit = strike(attack, false, attack.multiplier);
+  row.alonebonusCR = attack.critRate;
+  row.alonebonusCD = attack.critDamage;
+  row.ignoreDef = attack.ignoredDef;
   return row;
 }
 

@@ -17,26 +17,6 @@ namespace {
 constexpr std::string_view kMelt = "Melt";
 constexpr std::string_view kVaporize = "Vaporize";
 
-// The terms of a row as the damage formula takes them; absent terms are left out.
-class TermList {
- public:
-  TermList(const BuildState& s, const DamageRowDef& row) {
-    for (const Term& term : row.terms) {
-      if (term.when(s))
-        items_[size_++] = BaseSectionItem(term.ratio(s), term.type);
-      else if (term.otherwise == Term::Otherwise::zero)
-        items_[size_++] = BaseSectionItem(0.0, term.type);
-    }
-  }
-  std::span<const BaseSectionItem> span() const { return {items_.data(), size_}; }
-
- private:
-  std::array<BaseSectionItem, 4> items_{
-      BaseSectionItem(0.0, TermType::allatk), BaseSectionItem(0.0, TermType::allatk),
-      BaseSectionItem(0.0, TermType::allatk), BaseSectionItem(0.0, TermType::allatk)};
-  std::size_t size_ = 0;
-};
-
 class ExtraList {
  public:
   ExtraList(const BuildState& s, const DamageRowDef& row) {
@@ -84,7 +64,8 @@ results::DamageTriple singleFigures(const BuildState& s, const DamageRowDef& row
                                     double multiplier) {
   const AttackKind kind = row.attack;
   return results::damageTriple(
-      s, TermList(s, row).span(), ExtraList(s, row).span(), row.element(s), kind, multiplier,
+      s, attacks::TermItems(s, row.terms).span(), ExtraList(s, row).span(), row.element(s), kind,
+      multiplier,
       {.alonebonusCD = row.alonebonusCD(s),
        .alonebonusCR = row.alonebonusCR(s) + buildcalc::weaponCritRateBonus(s, kind),
        .ignoreDef = row.ignoreDef(s)});
@@ -100,7 +81,7 @@ results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageR
     if (!source || !hit.when(s)) continue;
     const double multiplier = reactionMultiplier ? *reactionMultiplier : hit.multiplier(s);
     const ExtraList extras(s, *source);
-    sum += results::damageTriple(s, TermList(s, *source).span(),
+    sum += results::damageTriple(s, attacks::TermItems(s, source->terms).span(),
                                  hit.withExtra ? extras.span() : std::span<const double>{}, element,
                                  row.attack, multiplier,
                                  {.alonebonusCR = buildcalc::weaponCritRateBonus(s, row.attack),

@@ -12,8 +12,10 @@
 //     `hp(x)`, `def(x)`, `em(x)`, optionally `.onlyIf(test)` or `.orZeroUnless(test)`), element
 //     (an `Element` or an `ElementRule`) and attack kind; `.shownWhen`, `.withExtra`,
 //     `.withCritRate`, `.withCritDamage`, `.ignoringDef`, `.times` and `.gapBelow` change the
-//     rest. Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless
-//     lambdas over the state. A Melt or Vaporize row stands right after the row it varies and
+//     rest. An attack the engine declares (engine/damage/attacks/) is written with `attackRow`,
+//     which takes its terms, element, kind and options; the row adds only its place and title.
+//     Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless lambdas
+//     over the state. A Melt or Vaporize row stands right after the row it varies and
 //     repeats it; a summed row names single-hit rows of the same block by their last label key.
 //  2. List the blocks: `constexpr DamageBlock kPanel[] = {{"ganyu", kGanyu}, ...};`.
 //  3. Give the title key and the blocks to a `DamagePanelModel` (damage_panel_model.h) that the
@@ -44,102 +46,20 @@ using labels::NumberFormat;
 using labels::StateNumber;
 using labels::text;
 using labels::TitlePiece;
-using StateTest = bool (*)(const BuildState&);
-using StateElement = Element (*)(const BuildState&);
-
-// A list of at most N items written as a braced list inside a constant table.
-template <class T, std::size_t N>
-class FixedList {
- public:
-  constexpr FixedList() = default;
-  constexpr FixedList(std::initializer_list<T> items) {
-    for (const T& item : items) items_[size_++] = item;  // more than N does not compile
-  }
-  constexpr std::size_t size() const { return size_; }
-  constexpr bool empty() const { return size_ == 0; }
-  constexpr const T* begin() const { return items_.data(); }
-  constexpr const T* end() const { return items_.data() + size_; }
-  constexpr const T& operator[](std::size_t i) const { return items_[i]; }
-
- private:
-  std::array<T, N> items_{};
-  std::size_t size_ = 0;
-};
-
-// A condition over the build state: always true, a toggle (or its negation), or a formula.
-class Test {
- public:
-  constexpr Test() = default;
-  constexpr Test(bool BuildState::*flag, bool expected = true) : flag_(flag), expected_(expected) {}
-  template <class F>
-  requires std::is_convertible_v<F, StateTest>
-  constexpr Test(F formula) : formula_(formula) {}
-
-  bool operator()(const BuildState& s) const {
-    if (formula_) return formula_(s);
-    if (flag_) return s.*flag_ == expected_;
-    return true;
-  }
-
- private:
-  bool BuildState::*flag_ = nullptr;
-  bool expected_ = true;
-  StateTest formula_ = nullptr;
-};
-
-// True while the toggle is off.
-constexpr Test unless(bool BuildState::*flag) {
-  return Test(flag, false);
-}
-
-// The element of a row: fixed, chosen by a toggle, or a formula over the state.
-class ElementRule {
- public:
-  constexpr ElementRule(Element element) : on_(element), off_(element) {}
-  constexpr ElementRule(bool BuildState::*flag, Element on, Element off)
-      : flag_(flag), on_(on), off_(off) {}
-  template <class F>
-  requires std::is_convertible_v<F, StateElement>
-  constexpr ElementRule(F formula) : formula_(formula) {}
-
-  Element operator()(const BuildState& s) const {
-    if (formula_) return formula_(s);
-    if (flag_) return s.*flag_ ? on_ : off_;
-    return on_;
-  }
-
- private:
-  bool BuildState::*flag_ = nullptr;
-  Element on_ = Element::physical;
-  Element off_ = Element::physical;
-  StateElement formula_ = nullptr;
-};
-
-// One scaling term. Under a false `when` the term is left out, or passed with ratio 0.
-struct Term {
-  enum class Otherwise : std::uint8_t { absent, zero };
-
-  TermType type = TermType::allatk;
-  Number ratio{};
-  Test when{};
-  Otherwise otherwise = Otherwise::absent;
-
-  constexpr Term onlyIf(Test test) const { return {type, ratio, test, Otherwise::absent}; }
-  constexpr Term orZeroUnless(Test test) const { return {type, ratio, test, Otherwise::zero}; }
-};
-
-constexpr Term atk(Number ratio) {
-  return {TermType::allatk, ratio, {}, Term::Otherwise::absent};
-}
-constexpr Term hp(Number ratio) {
-  return {TermType::allHP, ratio, {}, Term::Otherwise::absent};
-}
-constexpr Term def(Number ratio) {
-  return {TermType::alldef, ratio, {}, Term::Otherwise::absent};
-}
-constexpr Term em(Number ratio) {
-  return {TermType::allEM, ratio, {}, Term::Otherwise::absent};
-}
+// The attack vocabulary of the engine (engine/damage/attack_def.h): a row of an attack reads its
+// declaration through `attackRow`.
+using attacks::atk;
+using attacks::AttackDef;
+using attacks::def;
+using attacks::ElementRule;
+using attacks::em;
+using attacks::FixedList;
+using attacks::hp;
+using attacks::StateElement;
+using attacks::StateTest;
+using attacks::Term;
+using attacks::Test;
+using attacks::unless;
 
 using Title = FixedList<TitlePiece, 8>;
 
@@ -290,6 +210,22 @@ constexpr DamageRowDef damageRow(Place place, Title title, FixedList<Term, 4> te
   row.element = element;
   row.attack = attack;
   return row;
+}
+
+// The row of a declared attack (engine/damage/attacks/): its terms, element, kind and what the hit
+// takes beyond its terms, under a title of the view's own.
+constexpr DamageRowDef attackRow(Place place, Title title, const AttackDef& attack) {
+  DamageRowDef row = damageRow(place, title, attack.terms, attack.element, attack.kind);
+  row.extra = attack.extra;
+  row.alonebonusCR = attack.critRate;
+  row.alonebonusCD = attack.critDamage;
+  row.ignoreDef = attack.ignoredDef;
+  row.multiplier = attack.multiplier;
+  return row;
+}
+// The same under the usual title, "<attack's label>:(<first ratio>%)".
+constexpr DamageRowDef attackRow(Place place, const AttackDef& attack, TitleForm form = {}) {
+  return attackRow(place, titled(attack.name, form), attack);
 }
 
 // A damage row of one ATK term.

@@ -1,6 +1,7 @@
 // The "Elemental Burst Panel" blocks, in panel order. Itto, Xiao, Cyno and Nahida have none.
 
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 
@@ -19,7 +20,7 @@ constexpr DamageRowDef kGanyu[] = {
 };
 
 constexpr DamageRowDef kAyaka[] = {
-    atkRow(header, titled("Soumetsu(Cutting)"), &S::ayakaSoumetsuCuttingDMG, cryo, burst),
+    attackRow(header, attacks::ayaka::kSoumetsuCutting),
     melt(1.5),
     atkRow(header, titled("Soumetsu(Bloom)"), &S::ayakaSoumetsuBloomDMG, cryo, burst),
     melt(1.5),
@@ -34,19 +35,14 @@ constexpr DamageRowDef kYoimiya[] = {
     melt(2),
 };
 
-// Musou Isshin: each hit adds the Resolve bonus R (twice for the charged attack) and ignores 60 %
-// of DEF with the second constellation.
-constexpr StateNumber resolve = &buildcalc::raidenResolveBonus;
-constexpr Number kResolve = resolve;
-template <auto kRatio, int kResolves>
-constexpr Number kMusou = [](const S& s) { return s.*kRatio + kResolves * resolve(s); };
+// Musou Isshin's hits as the engine declares them, under the talent value and the Resolve bonus.
+constexpr Number kResolve = &buildcalc::raidenResolveBonus;
 template <auto kRatio, int kResolves = 1>
 constexpr DamageRowDef musou(Place place, std::string_view key, std::string_view ending = "%)") {
-  return atkRow(place,
-                {label(key), text(":("), number(kRatio), text("%) + "), label("Resolve Bonus"),
-                 text(":("), number(kResolve, NumberFormat::twoDecimals), text(ending)},
-                kMusou<kRatio, kResolves>, electro, burst)
-      .ignoringDef(&buildcalc::raidenC2IgnoredDef);
+  return attackRow(place,
+                   {label(key), text(":("), number(kRatio), text("%) + "), label("Resolve Bonus"),
+                    text(":("), number(kResolve, NumberFormat::twoDecimals), text(ending)},
+                   attacks::raiden::musouIsshinHit<kRatio, kResolves>(key));
 }
 constexpr DamageRowDef kRaiden[] = {
     musou<&S::raidenMusoushinsetsuMusounohitotachiDMG>(header, "Musounohitotachi"),
@@ -62,7 +58,7 @@ constexpr DamageRowDef kRaiden[] = {
 };
 
 constexpr DamageRowDef kHutao[] = {
-    atkRow(header, titled("Spirit Soother DMG"), &buildcalc::hutaoSpiritSootherRatio, pyro, burst),
+    attackRow(header, attacks::hutao::kSpiritSoother),
     vaporize(1.5),
     melt(2),
 };
@@ -72,21 +68,17 @@ constexpr DamageRowDef kEula[] = {
     atkRow(
         row, valueTitled("Glacial Illumination", &S::eulaGlacialIlluminationDMG),
         [](const S& s) { return s.eulaGlacialIlluminationDMG / 2; }, cryo, burst),
-    atkRow(row, titled("Lightfall Sword", {.format = NumberFormat::twoDecimalsPlain}),
-           &buildcalc::eulaLightfallSwordDMG, physical, burst)
-        .withExtra({&buildcalc::eulaC4Bonus}),
+    attackRow(row, attacks::eula::kLightfallSword, {.format = NumberFormat::twoDecimalsPlain}),
 };
 
-// Planet Befall adds Zhongli's burst share of max HP.
 constexpr DamageRowDef kZhongli[] = {
-    damageRow(row, titled("Planet Befall DMG"),
-              {atk(&S::zhongliPlanetBefallDMG), hp(&S::zhongliBurstHPratio)}, geo, burst),
+    attackRow(row, attacks::zhongli::kPlanetBefall),
 };
 
 constexpr DamageRowDef kYae[] = {
     atkRow(row, titled("Great Secret Art:Tenko Kenshin DMG"), &S::yaeTenkoKenshinDMG, electro,
            burst),
-    atkRow(row, titled("Tenko Thunderbolt DMG"), &S::yaeTenkoThunderboltDMG, electro, burst),
+    attackRow(row, attacks::yae::kTenkoThunderbolt),
 };
 
 constexpr DamageRowDef kAyato[] = {
@@ -95,7 +87,7 @@ constexpr DamageRowDef kAyato[] = {
 };
 
 constexpr DamageRowDef kXiangling[] = {
-    atkRow(header, titled("Pyronado Damage"), &S::xianglingPyronadoDMG, pyro, burst),
+    attackRow(header, attacks::xiangling::kPyronado),
     vaporize(1.5),
     atkRow(inGroup, titled("Pyronado 1hit Swing Damage"), &S::xianglingPyronado1hitSwingDMG, pyro,
            burst),
@@ -109,8 +101,7 @@ constexpr DamageRowDef kXiangling[] = {
 };
 
 constexpr DamageRowDef kXingqiu[] = {
-    atkRow(header, titled("Guhua Sword:Raincutter rain sword Damage"), &S::xingqiuRaincutterDMG,
-           hydro, burst),
+    attackRow(header, attacks::xingqiu::kRaincutter),
     vaporize(2),
 };
 
@@ -118,8 +109,7 @@ constexpr DamageRowDef kYelan[] = {
     damageRow(header, titled("Depth-Clarion Dice Damage"), {hp(&S::yelanDepthClarionDiceDMG)},
               hydro, burst),
     vaporize(2),
-    damageRow(header, titled("Exquisite Throw Damage", {.ending = "% × 3)"}),
-              {hp(&S::yelanExquisiteThrowDMG)}, hydro, burst),
+    attackRow(header, attacks::yelan::kExquisiteThrow, {.ending = "% × 3)"}),
     vaporize(2),
     damageRow(header, fixedTitle("Addtional Exquisite Throw Damage", ":(14%)"), {hp(14)}, hydro,
               burst)
@@ -128,8 +118,7 @@ constexpr DamageRowDef kYelan[] = {
 };
 
 constexpr DamageRowDef kTartaglia[] = {
-    atkRow(header, titled("Havoc:Obliteration Melee Damage"), &S::tartagliaObliterationMeleeDMG,
-           hydro, burst),
+    attackRow(header, attacks::tartaglia::kObliterationMelee),
     vaporize(2),
     atkRow(header, titled("Havoc:Obliteration Ranged Damage"), &S::tartagliaObliterationRangedDMG,
            hydro, burst),
@@ -169,7 +158,7 @@ constexpr DamageRowDef kNilou[] = {
 
 // The first attack, eight consecutive slashes and the last attack; the flat reaction additions
 // count on hits 1, 4, 7 and 10 only.
-constexpr std::string_view kSlash = "Starward Sword Consecutive Slash DMG";
+constexpr std::string_view kSlash = attacks::keqing::kStarwardSwordSlash.name;
 constexpr HitRef kStarwardSword[] = {
     hit("Starward Sword First Attack DMG"),
     hitIgnoringReaction(kSlash),
@@ -185,11 +174,9 @@ constexpr HitRef kStarwardSword[] = {
 constexpr DamageRowDef kKeqing[] = {
     summed(header, colonTitle("Starward Sword whole DMG"), kStarwardSword, electro, burst)
         .expandedAtStart(),
-    atkRow(inGroup, titled("Starward Sword First Attack DMG"),
-           &S::keqingStarwardSwordFirstAttackDMG, electro, burst),
-    atkRow(inGroup, titled(kSlash), &S::keqingStarwardSwordConsecutiveSlashDMG, electro, burst),
-    atkRow(inGroup, titled("Starward Sword Last Attack DMG"), &S::keqingStarwardSwordLastAttackDMG,
-           electro, burst),
+    attackRow(inGroup, attacks::keqing::kStarwardSwordFirst),
+    attackRow(inGroup, attacks::keqing::kStarwardSwordSlash),
+    attackRow(inGroup, attacks::keqing::kStarwardSwordLast),
 };
 
 constexpr DamageRowDef kFischl[] = {
@@ -199,14 +186,12 @@ constexpr DamageRowDef kFischl[] = {
 };
 
 constexpr DamageRowDef kWanderer[] = {
-    atkRow(row, titled("Kyougen: Five Ceremonial Plays DMG", {.ending = "% ×5)"}),
-           &S::wandererFiveCeremonialPlaysDMG, anemo, burst)
-        .withExtra({&buildcalc::wandererC2BurstBonus}),
+    attackRow(row, attacks::wanderer::kFiveCeremonialPlays, {.ending = "% ×5)"}),
 };
 
 // Four instances of the field, and two more for each Mirror it consumes; the flat reaction
 // additions count on instances 1, 4, 7 and 10 only.
-constexpr std::string_view kInstance = "Particular Field: Fetters of Phenomena Single Instance DMG";
+constexpr std::string_view kInstance = attacks::alhaitham::kFettersInstance.name;
 template <int kMirrors>
 constexpr Test kWithMirrors = [](const S& s) { return s.alhaithammirrorcount >= kMirrors; };
 constexpr HitRef instance(bool ignorereaction, Test when = {}) {
@@ -225,27 +210,20 @@ constexpr HitRef kFettersOfPhenomena[] = {
     instance(false, kWithMirrors<3>),
 };
 constexpr DamageRowDef kAlhaitham[] = {
-    damageRow(row,
+    attackRow(row,
               {label(kInstance), text(":("), number(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
                text("%ATK + "), number(&S::alhaithamFettersOfPhenomenaInstanceEMDMG), text("%)")},
-              {atk(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
-               em(&S::alhaithamFettersOfPhenomenaInstanceEMDMG)},
-              dendro, burst)
-        .withExtra({&buildcalc::alhaithamMysteriesBonus}),
+              attacks::alhaitham::kFettersInstance),
     summed(row, colonTitle("Particular Field: Fetters of Phenomena whole DMG"), kFettersOfPhenomena,
            dendro, burst),
 };
 
-// The Lioness' Bite adds the first constellation's share of max HP (H6); the sixth adds CRIT
-// Rate and CRIT DMG per stack.
-constexpr Term kDehyaC1 = hp(6).orZeroUnless(&S::dehyac1On);
+// The Lioness' Bite's hits as the engine declares them, under their ATK and HP ratios.
 constexpr DamageRowDef lionessBite(std::string_view key, double S::*atkRatio, double S::*hpRatio) {
-  return damageRow(header,
-                   {label(key), text(":("), number(atkRatio), text("%ATK + "), number(hpRatio),
-                    text("%HP)")},
-                   {atk(atkRatio), hp(hpRatio), kDehyaC1}, pyro, burst)
-      .withCritRate(&buildcalc::dehyaC6CritRate)
-      .withCritDamage(&buildcalc::dehyaC6CritDamage);
+  return attackRow(
+      header,
+      {label(key), text(":("), number(atkRatio), text("%ATK + "), number(hpRatio), text("%HP)")},
+      attacks::dehya::lionessBite(key, atkRatio, hpRatio));
 }
 constexpr DamageRowDef kDehya[] = {
     lionessBite("The Lioness' Bite: Flame-Mane's Fist DMG", &S::dehyaFlameManesFistATKDMG,

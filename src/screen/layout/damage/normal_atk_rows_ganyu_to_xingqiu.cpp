@@ -1,6 +1,6 @@
 // The "Normal ATK DMG Panel" blocks of "ganyu" to "xingqiu", in panel order.
 
-#include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
 
@@ -15,12 +15,8 @@ constexpr HitRef kGanyuFrostflakeAll[] = {{.row = "Frostflake Arrow", .withExtra
 constexpr auto kGanyu = rowsOf(
     atkRow(header, titled("Charged Aim Shoot Damage"), &S::ganyuChargedAimShootDMG, cryo, charged),
     melt(1.5), normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(),
-    plunges(physical),
-    atkRow(header, titled("Frostflake Arrow"), &S::ganyuFrostflakeArrowDMG, cryo, charged),
-    melt(1.5),
-    atkRow(header, titled("Frostflake Bloom"), &S::ganyuFrostflakeArrowBloomDMG, cryo, charged)
-        .withExtra({&S::amosDMGbonus}),
-    melt(1.5),
+    plunges(physical), attackRow(header, attacks::ganyu::kFrostflakeArrow), melt(1.5),
+    attackRow(header, attacks::ganyu::kFrostflakeBloom), melt(1.5),
     summed(header, colonTitle("Frostflake Arrow All"), kGanyuFrostflakeAll, cryo, charged),
     melt(1.5));
 
@@ -31,12 +27,11 @@ constexpr auto kYoimiya = rowsOf(atkRow(header, titled("Charged Aim Shoot Damage
                                  atkRow(row, titled("Kindling Arrow", {.ending = kThrice}),
                                         &S::yoimiyaKindlingArrowDMG, pyro, charged));
 
-constexpr ElementRule kAyakaElement{&S::ayakainfusionOn, cryo, physical};
+constexpr ElementRule kAyakaElement = attacks::ayaka::kChargedAttack.element;
 
-constexpr auto kAyaka = rowsOf(atkRow(header, titled("Charged Attack Damage", {.ending = kThrice}),
-                                      &S::chargedAttackDMG, kAyakaElement, charged),
-                               normalHits(kAyakaElement, {kOnce, kOnce, kThrice, kOnce, kOnce}),
-                               plunges(kAyakaElement));
+constexpr auto kAyaka = rowsOf(
+    attackRow(header, attacks::ayaka::kChargedAttack, {.ending = kThrice}),
+    normalHits(kAyakaElement, {kOnce, kOnce, kThrice, kOnce, kOnce}), plunges(kAyakaElement));
 
 constexpr HitRef kRaidenLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                   hit("4-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage")};
@@ -47,29 +42,20 @@ constexpr auto kRaiden = rowsOf(summed(header, perLoopTitle(), kRaidenLoop, phys
                                        &S::chargedAttackDMG, physical, charged),
                                 plunges(physical));
 
-constexpr ElementRule kHutaoElement{&S::hutaoparamitaOn, pyro, physical};
+constexpr ElementRule kHutaoElement = attacks::hutao::kChargedAttack.element;
 
-constexpr auto kHutao = rowsOf(
-    atkRow(header, titled("Charged Attack Damage"), &S::chargedAttackDMG, kHutaoElement, charged),
-    vaporize(1.5, inGroup, &S::hutaoparamitaOn), melt(2, inGroup, &S::hutaoparamitaOn),
-    normalHits(kHutaoElement, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
-    plunges(kHutaoElement));
+constexpr auto kHutao =
+    rowsOf(attackRow(header, attacks::hutao::kChargedAttack),
+           vaporize(1.5, inGroup, &S::hutaoparamitaOn), melt(2, inGroup, &S::hutaoparamitaOn),
+           normalHits(kHutaoElement, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
+           plunges(kHutaoElement));
 
-constexpr ElementRule kIttoElement{&S::ittoroyaldescentOn, geo, physical};
+constexpr ElementRule kIttoElement = attacks::itto::kComboSlash.element;
 
-// The Arataki Kesagiri slashes: 35% of DEF more with Bloodline, CRIT DMG +70 with the sixth
-// constellation.
-constexpr DamageRowDef ittoSlash(Place place, std::string_view key, double S::*ratio) {
-  return damageRow(place, titled(key), {atk(ratio), def(35).orZeroUnless(&S::ittobloodlineOn)},
-                   kIttoElement, charged)
-      .withCritDamage(&buildcalc::ittoC6CritDamage);
-}
-
-constexpr auto kItto =
-    rowsOf(ittoSlash(header, "Arataki Kesagiri Combo Slash", &S::ittoAratakiKesagiriComboSlashDMG),
-           ittoSlash(header, "Arataki Kesagiri Final Slash", &S::ittoAratakiKesagiriFinalSlashDMG),
-           ittoSlash(inGroup, "Saichimonji Slash", &S::ittoSaichimonjiSlashDMG),
-           normalHits(kIttoElement, {kOnce, kOnce, kTwice, kTwice}), plunges(kIttoElement));
+constexpr auto kItto = rowsOf(
+    attackRow(header, attacks::itto::kComboSlash), attackRow(header, attacks::itto::kFinalSlash),
+    attackRow(inGroup, attacks::itto::kSaichimonjiSlash),
+    normalHits(kIttoElement, {kOnce, kOnce, kTwice, kTwice}), plunges(kIttoElement));
 
 constexpr HitRef kEulaLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                 hit("3-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage"),
@@ -83,10 +69,10 @@ constexpr auto kEula = rowsOf(summed(header, perLoopTitle(), kEulaLoop, physical
                                      &S::chargedAttackFinalDMG, physical, charged),
                               plunges(physical));
 
-constexpr ElementRule kXiaoElement{&S::xiaobaneOn, anemo, physical};
+constexpr ElementRule kXiaoElement = attacks::xiao::kHighPlunge.element;
 
 constexpr auto kXiao =
-    rowsOf(atkRow(header, titled("High Plunge Damage"), &S::highPlungeDMG, kXiaoElement, plunge),
+    rowsOf(attackRow(header, attacks::xiao::kHighPlunge),
            normalHits(kXiaoElement, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
            atkRow(inGroup, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
                   kXiaoElement, charged),

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
 
@@ -33,35 +33,25 @@ constexpr auto kTartaglia = rowsOf(
            &S::tartagliaRiptideFlashDMG, hydro, normal),
     atkRow(inGroup, titled("Riptide Burst Damage"), &S::tartagliaRiptideBurstDMG, hydro, normal));
 
-// In Nereid's Ascension Kokomi's normal and charged attacks add a share of her total HP.
-constexpr DamageRowDef kokomiRow(Place place, std::string_view key, double S::*ratio,
-                                 AttackKind kind, StateNumber hpRatio) {
-  return damageRow(place, titled(key),
-                   {atk(ratio), hp(hpRatio).orZeroUnless(&S::kokominereidsascensionOn)}, hydro,
-                   kind);
-}
-constexpr StateNumber kokomiNormalHP = &buildcalc::kokomiNormalAttackHPBonus;
-constexpr StateNumber kokomiChargedHP = &buildcalc::kokomiChargedAttackHPBonus;
-
+namespace kokomi = attacks::kokomi;
 constexpr auto kKokomi = rowsOf(
-    kokomiRow(header, "Charged Attack Damage", &S::chargedAttackDMG, charged, kokomiChargedHP),
-    kokomiRow(inGroup, "1-Hit Damage", &S::hit1DMG, normal, kokomiNormalHP),
-    kokomiRow(inGroup, "2-Hit Damage", &S::hit2DMG, normal, kokomiNormalHP),
-    kokomiRow(inGroup, "3-Hit Damage", &S::hit3DMG, normal, kokomiNormalHP), plunges(hydro),
+    attackRow(header, kokomi::kChargedAttack),
+    attackRow(inGroup, kokomi::normalHit("1-Hit Damage", &S::hit1DMG)),
+    attackRow(inGroup, kokomi::normalHit("2-Hit Damage", &S::hit2DMG)),
+    attackRow(inGroup, kokomi::normalHit("3-Hit Damage", &S::hit3DMG)), plunges(hydro),
     damageRow(inGroup, fixedTitle("Swimming Fish Damage", ":(30%HP)"), {hp(30)}, hydro, other)
         .shownWhen(&S::kokomic1On));
 
-// Tighnari's charged shots take CRIT Rate +15 with his first constellation.
+// Tighnari's charged shots, as the engine declares them.
 constexpr DamageRowDef tighnariShot(Place place, Title title, Number ratio) {
-  return atkRow(place, title, ratio, dendro, charged).withCritRate(&buildcalc::tighnariC1CritRate);
+  return attackRow(place, title, attacks::tighnari::chargedShot("", ratio));
 }
 
 constexpr auto kTighnari =
     rowsOf(tighnariShot(header, titled("Charged Aim Shoot Damage"), &S::tighnariChargedAimShootDMG),
            normalHits(physical, {kOnce, kOnce, kTwice, kOnce}), aimShot(), plunges(physical),
            tighnariShot(row, titled("Wreath Arrow DMG"), &S::tighnariWreathArrowDMG),
-           tighnariShot(row, titled("Clusterbloom Arrow DMG", {.ending = "%) ×4"}),
-                        &S::tighnariClusterbloomArrowDMG),
+           attackRow(row, attacks::tighnari::kClusterbloomArrow, {.ending = "%) ×4"}),
            tighnariShot(row, fixedTitle("Clusterbloom Arrow DMG", ":(150%)"), 150)
                .shownWhen(&S::tighnaric6On));
 
@@ -70,16 +60,12 @@ constexpr auto kNilou =
                   physical, charged),
            normalHits(physical, {kOnce, kOnce, kOnce}), plunges(physical, true));
 
-constexpr ElementRule kCynoElement{&S::cynowolfsswiftnessOn, electro, physical};
+constexpr ElementRule kCynoElement = attacks::cyno::k1Hit.element;
 
-// In his burst with Authority, each of Cyno's normal attacks adds 150% of Elemental Mastery.
-constexpr DamageRowDef cynoHit(std::string_view key, double S::*ratio,
-                               std::string_view ending = kOnce) {
-  return damageRow(inGroup, titled(key, {.ending = ending}),
-                   {atk(ratio), em(150).onlyIf([](const S& s) {
-                      return s.cynowolfsswiftnessOn && s.cynoauthorityOn;
-                    })},
-                   kCynoElement, normal);
+// His normal attacks as the engine declares them (in his burst with Authority they add Elemental
+// Mastery).
+constexpr DamageRowDef cynoHit(const attacks::AttackDef& hit, std::string_view ending = kOnce) {
+  return attackRow(inGroup, hit, {.ending = ending});
 }
 
 constexpr HitRef kCynoBurstLoop[] = {
@@ -95,12 +81,12 @@ constexpr auto kCyno = rowsOf(
     summed(header, perLoopTitle(), kCynoBurstLoop, kCynoElement, normal, &S::cynowolfsswiftnessOn),
     summed(header, perLoopTitle(), kCynoLoop, kCynoElement, normal,
            unless(&S::cynowolfsswiftnessOn)),
-    cynoHit("1-Hit Damage", &S::hit1DMG), cynoHit("2-Hit Damage", &S::hit2DMG),
-    cynoHit("3-Hit Damage", &S::hit3DMG).shownWhen(&S::cynowolfsswiftnessOn),
-    cynoHit("3-Hit Damage", &S::hit3DMG, kTwice).shownWhen(unless(&S::cynowolfsswiftnessOn)),
-    cynoHit("4-Hit Damage", &S::hit4DMG, kTwice).shownWhen(&S::cynowolfsswiftnessOn),
-    cynoHit("4-Hit Damage", &S::hit4DMG).shownWhen(unless(&S::cynowolfsswiftnessOn)),
-    cynoHit("5-Hit Damage", &S::hit5DMG).shownWhen(&S::cynowolfsswiftnessOn),
+    cynoHit(attacks::cyno::k1Hit), cynoHit(attacks::cyno::k2Hit),
+    cynoHit(attacks::cyno::k3Hit).shownWhen(&S::cynowolfsswiftnessOn),
+    cynoHit(attacks::cyno::k3Hit, kTwice).shownWhen(unless(&S::cynowolfsswiftnessOn)),
+    cynoHit(attacks::cyno::k4Hit, kTwice).shownWhen(&S::cynowolfsswiftnessOn),
+    cynoHit(attacks::cyno::k4Hit).shownWhen(unless(&S::cynowolfsswiftnessOn)),
+    cynoHit(attacks::cyno::k5Hit).shownWhen(&S::cynowolfsswiftnessOn),
     atkRow(inGroup, titled("Physical", "Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
            kCynoElement, charged),
     plunges(kCynoElement, true));

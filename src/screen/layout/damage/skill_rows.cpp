@@ -1,6 +1,7 @@
 // The "Elemental Skill Panel" blocks, in panel order.
 
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 
@@ -33,8 +34,6 @@ constexpr Title teikaTitle(std::string_view key, double S::*hitRatio, std::strin
       label(key),  text(":("), number(hitRatio), text("%*"), number(&S::yoimiyaTeikaFireDanceBonus),
       text(ending)};
 }
-template <auto kHit>
-constexpr Number kTeika = [](const S& s) { return buildcalc::yoimiyaTeikaRatio(s, s.*kHit); };
 
 // The string: 1-Hit twice, 2-Hit, 3-Hit, 4-Hit twice, 5-Hit; the vaporized string reacts on the
 // first, fourth and seventh hit.
@@ -51,16 +50,13 @@ constexpr DamageRowDef kYoimiya[] = {
     summed(header, perLoopTitle("Teika Fire Dance"), kTeikaString, pyro, normal),
     summed(inGroup, {label("Vaporize"), text(":147Type")}, kTeikaStringVaporized, pyro, normal)
         .titleInRed(900),
-    atkRow(inGroup, teikaTitle("1-Hit Damage", &S::hit1DMG, "% ×2)"), kTeika<&S::hit1DMG>, pyro,
-           normal),
-    atkRow(inGroup, teikaTitle("2-Hit Damage", &S::hit2DMG, "%)"), kTeika<&S::hit2DMG>, pyro,
-           normal),
-    atkRow(inGroup, teikaTitle("3-Hit Damage", &S::hit3DMG, "%)"), kTeika<&S::hit3DMG>, pyro,
-           normal),
-    atkRow(inGroup, teikaTitle("4-Hit Damage", &S::hit4DMG, "% ×2)"), kTeika<&S::hit4DMG>, pyro,
-           normal),
-    atkRow(inGroup, teikaTitle("5-Hit Damage", &S::hit5DMG, "%)"), kTeika<&S::hit5DMG>, pyro,
-           normal),
+    attackRow(inGroup, teikaTitle("1-Hit Damage", &S::hit1DMG, "% ×2)"),
+              attacks::yoimiya::kTeika1Hit),
+    attackRow(inGroup, teikaTitle("2-Hit Damage", &S::hit2DMG, "%)"), attacks::yoimiya::kTeika2Hit),
+    attackRow(inGroup, teikaTitle("3-Hit Damage", &S::hit3DMG, "%)"), attacks::yoimiya::kTeika3Hit),
+    attackRow(inGroup, teikaTitle("4-Hit Damage", &S::hit4DMG, "% ×2)"),
+              attacks::yoimiya::kTeika4Hit),
+    attackRow(inGroup, teikaTitle("5-Hit Damage", &S::hit5DMG, "%)"), attacks::yoimiya::kTeika5Hit),
 };
 
 constexpr DamageRowDef kRaiden[] = {
@@ -95,8 +91,7 @@ constexpr DamageRowDef kItto[] = {
 };
 
 constexpr DamageRowDef kXiao[] = {
-    atkRow(row, titled("Lemniscatic Wind Cycling DMG", kTwoDecimals),
-           &S::xiaoLemniscaticWindCyclingDMG, anemo, skill),
+    attackRow(row, attacks::xiao::kLemniscaticWindCycling, kTwoDecimals),
 };
 
 // Stone Stele and its resonance add Zhongli's skill share of max HP.
@@ -113,25 +108,17 @@ constexpr DamageRowDef kZhongli[] = {
 };
 
 constexpr DamageRowDef kYae[] = {
-    atkRow(row, titled("Yakan Evocation: Sesshou Sakura DMG"), &S::yaeSesshouSakuraDMG, electro,
-           skill)
-        .ignoringDef(&buildcalc::yaeC6IgnoredDef),
+    attackRow(row, attacks::yae::kSesshouSakura),
 };
 
-// Shunsuiken slashes add the Namisen stacks' share of max HP (N) and the first constellation's
-// bonus (C); they are normal attacks.
-constexpr Number kNamisen = &buildcalc::ayatoNamisenHPBonus;
+// Shunsuiken slashes (normal attacks), as the engine declares them.
 constexpr Number kAyatoC1 = &buildcalc::ayatoC1Bonus;
-constexpr DamageRowDef shunsuiken(std::string_view key, double S::*ratio) {
-  return damageRow(header, titled(key), {atk(ratio), hp(kNamisen)}, hydro, normal)
-      .withExtra({kAyatoC1});
-}
 constexpr DamageRowDef kAyato[] = {
-    shunsuiken("Shunsuiken 1-Hit Damage", &S::ayatoShunsuiken1hitDMG),
+    attackRow(header, attacks::ayato::kShunsuiken1Hit),
     vaporize(2),
-    shunsuiken("Shunsuiken 2-Hit Damage", &S::ayatoShunsuiken2hitDMG),
+    attackRow(header, attacks::ayato::kShunsuiken2Hit),
     vaporize(2),
-    shunsuiken("Shunsuiken 3-Hit Damage", &S::ayatoShunsuiken3hitDMG),
+    attackRow(header, attacks::ayato::kShunsuiken3Hit),
     vaporize(2),
     atkRow(header, fixedTitle("Shunsuiken Extra Damage", ":(450% × 2)"), 450, hydro, normal)
         .withExtra({kAyatoC1})
@@ -163,8 +150,7 @@ constexpr DamageRowDef kXingqiu[] = {
 };
 
 constexpr DamageRowDef kYelan[] = {
-    damageRow(header, titled("Lingering Lifeline Damage"), {hp(&S::yelanLingeringLifelineDMG)},
-              hydro, skill),
+    attackRow(header, attacks::yelan::kLingeringLifeline),
     vaporize(2),
 };
 
@@ -230,22 +216,20 @@ constexpr DamageRowDef kCyno[] = {
         .shownWhen(&S::cynofeatherfallOn),
 };
 
-// Tri-Karma Purification: the Illusory Heart bonus with one or two Pyro allies, and Awakening
-// Elucidated's bonus and CRIT Rate from the Elemental Mastery above 200.
+// Tri-Karma Purification, as the engine declares it.
 constexpr DamageRowDef triKarma(Title title, Number atkRatio, Number emRatio) {
-  return damageRow(row, title, {atk(atkRatio), em(emRatio)}, dendro, skill)
-      .withExtra({&buildcalc::nahidaIllusoryHeartBonus, &buildcalc::nahidaAwakeningBonus})
-      .withCritRate(&buildcalc::nahidaAwakeningCritRate);
+  return attackRow(row, title, attacks::nahida::triKarma("", atkRatio, emRatio));
 }
 constexpr DamageRowDef kNahida[] = {
     atkRow(row, titled("All Schemes to Know Press DMG"), &S::nahidaAllSchemesToKnowPressDMG, dendro,
            skill),
     atkRow(row, titled("All Schemes to Know Hold DMG"), &S::nahidaAllSchemesToKnowHoldDMG, dendro,
            skill),
-    triKarma({label("Tri-Karma Purification DMG"), text(":("),
-              number(&S::nahidaTriKarmaPurificationATKDMG), text("%ATK+"),
-              number(&S::nahidaTriKarmaPurificationEMDMG), text("%EM)")},
-             &S::nahidaTriKarmaPurificationATKDMG, &S::nahidaTriKarmaPurificationEMDMG),
+    attackRow(row,
+              {label("Tri-Karma Purification DMG"), text(":("),
+               number(&S::nahidaTriKarmaPurificationATKDMG), text("%ATK+"),
+               number(&S::nahidaTriKarmaPurificationEMDMG), text("%EM)")},
+              attacks::nahida::kTriKarmaPurification),
     triKarma(fixedTitle("Tri-Karma Purification: Karmic Oblivion DMG", ":(200%ATK+400%EM)"), 200,
              400)
         .shownWhen(&S::nahidac6On),
@@ -253,15 +237,14 @@ constexpr DamageRowDef kNahida[] = {
 
 constexpr DamageRowDef kKeqing[] = {
     atkRow(row, titled("Lightning Stiletto DMG"), &S::keqingLightningStilettoDMG, electro, skill),
-    atkRow(row, titled("Stellar Restoration Slashing DMG"), &S::keqingStellarRestorationSlashingDMG,
-           electro, skill),
+    attackRow(row, attacks::keqing::kStellarRestoration),
     atkRow(row, titled("Thunderclap Slash DMG"), &S::keqingThunderclapSlashDMG, electro, skill),
     atkRow(row, fixedTitle("AoE Electro DMG", ":(50%)"), 50, electro, skill)
         .shownWhen(&S::keqingc1On),
 };
 
 constexpr DamageRowDef kFischl[] = {
-    atkRow(row, titled("Oz’s ATK DMG"), &S::fischlOzsATKDMG, electro, skill),
+    attackRow(row, attacks::fischl::kOzAttack),
     atkRow(
         row, valueTitled("Oz’s Summoning DMG", &S::fischlOzsSummoningDMG),
         [](const S& s) { return s.fischlOzsSummoningDMG + (s.fischlc2On ? 200.0 : 0.0); }, electro,
@@ -281,9 +264,6 @@ constexpr DamageRowDef kFischl[] = {
 // Kuugo: Fushoudan hits are the normal attacks times the skill's f; the sixth constellation adds
 // 40 % of each again.
 template <auto kHit>
-constexpr Number kFushoudan =
-    [](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.*kHit); };
-template <auto kHit>
 constexpr Number kFushoudanExtra =
     [](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.*kHit) * 0.4; };
 constexpr Title fushoudanTitle(std::string_view key, std::string_view hitKey,
@@ -297,12 +277,12 @@ constexpr Title fushoudanExtraTitle(std::string_view key) {
 constexpr Number kWindArrow = [](const S& s) { return s.wandererc1On ? 60.0 : 35.0; };
 constexpr DamageRowDef kWanderer[] = {
     atkRow(row, titled("Hanega: Song of the Wind DMG"), &S::wandererSongOfTheWindDMG, anemo, skill),
-    atkRow(row, fushoudanTitle("Kuugo: Fushoudan 1-Hit DMG", "1-Hit Damage", ")"),
-           kFushoudan<&S::hit1DMG>, anemo, normal),
-    atkRow(row, fushoudanTitle("Kuugo: Fushoudan 2-Hit DMG", "2-Hit Damage", ")"),
-           kFushoudan<&S::hit2DMG>, anemo, normal),
-    atkRow(row, fushoudanTitle("Kuugo: Fushoudan 3-Hit DMG", "3-Hit Damage", "×2)"),
-           kFushoudan<&S::hit3DMG>, anemo, normal),
+    attackRow(row, fushoudanTitle("Kuugo: Fushoudan 1-Hit DMG", "1-Hit Damage", ")"),
+              attacks::wanderer::kFushoudan1Hit),
+    attackRow(row, fushoudanTitle("Kuugo: Fushoudan 2-Hit DMG", "2-Hit Damage", ")"),
+              attacks::wanderer::fushoudanHit<&S::hit2DMG>("Kuugo: Fushoudan 2-Hit DMG")),
+    attackRow(row, fushoudanTitle("Kuugo: Fushoudan 3-Hit DMG", "3-Hit Damage", "×2)"),
+              attacks::wanderer::fushoudanHit<&S::hit3DMG>("Kuugo: Fushoudan 3-Hit DMG")),
     atkRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 1-Hit additional DMG"),
            kFushoudanExtra<&S::hit1DMG>, anemo, normal)
         .shownWhen(&S::wandererc6On),
@@ -327,13 +307,11 @@ constexpr DamageRowDef kWanderer[] = {
 
 // One Mirror Projection; the count of mirrors stands in the title only.
 constexpr DamageRowDef kAlhaitham[] = {
-    damageRow(row,
+    attackRow(row,
               {label("Universality: An Elaboration on Form Rush DMG"), text(":("),
                number(&S::alhaithamAnElaborationOnFormRushATKDMG), text("%ATK + "),
                number(&S::alhaithamAnElaborationOnFormRushEMDMG), text("%EM)")},
-              {atk(&S::alhaithamAnElaborationOnFormRushATKDMG),
-               em(&S::alhaithamAnElaborationOnFormRushEMDMG)},
-              dendro, skill),
+              attacks::alhaitham::kFormRush),
     damageRow(
         row,
         {label("Mirror Projection DMG"), text(":("), number(&S::alhaithamMirrorProjectionATKDMG),
@@ -346,22 +324,18 @@ constexpr DamageRowDef kAlhaitham[] = {
         .shownWhen([](const S& s) { return s.alhaithammirrorcount > 0; }),
 };
 
-// Molten Inferno hits add the first constellation's share of max HP (D).
-constexpr Term kDehyaC1 = hp(3.6).orZeroUnless(&S::dehyac1On);
+// Molten Inferno's hits, as the engine declares them.
 constexpr DamageRowDef kDehya[] = {
-    damageRow(header, titled("Molten Inferno:Indomitable Flame DMG"),
-              {atk(&S::dehyaIndomitableFlameDMG), kDehyaC1}, pyro, skill),
+    attackRow(header, attacks::dehya::kIndomitableFlame),
     vaporize(1.5),
     melt(2),
-    damageRow(header, titled("Molten Inferno:Ranging Flame DMG"),
-              {atk(&S::dehyaRangingFlameDMG), kDehyaC1}, pyro, skill),
+    attackRow(header, attacks::dehya::kRangingFlame),
     vaporize(1.5),
     melt(2),
-    damageRow(header,
+    attackRow(header,
               {label("Molten Inferno:Field DMG"), text(":("), number(&S::dehyaFieldATKDMG),
                text("%ATK + "), number(&S::dehyaFieldHPBonus), text("%HP)")},
-              {atk(&S::dehyaFieldATKDMG), hp(&S::dehyaFieldHPBonus), kDehyaC1}, pyro, skill)
-        .withExtra({&buildcalc::dehyaC2Bonus}),
+              attacks::dehya::kField),
     vaporize(1.5),
     melt(2),
 };
