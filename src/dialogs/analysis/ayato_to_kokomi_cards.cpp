@@ -43,10 +43,12 @@ Quotient kokomiHpGain(const Target& target, const Candidate& c) {
   return {burst + moonglow, target.base, true};
 }
 
-// Kokomi: 10 points of Healing Bonus add 1.5% of HP to the burst's addition.
-Quotient kokomiHealingGain(const Target& target, const Candidate&) {
+// Kokomi: each point of Healing Bonus adds the burst's share of it (15 %) as a percent of HP to
+// the burst's addition.
+Quotient kokomiHealingGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
-  return {s.kokominereidsascensionOn ? 1.5 * s.hptotal : 0.0, target.base, true};
+  return {s.kokominereidsascensionOn ? buildcalc::kKokomiHealingShare * c.value * s.hptotal : 0.0,
+          target.base, true};
 }
 
 constexpr std::array<Candidate, 2> kHealingCandidate{{{"+10%", 10}}};

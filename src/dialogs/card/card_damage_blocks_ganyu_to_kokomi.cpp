@@ -13,15 +13,15 @@ using S = BuildState;
 
 // An amplifying reaction: the damage is multiplied by factor x bonus / 100, and the title shows
 // factor x bonus.
-template <auto kBonus, int kTenthsOfFactor>
+template <auto kBonus, double kFactor>
 struct Reaction {
-  static constexpr double factor = kTenthsOfFactor / 10.0;
+  static constexpr double factor = kFactor;
   static constexpr Number multiplier = [](const S& s) { return factor * (s.*kBonus) / 100; };
   static constexpr Number percent = [](const S& s) { return factor * (s.*kBonus); };
 };
-using Melt15 = Reaction<&S::meltbonus, 15>;
-using Vaporize15 = Reaction<&S::vaporizebonus, 15>;
-using Vaporize2 = Reaction<&S::vaporizebonus, 20>;
+using CryoMelt = Reaction<&S::meltbonus, attacks::kCryoMelt>;
+using PyroVaporize = Reaction<&S::vaporizebonus, attacks::kPyroVaporize>;
+using HydroVaporize = Reaction<&S::vaporizebonus, attacks::kHydroVaporize>;
 
 // "<label>:(<ratio>%)<gap><reaction>:(<factor x bonus>%)", `gap` between the two brackets; the
 // reaction's name stands as a word of its own after the bracket in every language that spaces its
@@ -45,12 +45,12 @@ constexpr TitleForm kTwoDecimalsShort{.format = NumberFormat::twoDecimalsPlain};
 constexpr CardHitDef kGanyuArrows[] = {strike(attacks::ganyu::kFrostflakeArrow),
                                        strike(attacks::ganyu::kFrostflakeBloom)};
 constexpr CardHitDef kGanyuArrowsMelting[] = {
-    strike(attacks::ganyu::kFrostflakeArrow, false, Melt15::multiplier),
-    strike(attacks::ganyu::kFrostflakeBloom, false, Melt15::multiplier)};
+    strike(attacks::ganyu::kFrostflakeArrow, false, CryoMelt::multiplier),
+    strike(attacks::ganyu::kFrostflakeBloom, false, CryoMelt::multiplier)};
 constexpr CardRowDef kGanyu[] = {
     loopRow(colonTitle("Frostflake Arrow All"), kGanyuArrows, cryo, charged),
     loopRow({label("Frostflake Arrow All"), label("Melt"), text(":("),
-             number(Melt15::percent, NumberFormat::oneDecimal), text("%)")},
+             number(CryoMelt::percent, NumberFormat::oneDecimal), text("%)")},
             kGanyuArrowsMelting, cryo, charged),
 };
 
@@ -59,7 +59,7 @@ constexpr CardRowDef kGanyu[] = {
 namespace teika = attacks::yoimiya;
 template <bool kVaporized>
 constexpr CardHitDef yoimiyaHit(const attacks::AttackDef& hit) {
-  return strike(hit, false, kVaporized ? Vaporize15::multiplier : Number(1));
+  return strike(hit, false, kVaporized ? PyroVaporize::multiplier : Number(1));
 }
 constexpr CardHitDef kYoimiyaLoop[] = {
     yoimiyaHit<false>(teika::kTeika1Hit), yoimiyaHit<false>(teika::kTeika1Hit),
@@ -103,15 +103,15 @@ constexpr CardRowDef kEula[] = {
 // hutao: her charged attack vaporizes while Paramita Papilio makes it pyro; without it, it is the
 // physical hit of the main screen's panel.
 constexpr CardRowDef kSpiritSootherRow =
-    hitRow(reactionTitle<Vaporize15>("Spirit Soother DMG", &buildcalc::hutaoSpiritSootherRatio,
-                                     "Vaporize", "%)"),
+    hitRow(reactionTitle<PyroVaporize>("Spirit Soother DMG", &buildcalc::hutaoSpiritSootherRatio,
+                                       "Vaporize", "%)"),
            attacks::hutao::kSpiritSoother)
-        .times(Vaporize15::multiplier);
+        .times(PyroVaporize::multiplier);
 constexpr CardRowDef kHutaoInParamita[] = {
-    hitRow(
-        reactionTitle<Vaporize15>("Charged Attack Damage", &S::chargedAttackDMG, "Vaporize", "%) "),
-        attacks::hutao::kChargedAttack)
-        .times(Vaporize15::multiplier),
+    hitRow(reactionTitle<PyroVaporize>("Charged Attack Damage", &S::chargedAttackDMG, "Vaporize",
+                                       "%) "),
+           attacks::hutao::kChargedAttack)
+        .times(PyroVaporize::multiplier),
     kSpiritSootherRow,
 };
 constexpr CardRowDef kHutaoOutsideParamita[] = {
@@ -156,25 +156,25 @@ constexpr CardRowDef kXingqiu[] = {
 
 constexpr CardRowDef kXiangling[] = {
     hitRow(
-        reactionTitle<Vaporize15>("Pyronado Damage", &S::xianglingPyronadoDMG, "Vaporize", "%) "),
+        reactionTitle<PyroVaporize>("Pyronado Damage", &S::xianglingPyronadoDMG, "Vaporize", "%) "),
         attacks::xiangling::kPyronado)
-        .times(Vaporize15::multiplier),
+        .times(PyroVaporize::multiplier),
 };
 
 constexpr CardRowDef kYelan[] = {
-    hitRow(reactionTitle<Vaporize2>("Lingering Lifeline Damage", &S::yelanLingeringLifelineDMG,
-                                    "Vaporize", "%)"),
+    hitRow(reactionTitle<HydroVaporize>("Lingering Lifeline Damage", &S::yelanLingeringLifelineDMG,
+                                        "Vaporize", "%)"),
            attacks::yelan::kLingeringLifeline)
-        .times(Vaporize2::multiplier),
+        .times(HydroVaporize::multiplier),
     hitRow(valueTitled("Exquisite Throw Damage", &S::yelanExquisiteThrowDMG, {.ending = "% × 3)"}),
            attacks::yelan::kExquisiteThrow),
 };
 
 constexpr CardRowDef kTartaglia[] = {
-    hitRow(reactionTitle<Vaporize2>("Havoc:Obliteration Melee Damage",
-                                    &S::tartagliaObliterationMeleeDMG, "Vaporize", "%) "),
+    hitRow(reactionTitle<HydroVaporize>("Havoc:Obliteration Melee Damage",
+                                        &S::tartagliaObliterationMeleeDMG, "Vaporize", "%) "),
            attacks::tartaglia::kObliterationMelee)
-        .times(Vaporize2::multiplier),
+        .times(HydroVaporize::multiplier),
 };
 
 // kokomi: the charged attack with the HP bonus of her burst, over the jellyfish's healing drawn as

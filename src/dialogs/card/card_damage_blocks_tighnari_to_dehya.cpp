@@ -38,24 +38,23 @@ constexpr CardRowDef kCynoInBurst[] = {loopRow(perLoopTitle(), kCynoPathclearer,
 constexpr CardRowDef kCynoOutsideBurst[] = {loopRow(perLoopTitle(), kCynoPlain, physical, normal)};
 
 // nilou: the bloom multiplier of a Bountiful Core in percent.
-double bountifulCorePercent(const S& s) {
-  return 400 * buildcalc::bountifulCoreMultiplier(s);
-}
 constexpr Title kBloomTitle{label("Bountiful Cores Bloom"),
                             text(":("),
-                            number(bountifulCorePercent, NumberFormat::oneDecimal),
+                            number(&buildcalc::bountifulCorePercent, NumberFormat::oneDecimal),
                             text("%) "),
                             label("DMG"),
                             text(":"),
                             number(&S::bountifulcoreDMG, NumberFormat::oneDecimal)};
 // Without a Nahida's second constellation a bloom cannot be critical: the title carries the figure.
 constexpr CardRowDef kNilouBloom[] = {drawnRow(kBloomTitle, {colourBar(800, 0xFF4CAF50)})};
-// With it, a bloom scores critical hits at 20 % rate and 100 % damage: factors 1.2 and 2.0.
+// With it, a bloom scores critical hits (the engine's factors of a critical reaction).
 constexpr CardRowDef kNilouCriticalBloom[] = {
     drawnRow(kBloomTitle, {shadeBar(800, crit), shadeBar(480, expected), shadeBar(400, nonCrit)},
              dendro)
-        .withFigures({&S::bountifulcoreDMG, [](const S& s) { return s.bountifulcoreDMG * 1.2; },
-                      [](const S& s) { return s.bountifulcoreDMG * 2.0; }})};
+        .withFigures(
+            {&S::bountifulcoreDMG,
+             [](const S& s) { return s.bountifulcoreDMG * buildcalc::kCriticalReactionExpected; },
+             [](const S& s) { return s.bountifulcoreDMG * buildcalc::kCriticalReactionCrit; }})};
 
 // nahida: the Illusory Heart bonus of one or two pyro allies, and the mastery bonus and critical
 // rate of Awakening Elucidated above 200 Elemental Mastery.

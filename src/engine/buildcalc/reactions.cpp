@@ -120,6 +120,10 @@ double bountifulCoreMultiplier(const BuildState& s) {
   return 1 + transformativeBonus(s.EMtotal) + nilouTerm(s) + flowerTerm(s);
 }
 
+double bountifulCorePercent(const BuildState& s) {
+  return bountifulCoreMultiplier(s) * 100 * 4;
+}
+
 void reactions(BuildState& s) {
   const std::int64_t em = s.EMtotal;
   // A level outside the table has no reaction base: every reaction figure is then 0.

@@ -37,11 +37,11 @@ double wandererC2BonusOfStacks(const BuildState& s) {
 }
 
 double kokomiNormalAttackHPBonus(const BuildState& s) {
-  return s.kokomiNereidsAscensionNormalAttackDMGBonus + 0.15 * s.healbonus;
+  return s.kokomiNereidsAscensionNormalAttackDMGBonus + kKokomiHealingShare * s.healbonus;
 }
 
 double kokomiChargedAttackHPBonus(const BuildState& s) {
-  return s.kokomiNereidsAscensionChargedAttackDMGBonus + 0.15 * s.healbonus;
+  return s.kokomiNereidsAscensionChargedAttackDMGBonus + kKokomiHealingShare * s.healbonus;
 }
 
 double nilouBountifulCoresBonus(const BuildState& s) {

@@ -71,6 +71,7 @@ double wandererC2BonusOfStacks(const BuildState& s);
 
 // Kokomi's "Nereid's Ascension": the share of her max HP added to her normal and charged attacks
 // during the burst, 15 % of her Healing Bonus included.
+inline constexpr double kKokomiHealingShare = 0.15;
 double kokomiNormalAttackHPBonus(const BuildState& s);
 double kokomiChargedAttackHPBonus(const BuildState& s);
 

@@ -161,6 +161,13 @@ constexpr Term em(Number ratio) {
   return {TermType::allEM, ratio, {}, Term::Otherwise::absent};
 }
 
+// The factor of an amplifying reaction, by the element of the hit that triggers it: a cryo hit
+// melts for 1.5 and a pyro hit for 2; a pyro hit vaporizes for 1.5 and a hydro hit for 2.
+inline constexpr double kCryoMelt = 1.5;
+inline constexpr double kPyroMelt = 2.0;
+inline constexpr double kPyroVaporize = 1.5;
+inline constexpr double kHydroVaporize = 2.0;
+
 using Terms = FixedList<Term, 4>;
 using Bonuses = FixedList<Number, 3>;
 

@@ -105,9 +105,11 @@ inline constexpr AttackDef kOzSummoning =
            {atk([](const S& s) { return s.fischlOzsSummoningDMG + (s.fischlc2On ? 200.0 : 0.0); })},
            electro, skill);
 // Stellar Predator: 152.7 % of the charged aimed shot.
+inline constexpr double kStellarPredatorShare = 152.7;
 inline constexpr AttackDef kStellarPredator = attack(
     "Stellar Predator DMG",
-    {atk([](const S& s) { return s.fischlChargedAimShootDMG * 152.7 / 100; })}, electro, skill);
+    {atk([](const S& s) { return s.fischlChargedAimShootDMG * kStellarPredatorShare / 100; })},
+    electro, skill);
 inline constexpr AttackDef kSinfulHex =
     attack("Undone Be Thy Sinful Hex DMG", {atk(80)}, electro, skill);
 // The sixth constellation's joint attack (30 %), the fourth's additional hit (222 %) and the
@@ -134,11 +136,14 @@ inline constexpr AttackDef kFushoudan1Hit = fushoudanHit<&S::hit1DMG>("Kuugo: Fu
 inline constexpr AttackDef kFushoudan2Hit = fushoudanHit<&S::hit2DMG>("Kuugo: Fushoudan 2-Hit DMG");
 inline constexpr AttackDef kFushoudan3Hit = fushoudanHit<&S::hit3DMG>("Kuugo: Fushoudan 3-Hit DMG");
 // The sixth constellation adds 40 % of each Fushoudan hit again.
+inline constexpr int kFushoudanExtraShare = 40;
 template <auto kHit>
 inline constexpr AttackDef fushoudanExtraHit(std::string_view name) {
-  return attack(
-      name, {atk([](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.*kHit) * 0.4; })},
-      anemo, normal);
+  return attack(name, {atk([](const S& s) {
+                  return buildcalc::wandererFushoudanRatio(s, s.*kHit) *
+                         (kFushoudanExtraShare / 100.0);
+                })},
+                anemo, normal);
 }
 // Toufukai: the charged attack's ratio times the skill's share.
 inline constexpr AttackDef kToufukai =

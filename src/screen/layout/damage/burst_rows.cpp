@@ -16,23 +16,23 @@ using S = BuildState;
 constexpr DamageRowDef kGanyu[] = {
     atkRow(header, titled("Celestial Shower/per Ice Shard"), &S::ganyuCelestialShowerDMG, cryo,
            burst),
-    melt(1.5),
+    melt(kCryoMelt),
 };
 
 constexpr DamageRowDef kAyaka[] = {
     attackRow(header, attacks::ayaka::kSoumetsuCutting),
-    melt(1.5),
+    melt(kCryoMelt),
     atkRow(header, titled("Soumetsu(Bloom)"), &S::ayakaSoumetsuBloomDMG, cryo, burst),
-    melt(1.5),
+    melt(kCryoMelt),
 };
 
 constexpr DamageRowDef kYoimiya[] = {
     atkRow(header, titled("Ryukin Saxifrage"), &S::yoimiyaRyukinSaxifrageDMG, pyro, burst),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
     atkRow(header, titled("Aurous Blaze"), &S::yoimiyaAurousBlazeDMG, pyro, burst),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
 };
 
 // Musou Isshin's hits as the engine declares them, under the talent value and the Resolve bonus.
@@ -59,15 +59,15 @@ constexpr DamageRowDef kRaiden[] = {
 
 constexpr DamageRowDef kHutao[] = {
     attackRow(header, attacks::hutao::kSpiritSoother),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
 };
 
 // Glacial Illumination's title shows the talent value; the row is one of its two halves.
 constexpr DamageRowDef kEula[] = {
-    atkRow(
-        row, valueTitled("Glacial Illumination", &S::eulaGlacialIlluminationDMG),
-        [](const S& s) { return s.eulaGlacialIlluminationDMG / 2; }, cryo, burst),
+    attackRow(row,
+              valueTitled(attacks::eula::kGlacialIllumination.name, &S::eulaGlacialIlluminationDMG),
+              attacks::eula::kGlacialIllumination),
     attackRow(row, attacks::eula::kLightfallSword, {.format = NumberFormat::twoDecimalsPlain}),
 };
 
@@ -83,48 +83,46 @@ constexpr DamageRowDef kYae[] = {
 
 constexpr DamageRowDef kAyato[] = {
     atkRow(header, titled("Bloomwater Blade DMG"), &S::ayatoBloomwaterBladeDMG, hydro, burst),
-    vaporize(2),
+    vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kXiangling[] = {
     attackRow(header, attacks::xiangling::kPyronado),
-    vaporize(1.5),
+    vaporize(kPyroVaporize),
     atkRow(inGroup, titled("Pyronado 1hit Swing Damage"), &S::xianglingPyronado1hitSwingDMG, pyro,
            burst),
-    vaporize(1.5),
+    vaporize(kPyroVaporize),
     atkRow(inGroup, titled("Pyronado 2hit Swing Damage"), &S::xianglingPyronado2hitSwingDMG, pyro,
            burst),
-    vaporize(1.5),
+    vaporize(kPyroVaporize),
     atkRow(inGroup, titled("Pyronado 3hit Swing Damage"), &S::xianglingPyronado3hitSwingDMG, pyro,
            burst),
-    vaporize(1.5),
+    vaporize(kPyroVaporize),
 };
 
 constexpr DamageRowDef kXingqiu[] = {
     attackRow(header, attacks::xingqiu::kRaincutter),
-    vaporize(2),
+    vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kYelan[] = {
     damageRow(header, titled("Depth-Clarion Dice Damage"), {hp(&S::yelanDepthClarionDiceDMG)},
               hydro, burst),
-    vaporize(2),
+    vaporize(kHydroVaporize),
     attackRow(header, attacks::yelan::kExquisiteThrow, {.ending = "% × 3)"}),
-    vaporize(2),
-    damageRow(header, fixedTitle("Addtional Exquisite Throw Damage", ":(14%)"), {hp(14)}, hydro,
-              burst)
-        .shownWhen(&S::yelanc2On),
-    vaporize(2, inGroup, &S::yelanc2On),
+    vaporize(kHydroVaporize),
+    attackRow(header, attacks::yelan::kAdditionalExquisiteThrow).shownWhen(&S::yelanc2On),
+    vaporize(kHydroVaporize, inGroup, &S::yelanc2On),
 };
 
 constexpr DamageRowDef kTartaglia[] = {
     attackRow(header, attacks::tartaglia::kObliterationMelee),
-    vaporize(2),
+    vaporize(kHydroVaporize),
     atkRow(header, titled("Havoc:Obliteration Ranged Damage"), &S::tartagliaObliterationRangedDMG,
            hydro, burst),
-    vaporize(2),
+    vaporize(kHydroVaporize),
     atkRow(header, titled("Riptide Blast Damage"), &S::tartagliaRiptideBlastDMG, hydro, burst),
-    vaporize(2),
+    vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kKokomi[] = {
@@ -143,17 +141,12 @@ constexpr DamageRowDef kTighnari[] = {
            &S::tighnariSecondaryTanglevineShaftDMG, dendro, burst),
 };
 
-constexpr Number kNilouC4 = [](const S& s) { return s.nilouc4On ? 50.0 : 0.0; };
 constexpr TitleForm kOfHP{.ending = "%HP)"};
 constexpr DamageRowDef kNilou[] = {
-    damageRow(header, titled("Dance of Abzendegi DMG", kOfHP), {hp(&S::nilouDanceOfAbzendegiDMG)},
-              hydro, burst)
-        .withExtra({kNilouC4}),
-    vaporize(2),
-    damageRow(header, titled("Lingering Aeon DMG", kOfHP), {hp(&S::nilouLingeringAeonDMG)}, hydro,
-              burst)
-        .withExtra({kNilouC4}),
-    vaporize(2),
+    attackRow(header, attacks::nilou::kDanceOfAbzendegi, kOfHP),
+    vaporize(kHydroVaporize),
+    attackRow(header, attacks::nilou::kLingeringAeon, kOfHP),
+    vaporize(kHydroVaporize),
 };
 
 // The first attack, eight consecutive slashes and the last attack; the flat reaction additions
@@ -181,8 +174,7 @@ constexpr DamageRowDef kKeqing[] = {
 
 constexpr DamageRowDef kFischl[] = {
     atkRow(row, titled("Falling Thunder DMG"), &S::fischlFallingThunderDMG, electro, burst),
-    atkRow(row, fixedTitle("Additional DMG", ":(222%)"), 222, electro, burst)
-        .shownWhen(&S::fischlc4On),
+    attackRow(row, attacks::fischl::kAdditionalBurstHit).shownWhen(&S::fischlc4On),
 };
 
 constexpr DamageRowDef kWanderer[] = {
@@ -228,12 +220,12 @@ constexpr DamageRowDef lionessBite(std::string_view key, double S::*atkRatio, do
 constexpr DamageRowDef kDehya[] = {
     lionessBite("The Lioness' Bite: Flame-Mane's Fist DMG", &S::dehyaFlameManesFistATKDMG,
                 &S::dehyaFlameManesFistHPBonus),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
     lionessBite("The Lioness' Bite: Incineration Drive DMG", &S::dehyaIncinerationDriveATKDMG,
                 &S::dehyaIncinerationDriveHPBonus),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
 };
 
 constexpr auto kDiy = diyRows(&S::manualelementalburst, "Elemental Burst Damage", burst);

@@ -14,11 +14,11 @@ constexpr HitRef kGanyuFrostflakeAll[] = {{.row = "Frostflake Arrow", .withExtra
 
 constexpr auto kGanyu = rowsOf(
     atkRow(header, titled("Charged Aim Shoot Damage"), &S::ganyuChargedAimShootDMG, cryo, charged),
-    melt(1.5), normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(),
-    plunges(physical), attackRow(header, attacks::ganyu::kFrostflakeArrow), melt(1.5),
-    attackRow(header, attacks::ganyu::kFrostflakeBloom), melt(1.5),
+    melt(kCryoMelt), normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(),
+    plunges(physical), attackRow(header, attacks::ganyu::kFrostflakeArrow), melt(kCryoMelt),
+    attackRow(header, attacks::ganyu::kFrostflakeBloom), melt(kCryoMelt),
     summed(header, colonTitle("Frostflake Arrow All"), kGanyuFrostflakeAll, cryo, charged),
-    melt(1.5));
+    melt(kCryoMelt));
 
 constexpr auto kYoimiya = rowsOf(atkRow(header, titled("Charged Aim Shoot Damage"),
                                         &S::yoimiyaChargedAimShootDMG, pyro, charged),
@@ -46,7 +46,8 @@ constexpr ElementRule kHutaoElement = attacks::hutao::kChargedAttack.element;
 
 constexpr auto kHutao =
     rowsOf(attackRow(header, attacks::hutao::kChargedAttack),
-           vaporize(1.5, inGroup, &S::hutaoparamitaOn), melt(2, inGroup, &S::hutaoparamitaOn),
+           vaporize(kPyroVaporize, inGroup, &S::hutaoparamitaOn),
+           melt(kPyroMelt, inGroup, &S::hutaoparamitaOn),
            normalHits(kHutaoElement, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
            plunges(kHutaoElement));
 
@@ -129,9 +130,8 @@ constexpr auto kXiangling =
            atkRow(inGroup, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
                   physical, charged),
            plunges(physical),
-           atkRow(inGroup, fixedTitle("Oil Meets Fire Damage", ":(75%)"), 75, pyro, other)
-               .shownWhen(&S::xianglingc2On),
-           vaporize(1.5, inGroup, &S::xianglingc2On));
+           attackRow(inGroup, attacks::xiangling::kOilMeetsFire).shownWhen(&S::xianglingc2On),
+           vaporize(kPyroVaporize, inGroup, &S::xianglingc2On));
 
 constexpr HitRef kXingqiuLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                    hit("3-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage"),

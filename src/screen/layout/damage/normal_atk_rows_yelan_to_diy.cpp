@@ -11,19 +11,20 @@ namespace normal_atk_rows_yelan_to_diy {
 
 using namespace table_names;
 
-constexpr auto kYelan = rowsOf(
-    damageRow(header, titled("Breakthrough Barb Damage"), {hp(&S::yelanBreakthroughBarbDMG)}, hydro,
-              charged),
-    vaporize(2), normalHits(physical, {kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
-    atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::yelanChargedAimShootDMG, hydro,
-           charged),
-    vaporize(2),
-    damageRow(header,
-              valueTitled("Special Breakthrough Barb Damage", &S::yelanBreakthroughBarbDMG,
-                          {.ending = "% * 156%)"}),
-              {hp([](const S& s) { return 1.56 * s.yelanBreakthroughBarbDMG; })}, hydro, charged)
-        .shownWhen(&S::yelanc6On),
-    vaporize(2, inGroup, &S::yelanc6On));
+constexpr auto kYelan =
+    rowsOf(damageRow(header, titled("Breakthrough Barb Damage"), {hp(&S::yelanBreakthroughBarbDMG)},
+                     hydro, charged),
+           vaporize(kHydroVaporize), normalHits(physical, {kOnce, kOnce, kOnce, kOnce}), aimShot(),
+           plunges(physical),
+           atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::yelanChargedAimShootDMG, hydro,
+                  charged),
+           vaporize(kHydroVaporize),
+           attackRow(header,
+                     valueTitled(attacks::yelan::kSpecialBreakthroughBarb.name,
+                                 &S::yelanBreakthroughBarbDMG, {.ending = "% * 156%)"}),
+                     attacks::yelan::kSpecialBreakthroughBarb)
+               .shownWhen(&S::yelanc6On),
+           vaporize(kHydroVaporize, inGroup, &S::yelanc6On));
 
 constexpr auto kTartaglia = rowsOf(
     atkRow(header, titled("Charged Aim Shoot Damage"), &S::tartagliaChargedAimShootDMG, hydro,
@@ -34,13 +35,12 @@ constexpr auto kTartaglia = rowsOf(
     atkRow(inGroup, titled("Riptide Burst Damage"), &S::tartagliaRiptideBurstDMG, hydro, normal));
 
 namespace kokomi = attacks::kokomi;
-constexpr auto kKokomi = rowsOf(
-    attackRow(header, kokomi::kChargedAttack),
-    attackRow(inGroup, kokomi::normalHit("1-Hit Damage", &S::hit1DMG)),
-    attackRow(inGroup, kokomi::normalHit("2-Hit Damage", &S::hit2DMG)),
-    attackRow(inGroup, kokomi::normalHit("3-Hit Damage", &S::hit3DMG)), plunges(hydro),
-    damageRow(inGroup, fixedTitle("Swimming Fish Damage", ":(30%HP)"), {hp(30)}, hydro, other)
-        .shownWhen(&S::kokomic1On));
+constexpr auto kKokomi =
+    rowsOf(attackRow(header, kokomi::kChargedAttack),
+           attackRow(inGroup, kokomi::normalHit("1-Hit Damage", &S::hit1DMG)),
+           attackRow(inGroup, kokomi::normalHit("2-Hit Damage", &S::hit2DMG)),
+           attackRow(inGroup, kokomi::normalHit("3-Hit Damage", &S::hit3DMG)), plunges(hydro),
+           attackRow(inGroup, kokomi::kSwimmingFish, {.ending = "%HP)"}).shownWhen(&S::kokomic1On));
 
 // Tighnari's charged shots, as the engine declares them.
 constexpr DamageRowDef tighnariShot(Place place, Title title, Number ratio) {
@@ -52,8 +52,7 @@ constexpr auto kTighnari =
            normalHits(physical, {kOnce, kOnce, kTwice, kOnce}), aimShot(), plunges(physical),
            tighnariShot(row, titled("Wreath Arrow DMG"), &S::tighnariWreathArrowDMG),
            attackRow(row, attacks::tighnari::kClusterbloomArrow, {.ending = "%) ×4"}),
-           tighnariShot(row, fixedTitle("Clusterbloom Arrow DMG", ":(150%)"), 150)
-               .shownWhen(&S::tighnaric6On));
+           attackRow(row, attacks::tighnari::kClusterbloomArrowC6).shownWhen(&S::tighnaric6On));
 
 constexpr auto kNilou =
     rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
@@ -110,8 +109,7 @@ constexpr auto kFischl =
            normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
            atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::fischlChargedAimShootDMG,
                   electro, charged),
-           atkRow(row, fixedTitle("Raven eyes Joint attack DMG", ":(22%)"), 22, physical, normal)
-               .shownWhen(&S::fischlc1On));
+           attackRow(row, attacks::fischl::kRavenJointAttack).shownWhen(&S::fischlc1On));
 
 constexpr auto kWanderer = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
                                          &S::chargedAttackDMG, anemo, charged),
@@ -146,15 +144,15 @@ constexpr std::array<DamageRowDef, 12> diyGroup(std::string_view attack, double 
                                                 AttackKind kind) {
   return {atkRow(header, titled("Physical", attack), ratio, physical, kind),
           atkRow(inGroup, titled("Cryo", attack), ratio, cryo, kind),
-          melt(1.5, inGroup, {}, "Cryo"),
+          melt(kCryoMelt, inGroup, {}, "Cryo"),
           atkRow(inGroup, titled("Pyro", attack), ratio, pyro, kind),
-          vaporize(1.5, inGroup, {}, "Pyro"),
-          melt(2, inGroup, {}, "Pyro"),
+          vaporize(kPyroVaporize, inGroup, {}, "Pyro"),
+          melt(kPyroMelt, inGroup, {}, "Pyro"),
           atkRow(inGroup, titled("Anemo", attack), ratio, anemo, kind),
           atkRow(inGroup, titled("Electro", attack), ratio, electro, kind),
           atkRow(inGroup, titled("Geo", attack), ratio, geo, kind),
           atkRow(inGroup, titled("Hydro", attack), ratio, hydro, kind),
-          vaporize(2, inGroup, {}, "Hydro"),
+          vaporize(kHydroVaporize, inGroup, {}, "Hydro"),
           atkRow(inGroup, titled("Dendro", attack), ratio, dendro, kind)};
 }
 

@@ -39,8 +39,9 @@ constexpr DamageRowDef reactionBlock(Title header, double S::*damage, Swatch swa
 // A reaction that crits while Nahida's second constellation is on: a plain block while it is
 // off, three figures while it is on.
 template <auto kDamage>
-constexpr std::array<Number, 3> kCritFigures{kDamage, [](const S& s) { return s.*kDamage * 1.2; },
-                                             [](const S& s) { return s.*kDamage * 2; }};
+constexpr std::array<Number, 3> kCritFigures{
+    kDamage, [](const S& s) { return s.*kDamage * buildcalc::kCriticalReactionExpected; },
+    [](const S& s) { return s.*kDamage * buildcalc::kCriticalReactionCrit; }};
 template <auto kDamage>
 constexpr std::array<DamageRowDef, 2> critCapable(Title header, Swatch swatch, Test plain,
                                                   Test crits) {
@@ -65,9 +66,8 @@ constexpr Test kNilouCritsOff = [](const S& s) { return nilou(s) && !s.nahidacon
 constexpr Test kNilouCritsOn = [](const S& s) { return nilou(s) && s.nahidaconstellation2On2; };
 
 constexpr Title kBloom = bonusTitle("Bloom", kScaledBonus<&S::bloombonus, 4.0>);
-constexpr Title kBountifulCores = bonusTitle("Bountiful Cores Bloom", [](const S& s) {
-  return buildcalc::bountifulCoreMultiplier(s) * 100 * 4;
-});
+constexpr Title kBountifulCores =
+    bonusTitle("Bountiful Cores Bloom", &buildcalc::bountifulCorePercent);
 constexpr Title kHyperbloom = bonusTitle("Hyperbloom", kScaledBonus<&S::hyperbloombonus, 6.0>);
 constexpr Title kBurgeon = bonusTitle("Burgeon", kScaledBonus<&S::burgeonbonus, 6.0>);
 constexpr Title kBurning = bonusTitle("Burning", kScaledBonus<&S::burningbonus, 0.5>);

@@ -20,12 +20,12 @@ constexpr DamageRowDef kGanyu[] = {
             number(&S::ganyuQilinHP, NumberFormat::oneDecimal), text(")")},
            &S::ganyuQilinHP),
     atkRow(header, titled("Trail of the Qilin DMG"), &S::ganyuTrailOfTheQilinDMG, cryo, skill),
-    melt(1.5),
+    melt(kCryoMelt),
 };
 
 constexpr DamageRowDef kAyaka[] = {
     atkRow(header, titled("Hyouka"), &S::ayakaHyoukaDMG, cryo, skill),
-    melt(1.5),
+    melt(kCryoMelt),
 };
 
 // Yoimiya's normal attacks under Niwabi Fire-Dance: each hit's ratio times the skill's bonus t.
@@ -37,7 +37,7 @@ constexpr Title teikaTitle(std::string_view key, double S::*hitRatio, std::strin
 
 // The string: 1-Hit twice, 2-Hit, 3-Hit, 4-Hit twice, 5-Hit; the vaporized string reacts on the
 // first, fourth and seventh hit.
-constexpr Number kVaporized = [](const S& s) { return 1.5 * s.vaporizebonus / 100; };
+constexpr Number kVaporized = [](const S& s) { return kPyroVaporize * s.vaporizebonus / 100; };
 constexpr HitRef kTeikaString[] = {hit("1-Hit Damage"), hit("1-Hit Damage"), hit("2-Hit Damage"),
                                    hit("3-Hit Damage"), hit("4-Hit Damage"), hit("4-Hit Damage"),
                                    hit("5-Hit Damage")};
@@ -66,21 +66,14 @@ constexpr DamageRowDef kRaiden[] = {
 };
 
 constexpr DamageRowDef kHutao[] = {
-    damageRow(row, titled("Blood Blossom DMG"),
-              {atk(&S::hutaoBloodBlossomDMG), hp(10).orZeroUnless(&S::hutaoc2On)}, pyro, skill),
+    attackRow(row, attacks::hutao::kBloodBlossom),
 };
 
-constexpr Number kEulaC4 = &buildcalc::eulaC4Bonus;
-
-// Roiling Rime is a Lightfall Sword of half the base: a physical burst hit.
 constexpr DamageRowDef kEula[] = {
     atkRow(header, titled("IceTide Vortex(press)"), &S::eulaIcetideVortexPressDMG, cryo, skill),
     atkRow(inGroup, titled("IceTide Vortex(hold)"), &S::eulaIcetideVortexHoldDMG, cryo, skill),
     atkRow(inGroup, titled("Icewhirl Brand"), &S::eulaIcewhirlBrandDMG, cryo, skill),
-    atkRow(
-        row, titled("Roiling Rime", kTwoDecimals),
-        [](const S& s) { return s.eulaLightfallSwordBaseDMG / 2; }, physical, burst)
-        .withExtra({kEulaC4}),
+    attackRow(row, attacks::eula::kRoilingRime, kTwoDecimals),
 };
 
 constexpr DamageRowDef kItto[] = {
@@ -112,46 +105,42 @@ constexpr DamageRowDef kYae[] = {
 };
 
 // Shunsuiken slashes (normal attacks), as the engine declares them.
-constexpr Number kAyatoC1 = &buildcalc::ayatoC1Bonus;
 constexpr DamageRowDef kAyato[] = {
     attackRow(header, attacks::ayato::kShunsuiken1Hit),
-    vaporize(2),
+    vaporize(kHydroVaporize),
     attackRow(header, attacks::ayato::kShunsuiken2Hit),
-    vaporize(2),
+    vaporize(kHydroVaporize),
     attackRow(header, attacks::ayato::kShunsuiken3Hit),
-    vaporize(2),
-    atkRow(header, fixedTitle("Shunsuiken Extra Damage", ":(450% × 2)"), 450, hydro, normal)
-        .withExtra({kAyatoC1})
+    vaporize(kHydroVaporize),
+    attackRow(header, attacks::ayato::kShunsuikenExtra, {.ending = "% × 2)"})
         .shownWhen(&S::ayatoc6On),
-    vaporize(2, inGroup, &S::ayatoc6On),
+    vaporize(kHydroVaporize, inGroup, &S::ayatoc6On),
     atkRow(header, titled("WaterIllusion Damage"), &S::ayatoWaterIllusionDMG, hydro, skill),
-    vaporize(2),
+    vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kXiangling[] = {
     atkRow(header, titled("Guoba Attack Damage"), &S::xianglingGuobaAttackDMG, pyro, skill),
-    vaporize(1.5),
+    vaporize(kPyroVaporize),
 };
 
-// The fourth constellation deals half again; the title keeps the talent value.
-template <auto kRatio>
-constexpr Number kRainscreen = [](const S& s) { return s.*kRatio * (s.xingqiuc4On ? 1.5 : 1.0); };
+// The title keeps the talent value, without the fourth constellation's share.
 constexpr DamageRowDef kXingqiu[] = {
-    atkRow(
+    attackRow(
         header,
-        valueTitled("Guhua Sword:Fatal Rainscreen 1hit Damage", &S::xingqiuFatalRainscreen1hitDMG),
-        kRainscreen<&S::xingqiuFatalRainscreen1hitDMG>, hydro, skill),
-    vaporize(2),
-    atkRow(
+        valueTitled(attacks::xingqiu::kFatalRainscreen1Hit.name, &S::xingqiuFatalRainscreen1hitDMG),
+        attacks::xingqiu::kFatalRainscreen1Hit),
+    vaporize(kHydroVaporize),
+    attackRow(
         header,
-        valueTitled("Guhua Sword:Fatal Rainscreen 2hit Damage", &S::xingqiuFatalRainscreen2hitDMG),
-        kRainscreen<&S::xingqiuFatalRainscreen2hitDMG>, hydro, skill),
-    vaporize(2),
+        valueTitled(attacks::xingqiu::kFatalRainscreen2Hit.name, &S::xingqiuFatalRainscreen2hitDMG),
+        attacks::xingqiu::kFatalRainscreen2Hit),
+    vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kYelan[] = {
     attackRow(header, attacks::yelan::kLingeringLifeline),
-    vaporize(2),
+    vaporize(kHydroVaporize),
 };
 
 constexpr HitRef kRagingTideString[] = {hit("1-Hit Damage"), hit("2-Hit Damage"),
@@ -198,9 +187,7 @@ constexpr DamageRowDef kNilou[] = {
     nilouRow("Whirling Steps 1Hit DMG", &S::nilouWhirlingSteps1HitDMG),
     nilouRow("Sword Dance 2Hit DMG", &S::nilouSwordDance2HitDMG),
     nilouRow("Whirling Steps 2Hit DMG", &S::nilouWhirlingSteps2HitDMG),
-    nilouRow("Luminous Illusion DMG", &S::nilouLuminousIllusionDMG).withExtra({[](const S& s) {
-      return s.nilouc1On ? 65.0 : 0.0;
-    }}),
+    attackRow(row, attacks::nilou::kLuminousIllusion, kOfHP),
     nilouRow("Water Wheel DMG", &S::nilouWaterWheelDMG),
 };
 
@@ -208,17 +195,19 @@ constexpr DamageRowDef kCyno[] = {
     atkRow(row, titled("Secret Rite: Chasmic Soulfarer DMG"), &S::cynoChasmicSoulfarerDMG, electro,
            skill)
         .shownWhen(unless(&S::cynowolfsswiftnessOn)),
-    atkRow(row, titled("Mortuary Rite DMG"), &S::cynoMortuaryRiteDMG, electro, skill)
-        .withExtra({[](const S& s) { return s.cynofeatherfallOn ? 35.0 : 0.0; }})
-        .shownWhen(&S::cynowolfsswiftnessOn),
-    damageRow(row, fixedTitle("Duststalker Bolt DMG", ":(100%)"),
-              {atk(100), em(250).onlyIf(&S::cynoauthorityOn)}, electro, skill)
-        .shownWhen(&S::cynofeatherfallOn),
+    attackRow(row, attacks::cyno::kMortuaryRite).shownWhen(&S::cynowolfsswiftnessOn),
+    attackRow(row, attacks::cyno::kDuststalkerBolt).shownWhen(&S::cynofeatherfallOn),
 };
 
-// Tri-Karma Purification, as the engine declares it.
-constexpr DamageRowDef triKarma(Title title, Number atkRatio, Number emRatio) {
-  return attackRow(row, title, attacks::nahida::triKarma("", atkRatio, emRatio));
+// "<label>:(200%ATK+400%EM)", the declared ratios.
+constexpr Title karmicOblivionTitle() {
+  constexpr const attacks::AttackDef& oblivion = attacks::nahida::kKarmicOblivion;
+  return {label(oblivion.name),
+          text(":("),
+          firstRatio(),
+          text("%ATK+"),
+          number(oblivion.terms[1].ratio),
+          text("%EM)")};
 }
 constexpr DamageRowDef kNahida[] = {
     atkRow(row, titled("All Schemes to Know Press DMG"), &S::nahidaAllSchemesToKnowPressDMG, dendro,
@@ -230,8 +219,7 @@ constexpr DamageRowDef kNahida[] = {
                number(&S::nahidaTriKarmaPurificationATKDMG), text("%ATK+"),
                number(&S::nahidaTriKarmaPurificationEMDMG), text("%EM)")},
               attacks::nahida::kTriKarmaPurification),
-    triKarma(fixedTitle("Tri-Karma Purification: Karmic Oblivion DMG", ":(200%ATK+400%EM)"), 200,
-             400)
+    attackRow(row, karmicOblivionTitle(), attacks::nahida::kKarmicOblivion)
         .shownWhen(&S::nahidac6On),
 };
 
@@ -239,69 +227,60 @@ constexpr DamageRowDef kKeqing[] = {
     atkRow(row, titled("Lightning Stiletto DMG"), &S::keqingLightningStilettoDMG, electro, skill),
     attackRow(row, attacks::keqing::kStellarRestoration),
     atkRow(row, titled("Thunderclap Slash DMG"), &S::keqingThunderclapSlashDMG, electro, skill),
-    atkRow(row, fixedTitle("AoE Electro DMG", ":(50%)"), 50, electro, skill)
-        .shownWhen(&S::keqingc1On),
+    attackRow(row, attacks::keqing::kAoeElectro).shownWhen(&S::keqingc1On),
 };
 
 constexpr DamageRowDef kFischl[] = {
     attackRow(row, attacks::fischl::kOzAttack),
-    atkRow(
-        row, valueTitled("Oz’s Summoning DMG", &S::fischlOzsSummoningDMG),
-        [](const S& s) { return s.fischlOzsSummoningDMG + (s.fischlc2On ? 200.0 : 0.0); }, electro,
-        skill),
-    atkRow(
-        row,
-        {label("Stellar Predator DMG"), text(":(152.7%"), label("Charged Aim Shoot Damage"),
-         text(")")},
-        [](const S& s) { return s.fischlChargedAimShootDMG * 152.7 / 100; }, electro, skill)
+    attackRow(row, valueTitled(attacks::fischl::kOzSummoning.name, &S::fischlOzsSummoningDMG),
+              attacks::fischl::kOzSummoning),
+    attackRow(row,
+              {label(attacks::fischl::kStellarPredator.name), text(":("),
+               number(attacks::fischl::kStellarPredatorShare), text("%"),
+               label("Charged Aim Shoot Damage"), text(")")},
+              attacks::fischl::kStellarPredator)
         .shownWhen(&S::fischlstellarpredatorOn),
-    atkRow(row, fixedTitle("Undone Be Thy Sinful Hex DMG", ":(80%)"), 80, electro, skill)
-        .shownWhen(&S::fischlsinfulhexOn),
-    atkRow(row, fixedTitle("Oz’s Joint attack DMG", ":(30%)"), 30, electro, skill)
-        .shownWhen(&S::fischlc6On),
+    attackRow(row, attacks::fischl::kSinfulHex).shownWhen(&S::fischlsinfulhexOn),
+    attackRow(row, attacks::fischl::kOzJointAttack).shownWhen(&S::fischlc6On),
 };
 
 // Kuugo: Fushoudan hits are the normal attacks times the skill's f; the sixth constellation adds
 // 40 % of each again.
-template <auto kHit>
-constexpr Number kFushoudanExtra =
-    [](const S& s) { return buildcalc::wandererFushoudanRatio(s, s.*kHit) * 0.4; };
 constexpr Title fushoudanTitle(std::string_view key, std::string_view hitKey,
                                std::string_view ending) {
   return {label(key), text(":("),    number(&S::wandererFushoudanDMG),
           text("%"),  label(hitKey), text(ending)};
 }
 constexpr Title fushoudanExtraTitle(std::string_view key) {
-  return {label(key), text(":(40%"), label("Base Damage"), text(")")};
+  return {label(key), text(":("),           number(attacks::wanderer::kFushoudanExtraShare),
+          text("%"),  label("Base Damage"), text(")")};
 }
-constexpr Number kWindArrow = [](const S& s) { return s.wandererc1On ? 60.0 : 35.0; };
+namespace wanderer = attacks::wanderer;
 constexpr DamageRowDef kWanderer[] = {
     atkRow(row, titled("Hanega: Song of the Wind DMG"), &S::wandererSongOfTheWindDMG, anemo, skill),
     attackRow(row, fushoudanTitle("Kuugo: Fushoudan 1-Hit DMG", "1-Hit Damage", ")"),
               attacks::wanderer::kFushoudan1Hit),
     attackRow(row, fushoudanTitle("Kuugo: Fushoudan 2-Hit DMG", "2-Hit Damage", ")"),
-              attacks::wanderer::fushoudanHit<&S::hit2DMG>("Kuugo: Fushoudan 2-Hit DMG")),
+              wanderer::kFushoudan2Hit),
     attackRow(row, fushoudanTitle("Kuugo: Fushoudan 3-Hit DMG", "3-Hit Damage", "×2)"),
-              attacks::wanderer::fushoudanHit<&S::hit3DMG>("Kuugo: Fushoudan 3-Hit DMG")),
-    atkRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 1-Hit additional DMG"),
-           kFushoudanExtra<&S::hit1DMG>, anemo, normal)
+              wanderer::kFushoudan3Hit),
+    attackRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 1-Hit additional DMG"),
+              wanderer::fushoudanExtraHit<&S::hit1DMG>("Kuugo: Fushoudan 1-Hit additional DMG"))
         .shownWhen(&S::wandererc6On),
-    atkRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 2-Hit additional DMG"),
-           kFushoudanExtra<&S::hit2DMG>, anemo, normal)
+    attackRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 2-Hit additional DMG"),
+              wanderer::fushoudanExtraHit<&S::hit2DMG>("Kuugo: Fushoudan 2-Hit additional DMG"))
         .shownWhen(&S::wandererc6On),
-    atkRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 3-Hit additional DMG"),
-           kFushoudanExtra<&S::hit3DMG>, anemo, normal)
+    attackRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 3-Hit additional DMG"),
+              wanderer::fushoudanExtraHit<&S::hit3DMG>("Kuugo: Fushoudan 3-Hit additional DMG"))
         .shownWhen(&S::wandererc6On),
-    atkRow(
-        row,
-        {label("Kuugo: Toufukai DMG"), text(":("), number(&S::wandererToufukaiDMG), text("%"),
-         label("Charged Attack Damage"), text(")")},
-        [](const S& s) { return s.chargedAttackDMG * s.wandererToufukaiDMG / 100; }, anemo,
-        charged),
-    atkRow(row,
-           {label("Wind arrow DMG"), text(":("), number(kWindArrow, NumberFormat::noDecimals),
-            text("% ×4)")},
-           kWindArrow, anemo, other)
+    attackRow(row,
+              {label(wanderer::kToufukai.name), text(":("), number(&S::wandererToufukaiDMG),
+               text("%"), label("Charged Attack Damage"), text(")")},
+              wanderer::kToufukai),
+    attackRow(row,
+              {label(wanderer::kWindArrow.name), text(":("),
+               number(wanderer::kWindArrowRatio, NumberFormat::noDecimals), text("% ×4)")},
+              wanderer::kWindArrow)
         .shownWhen(&S::wanderergalesOn),
 };
 
@@ -327,17 +306,17 @@ constexpr DamageRowDef kAlhaitham[] = {
 // Molten Inferno's hits, as the engine declares them.
 constexpr DamageRowDef kDehya[] = {
     attackRow(header, attacks::dehya::kIndomitableFlame),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
     attackRow(header, attacks::dehya::kRangingFlame),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
     attackRow(header,
               {label("Molten Inferno:Field DMG"), text(":("), number(&S::dehyaFieldATKDMG),
                text("%ATK + "), number(&S::dehyaFieldHPBonus), text("%HP)")},
               attacks::dehya::kField),
-    vaporize(1.5),
-    melt(2),
+    vaporize(kPyroVaporize),
+    melt(kPyroMelt),
 };
 
 constexpr auto kDiy = diyRows(&S::manualelementalskill, "Elemental Skill Damage", skill);
