@@ -7,13 +7,12 @@
 //  - `hitRow(title, attack)` is the hit of an attack declared in the engine
 //    (engine/damage/attacks/), under the card's own title; `strike(attack)` is such a hit inside
 //    a loop. `hitRow(title, terms, element, kind)` is one hit (`.withExtra`, `.times`,
-//    `.withCritRate`,
-//    `.withCritDamage`, `.ignoringDef` change the rest); `loopRow(title, hits, element, kind)` sums
-//    a list of `CardHitDef`s; `drawnRow(title, bars)` draws fixed bars under its title, with
-//    `.withFigures` a figures line below them.
+//    `.withCritRate`, `.withCritDamage`, `.ignoringDef` change the rest);
+//    `loopRow(title, hits, element, kind)` sums a list of `CardHitDef`s; `drawnRow(title, bars)`
+//    draws fixed bars under its title, with `.withFigures` a figures line below them.
 //  - `CardBlockDef{character, rows, layout, when}`: the rows a character adds to the box, one
-//  column
-//    whose rows are centred on each other or aligned on their left edges, with a gap between them.
+//    column whose rows are centred on each other or aligned on their left edges, with a gap
+//    between them.
 //    A character may have several blocks: each that holds (`when`) adds its rows in table order.
 
 #include <array>
