@@ -81,8 +81,11 @@ void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
         card.mainStatItems);
   }
   results::showRows(artifacts_, column_.artifacts, fresh.artifacts, mainStatLists_);
+  const bool newPicture = fresh.weapon.picture != column_.weapon.picture;
+  const bool newName = fresh.weapon.name != column_.weapon.name;
   column_ = std::move(fresh);
-  Q_EMIT changed();
+  if (newPicture) Q_EMIT weaponPictureChanged();
+  if (newName) Q_EMIT weaponNameChanged();
 }
 
 }  // namespace lumvarro::layout

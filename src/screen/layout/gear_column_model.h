@@ -80,8 +80,8 @@ class GearColumnModel : public QObject, public StateViewModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the input cards.")
-  Q_PROPERTY(QVariantMap weaponPicture READ weaponPicture NOTIFY changed)
-  Q_PROPERTY(QString weaponName READ weaponName NOTIFY changed)
+  Q_PROPERTY(QVariantMap weaponPicture READ weaponPicture NOTIFY weaponPictureChanged)
+  Q_PROPERTY(QString weaponName READ weaponName NOTIFY weaponNameChanged)
   Q_PROPERTY(lumvarro::results::RowListModel* weaponSliders READ weaponSliders CONSTANT)
   Q_PROPERTY(lumvarro::results::RowListModel* sets READ sets CONSTANT)
   Q_PROPERTY(lumvarro::results::RowListModel* artifacts READ artifacts CONSTANT)
@@ -99,7 +99,10 @@ class GearColumnModel : public QObject, public StateViewModel {
   const GearColumn& column() const { return column_; }
 
  Q_SIGNALS:
-  void changed();
+  // Each only when its own value changed: another language renames the weapon and leaves its
+  // picture, and an artifact's change leaves both.
+  void weaponPictureChanged();
+  void weaponNameChanged();
 
  private:
   GearColumn column_;

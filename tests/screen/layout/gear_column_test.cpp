@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <utility>
+
 #include "engine/buildcalc/weapon_selection.h"
 #include "home_fixture.h"
 #include "qstring_print.h"
@@ -131,6 +134,34 @@ TEST_F(GearColumnTest, EveryRedrawRefreshesTheColumnFromTheBuild) {
   testing::HomeFixture::nextFrame();
   EXPECT_EQ(inputs.gear()->column().artifacts.at(0).summary, QStringList{"Critical Rate%:7.8"});
   EXPECT_EQ(inputs.gear()->artifacts()->value(0, "summary").toString(), "Critical Rate%:7.8");
+}
+
+// The weapon's picture and name are each told only when they changed: another language renames
+// the weapon and leaves its picture, an artifact's change leaves both, another weapon type both.
+TEST_F(GearColumnTest, TheWeaponsPictureAndNameAreToldOnlyWhenTheyChange) {
+  InputCards inputs(fixture.home);
+  GearColumnModel* gear = inputs.gear();
+  fixture.home.change();
+  testing::HomeFixture::nextFrame();
+  QSignalSpy picture(gear, &GearColumnModel::weaponPictureChanged);
+  QSignalSpy name(gear, &GearColumnModel::weaponNameChanged);
+  using Told = std::pair<qsizetype, qsizetype>;  // pictures told, names told
+  const auto told = [&] { return Told{picture.count(), name.count()}; };
+
+  fixture.home.change([&] { state().stat1CRpercentOn = !state().stat1CRpercentOn; });
+  testing::HomeFixture::nextFrame();
+  EXPECT_EQ(told(), Told(0, 0));
+
+  fixture.translator.setLanguage(QStringLiteral("ja"));
+  fixture.home.change();
+  testing::HomeFixture::nextFrame();
+  EXPECT_EQ(told(), Told(0, 1));
+  EXPECT_EQ(gear->weaponName(), gear->column().weapon.name);
+
+  fixture.home.change([&] { buildcalc::weaponstatcontrol(state(), "catalyst"); });
+  testing::HomeFixture::nextFrame();
+  EXPECT_EQ(told(), Told(1, 2));
+  EXPECT_TRUE(gear->weaponPicture().value("source").toString().endsWith("catalyst.svg"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <algorithm>
 #include <memory>
@@ -22,6 +23,7 @@ namespace {
 struct TileSpies {
   explicit TileSpies(OptionTileModel* tile)
       : header(tile, &OptionTileModel::changed),
+        chipColor(tile, &OptionTileModel::chipColorChanged),
         changed(tile->rows(), &QAbstractItemModel::dataChanged),
         inserted(tile->rows(), &QAbstractItemModel::rowsInserted),
         removed(tile->rows(), &QAbstractItemModel::rowsRemoved) {}
@@ -30,6 +32,7 @@ struct TileSpies {
   }
 
   QSignalSpy header;
+  QSignalSpy chipColor;
   QSignalSpy changed;
   QSignalSpy inserted;
   QSignalSpy removed;
@@ -56,6 +59,7 @@ TEST_F(OptionsRedraw, AChangeNoControlShowsTellsTheColumnNothing) {
   EXPECT_EQ(title.count(), 0);
   for (const auto& spy : spies) {
     EXPECT_EQ(spy->header.count(), 0);
+    EXPECT_EQ(spy->chipColor.count(), 0);
     EXPECT_EQ(spy->rowSignals(), 0);
   }
 }
@@ -92,6 +96,32 @@ TEST_F(OptionsRedraw, AChipThatChangesTellsTheRowsThatDifferAndNoOther) {
     EXPECT_EQ(spies[tile]->header.count(), 0);
   }
   EXPECT_GE(differing, 1);
+}
+
+// The title and the chips' colour are told apart: another language retitles the tiles and leaves
+// their chips' colour, another character's theme recolours the chips and leaves the titles.
+TEST_F(OptionsRedraw, ALanguageRetitlesAndAThemeRecoloursEachOnItsOwn) {
+  OptionTileModel* character = column.tile(0);
+  f.translator.setLanguage(QStringLiteral("zh"));
+  f.home.change();
+  f.nextFrame();
+  EXPECT_EQ(spies[0]->header.count(), 1);
+  for (const auto& spy : spies) EXPECT_EQ(spy->chipColor.count(), 0);
+
+  spies[0]->header.clear();
+  const QColor before = character->chipColor();
+  handlers::selectCharacter(f.home, "hutao");
+  f.nextFrame();
+  // The theme fades in steps; each redraw on the way gives the chips its colour of the moment.
+  QElapsedTimer fading;
+  fading.start();
+  while (f.theme.primary() != material::color(material::Swatch::red) && fading.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  f.nextFrame();
+  EXPECT_NE(character->chipColor(), before);
+  EXPECT_EQ(character->chipColor(), f.theme.primary());
+  EXPECT_GE(spies[0]->chipColor.count(), 1);
+  EXPECT_EQ(spies[0]->header.count(), 0);
 }
 
 // The controls of every tile as QML reads them.

@@ -39,8 +39,8 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
   const QColor chipColor =
       def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
-  const bool headerChanged =
-      !built_ || next.title != tile_.title || next.shown != tile_.shown || chipColor != chipColor_;
+  const bool headerChanged = !built_ || next.title != tile_.title || next.shown != tile_.shown;
+  const bool recoloured = !built_ || chipColor != chipColor_;
   // Another character or weapon keeps the delegates: the most rows in order take their new values
   // in place; only the rows no kept delegate can show (another control, another range) are made.
   const std::vector<OptionFace>& shown = tile_.faces;
@@ -56,6 +56,7 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   chipColor_ = chipColor;
   built_ = true;
   if (headerChanged) Q_EMIT changed();
+  if (recoloured) Q_EMIT chipColorChanged();
 }
 
 void OptionTileModel::type(int row, const QString& text) {

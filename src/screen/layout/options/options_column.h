@@ -35,7 +35,7 @@ class OptionTileModel : public QObject {
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(bool shown READ shown NOTIFY changed)
   Q_PROPERTY(bool startsExpanded READ startsExpanded CONSTANT)
-  Q_PROPERTY(QColor chipColor READ chipColor NOTIFY changed)
+  Q_PROPERTY(QColor chipColor READ chipColor NOTIFY chipColorChanged)
   Q_PROPERTY(lumvarro::results::RowListModel* rows READ rows CONSTANT)
  public:
   OptionTileModel(const OptionTileDef& def, MyHomePageState& home, HandlerRegistry& handlers,
@@ -54,7 +54,10 @@ class OptionTileModel : public QObject {
   results::RowListModel* rows() { return &rows_; }
 
  Q_SIGNALS:
-  void changed();
+  void changed();  // the title or whether the tile shows
+  // Apart from the title: another character's theme recolours every chip and leaves the title,
+  // another language the reverse.
+  void chipColorChanged();
 
  private:
   const OptionTileDef& def_;
