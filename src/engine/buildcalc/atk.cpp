@@ -33,10 +33,7 @@ constexpr std::array<PercentMainStat, 3> kATKPercentMainStats{{
 
 constexpr int kATKPercentCode = 2;
 
-// The weapon refinement, r in the formulas.
-Whole r(const S& s) {
-  return s.weaponref;
-}
+using F = WeaponFigure;
 
 // An integer percentage of atkbase: the integer product, then / 100.
 double ofAtkBase(const S& s, Whole percent) {
@@ -79,12 +76,12 @@ double engulfingLightningRate(const S& s) {
 }
 
 double polarStarPercent(const S& s) {
-  if (s.polarstarstack == 4) return static_cast<double>(12 * r(s) + 36);
-  return (7.5 + 2.5 * r(s)) * s.polarstarstack;
+  if (s.polarstarstack == 4) return refined<F::polarstar1>(s);
+  return refinedStep<F::polarstarPerStack>(s) * s.polarstarstack;
 }
 
 double polarStar(const S& s) {
-  if (s.polarstarstack == 4) return ofAtkBase(s, 12 * r(s) + 36);
+  if (s.polarstarstack == 4) return ofAtkBase(s, refinedWhole<F::polarstar1>(s));
   return s.atkbase * polarStarPercent(s) / 100;
 }
 
@@ -94,72 +91,49 @@ Whole millennialPercent(const S& s) {
   Whole refinement = s.elegyfortheendbuffOn ? s.elegyfortheendref : s.freedomswornref;
   if (s.elegyfortheendbuffOn && s.freedomswornbuffOn)
     refinement = std::max(s.elegyfortheendref, s.freedomswornref);
-  return 5 * refinement + 15;
+  return wholeFigure<F::millennialAtk>(refinement);
 }
 
 double scarletSandAtk(const S& s, int mastery) {
-  return hundredths((13 * r(s) + 39) * mastery + (7 * r(s) + 21) * mastery * s.scarletsandstack);
+  return hundredths(refinedWhole<F::scarletsandShare>(s) * mastery +
+                    refinedWhole<F::scarletsandShareStack>(s) * mastery * s.scarletsandstack);
 }
 
 // The weapons' shares of max HP as ATK, 0 while they do not apply: Primordial Jade Cutter, Staff of
 // Homa, and Homa's part below half HP.
 double jadeCutterAtk(const S& s, double hpTotal) {
-  return s.jadecutterpassiveOn ? hpTotal * (0.9 + 0.3 * r(s)) / 100 : 0.0;
+  return s.jadecutterpassiveOn ? hpTotal * refinedStep<F::jadecutter2>(s) / 100 : 0.0;
 }
 
 double homaAtk(const S& s, double hpTotal) {
-  return s.weapon == "homa" ? hpTotal * (0.6 + 0.2 * r(s)) / 100 : 0.0;
+  return s.weapon == "homa" ? hpTotal * refinedStep<F::homa2>(s) / 100 : 0.0;
 }
 
 double homaLowHPAtk(const S& s, double hpTotal) {
-  return s.weapon == "homa" && s.lowHPOn ? hpTotal * (0.8 + 0.2 * r(s)) / 100 : 0.0;
+  return s.weapon == "homa" && s.lowHPOn ? hpTotal * refinedStep<F::homa3>(s) / 100 : 0.0;
 }
 
 double evenstarAtk(const S& s, int mastery) {
-  return hundredths((6 * r(s) + 18) * mastery);
+  return hundredths(refinedWhole<F::evenstarShare>(s) * mastery);
 }
 
-Whole crescentPercent(const S& s) {
-  return 9 * r(s) + 27;
-}
-Whole gladiatorPercent(const S& s) {
-  return 4 * r(s) + 12;
-}
-Whole gladiatorAlonePercent(const S& s) {
-  return 6 * r(s) + 18;
-}
 Whole vermillionPercent(const S& s) {
   return 10 * Whole{s.vermillion4pstack} + 8;
 }
 double whiteblindPercent(const S& s) {
-  return (4.5 + 1.5 * r(s)) * s.whiteblindstack;
+  return refinedStep<F::whiteblindPerStack>(s) * s.whiteblindstack;
 }
 Whole blackcliffPercent(const S& s) {
-  return (3 * r(s) + 9) * s.blackclifflongswordstack;
-}
-double jadeSpearPercent(const S& s) {
-  return 2.5 + 0.7 * r(s);
-}
-Whole fifteenPlusFive(const S& s) {
-  return 5 * r(s) + 15;
-}
-Whole brokenPinesPercent(const S& s) {
-  return 4 * r(s) + 12;
+  return refinedWhole<F::blackcliffPerStack>(s) * s.blackclifflongswordstack;
 }
 Whole palePercent(const S& s) {
   return 9 * Whole{s.pale4pstack};
 }
-Whole wolfHuntPercent(const S& s) {
-  return 10 * r(s) + 30;
-}
 Whole unforgedPercent(const S& s) {
-  return (r(s) + 3) * s.unforgedstack * (s.unforgedshieldOn ? 2 : 1);
+  return refinedWhole<F::unforged1>(s) * s.unforgedstack * (s.unforgedshieldOn ? 2 : 1);
 }
 Whole vortexPercent(const S& s) {
-  return (r(s) + 3) * s.vortexstack * (s.vortexshieldOn ? 2 : 1);
-}
-Whole widsithPercent(const S& s) {
-  return 15 * r(s) + 45;
+  return refinedWhole<F::vortex1>(s) * s.vortexstack * (s.vortexshieldOn ? 2 : 1);
 }
 Whole gildedPercent(const S& s) {
   return 14 * Whole{s.glideddream4pstack};
@@ -173,12 +147,13 @@ double ittoAtk(const S& s) {
 namespace parts::atk {
 constexpr Part ascension{always, [](const S& s) { return s.atkbase * s.clevelatkpercent / 100; },
                          real<&S::clevelatkpercent>};
-constexpr Part crescent{on<&S::prototypecrescentpassiveOn>, atkShare<crescentPercent>,
-                        realOf<crescentPercent>};
-constexpr Part gladiator{on<&S::deathmatchpassive1On>, atkShare<gladiatorPercent>,
-                         realOf<gladiatorPercent>};
-constexpr Part gladiatorAlone{on<&S::deathmatchpassive2On>, atkShare<gladiatorAlonePercent>,
-                              realOf<gladiatorAlonePercent>};
+constexpr Part crescent{on<&S::prototypecrescentpassiveOn>,
+                        atkShare<refinedWhole<F::prototypecrescent1>>,
+                        refined<F::prototypecrescent1>};
+constexpr Part gladiator{on<&S::deathmatchpassive1On>, atkShare<refinedWhole<F::deathmatch1>>,
+                         refined<F::deathmatch1>};
+constexpr Part gladiatorAlone{on<&S::deathmatchpassive2On>, atkShare<refinedWhole<F::deathmatch2>>,
+                              refined<F::deathmatch2>};
 constexpr Part pyroResonance{on<&S::pyro2On>, atkBasePercent<25>, constant<25.0>};
 constexpr Part tenacity4{on<&S::tena4pOn>, atkBasePercent<20>, constant<20.0>};
 constexpr Part noblesse4{on<&S::nob4pOn>, atkBasePercent<20>, constant<20.0>};
@@ -198,18 +173,21 @@ constexpr Part kujouSkill{on<&S::kujoeOn>, buildcalc::kujouSkill};
 constexpr Part manualPercent{on<&S::manualatkpercentOn>,
                              [](const S& s) { return ofAtkBase(s, s.manualatkpercent); },
                              real<&S::manualatkpercent>};
-constexpr Part blackcliff{
-    on<&S::blackclifflongswordpassiveOn>,
-    [](const S& s) { return ofAtkBase(s, 3 * r(s) + 9) * s.blackclifflongswordstack; },
-    realOf<blackcliffPercent>};
+constexpr Part blackcliff{on<&S::blackclifflongswordpassiveOn>,
+                          [](const S& s) {
+                            return ofAtkBase(s, refinedWhole<F::blackcliffPerStack>(s)) *
+                                   s.blackclifflongswordstack;
+                          },
+                          realOf<blackcliffPercent>};
 constexpr Part jadeSpear{on<&S::primordialjadewingedspearpassiveOn>,
                          [](const S& s) {
-                           return s.atkbase * jadeSpearPercent(s) / 100 *
+                           return s.atkbase * refinedStep<F::primordialjadewingedspear1>(s) / 100 *
                                   s.primordialjadewingedspearstack;
                          },
-                         jadeSpearPercent};
-constexpr Part thunderingPulse{on<&S::thunderingpulsepassive1On>, atkShare<fifteenPlusFive>,
-                               realOf<fifteenPlusFive>};
+                         refinedStep<F::primordialjadewingedspear1>};
+constexpr Part thunderingPulse{on<&S::thunderingpulsepassive1On>,
+                               atkShare<refinedWhole<F::thunderingpulse1>>,
+                               refined<F::thunderingpulse1>};
 constexpr Part jadeCutter{on<&S::jadecutterpassiveOn>,
                           [](const S& s) { return jadeCutterAtk(s, s.hptotal); }};
 constexpr Part homa{[](const S& s) { return s.weapon == "homa"; },
@@ -217,19 +195,19 @@ constexpr Part homa{[](const S& s) { return s.weapon == "homa"; },
 constexpr Part homaLowHP{[](const S& s) { return s.weapon == "homa" && s.lowHPOn; },
                          [](const S& s) { return homaLowHPAtk(s, s.hptotal); }};
 constexpr Part widsith{[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 1; },
-                       atkShare<widsithPercent>, realOf<widsithPercent>};
+                       atkShare<refinedWhole<F::widsith1>>, refined<F::widsith1>};
 constexpr Part hutaoParamita{ownOn<"hutao", &S::hutaoparamitaOn>, buildcalc::hutaoParamita};
 constexpr Part engulfingLightning{on<&S::engulfinglightningpassive1On>,
                                   buildcalc::engulfingLightning, engulfingLightningRate};
 constexpr Part brokenPines{[](const S& s) { return s.weapon == "brokenpines"; },
-                           atkShare<brokenPinesPercent>, realOf<brokenPinesPercent>};
-constexpr Part brokenPinesHymn{on<&S::brokenpinespassiveOn>, atkShare<fifteenPlusFive>,
-                               realOf<fifteenPlusFive>};
+                           atkShare<refinedWhole<F::brokenpines1>>, refined<F::brokenpines1>};
+constexpr Part brokenPinesHymn{on<&S::brokenpinespassiveOn>,
+                               atkShare<refinedWhole<F::brokenpines3>>, refined<F::brokenpines3>};
 constexpr Part pale4{on<&S::pale4pOn>, atkShare<palePercent>, realOf<palePercent>};
-constexpr Part wolf{[](const S& s) { return s.weapon == "wolf"; }, atkShare<fifteenPlusFive>,
-                    realOf<fifteenPlusFive>};
+constexpr Part wolf{[](const S& s) { return s.weapon == "wolf"; }, atkShare<refinedWhole<F::wolf1>>,
+                    refined<F::wolf1>};
 constexpr Part wolfHunt{[](const S& s) { return s.weapon == "wolf" && s.wolfpassiveOn; },
-                        atkShare<wolfHuntPercent>, realOf<wolfHuntPercent>};
+                        atkShare<refinedWhole<F::wolf2>>, refined<F::wolf2>};
 constexpr Part unforged{
     [](const S& s) { return s.weapon == "unforged" || s.weapon == "memoryofdust"; },
     atkShare<unforgedPercent>, realOf<unforgedPercent>};
@@ -252,9 +230,9 @@ constexpr Part keqingC4{ownOn<"keqing", &S::keqingc4On>, atkBasePercent<25>, con
 constexpr Part wandererPyro{ownOn<"wanderer", &S::wandererpyroOn>, atkBasePercent<30>,
                             constant<30.0>};
 constexpr Part reedSea{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive1On; },
-                       atkShare<fifteenPlusFive>, realOf<fifteenPlusFive>};
+                       atkShare<refinedWhole<F::reedsea1>>, refined<F::reedsea1>};
 constexpr Part reedSeaTwo{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive2On; },
-                          atkShare<fifteenPlusFive>, realOf<fifteenPlusFive>};
+                          atkShare<refinedWhole<F::reedsea2>>, refined<F::reedsea2>};
 }  // namespace parts::atk
 
 namespace {
@@ -351,11 +329,11 @@ double weaponHPAtk(const BuildState& s, double hpTotal) {
 }
 
 double scarletSandBaseAtk(const BuildState& s, int mastery) {
-  return hundredths((13 * r(s) + 39) * mastery);
+  return hundredths(refinedWhole<F::scarletsandShare>(s) * mastery);
 }
 
 double scarletSandStackAtk(const BuildState& s, int mastery) {
-  return hundredths((7 * r(s) + 21) * mastery * s.scarletsandstack);
+  return hundredths(refinedWhole<F::scarletsandShareStack>(s) * mastery * s.scarletsandstack);
 }
 
 double masteryAtk(const BuildState& s, int mastery) {

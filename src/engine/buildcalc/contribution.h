@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/state/build_state.h"
+#include "engine/tables/weapon_figures.h"
 
 namespace buildcalc {
 
@@ -59,10 +60,22 @@ inline bool isWeapon(const BuildState& s, std::string_view key) {
   return s.weapon == key;
 }
 
-// A whole-number bonus a x r + b of the equipped weapon's refinement r.
-template <int A, int B>
+// A whole-number figure of the equipped weapon's passive at its refinement, in an integer sum.
+template <WeaponFigure Figure>
+Whole refinedWhole(const BuildState& s) {
+  return wholeFigure<Figure>(s.weaponref);
+}
+
+// The same figure in a real sum.
+template <WeaponFigure Figure>
 double refined(const BuildState& s) {
-  return static_cast<double>(A * Whole{s.weaponref} + B);
+  return static_cast<double>(wholeFigure<Figure>(s.weaponref));
+}
+
+// A figure in tenths or hundredths of the equipped weapon's passive, as the sums add it.
+template <WeaponFigure Figure>
+double refinedStep(const BuildState& s) {
+  return steppedFigure<Figure>(s.weaponref);
 }
 
 inline bool always(const BuildState&) {

@@ -14,6 +14,8 @@ namespace buildcalc {
 
 namespace parts {
 namespace {
+using F = WeaponFigure;
+
 bool nilouC6On(const BuildState& s) {
   return s.character == "nilou" && s.nilouc6On;
 }
@@ -22,18 +24,14 @@ bool nilouC6On(const BuildState& s) {
 namespace critrate {
 constexpr Part ganyuUndividedHeart{ownOn<"ganyu", &BuildState::ganyuundividedheartOn>,
                                    constant<20.0>};
-constexpr Part skywardBlade{on<&BuildState::skywardbladepassive1On>, [](const BuildState& s) {
-                              return static_cast<double>(Whole{s.weaponref} + 3);
-                            }};
-constexpr Part skywardSpine{on<&BuildState::skywardspinepassive1On>, [](const BuildState& s) {
-                              return static_cast<double>(2 * Whole{s.weaponref} + 6);
-                            }};
+constexpr Part skywardBlade{on<&BuildState::skywardbladepassive1On>, refined<F::skywardblade1>};
+constexpr Part skywardSpine{on<&BuildState::skywardspinepassive1On>, refined<F::skywardspine1>};
 constexpr Part blizzardCryo{on<&BuildState::blizzard4pOn>, constant<20.0>};
 constexpr Part blizzardFrozen{on<&BuildState::blizzard4pfrozenOn>, constant<20.0>};
 constexpr Part cryoResonance{on<&BuildState::cryo2On>, constant<15.0>};
 constexpr Part hutaoC6{ownOn<"hutao", &BuildState::hutaoc6On>, constant<100.0>};
 constexpr Part harbinger{[](const BuildState& s) { return s.weapon == "harbinger"; },
-                         [](const BuildState& s) { return 10.5 + 3.5 * s.weaponref; }};
+                         refinedStep<F::harbinger1>};
 constexpr Part kokomi{[](const BuildState& s) { return s.character == "kokomi"; },
                       constant<-100.0>};
 // Nilou's sixth constellation: a share of max HP, capped.
@@ -42,16 +40,13 @@ constexpr Part nilouC6{nilouC6On,
 constexpr Part keqingAristocratic{ownOn<"keqing", &BuildState::keqingaristocraticOn>,
                                   constant<15.0>};
 constexpr Part wandererCryo{ownOn<"wanderer", &BuildState::wanderercryoOn>, constant<20.0>};
-constexpr Part foliar{
-    [](const BuildState& s) { return s.weapon == "foliar"; },
-    [](const BuildState& s) { return static_cast<double>(Whole{s.weaponref} + 3); }};
+constexpr Part foliar{[](const BuildState& s) { return s.weapon == "foliar"; },
+                      refined<F::foliar1>};
 constexpr Part alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>, constant<10.0>};
 }  // namespace critrate
 
 namespace critdmg {
-constexpr Part skywardHarp{on<&BuildState::skywardharppassiveOn>, [](const BuildState& s) {
-                             return static_cast<double>(5 * Whole{s.weaponref} + 15);
-                           }};
+constexpr Part skywardHarp{on<&BuildState::skywardharppassiveOn>, refined<F::skywardharp1>};
 constexpr Part kujouC6{on<&BuildState::kujouc6On>, constant<60.0>};
 constexpr Part gorouC6Geo1{[](const BuildState& s) { return s.gorouc6On && s.goroue1On; },
                            constant<10.0>};
@@ -64,15 +59,14 @@ constexpr Part alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>, const
 }  // namespace critdmg
 
 constexpr Part catchBurstCritRate{[](const BuildState& s) { return s.weapon == "catch"; },
-                                  [](const BuildState& s) { return 4.5 + 1.5 * s.weaponref; }};
+                                  refinedStep<F::catch2>};
 
 namespace shield {
 constexpr WholePart geoResonance{on<&BuildState::geo2On>, constant<Whole{15}>};
 constexpr WholePart tenacity4{on<&BuildState::tenacity4pOn>, constant<Whole{30}>};
 constexpr WholePart bolide2{on<&BuildState::bolide2pOn>, constant<Whole{35}>};
 // Golden Majesty's shield strength: Vortex Vanquisher, The Unforged and Memory of Dust.
-constexpr WholePart goldenMajesty{
-    goldenMajestyShield, [](const BuildState& s) -> Whole { return 5 * Whole{s.weaponref} + 15; }};
+constexpr WholePart goldenMajesty{goldenMajestyShield, refinedWhole<F::vortex2>};
 constexpr WholePart zhongliResonantWaves{
     ownOn<"zhongli", &BuildState::zhonglieOn>,
     [](const BuildState& s) -> Whole { return 5 * Whole{s.zhongliresonantwavesstack}; }};
@@ -82,7 +76,7 @@ namespace healing {
 constexpr Part kokomi{[](const BuildState& s) { return s.character == "kokomi"; }, constant<25.0>};
 constexpr Part oceanHued2{on<&BuildState::oceanhued2pOn>, constant<15.0>};
 constexpr Part moonglow{[](const BuildState& s) { return s.weapon == "moonglow"; },
-                        [](const BuildState& s) { return 7.5 + 2.5 * s.weaponref; }};
+                        refinedStep<F::moonglow1>};
 constexpr Part maiden2{on<&BuildState::maiden2pOn>, constant<15.0>};
 }  // namespace healing
 

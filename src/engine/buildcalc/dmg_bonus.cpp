@@ -16,12 +16,13 @@ namespace {
 
 using Line = Contribution<double>;
 using B = BuildState;
+using F = WeaponFigure;
 
 double amosPerFlightStep(const BuildState& s) {
-  return static_cast<double>((2 * Whole{s.weaponref} + 6) * s.amosstack);
+  return static_cast<double>(refinedWhole<F::amos2>(s) * s.amosstack);
 }
 double freedomSwornTeam(const BuildState& s) {
-  return static_cast<double>(4 * Whole{s.freedomswornref} + 12);
+  return static_cast<double>(wholeFigure<F::freedomswornTeamDMG>(s.freedomswornref));
 }
 bool xiaoBane(const BuildState& s) {
   return isCharacter(s, "xiao") && s.xiaobaneOn;
@@ -47,14 +48,13 @@ bool gladiatorFinale(const BuildState& s) {
 }
 
 double thunderingPulseSeal(const BuildState& s) {
-  const Whole r = s.weaponref;
   switch (s.thunderingpulsestack) {
     case 1:
-      return static_cast<double>(3 * r + 9);
+      return refined<F::thunderingpulseSeal1>(s);
     case 2:
-      return static_cast<double>(6 * r + 18);
+      return refined<F::thunderingpulseSeal2>(s);
     default:
-      return static_cast<double>(10 * r + 30);
+      return refined<F::thunderingpulseSeal3>(s);
   }
 }
 
@@ -69,9 +69,9 @@ double raidenTeamBurst(const BuildState& s) {
 }  // namespace
 
 namespace parts::kind {
-constexpr Part amos{on<&B::amospassive1On>, refined<3, 9>};
+constexpr Part amos{on<&B::amospassive1On>, refined<F::amos1>};
 constexpr Part amosFlight{on<&B::amospassive2On>, amosPerFlightStep};
-constexpr Part rust{on<&B::rustpassiveOn>, refined<10, 30>};
+constexpr Part rust{on<&B::rustpassiveOn>, refined<F::rust1>};
 constexpr Part rustCharged{on<&B::rustpassiveOn>, constant<-10.0>};
 constexpr Part shime4{on<&B::reminiscenceofshime4pOn>, constant<50.0>};
 constexpr Part desert4{on<&B::desert4pOn>, constant<40.0>};
@@ -81,84 +81,99 @@ constexpr Part ayakaC6{[](const B& s) { return isCharacter(s, "ayaka") && s.ayak
 constexpr Part gladiatorFinale{buildcalc::gladiatorFinale, constant<35.0>};
 constexpr Part thunderingPulse{on<&B::thunderingpulsepassive2On>, thunderingPulseSeal};
 constexpr Part troupe4{troupeDawnlightCharged, constant<35.0>};
-constexpr Part blackSword{on<&B::theblackswordpassiveOn>, refined<5, 15>};
+constexpr Part blackSword{on<&B::theblackswordpassiveOn>, refined<F::theblacksword1>};
 constexpr Part shenheHold{on<&B::shenheeholdOn>, constant<15.0>};
 constexpr Part yunjinC2{on<&B::yunjinc2On>, constant<15.0>};
 constexpr Part bolide4{on<&B::bolide4pOn>, constant<40.0>};
 constexpr Part xiaoBane{buildcalc::xiaoBane, xiaoBurst};
-constexpr Part hamayumi{
-    [](const B& s) { return isWeapon(s, "hamayumi"); },
-    [](const B& s) { return s.hamayumienergyOn ? refined<8, 24>(s) : refined<4, 12>(s); }};
-constexpr Part hamayumiCharged{
-    [](const B& s) { return isWeapon(s, "hamayumi"); },
-    [](const B& s) { return s.hamayumienergyOn ? refined<6, 18>(s) : refined<3, 9>(s); }};
-constexpr Part whiteTassel{[](const B& s) { return isWeapon(s, "whitetassel"); }, refined<6, 18>};
-constexpr Part haran{
-    [](const B& s) { return isWeapon(s, "haran"); },
-    [](const B& s) { return static_cast<double>((5 * Whole{s.weaponref} + 15) * s.haranstack); }};
+constexpr Part hamayumi{[](const B& s) { return isWeapon(s, "hamayumi"); },
+                        [](const B& s) {
+                          return s.hamayumienergyOn ? refined<F::hamayumiNormalFull>(s)
+                                                    : refined<F::hamayumiNormal>(s);
+                        }};
+constexpr Part hamayumiCharged{[](const B& s) { return isWeapon(s, "hamayumi"); },
+                               [](const B& s) {
+                                 return s.hamayumienergyOn ? refined<F::hamayumiChargedFull>(s)
+                                                           : refined<F::hamayumiCharged>(s);
+                               }};
+constexpr Part whiteTassel{[](const B& s) { return isWeapon(s, "whitetassel"); },
+                           refined<F::whitetassel1>};
+constexpr Part haran{[](const B& s) { return isWeapon(s, "haran"); },
+                     [](const B& s) {
+                       return static_cast<double>(refinedWhole<F::haranPerStack>(s) * s.haranstack);
+                     }};
 constexpr Part ayatoSuiyuu{[](const B& s) { return isCharacter(s, "ayato") && s.ayatosuiyuuOn; },
                            [](const B& s) { return s.ayatoSuiyuuNormalATKDMGBonus; }};
 constexpr Part heartOfDepth4{on<&B::heartofdepth4pOn>, constant<30.0>};
 constexpr Part freedomSworn{on<&B::freedomswornbuffOn>, freedomSwornTeam};
-constexpr Part slingshot{[](const B& s) { return isWeapon(s, "slingshot"); }, refined<6, 30>};
+constexpr Part slingshot{[](const B& s) { return isWeapon(s, "slingshot"); },
+                         refined<F::slingshot1>};
 constexpr Part tulaytullah{
     [](const B& s) { return isWeapon(s, "tulaytullah"); },
-    [](const B& s) { return (3.6 + 1.2 * s.weaponref) * s.tulaytullahstack; }};
+    [](const B& s) { return refinedStep<F::tulaytullahPerStack>(s) * s.tulaytullahstack; }};
 constexpr Part tighnariScholarlyBlade{isTighnari, tighnariTalent};
 constexpr Part shenhePress{on<&B::shenheepressOn>, constant<15.0>};
 constexpr Part yaeEnlightenedBlessing{[](const B& s) { return isCharacter(s, "yae"); },
                                       [](const B& s) { return yaeSkillBonusAt(s.EMtotal); }};
-constexpr Part polarStar{[](const B& s) { return isWeapon(s, "polarstar"); }, refined<3, 9>};
+constexpr Part polarStar{[](const B& s) { return isWeapon(s, "polarstar"); },
+                         refined<F::polarstar2>};
 constexpr Part xiaoDissolution{[](const B& s) { return isCharacter(s, "xiao"); },
                                real<&B::xiaodissolutionbonus>};
 constexpr Part kagura{
     [](const B& s) { return isWeapon(s, "kagura"); },
-    [](const B& s) { return static_cast<double>((3 * Whole{s.weaponref} + 9) * s.kagurastack); }};
-constexpr Part stringless{[](const B& s) { return isWeapon(s, "thestringless"); }, refined<6, 18>};
+    [](const B& s) {
+      return static_cast<double>(refinedWhole<F::kaguraPerStack>(s) * s.kagurastack);
+    }};
+constexpr Part stringless{[](const B& s) { return isWeapon(s, "thestringless"); },
+                          refined<F::thestringless1>};
 constexpr Part royal2{on<&B::royal2pOn>, constant<20.0>};
 constexpr Part tsuba4{on<&B::tsuba4pOn>, [](const B& s) { return tsubaBurstBonus(s.ERtotal); }};
-constexpr Part theCatch{[](const B& s) { return isWeapon(s, "catch"); }, refined<4, 12>};
+constexpr Part theCatch{[](const B& s) { return isWeapon(s, "catch"); }, refined<F::catch1>};
 constexpr Part raidenTranscendence{[](const B& s) { return isCharacter(s, "raiden"); },
                                    [](const B& s) { return s.raidentranscendencebuff * 90; }};
 constexpr Part raidenTeamBurst{[](const B& s) { return !isCharacter(s, "raiden") && s.raideneOn; },
                                buildcalc::raidenTeamBurst};
-constexpr Part seaLord{[](const B& s) { return isWeapon(s, "sealord"); }, refined<3, 9>};
+constexpr Part seaLord{[](const B& s) { return isWeapon(s, "sealord"); }, refined<F::sealord1>};
 constexpr Part monaBurst{
     on<&B::monaqOn>, [](const B& s) {
       return static_cast<double>(variables::monaqlvtoratio(s.monaqlv).value_or(0));
     }};
 constexpr Part thundersoother4{on<&B::thundersoother4pOn>, constant<35.0>};
-constexpr Part jadeSpear{on<&B::primordialjadewingedspearfullOn>, refined<3, 9>};
-constexpr Part dragonsBane{on<&B::dragonsbanepassiveOn>, refined<4, 16>};
-constexpr Part skywardPride{[](const B& s) { return isWeapon(s, "skywardpride"); }, refined<2, 6>};
+constexpr Part jadeSpear{on<&B::primordialjadewingedspearfullOn>,
+                         refined<F::primordialjadewingedspear2>};
+constexpr Part dragonsBane{on<&B::dragonsbanepassiveOn>, refined<F::dragonsbane1>};
+constexpr Part skywardPride{[](const B& s) { return isWeapon(s, "skywardpride"); },
+                            refined<F::skywardpride1>};
 constexpr Part lostPrayer{
     [](const B& s) { return isWeapon(s, "lostprayer"); },
     [](const B& s) {
-      return static_cast<double>((2 * Whole{s.weaponref} + 6) * s.lostprayerstack);
+      return static_cast<double>(refinedWhole<F::lostprayerPerStack>(s) * s.lostprayerstack);
     }};
-constexpr Part skywardAtlas{[](const B& s) { return isWeapon(s, "skywardatlas"); }, refined<3, 9>};
+constexpr Part skywardAtlas{[](const B& s) { return isWeapon(s, "skywardatlas"); },
+                            refined<F::skywardatlas1>};
 constexpr Part serpent{
     [](const B& s) { return isWeapon(s, "serpent"); },
-    [](const B& s) { return static_cast<double>((Whole{s.weaponref} + 5) * s.serpentstack); }};
+    [](const B& s) { return static_cast<double>(refinedWhole<F::serpent1>(s) * s.serpentstack); }};
 constexpr Part geoResonance{on<&B::geo2On>, constant<15.0>};
 constexpr Part xiaoConqueror{buildcalc::xiaoBane, real<&B::xiaoconquerorbonus>};
 constexpr Part kaguraFull{[](const B& s) { return isWeapon(s, "kagura") && s.kagurastack == 3; },
-                          refined<3, 9>};
+                          refined<F::kagura1>};
 constexpr Part widsith{[](const B& s) { return isWeapon(s, "widsith") && s.widsithchoice == 2; },
-                       refined<12, 36>};
-constexpr Part aqua{[](const B& s) { return isWeapon(s, "aqua"); }, refined<5, 15>};
+                       refined<F::widsith2>};
+constexpr Part aqua{[](const B& s) { return isWeapon(s, "aqua"); }, refined<F::aqua2>};
 constexpr Part yelanAdapt{[](const B& s) { return isCharacter(s, "yelan") && s.yelanadaptOn; },
                           real<&B::yelanadaptDMGbonus>};
 constexpr Part freedomSwornOwn{[](const B& s) { return isWeapon(s, "freedomsworn"); },
-                               [](const B& s) { return 7.5 + 2.5 * s.weaponref; }};
-constexpr Part ironSting{[](const B& s) { return isWeapon(s, "ironsting"); },
-                         [](const B& s) { return (4.5 + 1.5 * s.weaponref) * s.ironstingstack; }};
+                               refinedStep<F::freedomsworn1>};
+constexpr Part ironSting{
+    [](const B& s) { return isWeapon(s, "ironsting"); },
+    [](const B& s) { return refinedStep<F::ironstingPerStack>(s) * s.ironstingstack; }};
 constexpr Part atfd{[](const B& s) { return isWeapon(s, "atfd"); },
                     [](const B& s) {
-                      return static_cast<double>((4 * Whole{s.weaponref} + 6) * (4 - s.atfdstack));
+                      return static_cast<double>(refinedWhole<F::atfdDMG>(s) * (4 - s.atfdstack));
                     }};
-constexpr Part magicGuide{on<&B::magicguidepassiveOn>, refined<3, 9>};
-constexpr Part lionsRoar{[](const B& s) { return isWeapon(s, "lionroar"); }, refined<4, 16>};
+constexpr Part magicGuide{on<&B::magicguidepassiveOn>, refined<F::magicguide1>};
+constexpr Part lionsRoar{[](const B& s) { return isWeapon(s, "lionroar"); }, refined<F::lionroar1>};
 }  // namespace parts::kind
 
 bool parts::gladiatorFinaleHelps(const BuildState& s) {
@@ -270,7 +285,7 @@ const std::array<Line, 20> kAllLines{{
 // The amos bloom hit: three flight steps' worth up to two steps, then one step less per step.
 double amosBloomBonus(const BuildState& s) {
   if (!s.amospassive2On) return 0.0;
-  const Whole perStep = 2 * Whole{s.weaponref} + 6;
+  const Whole perStep = refinedWhole<F::amos2>(s);
   if (s.amosstack == 1 || s.amosstack == 2) return static_cast<double>(3 * perStep);
   if (s.amosstack >= 3 && s.amosstack <= 5) return static_cast<double>((5 - s.amosstack) * perStep);
   return 0.0;

@@ -47,14 +47,13 @@ bool mistsplitterEdge2(const BuildState& s) {
 }
 
 double mistsplitterEmblem(const BuildState& s) {
-  const Whole r = s.weaponref;
   switch (s.mistsplitterreforgedstack) {
     case 1:
-      return static_cast<double>(2 * r + 6);
+      return refined<WeaponFigure::mistsplitterEmblem1>(s);
     case 2:
-      return static_cast<double>(4 * r + 12);
+      return refined<WeaponFigure::mistsplitterEmblem2>(s);
     default:
-      return static_cast<double>(7 * r + 21);
+      return refined<WeaponFigure::mistsplitterEmblem3>(s);
   }
 }
 
@@ -62,9 +61,10 @@ double mistsplitterEmblem(const BuildState& s) {
 
 namespace parts::element {
 using B = BuildState;
-constexpr Part mistsplitterEdge{buildcalc::mistsplitterEdge1, refined<3, 9>};
-constexpr Part haran{buildcalc::haran, refined<3, 9>};
-constexpr Part hunter{buildcalc::hunter, refined<3, 9>};
+constexpr Part mistsplitterEdge{buildcalc::mistsplitterEdge1,
+                                refined<WeaponFigure::mistsplitterreforged1>};
+constexpr Part haran{buildcalc::haran, refined<WeaponFigure::haran1>};
+constexpr Part hunter{buildcalc::hunter, refined<WeaponFigure::hunter1>};
 constexpr Part kazuha{buildcalc::kazuha, kazuhaBonus};
 constexpr Part emblemPyro{mistsplitterEdge2<"pyro">, mistsplitterEmblem};
 constexpr Part emblemHydro{mistsplitterEdge2<"hydro">, mistsplitterEmblem};

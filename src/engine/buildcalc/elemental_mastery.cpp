@@ -32,9 +32,7 @@ constexpr std::array<EMMainStat, 3> kEMMainStats{{
 constexpr int kEMCode = 4;
 constexpr Whole kNahidaShareCap = 250;
 
-Whole refinement(const S& s) {
-  return s.weaponref;
-}
+using F = WeaponFigure;
 
 }  // namespace
 
@@ -42,17 +40,24 @@ namespace parts::em {
 constexpr WholePart troupe2{on<&S::troupe2pOn>, constant<Whole{80}>};
 constexpr WholePart widsith{
     [](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 3; },
-    [](const S& s) { return 60 * refinement(s) + 180; }};
+    refinedWhole<F::widsith3>};
 // Elegy for the End's own Elemental Mastery, for its wielder.
 constexpr WholePart elegyOwn{[](const S& s) { return s.weapon == "elegyfortheend"; },
-                             [](const S& s) { return 15 * refinement(s) + 45; }};
+                             refinedWhole<F::elegyOwnEM>};
 constexpr WholePart tighnariKeenSight{ownOn<"tighnari", &S::tighnarikeensightOn>,
                                       constant<Whole{50}>};
-constexpr WholePart dendroResonance{
-    on<&S::dendro2On>,
-    [](const S& s) { return Whole{s.dendro2p1On ? 70 : 50} + (s.dendro2p2On ? 30 : 0); }};
-constexpr WholePart elegy{on<&S::elegyfortheendbuffOn>,
-                          [](const S& s) { return 25 * Whole{s.elegyfortheendref} + 75; }};
+// Dendro resonance: its base, and what each of its two further conditions adds.
+constexpr WholePart dendroResonanceBase{on<&S::dendro2On>, constant<Whole{50}>};
+constexpr WholePart dendroResonanceFirst{on<&S::dendro2p1On>, constant<Whole{20}>};
+constexpr WholePart dendroResonanceSecond{on<&S::dendro2p2On>, constant<Whole{30}>};
+constexpr WholePart dendroResonance{on<&S::dendro2On>, [](const S& s) {
+                                      return dendroResonanceBase.amount(s) +
+                                             added(s, dendroResonanceFirst) +
+                                             added(s, dendroResonanceSecond);
+                                    }};
+constexpr WholePart elegy{on<&S::elegyfortheendbuffOn>, [](const S& s) {
+                            return wholeFigure<F::elegyTeamEM>(s.elegyfortheendref);
+                          }};
 constexpr WholePart gilded2{on<&S::glideddream2pOn>, constant<Whole{80}>};
 constexpr WholePart flower2{on<&S::flower2pOn>, constant<Whole{80}>};
 constexpr WholePart gilded4{on<&S::glideddream4pOn>,
@@ -63,16 +68,16 @@ constexpr WholePart nilouCourt{ownOn<"nilou", &S::niloucourtOn>, constant<Whole{
 constexpr WholePart khaj{
     [](const S& s) { return s.weapon == "khaj"; },
     [](const S& s) {
-      return nearest(s.hptotal * (0.09 + 0.03 * s.weaponref) * s.khajstack / 100);
+      return nearest(s.hptotal * refinedStep<F::khajShareStack>(s) * s.khajstack / 100);
     }};
 constexpr WholePart khajTeam{on<&S::khajpassiveOn>, [](const S& s) {
-                               return nearest(s.hptotal * (0.15 + 0.05 * s.weaponref) / 100);
+                               return nearest(s.hptotal * refinedStep<F::khajShareTeam>(s) / 100);
                              }};
 constexpr WholePart cynoWolfsSwiftness{ownOn<"cyno", &S::cynowolfsswiftnessOn>,
                                        constant<Whole{100}>};
 constexpr WholePart atfd{
     [](const S& s) { return s.weapon == "atfd"; },
-    [](const S& s) { return (8 * refinement(s) + 24) * (Whole{s.atfdstack} - 1); }};
+    [](const S& s) { return refinedWhole<F::atfdEM>(s) * (Whole{s.atfdstack} - 1); }};
 constexpr WholePart nahidaC4{ownOn<"nahida", &S::nahidac4On>,
                              [](const S& s) { return 20 * Whole{s.nahidaskandhacount} + 80; }};
 constexpr WholePart alhaithamC2{ownOn<"alhaitham", &S::alhaithamc2On>,

@@ -10,18 +10,38 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_parts.h"
 #include "engine/tables/enemies.h"
 #include "engine/variables/team_buffs.h"
 
 namespace buildcalc {
+
+namespace parts::resistance {
+constexpr WholePart zhongli{on<&BuildState::zhonglieOn>, constant<Whole{20}>};
+constexpr WholePart superconduct{on<&BuildState::superconductOn>, constant<Whole{40}>};
+constexpr WholePart viridescent{on<&BuildState::vsetOn>, constant<Whole{40}>};
+constexpr WholePart deepwood{on<&BuildState::deepwood4On>, constant<Whole{30}>};
+constexpr WholePart faruzan{on<&BuildState::faruzanqOn>, constant<Whole{30}>};
+constexpr WholePart geoResonance{on<&BuildState::geo2On>, constant<Whole{20}>};
+constexpr WholePart ganyuC1{ownOn<"ganyu", &BuildState::ganyuc1On>, constant<Whole{15}>};
+constexpr WholePart xianglingC1{
+    [](const BuildState& s) { return isCharacter(s, "xiangling") && s.xianglingc1On; },
+    constant<Whole{15}>};
+constexpr WholePart xingqiuC2{
+    [](const BuildState& s) { return isCharacter(s, "xingqiu") && s.xingqiuc2On; },
+    constant<Whole{15}>};
+constexpr WholePart nilouC2{
+    [](const BuildState& s) { return isCharacter(s, "nilou") && s.nilouc2On; },
+    constant<Whole{35}>};
+}  // namespace parts::resistance
+
 namespace {
 
 // RES decreases are whole percentages.
 using Decrease = Contribution<Whole>;
+namespace down = parts::resistance;
 
-const Decrease kZhongli{on<&BuildState::zhonglieOn>, constant<Whole{20}>};
 const Decrease kManual{on<&BuildState::manualresdebuffOn>, whole<&BuildState::manualresdebuff>};
-const Decrease kSuperconduct{on<&BuildState::superconductOn>, constant<Whole{40}>};
 const Decrease kShenhe{on<&BuildState::shenheqOn>, [](const BuildState& s) -> Whole {
                          return variables::shenheqlvtoratio(s.shenheqlv).value_or(0);
                        }};
@@ -30,28 +50,17 @@ const Decrease kEula{ownOn<"eula", &BuildState::eulagrimheart1On>,
                      [](const BuildState& s) -> Whole {
                        return static_cast<Whole>(std::trunc(s.eulaIcetideRESDecrease));
                      }};
-const Decrease kViridescent{on<&BuildState::vsetOn>, constant<Whole{40}>};
-const Decrease kDeepwood{on<&BuildState::deepwood4On>, constant<Whole{30}>};
-const Decrease kFaruzan{on<&BuildState::faruzanqOn>, constant<Whole{30}>};
-const Decrease kGeoResonance{on<&BuildState::geo2On>, constant<Whole{20}>};
-const Decrease kGanyu{ownOn<"ganyu", &BuildState::ganyuc1On>, constant<Whole{15}>};
-const Decrease kXiangling{
-    [](const BuildState& s) { return isCharacter(s, "xiangling") && s.xianglingc1On; },
-    constant<Whole{15}>};
-const Decrease kXingqiu{
-    [](const BuildState& s) { return isCharacter(s, "xingqiu") && s.xingqiuc2On; },
-    constant<Whole{15}>};
-const Decrease kNilou{[](const BuildState& s) { return isCharacter(s, "nilou") && s.nilouc2On; },
-                      constant<Whole{35}>};
 
-const std::array kPhysicalDecreases{kZhongli, kManual, kSuperconduct, kShenhe, kEula};
-const std::array kPyroDecreases{kZhongli, kManual, kViridescent, kXiangling};
-const std::array kHydroDecreases{kZhongli, kManual, kViridescent, kXingqiu, kNilou};
-const std::array kDendroDecreases{kZhongli, kManual, kDeepwood, kNilou};
-const std::array kElectroDecreases{kZhongli, kManual, kViridescent};
-const std::array kAnemoDecreases{kZhongli, kManual, kFaruzan};
-const std::array kCryoDecreases{kZhongli, kManual, kViridescent, kShenhe, kEula, kGanyu};
-const std::array kGeoDecreases{kZhongli, kManual, kGeoResonance};
+const std::array kPhysicalDecreases{down::zhongli, kManual, down::superconduct, kShenhe, kEula};
+const std::array kPyroDecreases{down::zhongli, kManual, down::viridescent, down::xianglingC1};
+const std::array kHydroDecreases{down::zhongli, kManual, down::viridescent, down::xingqiuC2,
+                                 down::nilouC2};
+const std::array kDendroDecreases{down::zhongli, kManual, down::deepwood, down::nilouC2};
+const std::array kElectroDecreases{down::zhongli, kManual, down::viridescent};
+const std::array kAnemoDecreases{down::zhongli, kManual, down::faruzan};
+const std::array kCryoDecreases{down::zhongli, kManual, down::viridescent,
+                                kShenhe,       kEula,   down::ganyuC1};
+const std::array kGeoDecreases{down::zhongli, kManual, down::geoResonance};
 
 struct ElementResistance {
   int EnemyRow::*base;

@@ -6,15 +6,18 @@
 
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/weapon_procs.h"
+#include "engine/tables/weapon_figures.h"
 
 namespace buildcalc {
 namespace {
 
-// A weapon's additional physical hit of (perRefinement x r + base) percent of total ATK.
+using F = WeaponFigure;
+
+// A weapon's additional physical hit of `percent` of total ATK, a whole-number figure of its
+// refinement; the proc holds a copy of the figure's row so that no run looks it up.
 struct WeaponProc {
   std::string_view weapon;
-  int perRefinement;
-  int base;
+  WeaponFigureRow percent;
   bool everyRun;          // recomputed whatever the weapon; else only while it is the weapon
   bool lessAtlasPassive;  // this weapon's own passive, counted in allDMGbonus, does not apply
   double ReactionResults::*nonCritical;
@@ -23,31 +26,48 @@ struct WeaponProc {
 };
 
 constexpr WeaponProc kWeaponProcs[] = {
-    {"skywardharp", 0, 125, true, false, &ReactionResults::skywardharpDMGnc,
-     &ReactionResults::skywardharpDMGexp, &ReactionResults::skywardharpDMGc},
-    {"skywardpride", 20, 60, false, false, &ReactionResults::skywardprideDMGnc,
-     &ReactionResults::skywardprideDMGexp, &ReactionResults::skywardprideDMGc},
-    {"skywardatlas", 40, 120, false, true, &ReactionResults::skywardatlasDMGnc,
-     &ReactionResults::skywardatlasDMGexp, &ReactionResults::skywardatlasDMGc},
-    {"sealord", 25, 75, false, false, &ReactionResults::sealordDMGnc,
+    {"skywardharp", weaponFigureRow(F::skywardharpHit), true, false,
+     &ReactionResults::skywardharpDMGnc, &ReactionResults::skywardharpDMGexp,
+     &ReactionResults::skywardharpDMGc},
+    {"skywardpride", weaponFigureRow(F::skywardpride2), false, false,
+     &ReactionResults::skywardprideDMGnc, &ReactionResults::skywardprideDMGexp,
+     &ReactionResults::skywardprideDMGc},
+    {"skywardatlas", weaponFigureRow(F::skywardatlasHit), false, true,
+     &ReactionResults::skywardatlasDMGnc, &ReactionResults::skywardatlasDMGexp,
+     &ReactionResults::skywardatlasDMGc},
+    {"sealord", weaponFigureRow(F::sealordHit), false, false, &ReactionResults::sealordDMGnc,
      &ReactionResults::sealordDMGexp, &ReactionResults::sealordDMGc},
-    {"theviridescenthunt", 10, 30, false, false, &ReactionResults::theviridescenthuntDMGnc,
-     &ReactionResults::theviridescenthuntDMGexp, &ReactionResults::theviridescenthuntDMGc},
-    {"crescentpike", 5, 15, false, false, &ReactionResults::crescentpikeDMGnc,
-     &ReactionResults::crescentpikeDMGexp, &ReactionResults::crescentpikeDMGc},
-    {"dragonspine", 15, 65, false, false, &ReactionResults::dragonspineDMGnc,
-     &ReactionResults::dragonspineDMGexp, &ReactionResults::dragonspineDMGc},
-    {"dragonspine", 40, 160, false, false, &ReactionResults::dragonspinecryoDMGnc,
-     &ReactionResults::dragonspinecryoDMGexp, &ReactionResults::dragonspinecryoDMGc},
-    {"snowtomb", 15, 65, false, false, &ReactionResults::snowtombDMGnc,
+    {"theviridescenthunt", weaponFigureRow(F::theviridescenthuntHit), false, false,
+     &ReactionResults::theviridescenthuntDMGnc, &ReactionResults::theviridescenthuntDMGexp,
+     &ReactionResults::theviridescenthuntDMGc},
+    {"crescentpike", weaponFigureRow(F::crescentpikeHit), false, false,
+     &ReactionResults::crescentpikeDMGnc, &ReactionResults::crescentpikeDMGexp,
+     &ReactionResults::crescentpikeDMGc},
+    {"dragonspine", weaponFigureRow(F::dragonspineHit), false, false,
+     &ReactionResults::dragonspineDMGnc, &ReactionResults::dragonspineDMGexp,
+     &ReactionResults::dragonspineDMGc},
+    {"dragonspine", weaponFigureRow(F::dragonspineCryoHit), false, false,
+     &ReactionResults::dragonspinecryoDMGnc, &ReactionResults::dragonspinecryoDMGexp,
+     &ReactionResults::dragonspinecryoDMGc},
+    {"snowtomb", weaponFigureRow(F::snowtombHit), false, false, &ReactionResults::snowtombDMGnc,
      &ReactionResults::snowtombDMGexp, &ReactionResults::snowtombDMGc},
-    {"snowtomb", 40, 160, false, false, &ReactionResults::snowtombcryoDMGnc,
-     &ReactionResults::snowtombcryoDMGexp, &ReactionResults::snowtombcryoDMGc},
-    {"skywardblade", 5, 15, true, false, &ReactionResults::skywardbladeDMGnc,
-     &ReactionResults::skywardbladeDMGexp, &ReactionResults::skywardbladeDMGc},
-    {"skywardspine", 15, 25, true, false, &ReactionResults::skywardspineDMGnc,
-     &ReactionResults::skywardspineDMGexp, &ReactionResults::skywardspineDMGc},
+    {"snowtomb", weaponFigureRow(F::snowtombCryoHit), false, false,
+     &ReactionResults::snowtombcryoDMGnc, &ReactionResults::snowtombcryoDMGexp,
+     &ReactionResults::snowtombcryoDMGc},
+    {"skywardblade", weaponFigureRow(F::skywardblade2), true, false,
+     &ReactionResults::skywardbladeDMGnc, &ReactionResults::skywardbladeDMGexp,
+     &ReactionResults::skywardbladeDMGc},
+    {"skywardspine", weaponFigureRow(F::skywardspine2), true, false,
+     &ReactionResults::skywardspineDMGnc, &ReactionResults::skywardspineDMGexp,
+     &ReactionResults::skywardspineDMGc},
 };
+
+constexpr bool wholeHits() {
+  for (const WeaponProc& proc : kWeaponProcs)
+    if (proc.percent.divisor != 1) return false;
+  return true;
+}
+static_assert(wholeHits(), "a hit's percentage is a whole-number figure");
 
 // The enemy's DEF factor; a reduction above 100 counts as 100.
 double defFactor(const BuildState& s) {
@@ -57,9 +77,9 @@ double defFactor(const BuildState& s) {
 
 void computeProc(BuildState& s, const WeaponProc& proc) {
   const int r = s.weaponref;
-  const double p = (proc.perRefinement * r + proc.base) / 100.0;
+  const double p = (proc.percent.perRefinement * r + proc.percent.offset) / 100.0;
   double g = 1 + s.physicalDMGbonus / 100 + s.allDMGbonus / 100;
-  if (proc.lessAtlasPassive) g -= (3 * r + 9) / 100.0;
+  if (proc.lessAtlasPassive) g -= wholeFigure<F::skywardatlas1>(r) / 100.0;
   const double d = defFactor(s);
   const double critRate = std::clamp(s.CRtotal, 0.0, 100.0);
 
@@ -107,7 +127,7 @@ const WeaponProc* procOf(double ReactionResults::*nonCritical) {
 
 double weaponProcPercent(const BuildState& s, double ReactionResults::*nonCritical) {
   const WeaponProc* proc = procOf(nonCritical);
-  return proc ? proc->perRefinement * s.weaponref + proc->base : 0.0;
+  return proc ? proc->percent.perRefinement * s.weaponref + proc->percent.offset : 0.0;
 }
 
 bool weaponProcWorn(const BuildState& s, double ReactionResults::*nonCritical) {

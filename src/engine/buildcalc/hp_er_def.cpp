@@ -16,36 +16,23 @@ namespace parts {
 namespace {
 
 using S = BuildState;
+using F = WeaponFigure;
 
-Whole r(const S& s) {
-  return s.weaponref;
+// A whole-number figure of the weapon's passive as a share of a base: the integer product, then
+// / 100.
+template <WeaponFigure Figure>
+double shareOf(const S& s, int base) {
+  return hundredths(Whole{base} * refinedWhole<Figure>(s));
 }
-Whole engulfingRecharge(const S& s) {
-  return 5 * r(s) + 25;
-}
-Whole fifteenPlusFive(const S& s) {
-  return 5 * r(s) + 15;
-}
-Whole aquaPercent(const S& s) {
-  return 4 * r(s) + 12;
-}
+
 Whole yelanPartyPercent(const S& s) {
   return Whole{s.yelanpartytypes} * 6;
 }
 Whole yelanC4Percent(const S& s) {
   return Whole{s.yelanc4stack} * 10;
 }
-Whole reedSeaHpPercent(const S& s) {
-  return 8 * r(s) + 24;
-}
-Whole gladiatorDefPercent(const S& s) {
-  return 4 * r(s) + 12;
-}
-Whole redhornDefPercent(const S& s) {
-  return 7 * r(s) + 21;
-}
 double whiteblindPercent(const S& s) {
-  return (4.5 + 1.5 * s.weaponref) * s.whiteblindstack;
+  return refinedStep<F::whiteblindPerStack>(s) * s.whiteblindstack;
 }
 Whole husk4Percent(const S& s) {
   return 6 * Whole{s.husk4pstack};
@@ -58,27 +45,28 @@ Whole grimheartPercent(const S& s) {
 
 namespace er {
 constexpr Part tsuba2{on<&S::tsuba2pOn>, constant<20.0>};
-constexpr Part engulfingLightning{on<&S::engulfinglightningpassive2On>, realOf<engulfingRecharge>};
+constexpr Part engulfingLightning{on<&S::engulfinglightningpassive2On>,
+                                  refined<F::engulfinglightning2>};
 constexpr Part keqingAristocratic{ownOn<"keqing", &S::keqingaristocraticOn>, constant<15.0>};
 }  // namespace er
 
 namespace hp {
 constexpr Part ascension{always, [](const S& s) { return s.clevelHPpercent * s.hpbase / 100; },
                          real<&S::clevelHPpercent>};
-constexpr Part jadeCutter{on<&S::jadecutterpassiveOn>,
-                          [](const S& s) { return hundredths(fifteenPlusFive(s)) * s.hpbase; },
-                          realOf<fifteenPlusFive>};
+constexpr Part jadeCutter{
+    on<&S::jadecutterpassiveOn>,
+    [](const S& s) { return hundredths(refinedWhole<F::jadecutter1>(s)) * s.hpbase; },
+    refined<F::jadecutter1>};
 constexpr Part tenacity2{on<&S::tenacity2pOn>, [](const S& s) { return 0.2 * s.hpbase; },
                          constant<20.0>};
 constexpr Part homa{[](const S& s) { return s.weapon == "homa"; },
-                    [](const S& s) { return hundredths(fifteenPlusFive(s)) * s.hpbase; },
-                    realOf<fifteenPlusFive>};
+                    [](const S& s) { return hundredths(refinedWhole<F::homa1>(s)) * s.hpbase; },
+                    refined<F::homa1>};
 constexpr Part ayatoC2{
     [](const S& s) { return s.character == "ayato" && s.ayatoc2On && s.ayatonamisenstack >= 3; },
     [](const S& s) { return 0.5 * s.hpbase; }, constant<50.0>};
 constexpr Part aqua{[](const S& s) { return s.weapon == "aqua"; },
-                    [](const S& s) { return hundredths(Whole{s.hpbase} * aquaPercent(s)); },
-                    realOf<aquaPercent>};
+                    [](const S& s) { return shareOf<F::aqua1>(s, s.hpbase); }, refined<F::aqua1>};
 constexpr Part yelanTurnControl{
     [](const S& s) { return s.character == "yelan" && s.yelanpartytypes < 4; },
     [](const S& s) { return hundredths(yelanPartyPercent(s)) * s.hpbase; },
@@ -92,11 +80,12 @@ constexpr Part yelanC4{ownOn<"yelan", &S::yelanc4On>,
 constexpr Part hydroResonance{on<&S::hydro2On>, [](const S& s) { return 0.25 * s.hpbase; },
                               constant<25.0>};
 constexpr Part khaj{[](const S& s) { return s.weapon == "khaj"; },
-                    [](const S& s) { return hundredths(fifteenPlusFive(s)) * s.hpbase; },
-                    realOf<fifteenPlusFive>};
-constexpr Part reedSea{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive3On; },
-                       [](const S& s) { return hundredths(reedSeaHpPercent(s)) * s.hpbase; },
-                       realOf<reedSeaHpPercent>};
+                    [](const S& s) { return hundredths(refinedWhole<F::khaj1>(s)) * s.hpbase; },
+                    refined<F::khaj1>};
+constexpr Part reedSea{
+    [](const S& s) { return s.weapon == "reedsea" && s.reedseapassive3On; },
+    [](const S& s) { return hundredths(refinedWhole<F::reedsea3>(s)) * s.hpbase; },
+    refined<F::reedsea3>};
 constexpr Part dehyaC1{ownOn<"dehya", &S::dehyac1On>, [](const S& s) { return 0.2 * s.hpbase; },
                        constant<20.0>};
 constexpr Part manualPercent{
@@ -106,14 +95,12 @@ constexpr Part manualPercent{
 }  // namespace hp
 
 namespace def {
-constexpr Part gladiator{
-    on<&S::deathmatchpassive1On>,
-    [](const S& s) { return hundredths(Whole{s.defbase} * gladiatorDefPercent(s)); },
-    realOf<gladiatorDefPercent>};
-constexpr Part redhorn{
-    [](const S& s) { return s.weapon == "redhorn"; },
-    [](const S& s) { return hundredths(Whole{s.defbase} * redhornDefPercent(s)); },
-    realOf<redhornDefPercent>};
+constexpr Part gladiator{on<&S::deathmatchpassive1On>,
+                         [](const S& s) { return shareOf<F::deathmatch1>(s, s.defbase); },
+                         refined<F::deathmatch1>};
+constexpr Part redhorn{[](const S& s) { return s.weapon == "redhorn"; },
+                       [](const S& s) { return shareOf<F::redhorn1>(s, s.defbase); },
+                       refined<F::redhorn1>};
 constexpr Part whiteblind{[](const S& s) { return s.weapon == "whiteblind"; },
                           [](const S& s) { return s.defbase * whiteblindPercent(s) / 100; },
                           whiteblindPercent};

@@ -1,6 +1,7 @@
 #include "engine/buildcalc/stat_conversions.h"
 
 #include "engine/tables/talents.h"
+#include "engine/tables/weapon_figures.h"
 
 namespace buildcalc {
 
@@ -11,8 +12,10 @@ double tsubaBurstBonus(double erTotal) {
 
 double engulfingLightningPercent(const BuildState& s, double erTotal) {
   const long long refinement = s.weaponref;
-  const double fromER = (erTotal - 100) * static_cast<double>(7 * refinement + 21) / 100;
-  const long long cap = 10 * refinement + 70;
+  const double fromER =
+      (erTotal - 100) *
+      static_cast<double>(wholeFigure<WeaponFigure::engulfinglightningShare>(refinement)) / 100;
+  const long long cap = wholeFigure<WeaponFigure::engulfinglightning1>(refinement);
   return fromER < static_cast<double>(cap) ? fromER : static_cast<double>(cap);
 }
 

@@ -64,11 +64,13 @@ extern const Part ascension, crescent, gladiator, gladiatorAlone, pyroResonance,
     reedSea, reedSeaTwo;
 }  // namespace atk
 
-// Elemental Mastery lines, in whole points (Nahida's share is the member EMshare).
+// Elemental Mastery lines, in whole points (Nahida's share is the member EMshare). The Dendro
+// resonance line adds its base and, under their conditions, its first and second further parts.
 namespace em {
-extern const WholePart troupe2, widsith, elegyOwn, tighnariKeenSight, dendroResonance, elegy,
-    gilded2, flower2, gilded4, tighnariC4One, tighnariC4Two, nilouCourt, khaj, khajTeam,
-    cynoWolfsSwiftness, atfd, nahidaC4, alhaithamC2;
+extern const WholePart troupe2, widsith, elegyOwn, tighnariKeenSight, dendroResonance,
+    dendroResonanceBase, dendroResonanceFirst, dendroResonanceSecond, elegy, gilded2, flower2,
+    gilded4, tighnariC4One, tighnariC4Two, nilouCourt, khaj, khajTeam, cynoWolfsSwiftness, atfd,
+    nahidaC4, alhaithamC2;
 }  // namespace em
 
 // DMG bonus lines by attack kind; a source that helps several kinds is one line in each of their
@@ -93,6 +95,12 @@ extern const Part mistsplitterEdge, haran, hunter, kazuha, emblemPyro, emblemHyd
     raidenEnlightened, yaeC4, cynoC2, keqingC6, viridescent2, desert2, faruzanBurst, husk4,
     gorouGeo3, archaic2, deepwood2, tighnariC2, alhaithamC4;
 }  // namespace element
+
+// Enemy RES decreases in whole percent, each counted in the resistances of the elements it lowers.
+namespace resistance {
+extern const WholePart zhongli, superconduct, viridescent, deepwood, faruzan, geoResonance, ganyuC1,
+    xianglingC1, xingqiuC2, nilouC2;
+}  // namespace resistance
 
 // The "gladiator" 4-piece helps every weapon type but bows and catalysts.
 bool gladiatorFinaleHelps(const BuildState& s);

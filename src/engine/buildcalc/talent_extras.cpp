@@ -91,6 +91,10 @@ double nahidaAwakeningCritRateAt(int mastery) {
   return mastery > 200 ? std::min((mastery - 200) * 0.03, 24.0) : 0.0;
 }
 
+double yelanAdaptBonusAt(int seconds) {
+  return 1.0 + 3.5 * seconds;
+}
+
 double eulaC4Bonus(const BuildState& s) {
   return s.eulac4On ? 25.0 : 0.0;
 }

@@ -30,6 +30,9 @@ double nahidaAwakeningCritRateAt(int mastery);
 // mastery.
 double yaeSkillBonusAt(int mastery);
 
+// Yelan's "Adapt With Ease": 1 % DMG at first and 3.5 % more each second it has run.
+double yelanAdaptBonusAt(int seconds);
+
 // Raiden's "Enlightened One": 0.4 % Electro DMG per point of Energy Recharge above 100, at a total
 // Energy Recharge; no lower bound.
 double raidenElectroBonusAt(double erTotal);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/variables/team_buffs.h"
 
@@ -63,7 +64,9 @@ double foliarAddition(const BuildState& s, int em) {
 }
 
 double hunterAddition(const BuildState& s, int em) {
-  return s.weapon == "hunter" && s.hunterpassiveOn ? em * (40 * s.weaponref + 120) / 100.0 : 0.0;
+  return s.weapon == "hunter" && s.hunterpassiveOn
+             ? em * buildcalc::refinedWhole<buildcalc::WeaponFigure::hunter2>(s) / 100.0
+             : 0.0;
 }
 
 struct ElementChoice {
@@ -198,15 +201,18 @@ double defFactor(const BuildState& s, double ignoreDef) {
 }  // namespace
 
 double redhornAdditionAt(const BuildState& s, double def) {
-  return s.weapon == "redhorn" ? def * (10 * s.weaponref + 30) / 100 : 0.0;
+  return s.weapon == "redhorn"
+             ? def * buildcalc::refined<buildcalc::WeaponFigure::redhorn2>(s) / 100
+             : 0.0;
 }
 
 double foliarShare(const BuildState& s, int em) {
-  return (30 * s.weaponref + 90) / 100.0 * em;
+  return buildcalc::refinedWhole<buildcalc::WeaponFigure::foliar2>(s) / 100.0 * em;
 }
 
 double moonglowHpPercent(const BuildState& s) {
-  return s.weapon == "moonglow" ? 0.5 + 0.5 * s.weaponref : 0.0;
+  return s.weapon == "moonglow" ? buildcalc::refinedStep<buildcalc::WeaponFigure::moonglow2>(s)
+                                : 0.0;
 }
 
 double probedAtk(const BuildState& s, Probe probe) {

@@ -42,14 +42,14 @@ double probedAtk(const BuildState& s, Probe probe);
 // aggravate and spread additions, none with `ignorereaction`; Shenhe's quills; Faruzan's talent)
 // and its kind's (Yun Jin, Redhorn, Moonglow, the echo set, Foliar, Hunter's Path), at the probe's
 // mastery and ATK, with `addedAtk` more ATK.
-// Redhorn Stonethresher's addition to normal and charged attacks at a total DEF: (10r + 30) % of
-// it; 0 with any other weapon.
+// Redhorn Stonethresher's addition to normal and charged attacks at a total DEF: its passive's
+// share of it (weapon figure redhorn2); 0 with any other weapon.
 double redhornAdditionAt(const BuildState& s, double def);
-// Light of Foliar Incision's addition to normal attacks and skills at a mastery: (30r + 90) % of
-// it, while the passive is on.
+// Light of Foliar Incision's addition to normal attacks and skills at a mastery: its passive's
+// share of it (weapon figure foliar2).
 double foliarShare(const BuildState& s, int em);
-// Everlasting Moonglow's addition to normal attacks in percent of max HP: 0.5 + 0.5r; 0 with any
-// other weapon.
+// Everlasting Moonglow's addition to normal attacks in percent of max HP (weapon figure
+// moonglow2); 0 with any other weapon.
 double moonglowHpPercent(const BuildState& s);
 
 double flatAdditions(const BuildState& s, Element element, AttackKind kind, CritMode critMode,

@@ -84,7 +84,7 @@ struct BuildOptions {
   int yelanpartytypes = 1;
   bool yelanadaptOn = false;
   int yelanadaptseconds = 0;
-  double yelanadaptDMGbonus = 1.0;  // 1.0 + 3.5 x yelanadaptseconds, set with the seconds
+  double yelanadaptDMGbonus = 1.0;  // yelanAdaptBonusAt(yelanadaptseconds), set with the seconds
   bool yelanc2On = false;
   bool yelanc4On = false;
   int yelanc4stack = 1;

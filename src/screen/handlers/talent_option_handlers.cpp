@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/buildcalc/talent_extras.h"
 #include "screen/handlers/handler_rows.h"
 #include "screen/handlers/option_handlers.h"
 
@@ -21,7 +22,7 @@ SliderSteps namisenStacks(const BuildState& s) {
 // Yelan's "DMG Bonus" slider stores the seconds, then the bonus they give.
 constexpr std::array kYelanAdaptSeconds{Store{Shape::slide, &S::yelanadaptseconds, 0, {0, 14, 14}}};
 void yelanAdaptBonus(BuildState& s, const QVariant&) {
-  s.yelanadaptDMGbonus = 1.0 + 3.5 * s.yelanadaptseconds;
+  s.yelanadaptDMGbonus = buildcalc::yelanAdaptBonusAt(s.yelanadaptseconds);
 }
 
 const std::array kTalentOptionHandlers{

@@ -2,6 +2,7 @@
 
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
@@ -142,7 +143,9 @@ const std::array kConstellationOptionRows{
     // keqing
     chip("keqing", {"Constellation1: Stellar Restoration cause 50% ATK AoE Electro DMG"},
          "setKeqingc1On", &S::keqingc1On),
-    chip("keqing", {"Constellation", "4: ", "ATK", " +25%"}, "setKeqingc4On", &S::keqingc4On),
+    chip("keqing",
+         {"Constellation", "4: ", "ATK", " +", whole(rateOf<buildcalc::parts::atk::keqingC4>), "%"},
+         "setKeqingc4On", &S::keqingc4On),
     chip("keqing",
          {"Constellation", "6: ", "Electro Damage", " +",
           noDecimals(buildcalc::parts::element::keqingC6.amount), "%"},
@@ -178,7 +181,10 @@ const std::array kConstellationOptionRows{
           whole(buildcalc::parts::element::alhaithamC4.amount), "%"},
          "setAlhaithamc4On", &S::alhaithamc4On),
     choices("alhaitham", "chooseAlhaithamc4stack", &S::alhaithamc4stack, {1, 3}),
-    chip("alhaitham", {"Constellation", "6: ", "Crit Rate", " +10% & ", "Crit Damage", " +70%"},
+    chip("alhaitham",
+         {"Constellation", "6: ", "Crit Rate", " +",
+          whole(amountOf<buildcalc::parts::critrate::alhaithamC6>), "% & ", "Crit Damage", " +",
+          whole(amountOf<buildcalc::parts::critdmg::alhaithamC6>), "%"},
          "setAlhaithamc6On", &S::alhaithamc6On),
     // dehya: "The Lioness' Bite" and "Crit Rate" follow each other with nothing between them
     chip("dehya",

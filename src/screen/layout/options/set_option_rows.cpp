@@ -4,6 +4,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/stat_parts.h"
+#include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
@@ -127,53 +128,77 @@ constexpr std::array kGlideddreamChips{
 const std::array kSetOptionRows{
     heading({"Artifact Bonus"}),
     gap(),
-    forSet<"blood", kTwo>(
-        infoChip("", {"2 set", ": ", "Physical DMG", " +25%"}, "redrawBloodChip", &S::blood2pOn)),
-    forSet<"viridescent", kTwo>(infoChip("", {"2 set", ": ", "Anemo DMG", " +15%"},
-                                         "redrawViridescentChip", &S::viridescent2pOn)),
-    forSet<"deepwood", kTwo>(infoChip("", {"2 set", ": ", "Dendro DMG", " +15%"},
-                                      "redrawDeepwoodChip", &S::deepwood2pOn)),
-    forSet<"archaic", kTwo>(
-        infoChip("", {"2 set", ": ", "Geo DMG", " +15%"}, "redrawArchaicChip", &S::archaic2pOn)),
-    forSet<"tenacity", kTwo>(infoChip("", {"2 set", ": ", "HP", " +20%"},
-                                      "redrawTenacityChipOption2", &S::tenacity2pOn)),
-    forSet<"tenacity", kFour>(infoChip("",
-                                       {"4 set", ": ", "ATK", " +20% ", "Shield Strength", " +30%"},
-                                       "redrawTenacityChipOption1", &S::tenacity4pOn)),
-    forSet<"bolide", kTwo>(infoChip("", {"2 set", ": ", "Shield Strength", " +35%"},
-                                    "redrawBolideChipOption2", &S::bolide2pOn)),
-    forSet<"bolide", kFour>(infoChip("", {"4 set", ": ", "Normal and Charged Attack DMG", " +40% "},
+    forSet<"blood", kTwo>(infoChip(
+        "", {"2 set", ": ", "Physical DMG", " +", whole(amountOf<parts::element::blood2>), "%"},
+        "redrawBloodChip", &S::blood2pOn)),
+    forSet<"viridescent", kTwo>(infoChip(
+        "", {"2 set", ": ", "Anemo DMG", " +", whole(amountOf<parts::element::viridescent2>), "%"},
+        "redrawViridescentChip", &S::viridescent2pOn)),
+    forSet<"deepwood", kTwo>(infoChip(
+        "", {"2 set", ": ", "Dendro DMG", " +", whole(amountOf<parts::element::deepwood2>), "%"},
+        "redrawDeepwoodChip", &S::deepwood2pOn)),
+    forSet<"archaic", kTwo>(infoChip(
+        "", {"2 set", ": ", "Geo DMG", " +", whole(amountOf<parts::element::archaic2>), "%"},
+        "redrawArchaicChip", &S::archaic2pOn)),
+    forSet<"tenacity", kTwo>(
+        infoChip("", {"2 set", ": ", "HP", " +", whole(rateOf<parts::hp::tenacity2>), "%"},
+                 "redrawTenacityChipOption2", &S::tenacity2pOn)),
+    forSet<"tenacity", kFour>(
+        infoChip("",
+                 {"4 set", ": ", "ATK", " +", whole(rateOf<parts::atk::tenacity4>), "% ",
+                  "Shield Strength", " +", whole(amountOf<parts::shield::tenacity4>), "%"},
+                 "redrawTenacityChipOption1", &S::tenacity4pOn)),
+    forSet<"bolide", kTwo>(infoChip(
+        "", {"2 set", ": ", "Shield Strength", " +", whole(amountOf<parts::shield::bolide2>), "%"},
+        "redrawBolideChipOption2", &S::bolide2pOn)),
+    forSet<"bolide", kFour>(infoChip("",
+                                     {"4 set", ": ", "Normal and Charged Attack DMG", " +",
+                                      whole(amountOf<parts::kind::bolide4>), "% "},
                                      "redrawBolideChipOption1", &S::bolide4pOn)),
     forSet<"blizzard", kTwo>(
-        chip("", {"2 set", ": ", "Cryo DMG", " +15%"}, "setBlizzard2pOn", &S::blizzard2pOn)),
+        chip("", {"2 set", ": ", "Cryo DMG", " +", whole(amountOf<parts::element::blizzard2>), "%"},
+             "setBlizzard2pOn", &S::blizzard2pOn)),
+    forSet<"blizzard", kFour>(chip("",
+                                   {"4 set", ": ", "Crit Rate", " +",
+                                    whole(amountOf<parts::critrate::blizzardCryo>), "%(cryo)"},
+                                   "setBlizzard4pOn", &S::blizzard4pOn)),
     forSet<"blizzard", kFour>(
-        chip("", {"4 set", ": ", "Crit Rate", " +20%(cryo)"}, "setBlizzard4pOn", &S::blizzard4pOn)),
-    forSet<"blizzard", kFour>(chip("", {"4 set", ": ", "Crit Rate", " +20%(", "frozen", ")"},
-                                   "setBlizzard4pfrozenOn", &S::blizzard4pfrozenOn)),
+        chip("",
+             {"4 set", ": ", "Crit Rate", " +", whole(amountOf<parts::critrate::blizzardFrozen>),
+              "%(", "frozen", ")"},
+             "setBlizzard4pfrozenOn", &S::blizzard4pfrozenOn)),
     forSet<"troupe", kTwo>(
-        chip("", {"2 set", ": ", "EM", " +80 "}, "setTroupe2pOn", &S::troupe2pOn)),
+        chip("", {"2 set", ": ", "EM", " +", whole(amountOf<parts::em::troupe2>), " "},
+             "setTroupe2pOn", &S::troupe2pOn)),
     forSet<"troupe", kFour>(
-        chip("", {"4 set", ": ", "Charged ATK", " +35% "}, "setTroupe4pOn", &S::troupe4pOn)),
+        chip("", {"4 set", ": ", "Charged ATK", " +", whole(amountOf<parts::kind::troupe4>), "% "},
+             "setTroupe4pOn", &S::troupe4pOn)),
     forSet<"glideddream", kTwo>(
-        infoChip("", {"2 set", ": ", "EM", " +80 "}, "redrawGlideddreamChip", &S::glideddream2pOn)),
+        infoChip("", {"2 set", ": ", "EM", " +", whole(amountOf<parts::em::gilded2>), " "},
+                 "redrawGlideddreamChip", &S::glideddream2pOn)),
     forSet<"glideddream", kFour>(chip("",
                                       {"4 set", ": ", "ATK", " + ", whole(gildedDreamsATK), "% ",
                                        "EM", " ", whole(gildedDreamsEM)},
                                       "setGlideddream4pOn", &S::glideddream4pOn)),
     forSet<"glideddream", kFour>(choiceChips("", kGilded, kGlideddreamChips)),
-    forSet<"royal", kTwo>(
-        chip("", {"2 set", ": ", "Elemental Burst DMG", " +20% "}, "setRoyal2pOn", &S::royal2pOn)),
+    forSet<"royal", kTwo>(chip(
+        "",
+        {"2 set", ": ", "Elemental Burst DMG", " +", whole(amountOf<parts::kind::royal2>), "% "},
+        "setRoyal2pOn", &S::royal2pOn)),
     forSet<"royal", kFour>(chip(
         "",
         {"4 set", ": ", "Using an Elemental Burst increases all party members' ATK by 20% for 12s"},
         "setRoyal4pOn", &S::royal4pOn)),
     when(&gladiatorSwitchesTwo,
-         chip("", {"2 set", ": ", "ATK", " +18% "}, "setGladiator2pOn", &S::gladiator2pOn)),
+         chip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::gladiator2>), "% "},
+              "setGladiator2pOn", &S::gladiator2pOn)),
     when(&gladiatorSwitchesFour,
          chip("",
               {"4 set", ": ", "Increase Normal Attack DMG by 35% (Using sword/claymore/poleram)"},
               "setGladiator4pOn", &S::gladiator4pOn)),
-    when(&gladiatorInertTwo, infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::gladiator2pOn)),
+    when(&gladiatorInertTwo,
+         infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::gladiator2>), "% "}, "",
+                  &S::gladiator2pOn)),
     when(
         &gladiatorInertFour,
         infoChip(
@@ -193,26 +218,35 @@ const std::array kSetOptionRows{
         chip("", {"4 set", ": ", "DMG Against Opponents Affected By Electro +35%"},
              "setThundersoother4pOn", &S::thundersoother4pOn)),
     forSet<"reminiscenceofshime", kTwo>(
-        infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::reminiscenceofshime2pOn)),
+        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::shime2>), "% "}, "",
+                 &S::reminiscenceofshime2pOn)),
     forSet<"reminiscenceofshime", kFour>(
         chip("", {"4 set", ": ", "Normal/Charged/ Plunging Attack DMG +50%"},
              "setReminiscenceofshime4pOn", &S::reminiscenceofshime4pOn)),
-    forSet<"desert", kTwo>(
-        infoChip("", {"2 set", ": ", "Anemo DMG", " +15% "}, "", &S::desert2pOn)),
+    forSet<"desert", kTwo>(infoChip(
+        "", {"2 set", ": ", "Anemo DMG", " +", whole(amountOf<parts::element::desert2>), "% "}, "",
+        &S::desert2pOn)),
     forSet<"desert", kFour>(chip("", {"4 set", ": ", "Normal/Charged/ Plunging Attack DMG +40%"},
                                  "setDesert4pOn", &S::desert4pOn)),
-    forSet<"flower", kTwo>(infoChip("", {"2 set", ": ", "EM", " +80 "}, "", &S::flower2pOn)),
+    forSet<"flower", kTwo>(
+        infoChip("", {"2 set", ": ", "EM", " +", whole(amountOf<parts::em::flower2>), " "}, "",
+                 &S::flower2pOn)),
     forSet<"flower", kFour>(
         infoChip("", {"4 set", ": ", "Bloom/Hyperbloom/Burgeon DMG +", whole(flowerBonus), "%"},
                  "redrawFlowerChip", &S::flower4pOn)),
     forSet<"flower", kFour>(choices("", "chooseFlower4pstack", kFlower, {1, 4})),
-    forSet<"heartofdepth", kTwo>(
-        infoChip("", {"2 set", ": ", "Hydro Damage", " +15% "}, "", &S::heartofdepth2pOn)),
+    forSet<"heartofdepth", kTwo>(infoChip(
+        "",
+        {"2 set", ": ", "Hydro Damage", " +", whole(amountOf<parts::element::heartOfDepth2>), "% "},
+        "", &S::heartofdepth2pOn)),
     forSet<"heartofdepth", kFour>(
-        infoChip("", {"4 set", ": ", "Normal Attack DMG", "/", "Charged Attack DMG", "+30%"}, "",
-                 &S::heartofdepth4pOn)),
-    forSet<"tsuba", kTwo>(
-        infoChip("", {"2 set", ": ", "Energy Recharge", " +20% "}, "", &S::tsuba2pOn)),
+        infoChip("",
+                 {"4 set", ": ", "Normal Attack DMG", "/", "Charged Attack DMG", "+",
+                  whole(amountOf<parts::kind::heartOfDepth4>), "%"},
+                 "", &S::heartofdepth4pOn)),
+    forSet<"tsuba", kTwo>(infoChip(
+        "", {"2 set", ": ", "Energy Recharge", " +", whole(amountOf<parts::er::tsuba2>), "% "}, "",
+        &S::tsuba2pOn)),
     forSet<"tsuba", kFour>(infoChip(
         "", {"4 set", ": ", "Elemental Burst Damage", " + ", noDecimals(emblemBonus), "% "}, "",
         &S::tsuba4pOn)),
@@ -235,17 +269,22 @@ const std::array kSetOptionRows{
     forSet<"pale", kFour>(
         infoChip("", {"4 set", ": ", "ATK", " + ", whole(paleFlameATK), "% "}, "", &S::pale4pOn)),
     forSet<"pale", kFour>(choices("", "choosePale4pstack", kPale, {1, 2})),
-    forSet<"husk", kTwo>(infoChip("", {"2 set", ": ", "DEF", " +30% "}, "", &S::husk2pOn)),
+    forSet<"husk", kTwo>(
+        infoChip("", {"2 set", ": ", "DEF", " +", whole(rateOf<parts::def::husk2>), "% "}, "",
+                 &S::husk2pOn)),
     forSet<"husk", kFour>(infoChip("",
                                    {"4 set", ": ", "DEF", " + ", whole(huskBonus), "% & ",
                                     "Geo Damage", " +", whole(huskBonus), "%"},
                                    "", &S::husk4pOn)),
     forSet<"husk", kFour>(choices("", "chooseHusk4pstack", kHusk, {1, 4})),
-    forSet<"echo", kTwo>(infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::echo2pOn)),
+    forSet<"echo", kTwo>(
+        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::echoes2>), "% "}, "",
+                 &S::echo2pOn)),
     forSet<"echo", kFour>(infoChip("", {"4 set", ": ", "Normal Attack DMG +70% of Atk(probably)"},
                                    "redrawEchoChip", &S::echo4pOn)),
     forSet<"vermillion", kTwo>(
-        infoChip("", {"2 set", ": ", "ATK", " +18% "}, "", &S::vermillion2pOn)),
+        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::vermillion2>), "% "}, "",
+                 &S::vermillion2pOn)),
     forSet<"vermillion", kFour>(infoChip(
         "", {"4 set", ": ", "ATK", " + ", whole(vermillionATK), "%"}, "", &S::vermillion4pOn)),
     forSet<"vermillion", kFour>(choices("", "chooseVermillion4pstack", kVermillion, {1, 4})),

@@ -3,6 +3,7 @@
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/characters.h"
+#include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
@@ -191,7 +192,9 @@ const std::array kTalentOptionRows{
     chip("keqing", {"Thundering Penance: Electro Infusion"}, "setKeqinginfusionOn",
          &S::keqinginfusionOn),
     chip("keqing",
-         {"Aristocratic Dignity", ": ", "Crit Rate", " +15% & ", "Energy Recharge", " +15%"},
+         {"Aristocratic Dignity", ": ", "Crit Rate", " +",
+          whole(amountOf<buildcalc::parts::critrate::keqingAristocratic>), "% & ",
+          "Energy Recharge", " +", whole(amountOf<buildcalc::parts::er::keqingAristocratic>), "%"},
          "setKeqingaristocraticOn", &S::keqingaristocraticOn),
     // fischl
     chip("fischl",
@@ -201,9 +204,13 @@ const std::array kTalentOptionRows{
          {"Undone Be Thy Sinful Hex: Electro-related Elemental Reaction cause 80% ATK DMG"},
          "setFischlsinfulhexOn", &S::fischlsinfulhexOn),
     // wanderer
-    chip("wanderer", {"Jade-Claimed Flower", ": ", "Pyro", "-", "ATK", " +30%"},
+    chip("wanderer",
+         {"Jade-Claimed Flower", ": ", "Pyro", "-", "ATK", " +",
+          whole(rateOf<buildcalc::parts::atk::wandererPyro>), "%"},
          "setWandererpyroOn", &S::wandererpyroOn),
-    chip("wanderer", {"Jade-Claimed Flower", ": ", "Cryo", "-", "Crit Rate", " +20%"},
+    chip("wanderer",
+         {"Jade-Claimed Flower", ": ", "Cryo", "-", "Crit Rate", " +",
+          whole(amountOf<buildcalc::parts::critrate::wandererCryo>), "%"},
          "setWanderercryoOn", &S::wanderercryoOn),
     chip("wanderer", {"Gales of Reverie: cause 35% ATK wind arrow DMG ×4"}, "setWanderergalesOn",
          &S::wanderergalesOn),

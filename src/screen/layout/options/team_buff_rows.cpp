@@ -1,5 +1,7 @@
 #include <array>
 
+#include "engine/tables/weapon_figures.h"
+#include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 
 namespace lumvarro::options {
@@ -14,29 +16,43 @@ bool notRaiden(const BuildState& s) {
   return s.character != "raiden";
 }
 
+namespace parts = buildcalc::parts;
+
+// The team weapons' figures at their own refinements, not the equipped weapon's.
+using F = buildcalc::WeaponFigure;
 double elegyEM(const BuildState& s) {
-  return 25 * s.elegyfortheendref + 75;
+  return buildcalc::weaponFigureAt(F::elegyTeamEM, s.elegyfortheendref);
 }
 double elegyATK(const BuildState& s) {
-  return 5 * s.elegyfortheendref + 15;
+  return buildcalc::weaponFigureAt(F::millennialAtk, s.elegyfortheendref);
 }
 double freedomSwornDMG(const BuildState& s) {
-  return 4 * s.freedomswornref + 12;
+  return buildcalc::weaponFigureAt(F::freedomswornTeamDMG, s.freedomswornref);
 }
 double freedomSwornATK(const BuildState& s) {
-  return 5 * s.freedomswornref + 15;
+  return buildcalc::weaponFigureAt(F::millennialAtk, s.freedomswornref);
 }
 
 const std::array kTeamBuffRows{
     heading({"Elemental Resonance"}),
     // resonance
-    chip("", {"2 Pyro", ": ", "ATK", " + 25%"}, "setPyro2On", &S::pyro2On),
-    chip("", {"2 Hydro", ": ", "HP", " + 25%"}, "setHydro2On", &S::hydro2On),
-    chip("", {"2 Cryo", ": ", "Crit Rate", " +15%"}, "setCryo2On", &S::cryo2On),
-    chip("", {"2 Geo", ": ", "DMG", " +15% ", "Enemy GEO res", " -20%"}, "setGeo2On", &S::geo2On),
-    chip("", {"2 Dendro", ": ", "EM", " + 50"}, "setDendro2OnAndDendro2p1On", &S::dendro2On),
-    chip("", {"2 Dendro", ": ", "EM", " + 20"}, "setDendro2p1OnAndDendro2On", &S::dendro2p1On),
-    chip("", {"2 Dendro", ": ", "EM", " + 30"}, "setDendro2p2OnAndDendro2On", &S::dendro2p2On),
+    chip("", {"2 Pyro", ": ", "ATK", " + ", whole(rateOf<parts::atk::pyroResonance>), "%"},
+         "setPyro2On", &S::pyro2On),
+    chip("", {"2 Hydro", ": ", "HP", " + ", whole(rateOf<parts::hp::hydroResonance>), "%"},
+         "setHydro2On", &S::hydro2On),
+    chip("",
+         {"2 Cryo", ": ", "Crit Rate", " +", whole(amountOf<parts::critrate::cryoResonance>), "%"},
+         "setCryo2On", &S::cryo2On),
+    chip("",
+         {"2 Geo", ": ", "DMG", " +", whole(amountOf<parts::kind::geoResonance>), "% ",
+          "Enemy GEO res", " -", whole(amountOf<parts::resistance::geoResonance>), "%"},
+         "setGeo2On", &S::geo2On),
+    chip("", {"2 Dendro", ": ", "EM", " + ", whole(amountOf<parts::em::dendroResonanceBase>)},
+         "setDendro2OnAndDendro2p1On", &S::dendro2On),
+    chip("", {"2 Dendro", ": ", "EM", " + ", whole(amountOf<parts::em::dendroResonanceFirst>)},
+         "setDendro2p1OnAndDendro2On", &S::dendro2p1On),
+    chip("", {"2 Dendro", ": ", "EM", " + ", whole(amountOf<parts::em::dendroResonanceSecond>)},
+         "setDendro2p2OnAndDendro2On", &S::dendro2p2On),
     gap(),
     heading({"Character Buffs"}),
     // buffs

@@ -5,6 +5,7 @@
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/damage/calc_dmg.h"
 #include "engine/tables/weapon_figures.h"
+#include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 #include "ui/common/stat_row_terms.h"
 
@@ -20,16 +21,6 @@ namespace parts = buildcalc::parts;
 template <F Figure>
 double figure(const BuildState& s) {
   return buildcalc::weaponFigure(s, Figure);
-}
-
-// The amount or rate of one of the engine's lines, whether or not it counts now.
-template <const auto& Part>
-double amountOf(const BuildState& s) {
-  return static_cast<double>(Part.amount(s));
-}
-template <const auto& Part>
-double rateOf(const BuildState& s) {
-  return Part.rate(s);
 }
 
 template <buildcalc::Key key>
