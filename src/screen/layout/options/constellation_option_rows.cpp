@@ -14,22 +14,36 @@ const std::array kConstellationOptionRows{
     heading({"Constellation"}),
     gap(),
     // ganyu
-    chip("ganyu", {"Constellation1: Enemy Cryo Res -15%"}, "setGanyuc1On", &S::ganyuc1On),
+    chip("ganyu",
+         {figured("Constellation1: Enemy Cryo Res -%1%",
+                  whole(amountOf<buildcalc::parts::resistance::ganyuC1>))},
+         "setGanyuc1On", &S::ganyuc1On),
     // yoimiya
-    chip("yoimiya", {"A Procession of Bonfires: Pyro DMG +25%"}, "setYoimiyabonfiresOn",
-         &S::yoimiyabonfiresOn),
+    chip("yoimiya",
+         {figured("A Procession of Bonfires: Pyro DMG +%1%",
+                  whole(amountOf<buildcalc::parts::element::yoimiyaBonfires>))},
+         "setYoimiyabonfiresOn", &S::yoimiyabonfiresOn),
     // ayaka
     chip("ayaka", {"Constellation4: Enemy DEF -30%"}, "setAyakac4On", &S::ayakac4On),
-    chip("ayaka", {"Constellation6: Charged Atk DMG +298%"}, "setAyakac6On", &S::ayakac6On),
+    chip("ayaka",
+         {figured("Constellation6: Charged Atk DMG +%1%",
+                  whole(amountOf<buildcalc::parts::kind::ayakaC6>))},
+         "setAyakac6On", &S::ayakac6On),
     // raiden
     chip("raiden",
          {"Constellation2: Musou no Hitotachi and Musou Isshin ignore 60% of opponents' DEF"},
          "setRaidenc2On", &S::raidenc2On),
     // hutao
     chip("hutao", {"Constellation2: Blood Blossom DMG +10% Max HP"}, "setHutaoc2On", &S::hutaoc2On),
-    chip("hutao", {"Constellation6: Crit Rate + 100%"}, "setHutaoc6On", &S::hutaoc6On),
+    chip("hutao",
+         {figured("Constellation6: Crit Rate + %1%",
+                  whole(amountOf<buildcalc::parts::critrate::hutaoC6>))},
+         "setHutaoc6On", &S::hutaoc6On),
     // eula
-    chip("eula", {"Constellation1: Physical DMG +30%"}, "setEulac1On", &S::eulac1On),
+    chip("eula",
+         {figured("Constellation1: Physical DMG +%1%",
+                  whole(amountOf<buildcalc::parts::element::eulaC1>))},
+         "setEulac1On", &S::eulac1On),
     chip("eula", {"Constellation4: Lightfall SwordsDMG +25% (enemy less than 50% HP)"},
          "setEulac4On", &S::eulac4On),
     // itto
@@ -37,29 +51,37 @@ const std::array kConstellationOptionRows{
     // yae: the second constellation also sets the Sesshou Sakura level to 3
     chip("yae", {"Constellation2: Sesshou Sakura increased to LV2 ~ LV4, range + 60%"},
          "setYaesakuralvAndYaec2On", &S::yaec2On),
-    chip("yae", {"Constellation4: When Sesshou Sakura hits, Electro DMG + 20% for 5s"},
+    chip("yae",
+         {figured("Constellation4: When Sesshou Sakura hits, Electro DMG + %1% for 5s",
+                  whole(amountOf<buildcalc::parts::element::yaeC4>))},
          "setYaec4On", &S::yaec4On),
     chip("yae", {"Constellation6: Sesshou Sakura ignore 60% DEF"}, "setYaec6On", &S::yaec6On),
     // ayato: the second constellation also sets the Namisen stack to 4
     chip("ayato", {"Constellation1: Shunsuiken DMG + 40% against enemies with 50%HP or less"},
          "setAyatoc1On", &S::ayatoc1On),
     chip("ayato",
-         {"Constellation2: Namisen Max Stack increase to 5.Max HP +50% when at least 3 Namisen "
-          "Stacks"},
+         {figured("Constellation2: Namisen Max Stack increase to 5.Max HP +%1% when at least 3 "
+                  "Namisen Stacks",
+                  whole(rateOf<buildcalc::parts::hp::ayatoC2>))},
          "setAyatonamisenstackAndAyatoc2On", &S::ayatoc2On),
     chip("ayato", {"Constellation6: 2 extra Shunsuiken, DMG based on 450% ATK"}, "setAyatoc6On",
          &S::ayatoc6On),
     // xiangling
-    chip("xiangling", {"Constellation1: Enemies hit by Guoba Attack Pyro RES - 15% for 6s"},
+    chip("xiangling",
+         {figured("Constellation1: Enemies hit by Guoba Attack Pyro RES - %1% for 6s",
+                  whole(amountOf<buildcalc::parts::resistance::xianglingC1>))},
          "setXianglingc1On", &S::xianglingc1On),
     chip("xiangling", {"Constellation2: Last Normal Attack applies 75% ATK AoE Pyro DMG"},
          "setXianglingc2On", &S::xianglingc2On),
     chip("xiangling",
-         {"Constellation6:For the duration of Pyronado all member + 15% Pyro DMG Bonus"},
+         {figured("Constellation6:For the duration of Pyronado all member + %1% Pyro DMG Bonus",
+                  whole(amountOf<buildcalc::parts::element::xianglingC6>))},
          "setXianglingc6On", &S::xianglingc6On),
     // xingqiu
-    chip("xingqiu", {"Constellation2: sword rain - 15% Hydro RES for 4s"}, "setXingqiuc2On",
-         &S::xingqiuc2On),
+    chip("xingqiu",
+         {figured("Constellation2: sword rain - %1% Hydro RES for 4s",
+                  whole(amountOf<buildcalc::parts::resistance::xingqiuC2>))},
+         "setXingqiuc2On", &S::xingqiuc2On),
     chip("xingqiu",
          {"Constellation4:For the duration of Guhua Sword:Raincutter, Guhua Sword:Fatal "
           "Rainscreen DMG + 50%"},
@@ -84,23 +106,27 @@ const std::array kConstellationOptionRows{
          {"Constellation2: Gains Healing Bonuses when Healing character with 50% or less HP"},
          "setKokomic2On", &S::kokomic2On),
     chip("kokomi",
-         {"Constellation6: After heal character with 80% or less HP by Nereid's Ascension Normal "
-          "and Charged Attack, Hydro DMG Bonus + 40%"},
+         {figured("Constellation6: After heal character with 80% or less HP by Nereid's Ascension "
+                  "Normal and Charged Attack, Hydro DMG Bonus + %1%",
+                  whole(amountOf<buildcalc::parts::element::kokomiC6>))},
          "setKokomic6On", &S::kokomic6On),
     // tighnari
     chip("tighnari", {"Constellation1: Tighnari's Charged Attack Crit Rate + 15%"},
          "setTighnaric1On", &S::tighnaric1On),
     chip("tighnari",
-         {"Constellation2: When there are Enemies in Vijnana-Khanda Field +20% Dendro DMG Bonus "
-          "for 6s"},
+         {figured("Constellation2: When there are Enemies in Vijnana-Khanda Field +%1% Dendro DMG "
+                  "Bonus for 6s",
+                  whole(amountOf<buildcalc::parts::element::tighnariC2>))},
          "setTighnaric2On", &S::tighnaric2On),
     chip("tighnari",
-         {"Constellation4-1: When Fashioner's Tanglevine Shaft unleashed, all members EM + 60 "
-          "for 8s"},
+         {figured("Constellation4-1: When Fashioner's Tanglevine Shaft unleashed, all members EM + "
+                  "%1 for 8s",
+                  whole(amountOf<buildcalc::parts::em::tighnariC4One>))},
          "setTighnaric4On1", &S::tighnaric4On1),
     chip("tighnari",
-         {"Constellation4-2: When Tanglevine Shaft triggers Burning,Bloom,Aggravate or spread "
-          "reaction, EM + 60 and refresh buff duration"},
+         {figured("Constellation4-2: When Tanglevine Shaft triggers Burning,Bloom,Aggravate or "
+                  "spread reaction, EM + %1 and refresh buff duration",
+                  whole(amountOf<buildcalc::parts::em::tighnariC4Two>))},
          "setTighnaric4On2", &S::tighnaric4On2),
     chip("tighnari",
          {"Constellation6: Wreath Arrow charing time - 0.9s & produce additional Clusterbloom "
@@ -108,8 +134,10 @@ const std::array kConstellationOptionRows{
          "setTighnaric6On", &S::tighnaric6On),
     // nilou
     chip("nilou", {"Constellation1: Luminous Illusion DMG + 65%"}, "setNilouc1On", &S::nilouc1On),
-    chip("nilou", {"Constellation2: Hydro res - 35% & Dendro res - 35%"}, "setNilouc2On",
-         &S::nilouc2On),
+    chip("nilou",
+         {figured("Constellation2: Hydro res - %1% & Dendro res - %1%",
+                  whole(amountOf<buildcalc::parts::resistance::nilouC2>))},
+         "setNilouc2On", &S::nilouc2On),
     chip("nilou", {"Constellation4: Dance of Abzendegi DMG +50%"}, "setNilouc4On", &S::nilouc4On),
     chip("nilou",
          {"Constellation", "6: ", "Crit Rate", " +",

@@ -40,7 +40,10 @@ QString numberText(double value, Format format) {
 QString pieceText(const Piece& piece, const BuildState& s, const Translator& tr,
                   const handlers::Target& own) {
   if (piece.ownValue) return numberText(memberValue(own, s), Format::whole);
-  if (piece.reading) return numberText(piece.reading(s), piece.format);
+  if (piece.reading) {
+    const QString number = numberText(piece.reading(s), piece.format);
+    return piece.text.empty() ? number : translated(tr, piece.text).arg(number);
+  }
   return translatable(piece.text) ? translated(tr, piece.text) : QString::fromUtf8(piece.text);
 }
 

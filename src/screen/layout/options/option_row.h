@@ -23,7 +23,9 @@
 
 // Labels are pieces joined with nothing between them: a fixed piece holding a letter is
 // translated (the English text is the key), any other fixed piece ("%", ": ", " +15% & ") is
-// shown as it stands, and a number piece reads the build state and is written in its format.
+// shown as it stands, and a number piece reads the build state and is written in its format. A
+// figured piece is a translated text whose "%1" stands for its number, so that a figure inside a
+// sentence is the engine's, in every language.
 
 #include <QString>
 #include <array>
@@ -78,6 +80,12 @@ constexpr Piece noDecimals(Reading number) {
 }
 constexpr Piece plain(Reading number) {
   return {number, Format::plain};
+}
+// A translated text with "%1" where `number` (whole, oneDecimal, ...) is written:
+// figured("Keen Sight:EM +%1", whole(amountOf<...>)).
+constexpr Piece figured(std::string_view text, Piece number) {
+  number.text = text;
+  return number;
 }
 
 inline constexpr int kMaxPieces = 12;

@@ -38,18 +38,27 @@ const std::array kTalentOptionRows{
     when(&dendroOrDiy, chip("", {"Spread On"}, "setSpreadOn", &S::spreadOn)),
     heading({"Talents"}),
     // ganyu
-    chip("ganyu", {"Undivided Heart: CRIT Rate + 20%"}, "setGanyuundividedheartOn",
-         &S::ganyuundividedheartOn),
-    chip("ganyu", {"Harmony between Heaven and Earth: Cryo DMG + 20%"}, "setGanyuharmonyOn",
-         &S::ganyuharmonyOn),
+    chip("ganyu",
+         {figured("Undivided Heart: CRIT Rate + %1%",
+                  whole(amountOf<buildcalc::parts::critrate::ganyuUndividedHeart>))},
+         "setGanyuundividedheartOn", &S::ganyuundividedheartOn),
+    chip("ganyu",
+         {figured("Harmony between Heaven and Earth: Cryo DMG + %1%",
+                  whole(amountOf<buildcalc::parts::element::ganyuHarmony>))},
+         "setGanyuharmonyOn", &S::ganyuharmonyOn),
     // yoimiya: the text alone beside the slider
     slider("yoimiya", {"Tricks of the Trouble-Maker:2% pyro per stack"}, "setYoimiyatricksstack",
            &S::yoimiyatricksstack),
     // ayaka
     chip("ayaka", {"Hyouka: Cryo Infusion"}, "setAyakainfusionOn", &S::ayakainfusionOn),
-    chip("ayaka", {"Amatsumi Kunitsumi Sanctification:Normal & Charged Atk DMG +30%"},
+    chip("ayaka",
+         {figured("Amatsumi Kunitsumi Sanctification:Normal & Charged Atk DMG +%1%",
+                  whole(amountOf<buildcalc::parts::kind::ayakaAmatsumi>))},
          "setAyakaamatsumiOn", &S::ayakaamatsumiOn),
-    chip("ayaka", {"Kanten Senmyou Blessing:Cryo DMG +18%"}, "setAyakakantenOn", &S::ayakakantenOn),
+    chip("ayaka",
+         {figured("Kanten Senmyou Blessing:Cryo DMG +%1%",
+                  whole(amountOf<buildcalc::parts::element::ayakaKanten>))},
+         "setAyakakantenOn", &S::ayakakantenOn),
     // raiden: the first chip has no handler, a tap does nothing
     infoChip(
         "raiden",
@@ -60,8 +69,10 @@ const std::array kTalentOptionRows{
         ""),
     stackSlider("raiden", "Resolve Stack", "setRaidenresolvestack", &S::raidenresolvestack),
     // hutao: lowHPOn is shared with a chip of the "homa" weapon
-    chip("hutao", {"Sanguine Rouge:When HP is less than 50%, Pyro DMG +33%"}, "setLowHPOnOption2",
-         &S::lowHPOn),
+    chip("hutao",
+         {figured("Sanguine Rouge:When HP is less than 50%, Pyro DMG +%1%",
+                  whole(amountOf<buildcalc::parts::element::hutaoSanguineRouge>))},
+         "setLowHPOnOption2", &S::lowHPOn),
     chip("hutao", {"Paramita Papilio:ATK increase based on Max HP"}, "setHutaoparamitaOn",
          &S::hutaoparamitaOn),
     // eula: the Grimheart chips' tooltips are the fixed text without the value
@@ -99,7 +110,10 @@ const std::array kTalentOptionRows{
              "redrawXiaoChipOption1"),
     choices("xiao", "chooseXiaodissolutionbonus", &S::xiaodissolutionbonus, {0, 45, 15}),
     // zhongli: both chips show and set zhonglieOn, also a team buff
-    chip("zhongli", {"Jade Shield:Enemy All res - 20%"}, "setZhonglieOnOption3", &S::zhonglieOn),
+    chip("zhongli",
+         {figured("Jade Shield:Enemy All res - %1%",
+                  whole(amountOf<buildcalc::parts::resistance::zhongli>))},
+         "setZhonglieOnOption3", &S::zhonglieOn),
     chip("zhongli", {"Resonant Waves: When Jade Shield takes DMG + 5% Shield Strengh"},
          "setZhonglieOnOption2", &S::zhonglieOn),
     stackSlider("zhongli", "Resonant Waves Stack", "setZhongliresonantwavesstack",
@@ -123,10 +137,14 @@ const std::array kTalentOptionRows{
           oneDecimal([](const S& s) { return s.ayatoSuiyuuNormalATKDMGBonus; }), "%"},
          "setAyatosuiyuuOn", &S::ayatosuiyuuOn),
     // xiangling
-    chip("xiangling", {"Beware,It's Super Hot:Picking up a chili pepper ATK + 10% for 10s"},
+    chip("xiangling",
+         {figured("Beware,It's Super Hot:Picking up a chili pepper ATK + %1% for 10s",
+                  whole(rateOf<buildcalc::parts::atk::xianglingChili>))},
          "setXianglingchiliOn", &S::xianglingchiliOn),
     // xingqiu
-    chip("xingqiu", {"Blades Amidst Raindrops: Xingqiu gains 20% Hydro DMG Bonus"},
+    chip("xingqiu",
+         {figured("Blades Amidst Raindrops: Xingqiu gains %1% Hydro DMG Bonus",
+                  whole(amountOf<buildcalc::parts::element::xingqiuBlades>))},
          "setXingqiubladesOn", &S::xingqiubladesOn),
     // yelan: the "DMG Bonus" slider stands at the seconds and shows the bonus
     infoChip("yelan",
@@ -150,14 +168,18 @@ const std::array kTalentOptionRows{
           "increase based on 15% Healing Bonus"},
          "setKokominereidsascensionOnOption1", &S::kokominereidsascensionOn),
     // tighnari
-    chip("tighnari", {"Keen Sight:EM +50"}, "setTighnarikeensightOn", &S::tighnarikeensightOn),
+    chip("tighnari",
+         {figured("Keen Sight:EM +%1", whole(amountOf<buildcalc::parts::em::tighnariKeenSight>))},
+         "setTighnarikeensightOn", &S::tighnarikeensightOn),
     infoChip("tighnari",
              {"Scholarly Blade: Charged Attack and Elemental Burst DMG Bonus increase based on "
               "0.06% EM"},
              "redrawTighnariChip"),
     // nilou
-    chip("nilou", {"Court of Dancing Petals:EM +100.Create Bountiful Cores"}, "setNiloucourtOn",
-         &S::niloucourtOn),
+    chip("nilou",
+         {figured("Court of Dancing Petals:EM +%1.Create Bountiful Cores",
+                  whole(amountOf<buildcalc::parts::em::nilouCourt>))},
+         "setNiloucourtOn", &S::niloucourtOn),
     chip("nilou",
          {"Dreamy Dance of Aeons: Bountiful Cores DMG +", oneDecimal(&bountifulCoresBonus), "%"},
          "setNiloudreamydanceOn", &S::niloudreamydanceOn),
