@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QVariantList>
+#include <vector>
 
 #include "app/i18n/translator.h"
 #include "engine/buildcalc/weapon_selection.h"
@@ -76,6 +77,8 @@ struct TileOptions : ::testing::Test {
     s.artifactBselect = std::string(b);
     return build(options::setOptionRows());
   }
+  Tile weaponTile() const { return build(options::weaponOptionRows()); }
+  Tile setTile() const { return build(options::setOptionRows()); }
 };
 
 // ---- Every row's handler stores into what the row shows ----------------------------------------
@@ -126,159 +129,387 @@ TEST(OptionRowsAndHandlers, EveryRowsHandlerStoresIntoWhatTheRowShows) {
   checkRows(options::teamBuffRows());
 }
 
-// ---- Weapon
-// --------------------------------------------------------------------------------------
+// ---- What the weapon and artifact chips read and show, as a table of cases ----------------------
 
-TEST_F(TileOptions, AtLaunchAmosShowsTwelveAndEightWithTheFirstFlightTime) {
-  const Tile t = weapon("amos");
-  EXPECT_EQ(t.texts().mid(0, 3),
-            (QStringList{"Weapon bonus", "Strong-Willed1: Normal and Charged Attack DMG + 12%",
-                         "Strong-Willed2: 8% every 0.1s the arrow is in the air for up to 5 "
-                         "times."}));
-  EXPECT_EQ(t.chosen(), QStringList{"0.1s"});
-  EXPECT_EQ(t.chip("0.1s").value("handler"), "chooseAmosstack0Option5");
-  EXPECT_EQ(t.chip("0.5s").value("handler"), "chooseAmosstack0Option1");
+namespace shown_chips {
+
+// What a case reads of the tile it builds: the first `count` texts (all with 0), the text of row
+// `count`, a field of the chip whose text starts with `chip`, or the selected choice chips.
+enum class Read { texts, textAt, chipField, chosen };
+struct Look {
+  Read read;
+  int count = 0;
+  QString chip;
+  QString field;
+};
+
+Look shownTexts(int count = 0) {
+  return {Read::texts, count, {}, {}};
+}
+Look rowText(int row) {
+  return {Read::textAt, row, {}, {}};
+}
+Look chipValue(const QString& chip, const QString& field) {
+  return {Read::chipField, 0, chip, field};
+}
+Look selectedChips() {
+  return {Read::chosen, 0, {}, {}};
 }
 
-TEST_F(TileOptions, AWeaponWithoutABlockShowsOnlyTheHeading) {
-  EXPECT_EQ(weapon("favoniuslance").texts(), QStringList{"Weapon bonus"});
-  EXPECT_EQ(weapon("catalyst").texts(), QStringList{"Weapon bonus"});
+QStringList lookAt(const Tile& tile, const Look& look) {
+  switch (look.read) {
+    case Read::texts:
+      return look.count == 0 ? tile.texts() : tile.texts().mid(0, look.count);
+    case Read::textAt:
+      return {tile.texts().value(look.count)};
+    case Read::chipField:
+      return {tile.chip(look.chip).value(look.field).toString()};
+    case Read::chosen:
+      return tile.chosen();
+  }
+  return {};
 }
 
-TEST_F(TileOptions, EngulfingLightningFollowsEnergyRechargeUpToItsMaximum) {
-  weapon("engulfinglightning");
-  s.ERtotal = 150;
-  EXPECT_EQ(build(options::weaponOptionRows()).texts().value(1),
-            "Timeless Dream-Eternal Stove1: ATK+14.0% (MAX 80%)");
-  s.ERtotal = 400;
-  EXPECT_EQ(build(options::weaponOptionRows()).texts().value(1),
-            "Timeless Dream-Eternal Stove1: ATK+80.0% (MAX 80%)");
+// Builds the cases below share.
+Tile polarStar(TileOptions& t, int stacks) {
+  t.weapon("polarstar");
+  t.s.polarstarstack = stacks;
+  return t.weaponTile();
+}
+Tile gildedDreams(TileOptions& t) {
+  t.s.glideddream4pstack = 0;
+  return t.sets("glideddream", "glideddream");
+}
+// Vermillion's fourth stack chip tapped again: the stack is cleared.
+Tile vermillionCleared(TileOptions& t) {
+  t.s.vermillion4pOn = true;
+  t.sets("vermillion", "vermillion");
+  tap("chooseVermillion4pstack4", t.s, true);
+  return t.setTile();
+}
+Tile emblem(TileOptions& t, double energyRecharge) {
+  t.sets("tsuba", "tsuba");
+  t.s.tsuba4pOn = true;
+  t.s.ERtotal = energyRecharge;
+  return t.setTile();
+}
+Tile crimsonWitch(TileOptions& t, int stacks) {
+  t.sets("witch", "witch");
+  t.s.witch4pOn = true;
+  t.s.witch4pstack = stacks;
+  return t.setTile();
+}
+Tile paleFlame(TileOptions& t, int stacks) {
+  t.sets("pale", "pale");
+  t.s.pale4pOn = true;
+  t.s.pale4pstack = stacks;
+  return t.setTile();
 }
 
-TEST_F(TileOptions, PolarStarReadsTheStackedRealAndAWholeNumberAtFullStacks) {
-  weapon("polarstar");
-  for (const auto& [stacks, text] : std::vector<std::pair<int, QString>>{
-           {1, "ATK+10.0%"}, {2, "ATK+20.0%"}, {3, "ATK+30.0%"}, {4, "ATK+48%"}, {0, "ATK+0.0%"}}) {
-    s.polarstarstack = stacks;
-    const Tile t = build(options::weaponOptionRows());
-    EXPECT_EQ(t.texts().value(1), text) << stacks;
-    EXPECT_EQ(t.chosen().size(), stacks == 0 ? 0 : 1);
+// A build, what is read of its tile and what that reads.
+struct ShownCase {
+  const char* name;
+  Tile (*build)(TileOptions&);
+  Look look;
+  QStringList shown;
+};
+
+void checkCases(TileOptions& fixture, const std::vector<ShownCase>& cases) {
+  for (const ShownCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixture.s = BuildState{};
+    EXPECT_EQ(lookAt(c.build(fixture), c.look), c.shown);
   }
 }
 
-TEST_F(TileOptions, TulaytullahShowsTenChipsAndFortyEightAtTenStacks) {
-  const Tile t = weapon("tulaytullah");
-  EXPECT_EQ(t.texts(), (QStringList{"Weapon bonus", "Normal Attack DMG48.0%", "1", "2", "3", "4",
-                                    "5", "6", "7", "8", "9", "10"}));
-  EXPECT_EQ(t.chip("7").value("handler"), "chooseTulaytullahstack7Option1");
+TEST_F(TileOptions, WeaponChipsReadTheirBuildsFigures) {
+  const std::vector<ShownCase> cases{
+      {"amos at launch: twelve and eight",
+       [](TileOptions& t) { return t.weapon("amos"); },
+       shownTexts(3),
+       {"Weapon bonus", "Strong-Willed1: Normal and Charged Attack DMG + 12%",
+        "Strong-Willed2: 8% every 0.1s the arrow is in the air for up to 5 times."}},
+      {"amos at launch: the first flight time",
+       [](TileOptions& t) { return t.weapon("amos"); },
+       selectedChips(),
+       {"0.1s"}},
+      {"amos: the first flight time's handler",
+       [](TileOptions& t) { return t.weapon("amos"); },
+       chipValue("0.1s", "handler"),
+       {"chooseAmosstack0Option5"}},
+      {"amos: the last flight time's handler",
+       [](TileOptions& t) { return t.weapon("amos"); },
+       chipValue("0.5s", "handler"),
+       {"chooseAmosstack0Option1"}},
+      {"a weapon without a block: the heading only",
+       [](TileOptions& t) { return t.weapon("favoniuslance"); },
+       shownTexts(),
+       {"Weapon bonus"}},
+      {"a custom weapon: the heading only",
+       [](TileOptions& t) { return t.weapon("catalyst"); },
+       shownTexts(),
+       {"Weapon bonus"}},
+      {"engulfing lightning follows Energy Recharge",
+       [](TileOptions& t) {
+         t.weapon("engulfinglightning");
+         t.s.ERtotal = 150;
+         return t.weaponTile();
+       },
+       rowText(1),
+       {"Timeless Dream-Eternal Stove1: ATK+14.0% (MAX 80%)"}},
+      {"engulfing lightning up to its maximum",
+       [](TileOptions& t) {
+         t.weapon("engulfinglightning");
+         t.s.ERtotal = 400;
+         return t.weaponTile();
+       },
+       rowText(1),
+       {"Timeless Dream-Eternal Stove1: ATK+80.0% (MAX 80%)"}},
+      {"polar star at one stack: the stacked real",
+       [](TileOptions& t) { return polarStar(t, 1); },
+       rowText(1),
+       {"ATK+10.0%"}},
+      {"polar star at one stack: its chip",
+       [](TileOptions& t) { return polarStar(t, 1); },
+       selectedChips(),
+       {"1"}},
+      {"polar star at two stacks: the stacked real",
+       [](TileOptions& t) { return polarStar(t, 2); },
+       rowText(1),
+       {"ATK+20.0%"}},
+      {"polar star at two stacks: its chip",
+       [](TileOptions& t) { return polarStar(t, 2); },
+       selectedChips(),
+       {"2"}},
+      {"polar star at three stacks: the stacked real",
+       [](TileOptions& t) { return polarStar(t, 3); },
+       rowText(1),
+       {"ATK+30.0%"}},
+      {"polar star at three stacks: its chip",
+       [](TileOptions& t) { return polarStar(t, 3); },
+       selectedChips(),
+       {"3"}},
+      {"polar star at full stacks: a whole number",
+       [](TileOptions& t) { return polarStar(t, 4); },
+       rowText(1),
+       {"ATK+48%"}},
+      {"polar star at full stacks: its chip",
+       [](TileOptions& t) { return polarStar(t, 4); },
+       selectedChips(),
+       {"4"}},
+      {"polar star without stacks: the stacked real",
+       [](TileOptions& t) { return polarStar(t, 0); },
+       rowText(1),
+       {"ATK+0.0%"}},
+      {"polar star without stacks: no chip",
+       [](TileOptions& t) { return polarStar(t, 0); },
+       selectedChips(),
+       {}},
+      {"tulaytullah: ten chips and forty-eight at ten stacks",
+       [](TileOptions& t) { return t.weapon("tulaytullah"); },
+       shownTexts(),
+       {"Weapon bonus", "Normal Attack DMG48.0%", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+        "10"}},
+      {"tulaytullah: the seventh chip's own handler",
+       [](TileOptions& t) { return t.weapon("tulaytullah"); },
+       chipValue("7", "handler"),
+       {"chooseTulaytullahstack7Option1"}},
+      {"jade cutter: tenths without binary noise",
+       [](TileOptions& t) { return t.weapon("jadecutter", 3); },
+       rowText(1),
+       {"Protector's Virtue: HP +30% & ATK + 1.8% of Max HP"}},
+      {"skyward harp: tenths without binary noise",
+       [](TileOptions& t) { return t.weapon("skywardharp", 5); },
+       rowText(2),
+       {"Echoing Ballad2: 100% chance get a 125% Physical ATK AoE DMG every 2.0s"}},
+      {"homa: tenths without binary noise",
+       [](TileOptions& t) { return t.weapon("homa", 3); },
+       rowText(1),
+       {"Reckless Cinnabar1: HP + 30% ATK + 1.2% of Max HP"}},
+      {"khaj: the full-stack chip follows its switch off",
+       [](TileOptions& t) {
+         t.weapon("khaj");
+         t.s.khajpassiveOn = false;
+         return t.weaponTile();
+       },
+       chipValue("EM +", "selected"),
+       {"false"}},
+      {"khaj: the full-stack chip follows its switch on",
+       [](TileOptions& t) {
+         t.weapon("khaj");
+         t.s.khajpassiveOn = true;
+         return t.weaponTile();
+       },
+       chipValue("EM +", "selected"),
+       {"true"}},
+      {"kagura: the DMG chip below three stacks",
+       [](TileOptions& t) {
+         t.weapon("kagura");
+         t.s.kagurastack = 2;
+         return t.weaponTile();
+       },
+       chipValue("DMG + 12%", "selected"),
+       {"false"}},
+      {"kagura: the DMG chip at three stacks",
+       [](TileOptions& t) {
+         t.weapon("kagura");
+         t.s.kagurastack = 3;
+         return t.weaponTile();
+       },
+       chipValue("DMG + 12%", "selected"),
+       {"true"}},
+      {"aqua: the HP chip ignores taps",
+       [](TileOptions& t) { return t.weapon("aqua"); },
+       chipValue("HP + 16% ", "handler"),
+       {""}},
+      {"aqua: the DMG chip ignores taps",
+       [](TileOptions& t) { return t.weapon("aqua"); },
+       chipValue("DMG + 20%", "handler"),
+       {""}},
+      {"widsith: a theme carries its tooltip",
+       [](TileOptions& t) { return t.weapon("widsith"); },
+       chipValue("ATK + 60%", "tooltip"),
+       {"ATK + 60%"}},
+      {"widsith: a theme's own handler",
+       [](TileOptions& t) { return t.weapon("widsith"); },
+       chipValue("EM + 240", "handler"),
+       {"chooseWidsithchoiceOption1"}},
+      {"widsith: the first theme is chosen",
+       [](TileOptions& t) { return t.weapon("widsith"); },
+       selectedChips(),
+       {"ATK + 60%"}},
+      {"serpent: a numbered chip has no tooltip",
+       [](TileOptions& t) { return t.weapon("serpent"); },
+       chipValue("1", "tooltip"),
+       {""}},
+      {"the unforged block also serves memory of dust",
+       [](TileOptions& t) { return t.weapon("memoryofdust"); },
+       rowText(1),
+       {"Golden Majesty: on hit increases ATK by4%"}},
+  };
+  checkCases(*this, cases);
 }
 
-TEST_F(TileOptions, RealFiguresReadAsTheirTenthsWithoutBinaryNoise) {
-  EXPECT_EQ(weapon("jadecutter", 3).texts().value(1),
-            "Protector's Virtue: HP +30% & ATK + 1.8% of Max HP");
-  EXPECT_EQ(weapon("skywardharp", 5).texts().value(2),
-            "Echoing Ballad2: 100% chance get a 125% Physical ATK AoE DMG every 2.0s");
-  EXPECT_EQ(weapon("homa", 3).texts().value(1),
-            "Reckless Cinnabar1: HP + 30% ATK + 1.2% of Max HP");
+TEST_F(TileOptions, ArtifactChipsReadTheirBuildsFigures) {
+  const std::vector<ShownCase> cases{
+      {"two sets: their two-piece chips",
+       [](TileOptions& t) { return t.sets("blood", "tenacity"); },
+       shownTexts(),
+       {"Artifact Bonus", "2 set: Physical DMG +25%", "2 set: HP +20%"}},
+      {"a set without chips in both slots",
+       [](TileOptions& t) { return t.sets("oceanhued", "oceanhued"); },
+       shownTexts(),
+       {"Artifact Bonus"}},
+      {"one set in both slots: its four-piece too",
+       [](TileOptions& t) { return t.sets("blizzard", "blizzard"); },
+       shownTexts(),
+       {"Artifact Bonus", "2 set: Cryo DMG +15%", "4 set: Crit Rate +20%(cryo)",
+        "4 set: Crit Rate +20%(frozen)"}},
+      {"gilded dreams: chip one stores zero",
+       [](TileOptions& t) { return gildedDreams(t); },
+       selectedChips(),
+       {"1"}},
+      {"gilded dreams: the four-piece at no stack",
+       [](TileOptions& t) { return gildedDreams(t); },
+       chipValue("4 set", "text"),
+       {"4 set: ATK + 0% EM 150"}},
+      {"gilded dreams: chip one's handler",
+       [](TileOptions& t) { return gildedDreams(t); },
+       chipValue("1", "handler"),
+       {"chooseGlideddream4pstack1"}},
+      {"vermillion: four stacks at launch",
+       [](TileOptions& t) {
+         t.s.vermillion4pOn = true;
+         return t.sets("vermillion", "vermillion");
+       },
+       selectedChips(),
+       {"4"}},
+      {"vermillion cleared: no chip selected",
+       [](TileOptions& t) { return vermillionCleared(t); },
+       selectedChips(),
+       {}},
+      {"vermillion cleared: eight",
+       [](TileOptions& t) { return vermillionCleared(t); },
+       chipValue("4 set", "text"),
+       {"4 set: ATK + 8%"}},
+      {"emblem: a quarter of 200 Energy Recharge",
+       [](TileOptions& t) { return emblem(t, 200); },
+       chipValue("4 set", "text"),
+       {"4 set: Elemental Burst Damage + 50% "}},
+      {"emblem: a quarter of 202 Energy Recharge",
+       [](TileOptions& t) { return emblem(t, 202); },
+       chipValue("4 set", "text"),
+       {"4 set: Elemental Burst Damage + 51% "}},
+      {"emblem: a quarter of 300 Energy Recharge",
+       [](TileOptions& t) { return emblem(t, 300); },
+       chipValue("4 set", "text"),
+       {"4 set: Elemental Burst Damage + 75% "}},
+      {"emblem: up to seventy-five",
+       [](TileOptions& t) { return emblem(t, 320); },
+       chipValue("4 set", "text"),
+       {"4 set: Elemental Burst Damage + 75% "}},
+      {"emblem: nothing while the four-piece is off",
+       [](TileOptions& t) {
+         emblem(t, 320);
+         t.s.tsuba4pOn = false;
+         return t.setTile();
+       },
+       chipValue("4 set", "text"),
+       {"4 set: Elemental Burst Damage + 0% "}},
+      {"crimson witch: a whole fifteen alone",
+       [](TileOptions& t) {
+         t.s.witch4pOn = false;
+         return t.sets("witch", "witch");
+       },
+       chipValue("2 set", "text"),
+       {"2 set: Pyro Damage +15% "}},
+      {"crimson witch: no stack",
+       [](TileOptions& t) { return crimsonWitch(t, 0); },
+       chipValue("2 set", "text"),
+       {"2 set: Pyro Damage +15.0% "}},
+      {"crimson witch: no stack chip",
+       [](TileOptions& t) { return crimsonWitch(t, 0); },
+       selectedChips(),
+       {}},
+      {"crimson witch: half more at one stack",
+       [](TileOptions& t) { return crimsonWitch(t, 1); },
+       chipValue("2 set", "text"),
+       {"2 set: Pyro Damage +22.5% "}},
+      {"crimson witch: one stack's chip",
+       [](TileOptions& t) { return crimsonWitch(t, 1); },
+       selectedChips(),
+       {"1"}},
+      {"crimson witch: at two stacks",
+       [](TileOptions& t) { return crimsonWitch(t, 2); },
+       chipValue("2 set", "text"),
+       {"2 set: Pyro Damage +30.0% "}},
+      {"crimson witch: two stacks' chip",
+       [](TileOptions& t) { return crimsonWitch(t, 2); },
+       selectedChips(),
+       {"2"}},
+      {"crimson witch: at three stacks",
+       [](TileOptions& t) { return crimsonWitch(t, 3); },
+       chipValue("2 set", "text"),
+       {"2 set: Pyro Damage +37.5% "}},
+      {"crimson witch: three stacks' chip",
+       [](TileOptions& t) { return crimsonWitch(t, 3); },
+       selectedChips(),
+       {"3"}},
+      {"pale flame doubles its physical bonus at two stacks",
+       [](TileOptions& t) { return paleFlame(t, 2); },
+       chipValue("2 set", "text"),
+       {"2 set: Physical Damage +50% "}},
+      {"pale flame at one stack",
+       [](TileOptions& t) { return paleFlame(t, 1); },
+       chipValue("2 set", "text"),
+       {"2 set: Physical Damage +25% "}},
+  };
+  checkCases(*this, cases);
 }
 
-TEST_F(TileOptions, KhajsFullStackChipFollowsItsSwitchAndTheKaguraChipItsStacks) {
-  weapon("khaj");
-  s.khajpassiveOn = false;
-  EXPECT_FALSE(build(options::weaponOptionRows()).chip("EM +").value("selected").toBool());
-  s.khajpassiveOn = true;
-  EXPECT_TRUE(build(options::weaponOptionRows()).chip("EM +").value("selected").toBool());
+}  // namespace shown_chips
 
-  weapon("kagura");
-  s.kagurastack = 2;
-  EXPECT_FALSE(build(options::weaponOptionRows()).chip("DMG + 12%").value("selected").toBool());
-  s.kagurastack = 3;
-  EXPECT_TRUE(build(options::weaponOptionRows()).chip("DMG + 12%").value("selected").toBool());
-}
-
-TEST_F(TileOptions, TheAquaChipsIgnoreTapsAndTheWidsithThemesCarryTooltips) {
-  const Tile aqua = weapon("aqua");
-  EXPECT_EQ(aqua.chip("HP + 16% ").value("handler"), "");
-  EXPECT_EQ(aqua.chip("DMG + 20%").value("handler"), "");
-  const Tile widsith = weapon("widsith");
-  EXPECT_EQ(widsith.chip("ATK + 60%").value("tooltip"), "ATK + 60%");
-  EXPECT_EQ(widsith.chip("EM + 240").value("handler"), "chooseWidsithchoiceOption1");
-  EXPECT_EQ(widsith.chosen(), QStringList{"ATK + 60%"});
-  EXPECT_EQ(weapon("serpent").chip("1").value("tooltip"), "");
-}
-
-TEST_F(TileOptions, TheUnforgedBlockAlsoServesMemoryOfDust) {
-  EXPECT_EQ(weapon("memoryofdust").texts().value(1), "Golden Majesty: on hit increases ATK by4%");
-}
-
-// ---- Artifact ----------------------------------------------------------------------------------
-
-TEST_F(TileOptions, TwoSetsShowTheirTwoPieceChipsAndOneSetInBothSlotsItsFourPiece) {
-  EXPECT_EQ(sets("blood", "tenacity").texts(),
-            (QStringList{"Artifact Bonus", "2 set: Physical DMG +25%", "2 set: HP +20%"}));
-  EXPECT_EQ(sets("oceanhued", "oceanhued").texts(), QStringList{"Artifact Bonus"});
-  EXPECT_EQ(sets("blizzard", "blizzard").texts(),
-            (QStringList{"Artifact Bonus", "2 set: Cryo DMG +15%", "4 set: Crit Rate +20%(cryo)",
-                         "4 set: Crit Rate +20%(frozen)"}));
-}
-
-TEST_F(TileOptions, GildedDreamsChipOneStoresZero) {
-  s.glideddream4pstack = 0;
-  const Tile t = sets("glideddream", "glideddream");
-  EXPECT_EQ(t.chosen(), QStringList{"1"});
-  EXPECT_EQ(t.chip("4 set").value("text"), "4 set: ATK + 0% EM 150");
-  EXPECT_EQ(t.chip("1").value("handler"), "chooseGlideddream4pstack1");
-}
-
-TEST_F(TileOptions, VermillionClearedReadsEightWithNoChipSelected) {
-  s.vermillion4pOn = true;
-  EXPECT_EQ(sets("vermillion", "vermillion").chosen(), QStringList{"4"});
-  tap("chooseVermillion4pstack4", s, true);
-  const Tile t = build(options::setOptionRows());
-  EXPECT_TRUE(t.chosen().isEmpty());
-  EXPECT_EQ(t.chip("4 set").value("text"), "4 set: ATK + 8%");
-}
-
-TEST_F(TileOptions, EmblemReadsAQuarterOfEnergyRechargeUpToSeventyFive) {
-  sets("tsuba", "tsuba");
-  s.tsuba4pOn = true;
-  for (const auto& [er, shown] : std::vector<std::pair<double, QString>>{
-           {200, "50"}, {202, "51"}, {300, "75"}, {320, "75"}}) {
-    s.ERtotal = er;
-    EXPECT_EQ(build(options::setOptionRows()).chip("4 set").value("text"),
-              "4 set: Elemental Burst Damage + " + shown + "% ")
-        << er;
-  }
-  s.tsuba4pOn = false;
-  EXPECT_EQ(build(options::setOptionRows()).chip("4 set").value("text"),
-            "4 set: Elemental Burst Damage + 0% ");
-}
-
-TEST_F(TileOptions, CrimsonWitchTwoPieceReadsFifteenPlusHalfPerStack) {
-  sets("witch", "witch");
-  s.witch4pOn = false;
-  EXPECT_EQ(build(options::setOptionRows()).chip("2 set").value("text"),
-            "2 set: Pyro Damage +15% ");
-  s.witch4pOn = true;
-  for (const auto& [stacks, shown] :
-       std::vector<std::pair<int, QString>>{{0, "15.0"}, {1, "22.5"}, {2, "30.0"}, {3, "37.5"}}) {
-    s.witch4pstack = stacks;
-    const Tile t = build(options::setOptionRows());
-    EXPECT_EQ(t.chip("2 set").value("text"), "2 set: Pyro Damage +" + shown + "% ");
-    EXPECT_EQ(t.chosen().size(), stacks == 0 ? 0 : 1);
-  }
-}
-
-TEST_F(TileOptions, PaleFlameDoublesItsPhysicalBonusAtTwoStacksWithTheFourPiece) {
-  sets("pale", "pale");
-  s.pale4pOn = true;
-  s.pale4pstack = 2;
-  EXPECT_EQ(build(options::setOptionRows()).chip("2 set").value("text"),
-            "2 set: Physical Damage +50% ");
-  s.pale4pstack = 1;
-  EXPECT_EQ(build(options::setOptionRows()).chip("2 set").value("text"),
-            "2 set: Physical Damage +25% ");
-}
+// ---- Artifact: the gladiator set switches only for melee users ---------------------------------
 
 TEST_F(TileOptions, GladiatorChipsSwitchOnlyForMeleeUsers) {
   s.character = "ganyu";  // bow
