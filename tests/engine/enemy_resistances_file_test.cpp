@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy_row_resistances.h"
 #include "engine/tables/enemies.h"
 
 namespace {
@@ -52,10 +53,6 @@ std::vector<FileRow> readFile() {
   return rows;
 }
 
-std::array<int, 8> resistances(const EnemyRow& e) {
-  return {e.physical, e.pyro, e.hydro, e.dendro, e.electro, e.anemo, e.cryo, e.geo};
-}
-
 TEST(EnemyResTable, EqualsTheGameDataFileValueForValue) {
   const std::vector<FileRow> rows = readFile();
   ASSERT_EQ(rows.size(), enemyResTable.size());
@@ -64,7 +61,7 @@ TEST(EnemyResTable, EqualsTheGameDataFileValueForValue) {
     const EnemyRow& enemy = enemyResTable[i];
     EXPECT_EQ(enemy.key, rows[i].id);
     EXPECT_EQ(enemy.name, rows[i].name) << rows[i].id;
-    const std::array<int, 8> res = resistances(enemy);
+    const std::array<int, 8> res = enemyRowResistances(enemy);
     for (std::size_t e = 0; e < kElements.size(); ++e, ++compared)
       EXPECT_EQ(res[e], rows[i].res[e]) << rows[i].id << " " << rows[i].name << " " << kElements[e];
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy_row_resistances.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/base_stats.h"
 #include "engine/tables/characters.h"
@@ -202,10 +203,6 @@ struct EnemyCase {
   std::array<int, 8> res;  // physical, pyro, hydro, dendro, electro, anemo, cryo, geo
 };
 
-std::array<int, 8> resistances(const EnemyRow& e) {
-  return {e.physical, e.pyro, e.hydro, e.dendro, e.electro, e.anemo, e.cryo, e.geo};
-}
-
 TEST(EnemyResTable, TellingRows) {
   const EnemyCase cases[] = {
       {1, "Hilichurl", {10, 10, 10, 10, 10, 10, 10, 10}},
@@ -231,7 +228,7 @@ TEST(EnemyResTable, TellingRows) {
     const EnemyRow* enemy = findEnemy(c.key);
     ASSERT_NE(enemy, nullptr) << c.key;
     EXPECT_EQ(enemy->name, c.name);
-    EXPECT_EQ(resistances(*enemy), c.res) << c.key;
+    EXPECT_EQ(enemyRowResistances(*enemy), c.res) << c.key;
   }
 }
 
@@ -249,7 +246,7 @@ TEST(EnemyResTable, HasOneHundredFiftyNamedRowsWithoutGaps) {
     EXPECT_EQ(enemy.key, static_cast<int>(i) + 1);
     EXPECT_FALSE(enemy.name.empty()) << enemy.key;
     EXPECT_TRUE(names.insert(enemy.name).second) << enemy.name;
-    for (int res : resistances(enemy)) {
+    for (int res : enemyRowResistances(enemy)) {
       EXPECT_TRUE(res == 999 || (res >= -200 && res <= 300)) << enemy.key << " " << res;
     }
   }
