@@ -6,8 +6,7 @@
 // Writing a block:
 //  - `hitRow(title, attack)` is the hit of an attack declared in the engine
 //    (engine/damage/attacks/), under the card's own title; `strike(attack)` is such a hit inside
-//    a loop. `hitRow(title, terms, element, kind)` is one hit (`.withExtra`, `.times`,
-//    `.withCritRate`, `.withCritDamage`, `.ignoringDef` change the rest);
+//    a loop; `.times` multiplies a row's hit (a reaction the card shows on its own);
 //    `loopRow(title, hits, element, kind)` sums a list of `CardHitDef`s; `drawnRow(title, bars)`
 //    draws fixed bars under its title, with `.withFigures` a figures line below them.
 //  - `CardBlockDef{character, rows, layout, when}`: the rows a character adds to the box, one
@@ -77,29 +76,9 @@ struct CardRowDef {
   bool figured = false;
   std::array<Number, 3> figures{};
 
-  constexpr CardRowDef withExtra(attacks::Bonuses bonuses) const {
-    CardRowDef row = *this;
-    row.hit.extra = bonuses;
-    return row;
-  }
   constexpr CardRowDef times(Number factor) const {
     CardRowDef row = *this;
     row.hit.multiplier = factor;
-    return row;
-  }
-  constexpr CardRowDef withCritRate(Number rate) const {
-    CardRowDef row = *this;
-    row.alonebonusCR = rate;
-    return row;
-  }
-  constexpr CardRowDef withCritDamage(Number damage) const {
-    CardRowDef row = *this;
-    row.alonebonusCD = damage;
-    return row;
-  }
-  constexpr CardRowDef ignoringDef(Number percent) const {
-    CardRowDef row = *this;
-    row.ignoreDef = percent;
     return row;
   }
   constexpr CardRowDef withFigures(std::array<Number, 3> given) const {
