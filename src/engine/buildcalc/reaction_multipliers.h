@@ -7,10 +7,28 @@ namespace buildcalc {
 
 // The bloom multiplier of one of Nilou's Bountiful Cores: 1 + the Elemental Mastery bonus + her
 // Dreamy Dance term (0.009 % per HP above 30000, at most 4) + the flower 4-piece term. A Bountiful
-// Core hits for 4 times the reaction base times this.
+// Core hits for the bloom factor times the reaction base times this.
 double bountifulCoreMultiplier(const BuildState& s);
-// That bloom in percent of the reaction base: 4 x 100 x the multiplier.
+// That bloom in percent of the reaction base: the bloom factor x 100 x the multiplier.
 double bountifulCorePercent(const BuildState& s);
+
+// The factor of each transformative reaction: one hit deals the reaction base x the factor x the
+// reaction's multiplier (percent) / 100. A Bountiful Core is a bloom and hits with the bloom
+// factor.
+inline constexpr double kSuperconductFactor = 1;
+inline constexpr double kOverloadedFactor = 4;
+inline constexpr double kBloomFactor = 4;
+inline constexpr double kHyperbloomFactor = 6;
+inline constexpr double kBurgeonFactor = 6;
+inline constexpr double kBurningFactor = 0.5;
+inline constexpr double kElectroChargedFactor = 2.4;
+inline constexpr double kShatteredFactor = 3;
+inline constexpr double kSwirlFactor = 1.2;
+
+// The Ocean-Hued Clam 4-piece's Sea-Dyed Foam: it holds at most this much healing (HP) and bursts
+// for this share of it (percent) as physical damage.
+inline constexpr int kSeaDyedFoamHealingCap = 30000;
+inline constexpr int kSeaDyedFoamDamageShare = 90;
 
 // While Nahida's second constellation lets the bloom reactions and burning crit (20 % rate, 100 %
 // damage), their expected and critical damage are these multiples of the non-critical damage.

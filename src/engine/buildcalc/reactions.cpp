@@ -48,19 +48,27 @@ struct TransformativeHit {
 };
 
 constexpr TransformativeHit kTransformativeHits[] = {
-    {&BuildState::superconductDMG, 1, &BuildState::superconductbonus, &BuildState::cryoRESfactor},
-    {&BuildState::overloadedDMG, 4, &BuildState::overloadedbonus, &BuildState::pyroRESfactor},
-    {&BuildState::bloomDMG, 4, &BuildState::bloombonus, &BuildState::dendroRESfactor},
-    {&BuildState::hyperbloomDMG, 6, &BuildState::hyperbloombonus, &BuildState::dendroRESfactor},
-    {&BuildState::burgeonDMG, 6, &BuildState::burgeonbonus, &BuildState::dendroRESfactor},
-    {&BuildState::burningDMG, 0.5, &BuildState::burningbonus, &BuildState::pyroRESfactor},
-    {&BuildState::electrochargedDMG, 2.4, &BuildState::electrochargedbonus,
+    {&BuildState::superconductDMG, kSuperconductFactor, &BuildState::superconductbonus,
+     &BuildState::cryoRESfactor},
+    {&BuildState::overloadedDMG, kOverloadedFactor, &BuildState::overloadedbonus,
+     &BuildState::pyroRESfactor},
+    {&BuildState::bloomDMG, kBloomFactor, &BuildState::bloombonus, &BuildState::dendroRESfactor},
+    {&BuildState::hyperbloomDMG, kHyperbloomFactor, &BuildState::hyperbloombonus,
+     &BuildState::dendroRESfactor},
+    {&BuildState::burgeonDMG, kBurgeonFactor, &BuildState::burgeonbonus,
+     &BuildState::dendroRESfactor},
+    {&BuildState::burningDMG, kBurningFactor, &BuildState::burningbonus,
+     &BuildState::pyroRESfactor},
+    {&BuildState::electrochargedDMG, kElectroChargedFactor, &BuildState::electrochargedbonus,
      &BuildState::electroRESfactor},
-    {&BuildState::shatteredDMG, 3, &BuildState::shatteredbonus, &BuildState::physicalRESfactor},
-    {&BuildState::swirlhydroDMG, 1.2, &BuildState::swirlbonus, &BuildState::hydroRESfactor},
-    {&BuildState::swirlpyroDMG, 1.2, &BuildState::swirlbonus, &BuildState::pyroRESfactor},
-    {&BuildState::swirlelectroDMG, 1.2, &BuildState::swirlbonus, &BuildState::electroRESfactor},
-    {&BuildState::swirlcryoDMG, 1.2, &BuildState::swirlbonus, &BuildState::cryoRESfactor},
+    {&BuildState::shatteredDMG, kShatteredFactor, &BuildState::shatteredbonus,
+     &BuildState::physicalRESfactor},
+    {&BuildState::swirlhydroDMG, kSwirlFactor, &BuildState::swirlbonus,
+     &BuildState::hydroRESfactor},
+    {&BuildState::swirlpyroDMG, kSwirlFactor, &BuildState::swirlbonus, &BuildState::pyroRESfactor},
+    {&BuildState::swirlelectroDMG, kSwirlFactor, &BuildState::swirlbonus,
+     &BuildState::electroRESfactor},
+    {&BuildState::swirlcryoDMG, kSwirlFactor, &BuildState::swirlbonus, &BuildState::cryoRESfactor},
 };
 
 // Nilou's Dreamy Dance term: 0.009 % per HP above 30000, at most 4.
@@ -121,7 +129,7 @@ double bountifulCoreMultiplier(const BuildState& s) {
 }
 
 double bountifulCorePercent(const BuildState& s) {
-  return bountifulCoreMultiplier(s) * 100 * 4;
+  return bountifulCoreMultiplier(s) * 100 * kBloomFactor;
 }
 
 void reactions(BuildState& s) {
@@ -157,11 +165,13 @@ void reactions(BuildState& s) {
     s.*hit.damage = base * hit.factor * (s.*hit.multiplier) / 100 * (s.*hit.resFactor);
   }
 
-  // Bountiful Core: a plain factor of its own; neither thunderbird nor witch enters it.
-  s.bountifulcoreDMG = base * 4 * bountifulCoreMultiplier(s) * s.dendroRESfactor;
+  // Bountiful Core: a bloom with a multiplier of its own; neither thunderbird nor witch enters it.
+  s.bountifulcoreDMG = base * kBloomFactor * bountifulCoreMultiplier(s) * s.dendroRESfactor;
 
-  // Ocean-hued 4-piece physical hit; keeps its last value while the set effect is off.
-  if (s.oceanhued4pOn) s.seadyedfoamDMG = 27000 * s.physicalRESfactor;
+  // Ocean-hued 4-piece physical hit of a full foam; keeps its last value while the set effect is
+  // off.
+  constexpr int kFullFoamDamage = kSeaDyedFoamHealingCap * kSeaDyedFoamDamageShare / 100;
+  if (s.oceanhued4pOn) s.seadyedfoamDMG = kFullFoamDamage * s.physicalRESfactor;
 }
 
 }  // namespace buildcalc

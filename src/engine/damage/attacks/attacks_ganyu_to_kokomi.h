@@ -192,9 +192,12 @@ inline constexpr AttackDef kExquisiteThrow =
 inline constexpr AttackDef kAdditionalExquisiteThrow =
     attack("Addtional Exquisite Throw Damage", {hp(14)}, hydro, burst);
 // The sixth constellation's Breakthrough Barb: 156 % of the barb's ratio.
+inline constexpr int kSpecialBreakthroughBarbShare = 156;
 inline constexpr AttackDef kSpecialBreakthroughBarb =
-    attack("Special Breakthrough Barb Damage",
-           {hp([](const S& s) { return 1.56 * s.yelanBreakthroughBarbDMG; })}, hydro, charged);
+    attack("Special Breakthrough Barb Damage", {hp([](const S& s) {
+             return kSpecialBreakthroughBarbShare / 100.0 * s.yelanBreakthroughBarbDMG;
+           })},
+           hydro, charged);
 }  // namespace yelan
 
 namespace tartaglia {

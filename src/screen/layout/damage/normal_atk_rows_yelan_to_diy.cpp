@@ -11,6 +11,14 @@ namespace normal_atk_rows_yelan_to_diy {
 
 using namespace table_names;
 
+// "<name>:(<barb ratio>% * <share>%)": the sixth constellation's barb as a share of the barb.
+constexpr Title kSpecialBarbTitle{label(attacks::yelan::kSpecialBreakthroughBarb.name),
+                                  text(":("),
+                                  number(&S::yelanBreakthroughBarbDMG),
+                                  text("% * "),
+                                  number(attacks::yelan::kSpecialBreakthroughBarbShare),
+                                  text("%)")};
+
 constexpr auto kYelan =
     rowsOf(damageRow(header, titled("Breakthrough Barb Damage"), {hp(&S::yelanBreakthroughBarbDMG)},
                      hydro, charged),
@@ -19,10 +27,7 @@ constexpr auto kYelan =
            atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::yelanChargedAimShootDMG, hydro,
                   charged),
            vaporize(kHydroVaporize),
-           attackRow(header,
-                     valueTitled(attacks::yelan::kSpecialBreakthroughBarb.name,
-                                 &S::yelanBreakthroughBarbDMG, {.ending = "% * 156%)"}),
-                     attacks::yelan::kSpecialBreakthroughBarb)
+           attackRow(header, kSpecialBarbTitle, attacks::yelan::kSpecialBreakthroughBarb)
                .shownWhen(&S::yelanc6On),
            vaporize(kHydroVaporize, inGroup, &S::yelanc6On));
 

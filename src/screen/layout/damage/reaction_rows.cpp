@@ -15,7 +15,8 @@ namespace reaction_rows {
 using S = BuildState;
 using material::Swatch;
 
-// "<reaction>:(<multiplier x factor>%)", the multiplier with one decimal.
+// "<reaction>:(<multiplier x factor>%)", the multiplier with one decimal; the factor is the
+// reaction's own (engine/buildcalc/reaction_multipliers.h).
 template <auto kBonus, double kFactor>
 constexpr Number kScaledBonus = [](const S& s) { return s.*kBonus * kFactor; };
 constexpr Title bonusTitle(std::string_view key, Number scaledBonus,
@@ -65,12 +66,18 @@ constexpr Test kCritsOn = &S::nahidaconstellation2On2;
 constexpr Test kNilouCritsOff = [](const S& s) { return nilou(s) && !s.nahidaconstellation2On2; };
 constexpr Test kNilouCritsOn = [](const S& s) { return nilou(s) && s.nahidaconstellation2On2; };
 
-constexpr Title kBloom = bonusTitle("Bloom", kScaledBonus<&S::bloombonus, 4.0>);
+// The foam's title names the most healing it holds: "Sea-Dyed Foam:(30000HP)".
+constexpr Title kSeaDyedFoam{label("Sea-Dyed Foam"), text(":("),
+                             number(buildcalc::kSeaDyedFoamHealingCap), text("HP)")};
+constexpr Title kBloom = bonusTitle("Bloom", kScaledBonus<&S::bloombonus, buildcalc::kBloomFactor>);
 constexpr Title kBountifulCores =
     bonusTitle("Bountiful Cores Bloom", &buildcalc::bountifulCorePercent);
-constexpr Title kHyperbloom = bonusTitle("Hyperbloom", kScaledBonus<&S::hyperbloombonus, 6.0>);
-constexpr Title kBurgeon = bonusTitle("Burgeon", kScaledBonus<&S::burgeonbonus, 6.0>);
-constexpr Title kBurning = bonusTitle("Burning", kScaledBonus<&S::burningbonus, 0.5>);
+constexpr Title kHyperbloom =
+    bonusTitle("Hyperbloom", kScaledBonus<&S::hyperbloombonus, buildcalc::kHyperbloomFactor>);
+constexpr Title kBurgeon =
+    bonusTitle("Burgeon", kScaledBonus<&S::burgeonbonus, buildcalc::kBurgeonFactor>);
+constexpr Title kBurning =
+    bonusTitle("Burning", kScaledBonus<&S::burningbonus, buildcalc::kBurningFactor>);
 
 constexpr auto kBloomBlocks = critCapable<&S::bloomDMG>(kBloom, Swatch::green, kCritsOff, kCritsOn);
 constexpr auto kBountifulCoreBlocks = critCapable<&S::bountifulcoreDMG>(
@@ -83,12 +90,13 @@ constexpr auto kBurningBlocks =
     critCapable<&S::burningDMG>(kBurning, Swatch::red, kCritsOff, kCritsOn);
 
 constexpr DamageRowDef kRows[] = {
-    reactionBlock({label("Sea-Dyed Foam"), text(":(30000HP)")}, &S::seadyedfoamDMG, Swatch::grey,
-                  400, &S::oceanhued4pOn),
-    reactionBlock(bonusTitle("Superconduct", &S::superconductbonus), &S::superconductDMG,
-                  Swatch::lightBlue),
-    reactionBlock(bonusTitle("Overloaded", kScaledBonus<&S::overloadedbonus, 4.0>),
-                  &S::overloadedDMG, Swatch::red),
+    reactionBlock(kSeaDyedFoam, &S::seadyedfoamDMG, Swatch::grey, 400, &S::oceanhued4pOn),
+    reactionBlock(bonusTitle("Superconduct",
+                             kScaledBonus<&S::superconductbonus, buildcalc::kSuperconductFactor>),
+                  &S::superconductDMG, Swatch::lightBlue),
+    reactionBlock(
+        bonusTitle("Overloaded", kScaledBonus<&S::overloadedbonus, buildcalc::kOverloadedFactor>),
+        &S::overloadedDMG, Swatch::red),
     kBloomBlocks[0],
     kBloomBlocks[1],
     kBountifulCoreBlocks[0],
@@ -98,8 +106,11 @@ constexpr DamageRowDef kRows[] = {
     kBurgeonBlocks[0],
     kBurgeonBlocks[1],
     twoTicks(reactionBlock(
-        bonusTitle("Electro-Charged", kScaledBonus<&S::electrochargedbonus, 2.4>, "% × 2)"),
+        bonusTitle("Electro-Charged",
+                   kScaledBonus<&S::electrochargedbonus, buildcalc::kElectroChargedFactor>,
+                   "% × 2)"),
         &S::electrochargedDMG, Swatch::purple)),
+    // Shattered and swirl show their multiplier alone, whatever their factor.
     reactionBlock(bonusTitle("Shattered", &S::shatteredbonus), &S::shatteredDMG, Swatch::grey),
     reactionLine(bonusTitle("Swirl", &S::swirlbonus), "DMG on Cryo", &S::swirlcryoDMG,
                  Swatch::lightBlue)

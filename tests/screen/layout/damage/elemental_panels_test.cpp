@@ -745,6 +745,27 @@ TEST(ReactionsPanel, PlainBlocksShowTheDamageOverAnUnscaledBar) {
   EXPECT_EQ(swirl[4].gapAfter, 0);
 }
 
+TEST(ReactionsPanel, HeadersShowTheMultiplierTimesTheReactionFactor) {
+  S s = buildOf("ganyu");
+  for (double S::*bonus : {&S::superconductbonus, &S::overloadedbonus, &S::bloombonus,
+                           &S::hyperbloombonus, &S::burgeonbonus, &S::electrochargedbonus,
+                           &S::shatteredbonus, &S::swirlbonus, &S::burningbonus})
+    s.*bonus = 150;
+  const DamagePanel panel = panelOf(s, Panel::reactions);
+  for (const auto& [header, title] :
+       {std::pair{"Superconduct", "Superconduct|:(150.0%)"},
+        std::pair{"Overloaded", "Overloaded|:(600.0%)"}, std::pair{"Bloom", "Bloom|:(600.0%)"},
+        std::pair{"Hyperbloom", "Hyperbloom|:(900.0%)"}, std::pair{"Burgeon", "Burgeon|:(900.0%)"},
+        std::pair{"Electro-Charged", "Electro-Charged|:(360.0% × 2)"},
+        std::pair{"Shattered", "Shattered|:(150.0%)"}, std::pair{"Swirl", "Swirl|:(150.0%)"},
+        std::pair{"Burning", "Burning|:(75.0%)"}}) {
+    SCOPED_TRACE(header);
+    const PanelEntry* e = reactionBlock(panel, header);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->isBar ? e->bar.label : e->row.title, shown(title));
+  }
+}
+
 TEST(ReactionsPanel, NahidasSecondConstellationLetsFiveReactionsCrit) {
   S s = buildOf("nilou");
   s.bloomDMG = 1000;
