@@ -211,6 +211,9 @@ TEST(OptionRows, LabelsComposeTheirNumbers) {
       {"yelan", [](BuildState& s) { s.yelanadaptDMGbonus = 50.0; }, "DMG Bonus",
        "DMG Bonus: 50.0%"},
       {"yelan", [](BuildState&) {}, "DMG Bonus", "DMG Bonus: 1.0%"},
+      {"yelan", [](BuildState&) {}, "Constellation6",
+       "Constellation6: Mastermind state make Yelan's Normal Attacks be special Breakthrough Barb "
+       "with 156% normal Breakthrough Barb DMG"},
       {"keqing", [](BuildState& s) { s.keqingc6stack = 3; }, "Constellation6",
        "Constellation6: Electro Damage +18%"},
       {"wanderer", [](BuildState& s) { s.wandererc2stack = 50; }, "Constellation2",

@@ -2,6 +2,7 @@
 
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 
@@ -94,8 +95,9 @@ const std::array kConstellationOptionRows{
          "setYelanc4On", &S::yelanc4On),
     dropDown("yelan", {"Constellation4 Stack"}, "setYelanc4stack", &S::yelanc4stack, {1, 4}),
     chip("yelan",
-         {"Constellation6: Mastermind state make Yelan's Normal Attacks be special Breakthrough "
-          "Barb with 156% normal Breakthrough Barb DMG"},
+         {figured("Constellation6: Mastermind state make Yelan's Normal Attacks be special "
+                  "Breakthrough Barb with %1% normal Breakthrough Barb DMG",
+                  whole(constantOf<attacks::yelan::kSpecialBreakthroughBarbShare>))},
          "setYelanc6On", &S::yelanc6On),
     // kokomi
     chip("kokomi",

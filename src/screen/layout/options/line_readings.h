@@ -19,4 +19,10 @@ double rateOf(const BuildState& s) {
   return Line.rate(s);
 }
 
+// A figure the engine declares as a constant (an attack's share, a cap).
+template <auto Value>
+double constantOf(const BuildState&) {
+  return static_cast<double>(Value);
+}
+
 }  // namespace lumvarro::options
