@@ -8,7 +8,8 @@ TermStats statsOf(const BuildState& s) {
 
 double termsAt(const BuildState& s, const Terms& terms, const TermStats& stats) {
   double sum = 0.0;
-  for (const BaseSectionItem& item : TermItems(s, terms).span()) {
+  const TermItems items(s, terms);
+  for (const BaseSectionItem& item : items.span()) {
     switch (item.type()) {
       case TermType::allatk:
         sum += stats.atk * (item.ratio() / 100);
