@@ -11,6 +11,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/enemies.h"
 #include "engine/variables/team_buffs.h"
 
@@ -97,7 +98,7 @@ double resistanceFactor(int res) {
 }
 
 void enemyDefReduction(BuildState& s) {
-  Whole total = isCharacter(s, "ayaka") && s.ayakac4On ? 30 : 0;
+  Whole total = isCharacter(s, "ayaka") && s.ayakac4On ? buildcalc::kAyakaC4DefDecrease : 0;
   if (s.nahidaconstellation2On1) total += 30;
   s.defreductiontotal = saturated(total + s.enemydefinput);
 }

@@ -96,19 +96,19 @@ double yelanAdaptBonusAt(int seconds) {
 }
 
 double eulaC4Bonus(const BuildState& s) {
-  return s.eulac4On ? 25.0 : 0.0;
+  return s.eulac4On ? kEulaC4Bonus : 0.0;
 }
 
 double ayatoC1Bonus(const BuildState& s) {
-  return s.ayatoc1On ? 40.0 : 0.0;
+  return s.ayatoc1On ? kAyatoC1Bonus : 0.0;
 }
 
 double dehyaC2Bonus(const BuildState& s) {
-  return s.dehyac2On ? 50.0 : 0.0;
+  return s.dehyac2On ? kDehyaC2Bonus : 0.0;
 }
 
 double dehyaC6CritRate(const BuildState& s) {
-  return s.dehyac6On ? 10.0 : 0.0;
+  return s.dehyac6On ? kDehyaC6CritRate : 0.0;
 }
 
 double dehyaC6CritDamage(const BuildState& s) {
@@ -116,23 +116,23 @@ double dehyaC6CritDamage(const BuildState& s) {
 }
 
 double dehyaC6CritDamageOfStacks(const BuildState& s) {
-  return 15.0 * s.dehyac6stack;
+  return static_cast<double>(kDehyaC6CritDamagePerStack) * s.dehyac6stack;
 }
 
 double tighnariC1CritRate(const BuildState& s) {
-  return s.tighnaric1On ? 15.0 : 0.0;
+  return s.tighnaric1On ? kTighnariC1CritRate : 0.0;
 }
 
 double ittoC6CritDamage(const BuildState& s) {
-  return s.ittoc6On ? 70.0 : 0.0;
+  return s.ittoc6On ? kIttoC6CritDamage : 0.0;
 }
 
 double raidenC2IgnoredDef(const BuildState& s) {
-  return s.raidenc2On ? 60.0 : 0.0;
+  return s.raidenc2On ? kRaidenC2IgnoredDef : 0.0;
 }
 
 double yaeC6IgnoredDef(const BuildState& s) {
-  return s.yaec6On ? 60.0 : 0.0;
+  return s.yaec6On ? kYaeC6IgnoredDef : 0.0;
 }
 
 double weaponCritRateBonus(const BuildState& s, AttackKind kind) {

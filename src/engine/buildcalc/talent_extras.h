@@ -37,10 +37,23 @@ double yelanAdaptBonusAt(int seconds);
 // Energy Recharge; no lower bound.
 double raidenElectroBonusAt(double erTotal);
 
-// Constellation bonuses of single hits, 0 while their switch is off: Eula's fourth (Lightfall
-// Sword DMG +25 %), Ayato's first (Shunsuiken DMG +40 %), Dehya's second (Molten Inferno DMG
-// +50 %), her sixth (Flame-Mane's Fist CRIT Rate +10 and CRIT DMG +15 per stack) and Tighnari's
-// first (charged-attack CRIT Rate +15); Raiden's and Yae's second and sixth ignore 60 % of DEF.
+// Constellation figures that hold while their switch is on, in percent: Eula's fourth (Lightfall
+// Sword DMG), Ayato's first (Shunsuiken DMG), Dehya's second (Molten Inferno DMG), her sixth
+// (Flame-Mane's Fist CRIT Rate, and CRIT DMG per stack), Tighnari's first (charged-attack CRIT
+// Rate), Itto's sixth (charged-attack CRIT DMG), Raiden's second and Yae's sixth (DEF ignored) and
+// Ayaka's fourth (enemy DEF decrease).
+inline constexpr int kEulaC4Bonus = 25;
+inline constexpr int kAyatoC1Bonus = 40;
+inline constexpr int kDehyaC2Bonus = 50;
+inline constexpr int kDehyaC6CritRate = 10;
+inline constexpr int kDehyaC6CritDamagePerStack = 15;
+inline constexpr int kTighnariC1CritRate = 15;
+inline constexpr int kIttoC6CritDamage = 70;
+inline constexpr int kRaidenC2IgnoredDef = 60;
+inline constexpr int kYaeC6IgnoredDef = 60;
+inline constexpr int kAyakaC4DefDecrease = 30;
+
+// Those bonuses of single hits, 0 while their switch is off.
 double eulaC4Bonus(const BuildState& s);
 double ayatoC1Bonus(const BuildState& s);
 double dehyaC2Bonus(const BuildState& s);
@@ -49,7 +62,6 @@ double dehyaC6CritDamage(const BuildState& s);
 // Dehya's sixth constellation at the stacks held, whether or not it is on.
 double dehyaC6CritDamageOfStacks(const BuildState& s);
 double tighnariC1CritRate(const BuildState& s);
-// Itto's sixth constellation: CRIT DMG +70 on his charged attacks.
 double ittoC6CritDamage(const BuildState& s);
 double raidenC2IgnoredDef(const BuildState& s);
 double yaeC6IgnoredDef(const BuildState& s);

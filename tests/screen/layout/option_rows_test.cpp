@@ -227,6 +227,13 @@ TEST(OptionRows, LabelsComposeTheirNumbers) {
       {"alhaitham", [](BuildState& s) { s.EMtotal = 1200; }, "Mysteries",
        "Mysteries Laid Bare: Mirror Projection/Particular Field: Fetters of Phenomena DMG "
        "+100.0%"},
+      {"dehya", [](BuildState&) {}, "Constellation2",
+       "Constellation2: Molten Inferno: Field DMG +50%"},
+      {"ayaka", [](BuildState&) {}, "Constellation4", "Constellation4: Enemy DEF -30%"},
+      {"raiden", [](BuildState&) {}, "Constellation2",
+       "Constellation2: Musou no Hitotachi and Musou Isshin ignore 60% of opponents' DEF"},
+      {"eula", [](BuildState&) {}, "Constellation4",
+       "Constellation4: Lightfall Sword DMG +25% (enemy less than 50% HP)"},
       {"dehya", [](BuildState& s) { s.dehyac6stack = 2; }, "Constellation6",
        "Constellation6: The Lioness' BiteCrit Rate +10% & Crit Damage +30%"},
       {"xiao", [](BuildState& s) { s.xiaoconquerorbonus = 10; }, "Conqueror",
