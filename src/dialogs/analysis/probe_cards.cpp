@@ -41,7 +41,7 @@ Quotient nahidaMasteryGain(const Target& t, const Candidate& c) {
   const int raised = buildcalc::masteryWithAdded(s, static_cast<int>(c.value));
   const auto damage = [&](int mastery, Probe probe) {
     return calcDMG(
-        s, t.terms, nahidaExtras(s, mastery), Element::dendro, AttackKind::skill, CritMode::exp,
+        s, t.terms, nahidaExtras(s, mastery), t.element, t.kind, CritMode::exp,
         {.alonebonusCR = buildcalc::nahidaAwakeningCritRateAt(mastery), .bonusstring = probe});
   };
   const double probed = damage(raised, c.probe);

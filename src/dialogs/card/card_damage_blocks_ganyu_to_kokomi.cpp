@@ -48,10 +48,10 @@ constexpr CardHitDef kGanyuArrowsMelting[] = {
     strike(attacks::ganyu::kFrostflakeArrow, false, CryoMelt::multiplier),
     strike(attacks::ganyu::kFrostflakeBloom, false, CryoMelt::multiplier)};
 constexpr CardRowDef kGanyu[] = {
-    loopRow(colonTitle("Frostflake Arrow All"), kGanyuArrows, cryo, charged),
+    loopRow(colonTitle("Frostflake Arrow All"), kGanyuArrows, attacks::ganyu::kFrostflakeArrow),
     loopRow({label("Frostflake Arrow All"), label("Melt"), text(":("),
              number(CryoMelt::percent, NumberFormat::oneDecimal), text("%)")},
-            kGanyuArrowsMelting, cryo, charged),
+            kGanyuArrowsMelting, attacks::ganyu::kFrostflakeArrow),
 };
 
 // yoimiya: one string of seven normal attacks, every one lit by Niwabi Fire-Dance (T), as on the
@@ -72,10 +72,10 @@ constexpr CardHitDef kYoimiyaLoopVaporized[] = {
     yoimiyaHit<false>(teika::kTeika4Hit), yoimiyaHit<false>(teika::kTeika4Hit),
     yoimiyaHit<true>(teika::kTeika5Hit)};
 constexpr CardRowDef kYoimiya[] = {
-    loopRow(perLoopTitle("Teika Fire Dance"), kYoimiyaLoop, pyro, normal),
+    loopRow(perLoopTitle("Teika Fire Dance"), kYoimiyaLoop, teika::kTeika1Hit),
     loopRow({label("Teika Fire Dance"), text("/"), label("per loop"), label("Vaporize"),
              text(":147Type")},
-            kYoimiyaLoopVaporized, pyro, normal),
+            kYoimiyaLoopVaporized, teika::kTeika1Hit),
 };
 
 constexpr CardRowDef kAyaka[] = {

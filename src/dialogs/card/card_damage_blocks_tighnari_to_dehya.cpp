@@ -34,8 +34,8 @@ constexpr CardHitDef kCynoPathclearer[] = {strike(cyno::k1Hit),       strike(cyn
 constexpr CardHitDef kCynoPlain[] = {strike(cyno::k1Hit, true), strike(cyno::k2Hit, true),
                                      strike(cyno::k3Hit, true), strike(cyno::k3Hit, true),
                                      strike(cyno::k4Hit, true)};
-constexpr CardRowDef kCynoInBurst[] = {loopRow(perLoopTitle(), kCynoPathclearer, electro, normal)};
-constexpr CardRowDef kCynoOutsideBurst[] = {loopRow(perLoopTitle(), kCynoPlain, physical, normal)};
+constexpr CardRowDef kCynoInBurst[] = {loopRow(perLoopTitle(), kCynoPathclearer, cyno::k1Hit)};
+constexpr CardRowDef kCynoOutsideBurst[] = {loopRow(perLoopTitle(), kCynoPlain, cyno::k1Hit)};
 
 // nilou: the bloom multiplier of a Bountiful Core in percent.
 constexpr Title kBloomTitle{label("Bountiful Cores Bloom"),
@@ -77,7 +77,8 @@ constexpr CardHitDef kStarwardSword[] = {strike(attacks::keqing::kStarwardSwordF
 constexpr CardRowDef kKeqing[] = {
     hitRow(valueTitled("Stellar Restoration Slashing DMG", &S::keqingStellarRestorationSlashingDMG),
            attacks::keqing::kStellarRestoration),
-    loopRow(colonTitle("Starward Sword whole DMG"), kStarwardSword, electro, burst),
+    loopRow(colonTitle("Starward Sword whole DMG"), kStarwardSword,
+            attacks::keqing::kStarwardSwordFirst),
 };
 
 constexpr CardRowDef kFischl[] = {

@@ -7,7 +7,8 @@
 //  - `hitRow(title, attack)` is the hit of an attack declared in the engine
 //    (engine/damage/attacks/), under the card's own title; `strike(attack)` is such a hit inside
 //    a loop; `.times` multiplies a row's hit (a reaction the card shows on its own);
-//    `loopRow(title, hits, element, kind)` sums a list of `CardHitDef`s; `drawnRow(title, bars)`
+//    `loopRow(title, hits, hitsOf)` sums a list of `CardHitDef`s of the element and kind of the
+//    declared attack `hitsOf`; `drawnRow(title, bars)`
 //    draws fixed bars under its title, with `.withFigures` a figures line below them.
 //  - `CardBlockDef{character, rows, layout, when}`: the rows a character adds to the box, one
 //    column whose rows are centred on each other or aligned on their left edges, with a gap
@@ -126,6 +127,13 @@ constexpr CardRowDef loopRow(Title title, std::span<const CardHitDef> hits, Elem
   row.attack = attack;
   row.hits = hits;
   return row;
+}
+
+// A loop of hits whose element and kind are those of the declared attack `hitsOf`, the attack its
+// hits are of.
+constexpr CardRowDef loopRow(Title title, std::span<const CardHitDef> hits,
+                             const attacks::AttackDef& hitsOf) {
+  return loopRow(title, hits, hitsOf.element, hitsOf.kind);
 }
 
 // A title over fixed bars; shades are taken from `element`.

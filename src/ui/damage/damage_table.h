@@ -14,6 +14,8 @@
 //     `.withCritRate`, `.withCritDamage`, `.ignoringDef`, `.times` and `.gapBelow` change the
 //     rest. An attack the engine declares (engine/damage/attacks/) is written with `attackRow`,
 //     which takes its terms, element, kind and options; the row adds only its place and title.
+//     The damage column's panels write every hit that way, and their summed rows take the
+//     element and kind of the declared attack they sum: a game figure stands in the engine only.
 //     Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless lambdas
 //     over the state. A Melt or Vaporize row stands right after the row it varies and
 //     repeats it; a summed row names single-hit rows of the same block by their last label key.
@@ -167,6 +169,9 @@ struct DamageRowDef {
   bool startsExpanded = false;
   // The gap below a row of its own (place `row`).
   double gapAfter = 10;
+  // Damage and summed rows: the terms, element, kind and options are those of an attack the
+  // engine declares (`attackRow`, `summed` of a declared attack), not the table's own.
+  bool declared = false;
 
   // Copies with one thing changed, for writing a row on one line.
   constexpr DamageRowDef shownWhen(Test test) const { return with<&DamageRowDef::when>(test); }
@@ -225,6 +230,7 @@ constexpr DamageRowDef attackRow(Place place, Title title, const AttackDef& atta
   row.alonebonusCD = attack.critDamage;
   row.ignoreDef = attack.ignoredDef;
   row.multiplier = attack.multiplier;
+  row.declared = true;
   return row;
 }
 // The same under the usual title, "<attack's label>:(<first ratio>%)".
@@ -294,6 +300,15 @@ constexpr DamageRowDef summed(Place place, Title title, std::span<const HitRef> 
   row.hits = hits;
   row.element = element;
   row.attack = attack;
+  return row;
+}
+
+// A summed row over hits of the block whose element and kind are those of the declared attack
+// `hitsOf`, the attack its hits are of.
+constexpr DamageRowDef summed(Place place, Title title, std::span<const HitRef> hits,
+                              const AttackDef& hitsOf, Test when = {}) {
+  DamageRowDef row = summed(place, title, hits, hitsOf.element, hitsOf.kind, when);
+  row.declared = true;
   return row;
 }
 

@@ -1,6 +1,8 @@
-// The "Elemental Burst Panel" blocks, in panel order. Itto, Xiao, Cyno and Nahida have none.
+// The "Elemental Burst Panel" blocks, in panel order: each row an attack the engine declares, under
+// the panel's title. Itto, Xiao, Cyno and Nahida have none.
 
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
@@ -14,25 +16,20 @@ using enum Element;
 using S = BuildState;
 
 constexpr DamageRowDef kGanyu[] = {
-    atkRow(header, titled("Celestial Shower/per Ice Shard"), &S::ganyuCelestialShowerDMG, cryo,
-           burst),
+    attackRow(header, attacks::ganyu::kCelestialShower),
     melt(kCryoMelt),
 };
 
 constexpr DamageRowDef kAyaka[] = {
     attackRow(header, attacks::ayaka::kSoumetsuCutting),
     melt(kCryoMelt),
-    atkRow(header, titled("Soumetsu(Bloom)"), &S::ayakaSoumetsuBloomDMG, cryo, burst),
+    attackRow(header, attacks::ayaka::kSoumetsuBloom),
     melt(kCryoMelt),
 };
 
 constexpr DamageRowDef kYoimiya[] = {
-    atkRow(header, titled("Ryukin Saxifrage"), &S::yoimiyaRyukinSaxifrageDMG, pyro, burst),
-    vaporize(kPyroVaporize),
-    melt(kPyroMelt),
-    atkRow(header, titled("Aurous Blaze"), &S::yoimiyaAurousBlazeDMG, pyro, burst),
-    vaporize(kPyroVaporize),
-    melt(kPyroMelt),
+    attackRow(header, attacks::yoimiya::kRyukinSaxifrage), vaporize(kPyroVaporize), melt(kPyroMelt),
+    attackRow(header, attacks::yoimiya::kAurousBlaze),     vaporize(kPyroVaporize), melt(kPyroMelt),
 };
 
 // Musou Isshin's hits as the engine declares them, under the talent value and the Resolve bonus.
@@ -76,28 +73,20 @@ constexpr DamageRowDef kZhongli[] = {
 };
 
 constexpr DamageRowDef kYae[] = {
-    atkRow(row, titled("Great Secret Art:Tenko Kenshin DMG"), &S::yaeTenkoKenshinDMG, electro,
-           burst),
+    attackRow(row, attacks::yae::kTenkoKenshin),
     attackRow(row, attacks::yae::kTenkoThunderbolt),
 };
 
 constexpr DamageRowDef kAyato[] = {
-    atkRow(header, titled("Bloomwater Blade DMG"), &S::ayatoBloomwaterBladeDMG, hydro, burst),
+    attackRow(header, attacks::ayato::kBloomwaterBlade),
     vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kXiangling[] = {
-    attackRow(header, attacks::xiangling::kPyronado),
-    vaporize(kPyroVaporize),
-    atkRow(inGroup, titled("Pyronado 1hit Swing Damage"), &S::xianglingPyronado1hitSwingDMG, pyro,
-           burst),
-    vaporize(kPyroVaporize),
-    atkRow(inGroup, titled("Pyronado 2hit Swing Damage"), &S::xianglingPyronado2hitSwingDMG, pyro,
-           burst),
-    vaporize(kPyroVaporize),
-    atkRow(inGroup, titled("Pyronado 3hit Swing Damage"), &S::xianglingPyronado3hitSwingDMG, pyro,
-           burst),
-    vaporize(kPyroVaporize),
+    attackRow(header, attacks::xiangling::kPyronado),           vaporize(kPyroVaporize),
+    attackRow(inGroup, attacks::xiangling::kPyronado1HitSwing), vaporize(kPyroVaporize),
+    attackRow(inGroup, attacks::xiangling::kPyronado2HitSwing), vaporize(kPyroVaporize),
+    attackRow(inGroup, attacks::xiangling::kPyronado3HitSwing), vaporize(kPyroVaporize),
 };
 
 constexpr DamageRowDef kXingqiu[] = {
@@ -106,8 +95,7 @@ constexpr DamageRowDef kXingqiu[] = {
 };
 
 constexpr DamageRowDef kYelan[] = {
-    damageRow(header, titled("Depth-Clarion Dice Damage"), {hp(&S::yelanDepthClarionDiceDMG)},
-              hydro, burst),
+    attackRow(header, attacks::yelan::kDepthClarionDice),
     vaporize(kHydroVaporize),
     attackRow(header, attacks::yelan::kExquisiteThrow, {.ending = "% × 3)"}),
     vaporize(kHydroVaporize),
@@ -116,17 +104,13 @@ constexpr DamageRowDef kYelan[] = {
 };
 
 constexpr DamageRowDef kTartaglia[] = {
-    attackRow(header, attacks::tartaglia::kObliterationMelee),
-    vaporize(kHydroVaporize),
-    atkRow(header, titled("Havoc:Obliteration Ranged Damage"), &S::tartagliaObliterationRangedDMG,
-           hydro, burst),
-    vaporize(kHydroVaporize),
-    atkRow(header, titled("Riptide Blast Damage"), &S::tartagliaRiptideBlastDMG, hydro, burst),
-    vaporize(kHydroVaporize),
+    attackRow(header, attacks::tartaglia::kObliterationMelee),  vaporize(kHydroVaporize),
+    attackRow(header, attacks::tartaglia::kObliterationRanged), vaporize(kHydroVaporize),
+    attackRow(header, attacks::tartaglia::kRiptideBlast),       vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kKokomi[] = {
-    damageRow(row, titled("Nereid's Ascension"), {hp(&S::kokomiNereidsAscensionDMG)}, hydro, burst),
+    attackRow(row, attacks::kokomi::kNereidsAscension),
     healLine({label("HP Regeneration Per Hit"), text(":("),
               number(&S::kokomiBurstHeal, NumberFormat::oneDecimal), text(")")},
              &S::kokomiBurstHeal),
@@ -135,10 +119,8 @@ constexpr DamageRowDef kKokomi[] = {
 // One arrow each; the six arrows stand in the titles only.
 constexpr TitleForm kSixArrows{.ending = "% * 6)"};
 constexpr DamageRowDef kTighnari[] = {
-    atkRow(row, titled("Tanglevine Shaft DMG", kSixArrows), &S::tighnariTanglevineShaftDMG, dendro,
-           burst),
-    atkRow(row, titled("Secondary Tanglevine Shaft DMG", kSixArrows),
-           &S::tighnariSecondaryTanglevineShaftDMG, dendro, burst),
+    attackRow(row, attacks::tighnari::kTanglevineShaft, kSixArrows),
+    attackRow(row, attacks::tighnari::kSecondaryTanglevineShaft, kSixArrows),
 };
 
 constexpr TitleForm kOfHP{.ending = "%HP)"};
@@ -165,7 +147,8 @@ constexpr HitRef kStarwardSword[] = {
     hit("Starward Sword Last Attack DMG"),
 };
 constexpr DamageRowDef kKeqing[] = {
-    summed(header, colonTitle("Starward Sword whole DMG"), kStarwardSword, electro, burst)
+    summed(header, colonTitle("Starward Sword whole DMG"), kStarwardSword,
+           attacks::keqing::kStarwardSwordFirst)
         .expandedAtStart(),
     attackRow(inGroup, attacks::keqing::kStarwardSwordFirst),
     attackRow(inGroup, attacks::keqing::kStarwardSwordSlash),
@@ -173,7 +156,7 @@ constexpr DamageRowDef kKeqing[] = {
 };
 
 constexpr DamageRowDef kFischl[] = {
-    atkRow(row, titled("Falling Thunder DMG"), &S::fischlFallingThunderDMG, electro, burst),
+    attackRow(row, attacks::fischl::kFallingThunder),
     attackRow(row, attacks::fischl::kAdditionalBurstHit).shownWhen(&S::fischlc4On),
 };
 
@@ -207,7 +190,7 @@ constexpr DamageRowDef kAlhaitham[] = {
                text("%ATK + "), number(&S::alhaithamFettersOfPhenomenaInstanceEMDMG), text("%)")},
               attacks::alhaitham::kFettersInstance),
     summed(row, colonTitle("Particular Field: Fetters of Phenomena whole DMG"), kFettersOfPhenomena,
-           dendro, burst),
+           attacks::alhaitham::kFettersInstance),
 };
 
 // The Lioness' Bite's hits as the engine declares them, under their ATK and HP ratios.
@@ -228,7 +211,7 @@ constexpr DamageRowDef kDehya[] = {
     melt(kPyroMelt),
 };
 
-constexpr auto kDiy = diyRows(&S::manualelementalburst, "Elemental Burst Damage", burst);
+constexpr auto kDiy = diyRows(attacks::diy::kBurst);
 
 constexpr DamageBlock kBlocks[] = {
     {"ganyu", kGanyu},         {"ayaka", kAyaka},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/theme/material_colors.h"
+#include "engine/damage/attacks/attacks_common.h"
 #include "ui/damage/damage_table.h"
 
 namespace lumvarro::layout::elemental {
@@ -33,12 +34,12 @@ constexpr DamageRowDef healLine(Title title, Number value) {
 
 // The "diy" block of a skill or burst multiplier: one group headed by the physical row with a
 // row per element and the Melt and Vaporize rows, every title led by the element's name.
-constexpr std::array<DamageRowDef, 12> diyRows(double BuildState::*multiplier,
-                                               std::string_view damageKey, AttackKind kind) {
+constexpr std::array<DamageRowDef, 12> diyRows(const attacks::CommonHit& multiplier) {
   using enum Place;
   using enum Element;
-  const auto elementRow = [&](Place place, std::string_view elementKey, Element element) {
-    return atkRow(place, titled(elementKey, damageKey), multiplier, element, kind);
+  const auto elementRow = [&multiplier](Place place, std::string_view elementKey, Element element) {
+    return attackRow(place, titled(elementKey, multiplier.name),
+                     attacks::diy::as(multiplier, element));
   };
   return {elementRow(header, "Physical", physical), elementRow(inGroup, "Cryo", cryo),
           melt(1.5, inGroup, {}, "Cryo"),           elementRow(inGroup, "Pyro", pyro),

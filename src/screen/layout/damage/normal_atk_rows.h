@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/damage/attacks/attacks_common.h"
 #include "ui/damage/damage_table.h"
 
 namespace lumvarro::layout::normal_atk {
@@ -26,44 +27,36 @@ inline constexpr std::string_view kFourTimes = "% ×4)";
 
 inline constexpr damage::TitleForm kTwoDecimals{.format = damage::NumberFormat::twoDecimalsPlain};
 
-// "1-Hit Damage" to "<N>-Hit Damage" in a group: normal attacks of `hit1DMG` to `hit<N>DMG` of
-// total ATK, with the title endings given.
+// "1-Hit Damage" to "<N>-Hit Damage" in a group: the character's normal attack hits as the engine
+// declares them, with the title endings given.
 template <std::size_t N>
-constexpr std::array<damage::DamageRowDef, N> normalHits(damage::ElementRule element,
+constexpr std::array<damage::DamageRowDef, N> normalHits(const attacks::CommonHits& hits,
                                                          const std::string_view (&endings)[N]) {
-  static_assert(N >= 1 && N <= 6);
-  constexpr std::array<std::string_view, 6> labels{"1-Hit Damage", "2-Hit Damage", "3-Hit Damage",
-                                                   "4-Hit Damage", "5-Hit Damage", "6-Hit Damage"};
-  constexpr std::array<double BuildState::*, 6> ratios{&BuildState::hit1DMG, &BuildState::hit2DMG,
-                                                       &BuildState::hit3DMG, &BuildState::hit4DMG,
-                                                       &BuildState::hit5DMG, &BuildState::hit6DMG};
+  static_assert(N >= 1 && N <= attacks::kNormalHits.size());
   std::array<damage::DamageRowDef, N> rows{};
   for (std::size_t i = 0; i < N; ++i)
-    rows[i] =
-        damage::atkRow(damage::Place::inGroup, damage::titled(labels[i], {.ending = endings[i]}),
-                       ratios[i], element, AttackKind::normal);
+    rows[i] = damage::attackRow(damage::Place::inGroup, hits(attacks::kNormalHits[i]),
+                                {.ending = endings[i]});
   return rows;
 }
 
 // "Plunge Damage", "Low Plunge Damage" and "High Plunge Damage" in a group, the first after the
 // label "Physical" where `physicalLabel`.
-constexpr std::array<damage::DamageRowDef, 3> plunges(damage::ElementRule element,
+constexpr std::array<damage::DamageRowDef, 3> plunges(const attacks::CommonHits& hits,
                                                       bool physicalLabel = false) {
   using damage::Place;
-  return {damage::atkRow(Place::inGroup,
-                         physicalLabel ? damage::titled("Physical", "Plunge Damage")
-                                       : damage::titled("Plunge Damage"),
-                         &BuildState::plungeDMG, element, AttackKind::plunge),
-          damage::atkRow(Place::inGroup, damage::titled("Low Plunge Damage"),
-                         &BuildState::lowPlungeDMG, element, AttackKind::plunge),
-          damage::atkRow(Place::inGroup, damage::titled("High Plunge Damage"),
-                         &BuildState::highPlungeDMG, element, AttackKind::plunge)};
+  const attacks::AttackDef plunge = hits(attacks::kPlungeHits[0]);
+  return {damage::attackRow(
+              Place::inGroup,
+              physicalLabel ? damage::titled("Physical", plunge.name) : damage::titled(plunge.name),
+              plunge),
+          damage::attackRow(Place::inGroup, hits(attacks::kPlungeHits[1])),
+          damage::attackRow(Place::inGroup, hits(attacks::kPlungeHits[2]))};
 }
 
-// "Aim Shoot Damage" in a group: a normal attack, physical.
-constexpr damage::DamageRowDef aimShot() {
-  return damage::atkRow(damage::Place::inGroup, damage::titled("Aim Shoot Damage"),
-                        &BuildState::aimShootDMG, Element::physical, AttackKind::normal);
+// "Aim Shoot Damage" in a group.
+constexpr damage::DamageRowDef aimShot(const attacks::CommonHits& hits) {
+  return damage::attackRow(damage::Place::inGroup, hits(attacks::kAimShotHit));
 }
 
 }  // namespace lumvarro::layout::normal_atk

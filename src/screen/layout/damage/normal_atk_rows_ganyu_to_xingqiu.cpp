@@ -1,4 +1,5 @@
-// The "Normal ATK DMG Panel" blocks of "ganyu" to "xingqiu", in panel order.
+// The "Normal ATK DMG Panel" blocks of "ganyu" to "xingqiu", in panel order: each row an attack the
+// engine declares, under the panel's title.
 
 #include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "screen/layout/damage/normal_atk_rows.h"
@@ -8,140 +9,138 @@ namespace lumvarro::layout::normal_atk {
 namespace normal_atk_rows_ganyu_to_xingqiu {
 
 using namespace table_names;
+using attacks::kChargedFinalHit;
+using attacks::kChargedHit;
+using attacks::kChargedSpinningHit;
+using attacks::kNormalHits;
+using attacks::kPlungeHits;
 
 constexpr HitRef kGanyuFrostflakeAll[] = {{.row = "Frostflake Arrow", .withExtra = true},
                                           {.row = "Frostflake Bloom", .withExtra = true}};
 
+namespace ganyu = attacks::ganyu;
 constexpr auto kGanyu = rowsOf(
-    atkRow(header, titled("Charged Aim Shoot Damage"), &S::ganyuChargedAimShootDMG, cryo, charged),
-    melt(kCryoMelt), normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(),
-    plunges(physical), attackRow(header, attacks::ganyu::kFrostflakeArrow), melt(kCryoMelt),
-    attackRow(header, attacks::ganyu::kFrostflakeBloom), melt(kCryoMelt),
-    summed(header, colonTitle("Frostflake Arrow All"), kGanyuFrostflakeAll, cryo, charged),
+    attackRow(header, ganyu::kChargedAimShot), melt(kCryoMelt),
+    normalHits(ganyu::kCommon, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(ganyu::kCommon),
+    plunges(ganyu::kCommon), attackRow(header, ganyu::kFrostflakeArrow), melt(kCryoMelt),
+    attackRow(header, ganyu::kFrostflakeBloom), melt(kCryoMelt),
+    summed(header, colonTitle("Frostflake Arrow All"), kGanyuFrostflakeAll,
+           ganyu::kFrostflakeArrow),
     melt(kCryoMelt));
 
-constexpr auto kYoimiya = rowsOf(atkRow(header, titled("Charged Aim Shoot Damage"),
-                                        &S::yoimiyaChargedAimShootDMG, pyro, charged),
-                                 normalHits(physical, {kTwice, kOnce, kOnce, kTwice, kOnce}),
-                                 aimShot(), plunges(physical),
-                                 atkRow(row, titled("Kindling Arrow", {.ending = kThrice}),
-                                        &S::yoimiyaKindlingArrowDMG, pyro, charged));
+namespace yoimiya = attacks::yoimiya;
+constexpr auto kYoimiya = rowsOf(
+    attackRow(header, yoimiya::kChargedAimShot),
+    normalHits(yoimiya::kCommon, {kTwice, kOnce, kOnce, kTwice, kOnce}), aimShot(yoimiya::kCommon),
+    plunges(yoimiya::kCommon), attackRow(row, yoimiya::kKindlingArrow, {.ending = kThrice}));
 
-constexpr ElementRule kAyakaElement = attacks::ayaka::kChargedAttack.element;
-
-constexpr auto kAyaka = rowsOf(
-    attackRow(header, attacks::ayaka::kChargedAttack, {.ending = kThrice}),
-    normalHits(kAyakaElement, {kOnce, kOnce, kThrice, kOnce, kOnce}), plunges(kAyakaElement));
+namespace ayaka = attacks::ayaka;
+constexpr auto kAyaka = rowsOf(attackRow(header, ayaka::kChargedAttack, {.ending = kThrice}),
+                               normalHits(ayaka::kCommon, {kOnce, kOnce, kThrice, kOnce, kOnce}),
+                               plunges(ayaka::kCommon));
 
 constexpr HitRef kRaidenLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                   hit("4-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage")};
 
-constexpr auto kRaiden = rowsOf(summed(header, perLoopTitle(), kRaidenLoop, physical, normal),
-                                normalHits(physical, {kOnce, kOnce, kOnce, kTwice, kOnce}),
-                                atkRow(inGroup, titled("Charged Attack Damage", kTwoDecimals),
-                                       &S::chargedAttackDMG, physical, charged),
-                                plunges(physical));
+namespace raiden = attacks::raiden;
+constexpr auto kRaiden = rowsOf(
+    summed(header, perLoopTitle(), kRaidenLoop, raiden::kCommon(kNormalHits[0])),
+    normalHits(raiden::kCommon, {kOnce, kOnce, kOnce, kTwice, kOnce}),
+    attackRow(inGroup, raiden::kCommon(kChargedHit), kTwoDecimals), plunges(raiden::kCommon));
 
-constexpr ElementRule kHutaoElement = attacks::hutao::kChargedAttack.element;
+namespace hutao = attacks::hutao;
+constexpr auto kHutao = rowsOf(
+    attackRow(header, hutao::kChargedAttack), vaporize(kPyroVaporize, inGroup, &S::hutaoparamitaOn),
+    melt(kPyroMelt, inGroup, &S::hutaoparamitaOn),
+    normalHits(hutao::kCommon, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
+    plunges(hutao::kCommon));
 
-constexpr auto kHutao =
-    rowsOf(attackRow(header, attacks::hutao::kChargedAttack),
-           vaporize(kPyroVaporize, inGroup, &S::hutaoparamitaOn),
-           melt(kPyroMelt, inGroup, &S::hutaoparamitaOn),
-           normalHits(kHutaoElement, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
-           plunges(kHutaoElement));
-
-constexpr ElementRule kIttoElement = attacks::itto::kComboSlash.element;
-
-constexpr auto kItto = rowsOf(
-    attackRow(header, attacks::itto::kComboSlash), attackRow(header, attacks::itto::kFinalSlash),
-    attackRow(inGroup, attacks::itto::kSaichimonjiSlash),
-    normalHits(kIttoElement, {kOnce, kOnce, kTwice, kTwice}), plunges(kIttoElement));
+namespace itto = attacks::itto;
+constexpr auto kItto =
+    rowsOf(attackRow(header, itto::kComboSlash), attackRow(header, itto::kFinalSlash),
+           attackRow(inGroup, itto::kSaichimonjiSlash),
+           normalHits(itto::kCommon, {kOnce, kOnce, kTwice, kTwice}), plunges(itto::kCommon));
 
 constexpr HitRef kEulaLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                 hit("3-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage"),
                                 hit("5-Hit Damage")};
 
-constexpr auto kEula = rowsOf(summed(header, perLoopTitle(), kEulaLoop, physical, normal),
-                              normalHits(physical, {kOnce, kOnce, kTwice, kOnce, kTwice}),
-                              atkRow(inGroup, titled("Charged Attack Spinning Damage"),
-                                     &S::chargedAttackSpinningDMG, physical, charged),
-                              atkRow(inGroup, titled("Charged Attack Final Damage"),
-                                     &S::chargedAttackFinalDMG, physical, charged),
-                              plunges(physical));
+namespace eula = attacks::eula;
+constexpr auto kEula =
+    rowsOf(summed(header, perLoopTitle(), kEulaLoop, eula::kCommon(kNormalHits[0])),
+           normalHits(eula::kCommon, {kOnce, kOnce, kTwice, kOnce, kTwice}),
+           attackRow(inGroup, eula::kCommon(kChargedSpinningHit)),
+           attackRow(inGroup, eula::kCommon(kChargedFinalHit)), plunges(eula::kCommon));
 
-constexpr ElementRule kXiaoElement = attacks::xiao::kHighPlunge.element;
-
+namespace xiao = attacks::xiao;
 constexpr auto kXiao =
-    rowsOf(attackRow(header, attacks::xiao::kHighPlunge),
-           normalHits(kXiaoElement, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
-           atkRow(inGroup, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
-                  kXiaoElement, charged),
-           atkRow(inGroup, titled("Plunge Damage"), &S::plungeDMG, kXiaoElement, plunge),
-           atkRow(inGroup, titled("Low Plunge Damage"), &S::lowPlungeDMG, kXiaoElement, plunge));
-
-// Zhongli's attacks add `zhongliAttackHPratio` percent of total HP.
-constexpr DamageRowDef zhongliRow(std::string_view key, double S::*ratio, AttackKind kind,
-                                  std::string_view ending = kOnce) {
-  return damageRow(inGroup, titled(key, {.ending = ending}),
-                   {atk(ratio), hp(&S::zhongliAttackHPratio)}, physical, kind);
-}
+    rowsOf(attackRow(header, xiao::kHighPlunge),
+           normalHits(xiao::kCommon, {kOnce, kOnce, kTwice, kTwice, kTwice, kTwice}),
+           attackRow(inGroup, xiao::kCommon(kChargedHit), kTwoDecimals),
+           attackRow(inGroup, xiao::kCommon(kPlungeHits[0])),
+           attackRow(inGroup, xiao::kCommon(kPlungeHits[1])));
 
 constexpr HitRef kZhongliLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                    hit("4-Hit Damage"), hit("5-Hit Damage"), hit("5-Hit Damage"),
                                    hit("5-Hit Damage"), hit("5-Hit Damage"), hit("6-Hit Damage")};
 
+// Zhongli's hits stand in one group under the loop, charged attack and plunges included.
+namespace zhongli = attacks::zhongli;
+constexpr DamageRowDef zhongliRow(const attacks::CommonHit& common,
+                                  std::string_view ending = kOnce) {
+  return attackRow(inGroup, zhongli::kCommon(common), {.ending = ending});
+}
 constexpr DamageRowDef kZhongli[] = {
-    summed(header, perLoopTitle(), kZhongliLoop, physical, normal),
-    zhongliRow("1-Hit Damage", &S::hit1DMG, normal),
-    zhongliRow("2-Hit Damage", &S::hit2DMG, normal),
-    zhongliRow("3-Hit Damage", &S::hit3DMG, normal),
-    zhongliRow("4-Hit Damage", &S::hit4DMG, normal),
-    zhongliRow("5-Hit Damage", &S::hit5DMG, normal, kFourTimes),
-    zhongliRow("6-Hit Damage", &S::hit6DMG, normal),
-    zhongliRow("Charged Attack Damage", &S::chargedAttackDMG, charged),
-    zhongliRow("Plunge Damage", &S::plungeDMG, plunge),
-    zhongliRow("Low Plunge Damage", &S::lowPlungeDMG, plunge),
-    zhongliRow("High Plunge Damage", &S::highPlungeDMG, plunge),
+    summed(header, perLoopTitle(), kZhongliLoop, zhongli::kCommon(kNormalHits[0])),
+    zhongliRow(kNormalHits[0]),
+    zhongliRow(kNormalHits[1]),
+    zhongliRow(kNormalHits[2]),
+    zhongliRow(kNormalHits[3]),
+    zhongliRow(kNormalHits[4], kFourTimes),
+    zhongliRow(kNormalHits[5]),
+    zhongliRow(kChargedHit),
+    zhongliRow(kPlungeHits[0]),
+    zhongliRow(kPlungeHits[1]),
+    zhongliRow(kPlungeHits[2]),
 };
 
+namespace yae = attacks::yae;
 constexpr auto kYae =
-    rowsOf(atkRow(header, titled("Charged Attack Damage"), &S::chargedAttackDMG, electro, charged),
-           normalHits(electro, {kOnce, kOnce, kOnce}), plunges(electro));
+    rowsOf(attackRow(header, yae::kCommon(kChargedHit)),
+           normalHits(yae::kCommon, {kOnce, kOnce, kOnce}), plunges(yae::kCommon));
 
 constexpr HitRef kAyatoLoop[] = {
     hitIgnoringReaction("1-Hit Damage"), hitIgnoringReaction("2-Hit Damage"),
     hitIgnoringReaction("3-Hit Damage"), hitIgnoringReaction("4-Hit Damage"),
     hitIgnoringReaction("4-Hit Damage"), hitIgnoringReaction("5-Hit Damage")};
 
-constexpr auto kAyato = rowsOf(summed(header, perLoopTitle(), kAyatoLoop, physical, normal),
-                               normalHits(physical, {kOnce, kOnce, kOnce, kTwice, kOnce}),
-                               atkRow(inGroup, titled("Charged Attack Damage", kTwoDecimals),
-                                      &S::chargedAttackDMG, physical, charged),
-                               plunges(physical, true));
+namespace ayato = attacks::ayato;
+constexpr auto kAyato = rowsOf(
+    summed(header, perLoopTitle(), kAyatoLoop, ayato::kCommon(kNormalHits[0])),
+    normalHits(ayato::kCommon, {kOnce, kOnce, kOnce, kTwice, kOnce}),
+    attackRow(inGroup, ayato::kCommon(kChargedHit), kTwoDecimals), plunges(ayato::kCommon, true));
 
 constexpr HitRef kXianglingLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                      hit("3-Hit Damage"), hit("4-Hit Damage"), hit("4-Hit Damage"),
                                      hit("4-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage")};
 
-constexpr auto kXiangling =
-    rowsOf(summed(header, perLoopTitle(), kXianglingLoop, physical, normal),
-           normalHits(physical, {kOnce, kOnce, kTwice, kFourTimes, kOnce}),
-           atkRow(inGroup, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
-                  physical, charged),
-           plunges(physical),
-           attackRow(inGroup, attacks::xiangling::kOilMeetsFire).shownWhen(&S::xianglingc2On),
-           vaporize(kPyroVaporize, inGroup, &S::xianglingc2On));
+namespace xiangling = attacks::xiangling;
+constexpr auto kXiangling = rowsOf(
+    summed(header, perLoopTitle(), kXianglingLoop, xiangling::kCommon(kNormalHits[0])),
+    normalHits(xiangling::kCommon, {kOnce, kOnce, kTwice, kFourTimes, kOnce}),
+    attackRow(inGroup, xiangling::kCommon(kChargedHit), kTwoDecimals), plunges(xiangling::kCommon),
+    attackRow(inGroup, xiangling::kOilMeetsFire).shownWhen(&S::xianglingc2On),
+    vaporize(kPyroVaporize, inGroup, &S::xianglingc2On));
 
 constexpr HitRef kXingqiuLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                    hit("3-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage"),
                                    hit("5-Hit Damage")};
 
-constexpr auto kXingqiu = rowsOf(summed(header, perLoopTitle(), kXingqiuLoop, physical, normal),
-                                 normalHits(physical, {kOnce, kOnce, kTwice, kOnce, kTwice}),
-                                 atkRow(inGroup, titled("Charged Attack Damage", kTwoDecimals),
-                                        &S::chargedAttackDMG, physical, charged),
-                                 plunges(physical));
+namespace xingqiu = attacks::xingqiu;
+constexpr auto kXingqiu = rowsOf(
+    summed(header, perLoopTitle(), kXingqiuLoop, xingqiu::kCommon(kNormalHits[0])),
+    normalHits(xingqiu::kCommon, {kOnce, kOnce, kTwice, kOnce, kTwice}),
+    attackRow(inGroup, xingqiu::kCommon(kChargedHit), kTwoDecimals), plunges(xingqiu::kCommon));
 
 constexpr DamageBlock kBlocks[] = {
     {"ganyu", kGanyu},     {"yoimiya", kYoimiya}, {"ayaka", kAyaka}, {"raiden", kRaiden},

@@ -1,7 +1,9 @@
-// The "Normal ATK DMG Panel" blocks of "yelan" to "diy", in panel order.
+// The "Normal ATK DMG Panel" blocks of "yelan" to "diy", in panel order: each row an attack the
+// engine declares, under the panel's title.
 
 #include <array>
 
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
@@ -10,6 +12,10 @@ namespace lumvarro::layout::normal_atk {
 namespace normal_atk_rows_yelan_to_diy {
 
 using namespace table_names;
+using attacks::kChargedFinalHit;
+using attacks::kChargedHit;
+using attacks::kChargedSpinningHit;
+using attacks::kNormalHits;
 
 // "<name>:(<barb ratio>% * <share>%)": the sixth constellation's barb as a share of the barb.
 constexpr Title kSpecialBarbTitle{label(attacks::yelan::kSpecialBreakthroughBarb.name),
@@ -19,52 +25,42 @@ constexpr Title kSpecialBarbTitle{label(attacks::yelan::kSpecialBreakthroughBarb
                                   number(attacks::yelan::kSpecialBreakthroughBarbShare),
                                   text("%)")};
 
-constexpr auto kYelan =
-    rowsOf(damageRow(header, titled("Breakthrough Barb Damage"), {hp(&S::yelanBreakthroughBarbDMG)},
-                     hydro, charged),
-           vaporize(kHydroVaporize), normalHits(physical, {kOnce, kOnce, kOnce, kOnce}), aimShot(),
-           plunges(physical),
-           atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::yelanChargedAimShootDMG, hydro,
-                  charged),
-           vaporize(kHydroVaporize),
-           attackRow(header, kSpecialBarbTitle, attacks::yelan::kSpecialBreakthroughBarb)
-               .shownWhen(&S::yelanc6On),
-           vaporize(kHydroVaporize, inGroup, &S::yelanc6On));
+namespace yelan = attacks::yelan;
+constexpr auto kYelan = rowsOf(
+    attackRow(header, yelan::kBreakthroughBarb), vaporize(kHydroVaporize),
+    normalHits(yelan::kCommon, {kOnce, kOnce, kOnce, kOnce}), aimShot(yelan::kCommon),
+    plunges(yelan::kCommon), attackRow(inGroup, yelan::kChargedAimShot), vaporize(kHydroVaporize),
+    attackRow(header, kSpecialBarbTitle, yelan::kSpecialBreakthroughBarb).shownWhen(&S::yelanc6On),
+    vaporize(kHydroVaporize, inGroup, &S::yelanc6On));
 
-constexpr auto kTartaglia = rowsOf(
-    atkRow(header, titled("Charged Aim Shoot Damage"), &S::tartagliaChargedAimShootDMG, hydro,
-           charged),
-    normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
-    atkRow(inGroup, titled("Riptide Flash Damage", {.ending = "% × 3)"}),
-           &S::tartagliaRiptideFlashDMG, hydro, normal),
-    atkRow(inGroup, titled("Riptide Burst Damage"), &S::tartagliaRiptideBurstDMG, hydro, normal));
+namespace tartaglia = attacks::tartaglia;
+constexpr auto kTartaglia =
+    rowsOf(attackRow(header, tartaglia::kChargedAimShot),
+           normalHits(tartaglia::kCommon, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}),
+           aimShot(tartaglia::kCommon), plunges(tartaglia::kCommon),
+           attackRow(inGroup, tartaglia::kRiptideFlash, {.ending = "% × 3)"}),
+           attackRow(inGroup, tartaglia::kRiptideBurst));
 
 namespace kokomi = attacks::kokomi;
-constexpr auto kKokomi =
-    rowsOf(attackRow(header, kokomi::kChargedAttack),
-           attackRow(inGroup, kokomi::normalHit("1-Hit Damage", &S::hit1DMG)),
-           attackRow(inGroup, kokomi::normalHit("2-Hit Damage", &S::hit2DMG)),
-           attackRow(inGroup, kokomi::normalHit("3-Hit Damage", &S::hit3DMG)), plunges(hydro),
-           attackRow(inGroup, kokomi::kSwimmingFish, {.ending = "%HP)"}).shownWhen(&S::kokomic1On));
+constexpr auto kKokomi = rowsOf(
+    attackRow(header, kokomi::kChargedAttack), attackRow(inGroup, kokomi::k1Hit),
+    attackRow(inGroup, kokomi::k2Hit), attackRow(inGroup, kokomi::k3Hit), plunges(kokomi::kCommon),
+    attackRow(inGroup, kokomi::kSwimmingFish, {.ending = "%HP)"}).shownWhen(&S::kokomic1On));
 
-// Tighnari's charged shots, as the engine declares them.
-constexpr DamageRowDef tighnariShot(Place place, Title title, Number ratio) {
-  return attackRow(place, title, attacks::tighnari::chargedShot("", ratio));
-}
-
+namespace tighnari = attacks::tighnari;
 constexpr auto kTighnari =
-    rowsOf(tighnariShot(header, titled("Charged Aim Shoot Damage"), &S::tighnariChargedAimShootDMG),
-           normalHits(physical, {kOnce, kOnce, kTwice, kOnce}), aimShot(), plunges(physical),
-           tighnariShot(row, titled("Wreath Arrow DMG"), &S::tighnariWreathArrowDMG),
-           attackRow(row, attacks::tighnari::kClusterbloomArrow, {.ending = "%) ×4"}),
-           attackRow(row, attacks::tighnari::kClusterbloomArrowC6).shownWhen(&S::tighnaric6On));
+    rowsOf(attackRow(header, tighnari::kChargedAimShot),
+           normalHits(tighnari::kCommon, {kOnce, kOnce, kTwice, kOnce}), aimShot(tighnari::kCommon),
+           plunges(tighnari::kCommon), attackRow(row, tighnari::kWreathArrow),
+           attackRow(row, tighnari::kClusterbloomArrow, {.ending = "%) ×4"}),
+           attackRow(row, tighnari::kClusterbloomArrowC6).shownWhen(&S::tighnaric6On));
 
+namespace nilou = attacks::nilou;
 constexpr auto kNilou =
-    rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
-                  physical, charged),
-           normalHits(physical, {kOnce, kOnce, kOnce}), plunges(physical, true));
+    rowsOf(attackRow(header, nilou::kCommon(kChargedHit), kTwoDecimals),
+           normalHits(nilou::kCommon, {kOnce, kOnce, kOnce}), plunges(nilou::kCommon, true));
 
-constexpr ElementRule kCynoElement = attacks::cyno::k1Hit.element;
+namespace cyno = attacks::cyno;
 
 // His normal attacks as the engine declares them (in his burst with Authority they add Elemental
 // Mastery).
@@ -81,89 +77,86 @@ constexpr HitRef kCynoLoop[] = {
     hitIgnoringReaction("4-Hit Damage")};
 
 // His charged and plunge titles name "Physical" whatever the element.
-constexpr auto kCyno = rowsOf(
-    summed(header, perLoopTitle(), kCynoBurstLoop, kCynoElement, normal, &S::cynowolfsswiftnessOn),
-    summed(header, perLoopTitle(), kCynoLoop, kCynoElement, normal,
-           unless(&S::cynowolfsswiftnessOn)),
-    cynoHit(attacks::cyno::k1Hit), cynoHit(attacks::cyno::k2Hit),
-    cynoHit(attacks::cyno::k3Hit).shownWhen(&S::cynowolfsswiftnessOn),
-    cynoHit(attacks::cyno::k3Hit, kTwice).shownWhen(unless(&S::cynowolfsswiftnessOn)),
-    cynoHit(attacks::cyno::k4Hit, kTwice).shownWhen(&S::cynowolfsswiftnessOn),
-    cynoHit(attacks::cyno::k4Hit).shownWhen(unless(&S::cynowolfsswiftnessOn)),
-    cynoHit(attacks::cyno::k5Hit).shownWhen(&S::cynowolfsswiftnessOn),
-    atkRow(inGroup, titled("Physical", "Charged Attack Damage", kTwoDecimals), &S::chargedAttackDMG,
-           kCynoElement, charged),
-    plunges(kCynoElement, true));
+constexpr attacks::AttackDef kCynoCharged = cyno::kCommon(kChargedHit);
+constexpr auto kCyno =
+    rowsOf(summed(header, perLoopTitle(), kCynoBurstLoop, cyno::k1Hit, &S::cynowolfsswiftnessOn),
+           summed(header, perLoopTitle(), kCynoLoop, cyno::k1Hit, unless(&S::cynowolfsswiftnessOn)),
+           cynoHit(cyno::k1Hit), cynoHit(cyno::k2Hit),
+           cynoHit(cyno::k3Hit).shownWhen(&S::cynowolfsswiftnessOn),
+           cynoHit(cyno::k3Hit, kTwice).shownWhen(unless(&S::cynowolfsswiftnessOn)),
+           cynoHit(cyno::k4Hit, kTwice).shownWhen(&S::cynowolfsswiftnessOn),
+           cynoHit(cyno::k4Hit).shownWhen(unless(&S::cynowolfsswiftnessOn)),
+           cynoHit(cyno::k5Hit).shownWhen(&S::cynowolfsswiftnessOn),
+           attackRow(inGroup, titled("Physical", kCynoCharged.name, kTwoDecimals), kCynoCharged),
+           plunges(cyno::kCommon, true));
 
-constexpr auto kNahida = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
-                                       &S::chargedAttackDMG, dendro, charged),
-                                normalHits(dendro, {kOnce, kOnce, kOnce, kOnce}), plunges(dendro));
+namespace nahida = attacks::nahida;
+constexpr auto kNahida =
+    rowsOf(attackRow(header, nahida::kCommon(kChargedHit), kTwoDecimals),
+           normalHits(nahida::kCommon, {kOnce, kOnce, kOnce, kOnce}), plunges(nahida::kCommon));
 
-constexpr ElementRule kKeqingElement{&S::keqinginfusionOn, electro, physical};
-
-constexpr auto kKeqing = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
-                                       &S::chargedAttackDMG, kKeqingElement, charged),
-                                normalHits(kKeqingElement, {kOnce, kOnce, kOnce, kOnce, kOnce}),
-                                plunges(kKeqingElement));
+namespace keqing = attacks::keqing;
+constexpr auto kKeqing = rowsOf(attackRow(header, keqing::kCommon(kChargedHit), kTwoDecimals),
+                                normalHits(keqing::kCommon, {kOnce, kOnce, kOnce, kOnce, kOnce}),
+                                plunges(keqing::kCommon));
 
 constexpr HitRef kFischlLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                   hit("4-Hit Damage"), hit("5-Hit Damage")};
 
-constexpr auto kFischl =
-    rowsOf(summed(header, perLoopTitle(), kFischlLoop, physical, normal),
-           normalHits(physical, {kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(), plunges(physical),
-           atkRow(inGroup, titled("Charged Aim Shoot Damage"), &S::fischlChargedAimShootDMG,
-                  electro, charged),
-           attackRow(row, attacks::fischl::kRavenJointAttack).shownWhen(&S::fischlc1On));
+namespace fischl = attacks::fischl;
+constexpr auto kFischl = rowsOf(
+    summed(header, perLoopTitle(), kFischlLoop, fischl::kCommon(kNormalHits[0])),
+    normalHits(fischl::kCommon, {kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(fischl::kCommon),
+    plunges(fischl::kCommon), attackRow(inGroup, fischl::kChargedAimShot),
+    attackRow(row, fischl::kRavenJointAttack).shownWhen(&S::fischlc1On));
 
-constexpr auto kWanderer = rowsOf(atkRow(header, titled("Charged Attack Damage", kTwoDecimals),
-                                         &S::chargedAttackDMG, anemo, charged),
-                                  normalHits(anemo, {kOnce, kOnce, kTwice}), plunges(anemo));
+namespace wanderer = attacks::wanderer;
+constexpr auto kWanderer =
+    rowsOf(attackRow(header, wanderer::kCommon(kChargedHit), kTwoDecimals),
+           normalHits(wanderer::kCommon, {kOnce, kOnce, kTwice}), plunges(wanderer::kCommon));
 
-constexpr ElementRule kAlhaithamElement{
-    [](const S& s) { return s.alhaithammirrorcount == 0 ? physical : dendro; }};
-
+namespace alhaitham = attacks::alhaitham;
 constexpr auto kAlhaitham =
-    rowsOf(atkRow(header,
-                  titled("Charged Attack Damage",
-                         {.format = NumberFormat::twoDecimalsPlain, .ending = kTwice}),
-                  &S::chargedAttackDMG, kAlhaithamElement, charged),
-           normalHits(kAlhaithamElement, {kOnce, kOnce, kTwice, kOnce, kOnce}),
-           plunges(kAlhaithamElement));
+    rowsOf(attackRow(header, alhaitham::kCommon(kChargedHit),
+                     {.format = NumberFormat::twoDecimalsPlain, .ending = kTwice}),
+           normalHits(alhaitham::kCommon, {kOnce, kOnce, kTwice, kOnce, kOnce}),
+           plunges(alhaitham::kCommon));
 
 // The 3-Hit strikes twice, yet the loop counts it once.
 constexpr HitRef kDehyaLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
                                  hit("4-Hit Damage")};
 
-constexpr auto kDehya = rowsOf(summed(header, perLoopTitle(), kDehyaLoop, physical, normal),
-                               normalHits(physical, {kOnce, kOnce, kTwice, kOnce}),
-                               atkRow(inGroup, titled("Charged Attack Spinning Damage"),
-                                      &S::chargedAttackSpinningDMG, physical, charged),
-                               atkRow(inGroup, titled("Charged Attack Final Damage"),
-                                      &S::chargedAttackFinalDMG, physical, charged),
-                               plunges(physical));
+namespace dehya = attacks::dehya;
+constexpr auto kDehya =
+    rowsOf(summed(header, perLoopTitle(), kDehyaLoop, dehya::kCommon(kNormalHits[0])),
+           normalHits(dehya::kCommon, {kOnce, kOnce, kTwice, kOnce}),
+           attackRow(inGroup, dehya::kCommon(kChargedSpinningHit)),
+           attackRow(inGroup, dehya::kCommon(kChargedFinalHit)), plunges(dehya::kCommon));
 
 // One group of the custom character: its typed multiplier as a physical header over one row per
 // element and the Melt and Vaporize rows of cryo, pyro and hydro.
-constexpr std::array<DamageRowDef, 12> diyGroup(std::string_view attack, double S::*ratio,
-                                                AttackKind kind) {
-  return {atkRow(header, titled("Physical", attack), ratio, physical, kind),
-          atkRow(inGroup, titled("Cryo", attack), ratio, cryo, kind),
+constexpr std::array<DamageRowDef, 12> diyGroup(const attacks::CommonHit& multiplier) {
+  const auto as = [&multiplier](Place place, std::string_view elementKey, Element element) {
+    return attackRow(place, titled(elementKey, multiplier.name),
+                     attacks::diy::as(multiplier, element));
+  };
+  return {as(header, "Physical", physical),
+          as(inGroup, "Cryo", cryo),
           melt(kCryoMelt, inGroup, {}, "Cryo"),
-          atkRow(inGroup, titled("Pyro", attack), ratio, pyro, kind),
+          as(inGroup, "Pyro", pyro),
           vaporize(kPyroVaporize, inGroup, {}, "Pyro"),
           melt(kPyroMelt, inGroup, {}, "Pyro"),
-          atkRow(inGroup, titled("Anemo", attack), ratio, anemo, kind),
-          atkRow(inGroup, titled("Electro", attack), ratio, electro, kind),
-          atkRow(inGroup, titled("Geo", attack), ratio, geo, kind),
-          atkRow(inGroup, titled("Hydro", attack), ratio, hydro, kind),
+          as(inGroup, "Anemo", anemo),
+          as(inGroup, "Electro", electro),
+          as(inGroup, "Geo", geo),
+          as(inGroup, "Hydro", hydro),
           vaporize(kHydroVaporize, inGroup, {}, "Hydro"),
-          atkRow(inGroup, titled("Dendro", attack), ratio, dendro, kind)};
+          as(inGroup, "Dendro", dendro)};
 }
 
-constexpr auto kDiy = rowsOf(diyGroup("Normal Attack Damage", &S::manualnormalatk, normal),
-                             diyGroup("Charged Attack Damage", &S::manualchargedatk, charged),
-                             diyGroup("Plunge Damage", &S::manualplungeatk, plunge));
+constexpr auto kDiy =
+    rowsOf(diyGroup(attacks::diy::kNormalAttack), diyGroup(attacks::diy::kChargedAttack),
+           diyGroup(attacks::diy::kPlunge));
 
 constexpr DamageBlock kBlocks[] = {
     {"yelan", kYelan},       {"tartaglia", kTartaglia}, {"kokomi", kKokomi},

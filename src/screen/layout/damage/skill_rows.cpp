@@ -1,6 +1,8 @@
-// The "Elemental Skill Panel" blocks, in panel order.
+// The "Elemental Skill Panel" blocks, in panel order: each row an attack the engine declares, under
+// the panel's title.
 
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
@@ -19,12 +21,12 @@ constexpr DamageRowDef kGanyu[] = {
     hpLine({label("Trail of the Qilin HP"), text(":("),
             number(&S::ganyuQilinHP, NumberFormat::oneDecimal), text(")")},
            &S::ganyuQilinHP),
-    atkRow(header, titled("Trail of the Qilin DMG"), &S::ganyuTrailOfTheQilinDMG, cryo, skill),
+    attackRow(header, attacks::ganyu::kTrailOfTheQilin),
     melt(kCryoMelt),
 };
 
 constexpr DamageRowDef kAyaka[] = {
-    atkRow(header, titled("Hyouka"), &S::ayakaHyoukaDMG, cryo, skill),
+    attackRow(header, attacks::ayaka::kHyouka),
     melt(kCryoMelt),
 };
 
@@ -47,8 +49,9 @@ constexpr HitRef kTeikaStringVaporized[] = {
     {.row = "5-Hit Damage", .multiplier = kVaporized}};
 
 constexpr DamageRowDef kYoimiya[] = {
-    summed(header, perLoopTitle("Teika Fire Dance"), kTeikaString, pyro, normal),
-    summed(inGroup, {label("Vaporize"), text(":147Type")}, kTeikaStringVaporized, pyro, normal)
+    summed(header, perLoopTitle("Teika Fire Dance"), kTeikaString, attacks::yoimiya::kTeika1Hit),
+    summed(inGroup, {label("Vaporize"), text(":147Type")}, kTeikaStringVaporized,
+           attacks::yoimiya::kTeika1Hit)
         .titleInRed(900),
     attackRow(inGroup, teikaTitle("1-Hit Damage", &S::hit1DMG, "% ×2)"),
               attacks::yoimiya::kTeika1Hit),
@@ -60,9 +63,8 @@ constexpr DamageRowDef kYoimiya[] = {
 };
 
 constexpr DamageRowDef kRaiden[] = {
-    atkRow(row, titled("Transcendence: Baleful Omen"), &S::raidentranscendence, electro, skill),
-    atkRow(row, titled("Transcendence: Baleful Omen Coordinated Atk"), &S::raidentranscendenceco,
-           electro, skill),
+    attackRow(row, attacks::raiden::kBalefulOmen),
+    attackRow(row, attacks::raiden::kBalefulOmenCoordinated),
 };
 
 constexpr DamageRowDef kHutao[] = {
@@ -70,14 +72,14 @@ constexpr DamageRowDef kHutao[] = {
 };
 
 constexpr DamageRowDef kEula[] = {
-    atkRow(header, titled("IceTide Vortex(press)"), &S::eulaIcetideVortexPressDMG, cryo, skill),
-    atkRow(inGroup, titled("IceTide Vortex(hold)"), &S::eulaIcetideVortexHoldDMG, cryo, skill),
-    atkRow(inGroup, titled("Icewhirl Brand"), &S::eulaIcewhirlBrandDMG, cryo, skill),
+    attackRow(header, attacks::eula::kIcetideVortexPress),
+    attackRow(inGroup, attacks::eula::kIcetideVortexHold),
+    attackRow(inGroup, attacks::eula::kIcewhirlBrand),
     attackRow(row, attacks::eula::kRoilingRime, kTwoDecimals),
 };
 
 constexpr DamageRowDef kItto[] = {
-    atkRow(row, titled("Masatsu Zetsugi: Akaushi Burst DMG"), &S::ittoAkaushiBurstDMG, geo, skill),
+    attackRow(row, attacks::itto::kAkaushiBurst),
     hpLine({label("Masatsu Zetsugi: Akaushi Burst HP"), text(":("),
             number(&S::hptotal, NumberFormat::oneDecimal), text(")")},
            &S::hptotal),
@@ -87,14 +89,10 @@ constexpr DamageRowDef kXiao[] = {
     attackRow(row, attacks::xiao::kLemniscaticWindCycling, kTwoDecimals),
 };
 
-// Stone Stele and its resonance add Zhongli's skill share of max HP.
 constexpr DamageRowDef kZhongli[] = {
-    damageRow(row, titled("Stone Stele Press DMG"),
-              {atk(&S::zhongliStoneStelePressDMG), hp(&S::zhongliSkillHPratio)}, geo, skill),
-    damageRow(row, titled("Stone Stele Hold DMG"),
-              {atk(&S::zhongliStoneSteleHoldDMG), hp(&S::zhongliSkillHPratio)}, geo, skill),
-    damageRow(row, titled("Resonance DMG"),
-              {atk(&S::zhongliResonanceDMG), hp(&S::zhongliSkillHPratio)}, geo, skill),
+    attackRow(row, attacks::zhongli::kStoneStelePress),
+    attackRow(row, attacks::zhongli::kStoneSteleHold),
+    attackRow(row, attacks::zhongli::kResonance),
     barRow({label("Jade Shield Absorption"), text(":("),
             number(&S::zhongliShieldHP, NumberFormat::oneDecimal), text(")")},
            &S::zhongliShieldHP, swatchPaint(material::Swatch::grey, 900)),
@@ -115,12 +113,12 @@ constexpr DamageRowDef kAyato[] = {
     attackRow(header, attacks::ayato::kShunsuikenExtra, {.ending = "% × 2)"})
         .shownWhen(&S::ayatoc6On),
     vaporize(kHydroVaporize, inGroup, &S::ayatoc6On),
-    atkRow(header, titled("WaterIllusion Damage"), &S::ayatoWaterIllusionDMG, hydro, skill),
+    attackRow(header, attacks::ayato::kWaterIllusion),
     vaporize(kHydroVaporize),
 };
 
 constexpr DamageRowDef kXiangling[] = {
-    atkRow(header, titled("Guoba Attack Damage"), &S::xianglingGuobaAttackDMG, pyro, skill),
+    attackRow(header, attacks::xiangling::kGuobaAttack),
     vaporize(kPyroVaporize),
 };
 
@@ -146,55 +144,46 @@ constexpr DamageRowDef kYelan[] = {
 constexpr HitRef kRagingTideString[] = {hit("1-Hit Damage"), hit("2-Hit Damage"),
                                         hit("3-Hit Damage"), hit("4-Hit Damage"),
                                         hit("5-Hit Damage"), hit("6-Hit Damage")};
+namespace tartaglia = attacks::tartaglia;
 constexpr DamageRowDef kTartaglia[] = {
-    summed(header, perLoopTitle("Raging Tide Normal Attack Damage"), kRagingTideString, hydro,
-           normal),
-    atkRow(inGroup, titled("Raging Tide Stance Change Damage"),
-           &S::tartagliaRagingTideStanceChangeDMG, hydro, skill),
-    atkRow(inGroup, titled("1-Hit Damage"), &S::tartagliaRagingTide1hitDMG, hydro, normal),
-    atkRow(inGroup, titled("2-Hit Damage"), &S::tartagliaRagingTide2hitDMG, hydro, normal),
-    atkRow(inGroup, titled("3-Hit Damage"), &S::tartagliaRagingTide3hitDMG, hydro, normal),
-    atkRow(inGroup, titled("4-Hit Damage"), &S::tartagliaRagingTide4hitDMG, hydro, normal),
-    atkRow(inGroup, titled("5-Hit Damage"), &S::tartagliaRagingTide5hitDMG, hydro, normal),
-    atkRow(inGroup, titled("6-Hit Damage"), &S::tartagliaRagingTide6hitDMG, hydro, normal),
-    atkRow(inGroup, titled("Charged Attack Damage"), &S::tartagliaRagingTideChargedAttackDMG, hydro,
-           charged),
-    atkRow(inGroup, titled("Riptide Slash Damage"), &S::tartagliaRiptideSlashDMG, hydro, skill),
+    summed(header, perLoopTitle("Raging Tide Normal Attack Damage"), kRagingTideString,
+           tartaglia::kRagingTide1Hit),
+    attackRow(inGroup, tartaglia::kRagingTideStanceChange),
+    attackRow(inGroup, tartaglia::kRagingTide1Hit),
+    attackRow(inGroup, tartaglia::kRagingTide2Hit),
+    attackRow(inGroup, tartaglia::kRagingTide3Hit),
+    attackRow(inGroup, tartaglia::kRagingTide4Hit),
+    attackRow(inGroup, tartaglia::kRagingTide5Hit),
+    attackRow(inGroup, tartaglia::kRagingTide6Hit),
+    attackRow(inGroup, tartaglia::kRagingTideCharged),
+    attackRow(inGroup, tartaglia::kRiptideSlash),
 };
 
 constexpr DamageRowDef kKokomi[] = {
-    damageRow(
-        row, titled("Bake Kurage Damage"),
-        {atk(&S::kokomiKurageDMG),
-         hp(&S::kokomiNereidsAscensionKurageDMGBonus).orZeroUnless(&S::kokominereidsascensionOn)},
-        hydro, skill),
+    attackRow(row, attacks::kokomi::kBakeKurage),
     healLine({label("Bake Kurage Regeneration"), text(":("),
               number(&S::kokomiKurageHeal, NumberFormat::oneDecimal), text(")")},
              &S::kokomiKurageHeal),
 };
 
 constexpr DamageRowDef kTighnari[] = {
-    atkRow(row, titled("Vijnana-Phala Mine DMG"), &S::tighnariVijnanaPhalaMineDMG, dendro, skill),
+    attackRow(row, attacks::tighnari::kVijnanaPhalaMine),
 };
 
 constexpr TitleForm kOfHP{.ending = "%HP)"};
-constexpr DamageRowDef nilouRow(std::string_view key, double S::*ratio) {
-  return damageRow(row, titled(key, kOfHP), {hp(ratio)}, hydro, skill);
-}
+namespace nilou = attacks::nilou;
 constexpr DamageRowDef kNilou[] = {
-    nilouRow("Dance of Haftkarsvar DMG", &S::nilouDanceOfHaftkarsvarDMG),
-    nilouRow("Sword Dance 1Hit DMG", &S::nilouSwordDance1HitDMG),
-    nilouRow("Whirling Steps 1Hit DMG", &S::nilouWhirlingSteps1HitDMG),
-    nilouRow("Sword Dance 2Hit DMG", &S::nilouSwordDance2HitDMG),
-    nilouRow("Whirling Steps 2Hit DMG", &S::nilouWhirlingSteps2HitDMG),
-    attackRow(row, attacks::nilou::kLuminousIllusion, kOfHP),
-    nilouRow("Water Wheel DMG", &S::nilouWaterWheelDMG),
+    attackRow(row, nilou::kDanceOfHaftkarsvar, kOfHP),
+    attackRow(row, nilou::kSwordDance1Hit, kOfHP),
+    attackRow(row, nilou::kWhirlingSteps1Hit, kOfHP),
+    attackRow(row, nilou::kSwordDance2Hit, kOfHP),
+    attackRow(row, nilou::kWhirlingSteps2Hit, kOfHP),
+    attackRow(row, nilou::kLuminousIllusion, kOfHP),
+    attackRow(row, nilou::kWaterWheel, kOfHP),
 };
 
 constexpr DamageRowDef kCyno[] = {
-    atkRow(row, titled("Secret Rite: Chasmic Soulfarer DMG"), &S::cynoChasmicSoulfarerDMG, electro,
-           skill)
-        .shownWhen(unless(&S::cynowolfsswiftnessOn)),
+    attackRow(row, attacks::cyno::kChasmicSoulfarer).shownWhen(unless(&S::cynowolfsswiftnessOn)),
     attackRow(row, attacks::cyno::kMortuaryRite).shownWhen(&S::cynowolfsswiftnessOn),
     attackRow(row, attacks::cyno::kDuststalkerBolt).shownWhen(&S::cynofeatherfallOn),
 };
@@ -210,10 +199,8 @@ constexpr Title karmicOblivionTitle() {
           text("%EM)")};
 }
 constexpr DamageRowDef kNahida[] = {
-    atkRow(row, titled("All Schemes to Know Press DMG"), &S::nahidaAllSchemesToKnowPressDMG, dendro,
-           skill),
-    atkRow(row, titled("All Schemes to Know Hold DMG"), &S::nahidaAllSchemesToKnowHoldDMG, dendro,
-           skill),
+    attackRow(row, attacks::nahida::kAllSchemesPress),
+    attackRow(row, attacks::nahida::kAllSchemesHold),
     attackRow(row,
               {label("Tri-Karma Purification DMG"), text(":("),
                number(&S::nahidaTriKarmaPurificationATKDMG), text("%ATK+"),
@@ -224,9 +211,9 @@ constexpr DamageRowDef kNahida[] = {
 };
 
 constexpr DamageRowDef kKeqing[] = {
-    atkRow(row, titled("Lightning Stiletto DMG"), &S::keqingLightningStilettoDMG, electro, skill),
+    attackRow(row, attacks::keqing::kLightningStiletto),
     attackRow(row, attacks::keqing::kStellarRestoration),
-    atkRow(row, titled("Thunderclap Slash DMG"), &S::keqingThunderclapSlashDMG, electro, skill),
+    attackRow(row, attacks::keqing::kThunderclapSlash),
     attackRow(row, attacks::keqing::kAoeElectro).shownWhen(&S::keqingc1On),
 };
 
@@ -257,21 +244,21 @@ constexpr Title fushoudanExtraTitle(std::string_view key) {
 }
 namespace wanderer = attacks::wanderer;
 constexpr DamageRowDef kWanderer[] = {
-    atkRow(row, titled("Hanega: Song of the Wind DMG"), &S::wandererSongOfTheWindDMG, anemo, skill),
+    attackRow(row, wanderer::kSongOfTheWind),
     attackRow(row, fushoudanTitle("Kuugo: Fushoudan 1-Hit DMG", "1-Hit Damage", ")"),
               attacks::wanderer::kFushoudan1Hit),
     attackRow(row, fushoudanTitle("Kuugo: Fushoudan 2-Hit DMG", "2-Hit Damage", ")"),
               wanderer::kFushoudan2Hit),
     attackRow(row, fushoudanTitle("Kuugo: Fushoudan 3-Hit DMG", "3-Hit Damage", "×2)"),
               wanderer::kFushoudan3Hit),
-    attackRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 1-Hit additional DMG"),
-              wanderer::fushoudanExtraHit<&S::hit1DMG>("Kuugo: Fushoudan 1-Hit additional DMG"))
+    attackRow(row, fushoudanExtraTitle(wanderer::kFushoudan1HitExtra.name),
+              wanderer::kFushoudan1HitExtra)
         .shownWhen(&S::wandererc6On),
-    attackRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 2-Hit additional DMG"),
-              wanderer::fushoudanExtraHit<&S::hit2DMG>("Kuugo: Fushoudan 2-Hit additional DMG"))
+    attackRow(row, fushoudanExtraTitle(wanderer::kFushoudan2HitExtra.name),
+              wanderer::kFushoudan2HitExtra)
         .shownWhen(&S::wandererc6On),
-    attackRow(row, fushoudanExtraTitle("Kuugo: Fushoudan 3-Hit additional DMG"),
-              wanderer::fushoudanExtraHit<&S::hit3DMG>("Kuugo: Fushoudan 3-Hit additional DMG"))
+    attackRow(row, fushoudanExtraTitle(wanderer::kFushoudan3HitExtra.name),
+              wanderer::kFushoudan3HitExtra)
         .shownWhen(&S::wandererc6On),
     attackRow(row,
               {label(wanderer::kToufukai.name), text(":("), number(&S::wandererToufukaiDMG),
@@ -291,15 +278,13 @@ constexpr DamageRowDef kAlhaitham[] = {
                number(&S::alhaithamAnElaborationOnFormRushATKDMG), text("%ATK + "),
                number(&S::alhaithamAnElaborationOnFormRushEMDMG), text("%EM)")},
               attacks::alhaitham::kFormRush),
-    damageRow(
-        row,
-        {label("Mirror Projection DMG"), text(":("), number(&S::alhaithamMirrorProjectionATKDMG),
-         text("%ATK + "), number(&S::alhaithamMirrorProjectionEMDMG), text("%EM)×"),
-         number([](const S& s) { return double(s.alhaithammirrorcount); },
-                NumberFormat::noDecimals)},
-        {atk(&S::alhaithamMirrorProjectionATKDMG), em(&S::alhaithamMirrorProjectionEMDMG)}, dendro,
-        skill)
-        .withExtra({&buildcalc::alhaithamMysteriesBonus})
+    attackRow(row,
+              {label(attacks::alhaitham::kMirrorProjection.name), text(":("),
+               number(&S::alhaithamMirrorProjectionATKDMG), text("%ATK + "),
+               number(&S::alhaithamMirrorProjectionEMDMG), text("%EM)×"),
+               number([](const S& s) { return double(s.alhaithammirrorcount); },
+                      NumberFormat::noDecimals)},
+              attacks::alhaitham::kMirrorProjection)
         .shownWhen([](const S& s) { return s.alhaithammirrorcount > 0; }),
 };
 
@@ -319,7 +304,7 @@ constexpr DamageRowDef kDehya[] = {
     melt(kPyroMelt),
 };
 
-constexpr auto kDiy = diyRows(&S::manualelementalskill, "Elemental Skill Damage", skill);
+constexpr auto kDiy = diyRows(attacks::diy::kSkill);
 
 constexpr DamageBlock kBlocks[] = {
     {"ganyu", kGanyu},     {"ayaka", kAyaka},       {"yoimiya", kYoimiya},

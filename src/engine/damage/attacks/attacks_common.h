@@ -1,0 +1,84 @@
+#pragma once
+// The attacks every character has, declared once: the normal attack's hits, the charged attack
+// (and its spinning and final hits), the aimed shot and the three plunges. Each is one ATK term of
+// the ratio the build reads from the character's talent; a character's `CommonHits` gives them
+// their element (an infusion, a stance) and any term the character adds to all of them.
+//
+// The custom character ("diy") declares its typed multipliers here too: one attack per multiplier,
+// of whatever element its row shows.
+
+#include <array>
+#include <string_view>
+
+#include "engine/damage/attack_def.h"
+
+namespace attacks {
+
+// The names the declarations write without qualification.
+namespace declared_names {
+using enum AttackKind;
+using enum Element;
+using S = BuildState;
+}  // namespace declared_names
+
+// An attack of every character: the label key of its title, its ratio and its kind.
+struct CommonHit {
+  std::string_view name{};
+  double BuildState::*ratio = nullptr;
+  AttackKind kind = AttackKind::normal;
+};
+
+inline constexpr std::array<CommonHit, 6> kNormalHits{{
+    {"1-Hit Damage", &BuildState::hit1DMG, AttackKind::normal},
+    {"2-Hit Damage", &BuildState::hit2DMG, AttackKind::normal},
+    {"3-Hit Damage", &BuildState::hit3DMG, AttackKind::normal},
+    {"4-Hit Damage", &BuildState::hit4DMG, AttackKind::normal},
+    {"5-Hit Damage", &BuildState::hit5DMG, AttackKind::normal},
+    {"6-Hit Damage", &BuildState::hit6DMG, AttackKind::normal},
+}};
+inline constexpr CommonHit kChargedHit{"Charged Attack Damage", &BuildState::chargedAttackDMG,
+                                       AttackKind::charged};
+inline constexpr CommonHit kChargedSpinningHit{
+    "Charged Attack Spinning Damage", &BuildState::chargedAttackSpinningDMG, AttackKind::charged};
+inline constexpr CommonHit kChargedFinalHit{
+    "Charged Attack Final Damage", &BuildState::chargedAttackFinalDMG, AttackKind::charged};
+// The aimed shot of a bow is a normal attack.
+inline constexpr CommonHit kAimShotHit{"Aim Shoot Damage", &BuildState::aimShootDMG,
+                                       AttackKind::normal};
+inline constexpr std::array<CommonHit, 3> kPlungeHits{{
+    {"Plunge Damage", &BuildState::plungeDMG, AttackKind::plunge},
+    {"Low Plunge Damage", &BuildState::lowPlungeDMG, AttackKind::plunge},
+    {"High Plunge Damage", &BuildState::highPlungeDMG, AttackKind::plunge},
+}};
+
+// How one character declares its common attacks: their element, and a term it adds to each
+// (Zhongli's share of max HP).
+struct CommonHits {
+  ElementRule element = Element::physical;
+  FixedList<Term, 1> added{};
+
+  constexpr AttackDef operator()(const CommonHit& hit) const {
+    if (added.empty()) return attack(hit.name, {atk(hit.ratio)}, element, hit.kind);
+    return attack(hit.name, {atk(hit.ratio), added[0]}, element, hit.kind);
+  }
+};
+
+// The custom character's typed multipliers.
+namespace diy {
+inline constexpr CommonHit kNormalAttack{"Normal Attack Damage", &BuildState::manualnormalatk,
+                                         AttackKind::normal};
+inline constexpr CommonHit kChargedAttack{"Charged Attack Damage", &BuildState::manualchargedatk,
+                                          AttackKind::charged};
+inline constexpr CommonHit kPlunge{"Plunge Damage", &BuildState::manualplungeatk,
+                                   AttackKind::plunge};
+inline constexpr CommonHit kSkill{"Elemental Skill Damage", &BuildState::manualelementalskill,
+                                  AttackKind::skill};
+inline constexpr CommonHit kBurst{"Elemental Burst Damage", &BuildState::manualelementalburst,
+                                  AttackKind::burst};
+// One multiplier as a hit of `element`.
+constexpr AttackDef as(const CommonHit& multiplier, Element element) {
+  return CommonHits{element}(multiplier);
+}
+}  // namespace diy
+
+}  // namespace attacks
