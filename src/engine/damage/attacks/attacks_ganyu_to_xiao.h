@@ -77,6 +77,24 @@ inline constexpr AttackDef musouIsshinHit(std::string_view name) {
 }
 inline constexpr AttackDef kMusounohitotachi =
     musouIsshinHit<&S::raidenMusoushinsetsuMusounohitotachiDMG>("Musounohitotachi");
+inline constexpr AttackDef kMusou1Hit =
+    musouIsshinHit<&S::raidenMusoushinsetsu1hitDMG>("1-Hit Damage");
+inline constexpr AttackDef kMusou2Hit =
+    musouIsshinHit<&S::raidenMusoushinsetsu2hitDMG>("2-Hit Damage");
+inline constexpr AttackDef kMusou3Hit =
+    musouIsshinHit<&S::raidenMusoushinsetsu3hitDMG>("3-Hit Damage");
+inline constexpr AttackDef kMusou4Hit =
+    musouIsshinHit<&S::raidenMusoushinsetsu4hitDMG>("4-Hit Damage");
+inline constexpr AttackDef kMusou5Hit =
+    musouIsshinHit<&S::raidenMusoushinsetsu5hitDMG>("5-Hit Damage");
+inline constexpr AttackDef kMusouChargedAttack =
+    musouIsshinHit<&S::raidenMusoushinsetsuChargedAttackDMG, 2>("Charged Attack Damage");
+inline constexpr AttackDef kMusouPlunge =
+    musouIsshinHit<&S::raidenMusoushinsetsuPlungeDMG>("Plunge Damage");
+inline constexpr AttackDef kMusouLowPlunge =
+    musouIsshinHit<&S::raidenMusoushinsetsuLPlungeDMG>("Low Plunge Damage");
+inline constexpr AttackDef kMusouHighPlunge =
+    musouIsshinHit<&S::raidenMusoushinsetsuHPlungeDMG>("High Plunge Damage");
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kBalefulOmen =
     attack("Transcendence: Baleful Omen", {atk(&S::raidentranscendence)}, electro, skill);

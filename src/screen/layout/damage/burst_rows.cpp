@@ -34,24 +34,27 @@ constexpr DamageRowDef kYoimiya[] = {
 
 // Musou Isshin's hits as the engine declares them, under the talent value and the Resolve bonus.
 constexpr Number kResolve = &buildcalc::raidenResolveBonus;
-template <auto kRatio, int kResolves = 1>
-constexpr DamageRowDef musou(Place place, std::string_view key, std::string_view ending = "%)") {
-  return attackRow(place,
-                   {label(key), text(":("), number(kRatio), text("%) + "), label("Resolve Bonus"),
-                    text(":("), number(kResolve, NumberFormat::twoDecimals), text(ending)},
-                   attacks::raiden::musouIsshinHit<kRatio, kResolves>(key));
+template <auto kRatio>
+constexpr DamageRowDef musou(Place place, const attacks::AttackDef& hit,
+                             std::string_view ending = "%)") {
+  return attackRow(
+      place,
+      {label(hit.name), text(":("), number(kRatio), text("%) + "), label("Resolve Bonus"),
+       text(":("), number(kResolve, NumberFormat::twoDecimals), text(ending)},
+      hit);
 }
+namespace raiden = attacks::raiden;
 constexpr DamageRowDef kRaiden[] = {
-    musou<&S::raidenMusoushinsetsuMusounohitotachiDMG>(header, "Musounohitotachi"),
-    musou<&S::raidenMusoushinsetsu1hitDMG>(inGroup, "1-Hit Damage"),
-    musou<&S::raidenMusoushinsetsu2hitDMG>(inGroup, "2-Hit Damage"),
-    musou<&S::raidenMusoushinsetsu3hitDMG>(inGroup, "3-Hit Damage"),
-    musou<&S::raidenMusoushinsetsu4hitDMG>(inGroup, "4-Hit Damage"),
-    musou<&S::raidenMusoushinsetsu5hitDMG>(inGroup, "5-Hit Damage"),
-    musou<&S::raidenMusoushinsetsuChargedAttackDMG, 2>(inGroup, "Charged Attack Damage", "% ×2)"),
-    musou<&S::raidenMusoushinsetsuPlungeDMG>(inGroup, "Plunge Damage"),
-    musou<&S::raidenMusoushinsetsuLPlungeDMG>(inGroup, "Low Plunge Damage"),
-    musou<&S::raidenMusoushinsetsuHPlungeDMG>(inGroup, "High Plunge Damage"),
+    musou<&S::raidenMusoushinsetsuMusounohitotachiDMG>(header, raiden::kMusounohitotachi),
+    musou<&S::raidenMusoushinsetsu1hitDMG>(inGroup, raiden::kMusou1Hit),
+    musou<&S::raidenMusoushinsetsu2hitDMG>(inGroup, raiden::kMusou2Hit),
+    musou<&S::raidenMusoushinsetsu3hitDMG>(inGroup, raiden::kMusou3Hit),
+    musou<&S::raidenMusoushinsetsu4hitDMG>(inGroup, raiden::kMusou4Hit),
+    musou<&S::raidenMusoushinsetsu5hitDMG>(inGroup, raiden::kMusou5Hit),
+    musou<&S::raidenMusoushinsetsuChargedAttackDMG>(inGroup, raiden::kMusouChargedAttack, "% ×2)"),
+    musou<&S::raidenMusoushinsetsuPlungeDMG>(inGroup, raiden::kMusouPlunge),
+    musou<&S::raidenMusoushinsetsuLPlungeDMG>(inGroup, raiden::kMusouLowPlunge),
+    musou<&S::raidenMusoushinsetsuHPlungeDMG>(inGroup, raiden::kMusouHighPlunge),
 };
 
 constexpr DamageRowDef kHutao[] = {
@@ -194,18 +197,19 @@ constexpr DamageRowDef kAlhaitham[] = {
 };
 
 // The Lioness' Bite's hits as the engine declares them, under their ATK and HP ratios.
-constexpr DamageRowDef lionessBite(std::string_view key, double S::*atkRatio, double S::*hpRatio) {
-  return attackRow(
-      header,
-      {label(key), text(":("), number(atkRatio), text("%ATK + "), number(hpRatio), text("%HP)")},
-      attacks::dehya::lionessBite(key, atkRatio, hpRatio));
+constexpr DamageRowDef lionessBite(const attacks::AttackDef& bite, double S::*atkRatio,
+                                   double S::*hpRatio) {
+  return attackRow(header,
+                   {label(bite.name), text(":("), number(atkRatio), text("%ATK + "),
+                    number(hpRatio), text("%HP)")},
+                   bite);
 }
 constexpr DamageRowDef kDehya[] = {
-    lionessBite("The Lioness' Bite: Flame-Mane's Fist DMG", &S::dehyaFlameManesFistATKDMG,
+    lionessBite(attacks::dehya::kFlameManesFist, &S::dehyaFlameManesFistATKDMG,
                 &S::dehyaFlameManesFistHPBonus),
     vaporize(kPyroVaporize),
     melt(kPyroMelt),
-    lionessBite("The Lioness' Bite: Incineration Drive DMG", &S::dehyaIncinerationDriveATKDMG,
+    lionessBite(attacks::dehya::kIncinerationDrive, &S::dehyaIncinerationDriveATKDMG,
                 &S::dehyaIncinerationDriveHPBonus),
     vaporize(kPyroVaporize),
     melt(kPyroMelt),

@@ -1,7 +1,6 @@
 // The "Elemental Skill Panel" blocks, in panel order: each row an attack the engine declares, under
 // the panel's title.
 
-#include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/elemental_row_parts.h"
