@@ -11,17 +11,19 @@ using enum AttackKind;
 using enum Element;
 using S = BuildState;
 
-// An amplifying reaction: the damage is multiplied by factor x bonus / 100, and the title shows
-// factor x bonus.
-template <auto kBonus, double kFactor>
+// An amplifying reaction: the damage is multiplied by the engine's factor x bonus / 100, and the
+// title shows factor x bonus.
+template <auto kBonus, double kFactor, const Number& kMultiplier>
 struct Reaction {
   static constexpr double factor = kFactor;
-  static constexpr Number multiplier = [](const S& s) { return factor * (s.*kBonus) / 100; };
+  static constexpr Number multiplier = kMultiplier;
   static constexpr Number percent = [](const S& s) { return factor * (s.*kBonus); };
 };
-using CryoMelt = Reaction<&S::meltbonus, attacks::kCryoMelt>;
-using PyroVaporize = Reaction<&S::vaporizebonus, attacks::kPyroVaporize>;
-using HydroVaporize = Reaction<&S::vaporizebonus, attacks::kHydroVaporize>;
+using CryoMelt = Reaction<&S::meltbonus, attacks::kCryoMelt, attacks::kMelting<attacks::kCryoMelt>>;
+using PyroVaporize = Reaction<&S::vaporizebonus, attacks::kPyroVaporize,
+                              attacks::kVaporizing<attacks::kPyroVaporize>>;
+using HydroVaporize = Reaction<&S::vaporizebonus, attacks::kHydroVaporize,
+                               attacks::kVaporizing<attacks::kHydroVaporize>>;
 
 // "<label>:(<ratio>%)<gap><reaction>:(<factor x bonus>%)", `gap` between the two brackets; the
 // reaction's name stands as a word of its own after the bracket in every language that spaces its
@@ -42,40 +44,20 @@ constexpr Title reactionTitle(std::string_view key, Number ratio, std::string_vi
 constexpr TitleForm kTwoDecimalsShort{.format = NumberFormat::twoDecimalsPlain};
 
 // ganyu: the Frostflake arrow and its bloom, once as they hit and once melting.
-constexpr CardHitDef kGanyuArrows[] = {strike(attacks::ganyu::kFrostflakeArrow),
-                                       strike(attacks::ganyu::kFrostflakeBloom)};
-constexpr CardHitDef kGanyuArrowsMelting[] = {
-    strike(attacks::ganyu::kFrostflakeArrow, false, CryoMelt::multiplier),
-    strike(attacks::ganyu::kFrostflakeBloom, false, CryoMelt::multiplier)};
 constexpr CardRowDef kGanyu[] = {
-    loopRow(colonTitle("Frostflake Arrow All"), kGanyuArrows, attacks::ganyu::kFrostflakeArrow),
-    loopRow({label("Frostflake Arrow All"), label("Melt"), text(":("),
-             number(CryoMelt::percent, NumberFormat::oneDecimal), text("%)")},
-            kGanyuArrowsMelting, attacks::ganyu::kFrostflakeArrow),
+    loopRowOf<attacks::ganyu::kFrostflakeAll>(colonTitle("Frostflake Arrow All")),
+    loopRowOf<attacks::ganyu::kFrostflakeAll, true>(
+        {label("Frostflake Arrow All"), label("Melt"), text(":("),
+         number(CryoMelt::percent, NumberFormat::oneDecimal), text("%)")}),
 };
 
 // yoimiya: one string of seven normal attacks, every one lit by Niwabi Fire-Dance (T), as on the
 // skill panel.
-namespace teika = attacks::yoimiya;
-template <bool kVaporized>
-constexpr CardHitDef yoimiyaHit(const attacks::AttackDef& hit) {
-  return strike(hit, false, kVaporized ? PyroVaporize::multiplier : Number(1));
-}
-constexpr CardHitDef kYoimiyaLoop[] = {
-    yoimiyaHit<false>(teika::kTeika1Hit), yoimiyaHit<false>(teika::kTeika1Hit),
-    yoimiyaHit<false>(teika::kTeika2Hit), yoimiyaHit<false>(teika::kTeika3Hit),
-    yoimiyaHit<false>(teika::kTeika4Hit), yoimiyaHit<false>(teika::kTeika4Hit),
-    yoimiyaHit<false>(teika::kTeika5Hit)};
-constexpr CardHitDef kYoimiyaLoopVaporized[] = {
-    yoimiyaHit<true>(teika::kTeika1Hit),  yoimiyaHit<false>(teika::kTeika1Hit),
-    yoimiyaHit<false>(teika::kTeika2Hit), yoimiyaHit<true>(teika::kTeika3Hit),
-    yoimiyaHit<false>(teika::kTeika4Hit), yoimiyaHit<false>(teika::kTeika4Hit),
-    yoimiyaHit<true>(teika::kTeika5Hit)};
 constexpr CardRowDef kYoimiya[] = {
-    loopRow(perLoopTitle("Teika Fire Dance"), kYoimiyaLoop, teika::kTeika1Hit),
-    loopRow({label("Teika Fire Dance"), text("/"), label("per loop"), label("Vaporize"),
-             text(":147Type")},
-            kYoimiyaLoopVaporized, teika::kTeika1Hit),
+    loopRowOf<attacks::yoimiya::kTeikaString>(perLoopTitle("Teika Fire Dance")),
+    loopRowOf<attacks::yoimiya::kTeikaString, true>({label("Teika Fire Dance"), text("/"),
+                                                     label("per loop"), label("Vaporize"),
+                                                     text(":147Type")}),
 };
 
 constexpr CardRowDef kAyaka[] = {

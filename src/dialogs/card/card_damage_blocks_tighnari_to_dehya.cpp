@@ -27,15 +27,9 @@ constexpr CardRowDef kTighnari[] = {
 
 // cyno: one string of normal attacks in Pactsworn Pathclearer (electro) and one outside it
 // (physical); the flat reaction additions count on the first and fourth hit of the first only.
-namespace cyno = attacks::cyno;
-constexpr CardHitDef kCynoPathclearer[] = {strike(cyno::k1Hit),       strike(cyno::k2Hit, true),
-                                           strike(cyno::k3Hit, true), strike(cyno::k4Hit),
-                                           strike(cyno::k4Hit, true), strike(cyno::k5Hit, true)};
-constexpr CardHitDef kCynoPlain[] = {strike(cyno::k1Hit, true), strike(cyno::k2Hit, true),
-                                     strike(cyno::k3Hit, true), strike(cyno::k3Hit, true),
-                                     strike(cyno::k4Hit, true)};
-constexpr CardRowDef kCynoInBurst[] = {loopRow(perLoopTitle(), kCynoPathclearer, cyno::k1Hit)};
-constexpr CardRowDef kCynoOutsideBurst[] = {loopRow(perLoopTitle(), kCynoPlain, cyno::k1Hit)};
+constexpr CardRowDef kCynoInBurst[] = {
+    loopRowOf<attacks::cyno::kPathclearerString>(perLoopTitle())};
+constexpr CardRowDef kCynoOutsideBurst[] = {loopRowOf<attacks::cyno::kPlainString>(perLoopTitle())};
 
 // nilou: the bloom multiplier of a Bountiful Core in percent.
 constexpr Title kBloomTitle{label("Bountiful Cores Bloom"),
@@ -63,22 +57,10 @@ constexpr CardRowDef kNahida[] = {
 };
 
 // keqing: Starward Sword's first strike, eight consecutive slashes and the last strike.
-constexpr attacks::AttackDef kConsecutive = attacks::keqing::kStarwardSwordSlash;
-constexpr CardHitDef kStarwardSword[] = {strike(attacks::keqing::kStarwardSwordFirst),
-                                         strike(kConsecutive, true),
-                                         strike(kConsecutive, true),
-                                         strike(kConsecutive),
-                                         strike(kConsecutive, true),
-                                         strike(kConsecutive, true),
-                                         strike(kConsecutive),
-                                         strike(kConsecutive, true),
-                                         strike(kConsecutive, true),
-                                         strike(attacks::keqing::kStarwardSwordLast)};
 constexpr CardRowDef kKeqing[] = {
     hitRow(valueTitled("Stellar Restoration Slashing DMG", &S::keqingStellarRestorationSlashingDMG),
            attacks::keqing::kStellarRestoration),
-    loopRow(colonTitle("Starward Sword whole DMG"), kStarwardSword,
-            attacks::keqing::kStarwardSwordFirst),
+    loopRowOf<attacks::keqing::kStarwardSword>(colonTitle("Starward Sword whole DMG")),
 };
 
 constexpr CardRowDef kFischl[] = {

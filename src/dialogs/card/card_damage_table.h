@@ -8,7 +8,8 @@
 //    (engine/damage/attacks/), under the card's own title; `strike(attack)` is such a hit inside
 //    a loop; `.times` multiplies a row's hit (a reaction the card shows on its own);
 //    `loopRow(title, hits, hitsOf)` sums a list of `CardHitDef`s of the element and kind of the
-//    declared attack `hitsOf`; `drawnRow(title, bars)`
+//    declared attack `hitsOf`; `loopRowOf<string>(title)` sums a string the engine declares
+//    (`loopRowOf<string, true>` shows it reacting); `drawnRow(title, bars)`
 //    draws fixed bars under its title, with `.withFigures` a figures line below them.
 //  - `CardBlockDef{character, rows, layout, when}`: the rows a character adds to the box, one
 //    column whose rows are centred on each other or aligned on their left edges, with a gap
@@ -16,10 +17,12 @@
 //    A character may have several blocks: each that holds (`when`) adds its rows in table order.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "engine/damage/attack_loop.h"
 #include "ui/damage/damage_table.h"
 
 namespace lumvarro::card {
@@ -134,6 +137,25 @@ constexpr CardRowDef loopRow(Title title, std::span<const CardHitDef> hits, Elem
 constexpr CardRowDef loopRow(Title title, std::span<const CardHitDef> hits,
                              const attacks::AttackDef& hitsOf) {
   return loopRow(title, hits, hitsOf.element, hitsOf.kind);
+}
+
+// The strikes of a string the engine declares (engine/damage/attack_loop.h), plain or reacting
+// (the strikes it amplifies take its factor).
+template <const attacks::LoopDef& kLoop, bool kReacting = false>
+inline constexpr auto kLoopStrikes = [] {
+  std::array<CardHitDef, kLoop.hits.size()> hits{};
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const attacks::LoopHit& hit = kLoop.hits[i];
+    hits[i] = strike(*hit.attack, !hit.flatReaction,
+                     kReacting && hit.amplified ? kLoop.amplifier : Number(1));
+  }
+  return hits;
+}();
+
+// The loop row of a declared string, of the element and kind of its first strike's attack.
+template <const attacks::LoopDef& kLoop, bool kReacting = false>
+constexpr CardRowDef loopRowOf(Title title) {
+  return loopRow(title, kLoopStrikes<kLoop, kReacting>, kLoop.firstAttack());
 }
 
 // A title over fixed bars; shades are taken from `element`.

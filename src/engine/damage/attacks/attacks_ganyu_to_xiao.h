@@ -6,6 +6,7 @@
 
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attack_def.h"
+#include "engine/damage/attack_loop.h"
 #include "engine/damage/attacks/attacks_common.h"
 
 namespace attacks {
@@ -17,6 +18,10 @@ inline constexpr AttackDef kFrostflakeArrow =
 inline constexpr AttackDef kFrostflakeBloom =
     attack("Frostflake Bloom", {atk(&S::ganyuFrostflakeArrowBloomDMG)}, cryo, charged)
         .withExtra({&S::amosDMGbonus});
+// The arrow and its bloom; shown melting, both melt.
+inline constexpr LoopHit kFrostflakeAllHits[] = {amplifiedStrikeOf(kFrostflakeArrow),
+                                                 amplifiedStrikeOf(kFrostflakeBloom)};
+inline constexpr LoopDef kFrostflakeAll{kFrostflakeAllHits, kMelting<kCryoMelt>};
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kChargedAimShot =
     attack("Charged Aim Shoot Damage", {atk(&S::ganyuChargedAimShootDMG)}, cryo, charged);
@@ -41,6 +46,13 @@ inline constexpr AttackDef kTeika2Hit = teikaHit<&S::hit2DMG>("2-Hit Damage");
 inline constexpr AttackDef kTeika3Hit = teikaHit<&S::hit3DMG>("3-Hit Damage");
 inline constexpr AttackDef kTeika4Hit = teikaHit<&S::hit4DMG>("4-Hit Damage");
 inline constexpr AttackDef kTeika5Hit = teikaHit<&S::hit5DMG>("5-Hit Damage");
+// One string: 1-Hit twice, 2-Hit, 3-Hit, 4-Hit twice, 5-Hit; shown vaporized, the first, fourth and
+// seventh hit vaporize.
+inline constexpr LoopHit kTeikaStringHits[] = {
+    amplifiedStrikeOf(kTeika1Hit), strikeOf(kTeika1Hit), strikeOf(kTeika2Hit),
+    amplifiedStrikeOf(kTeika3Hit), strikeOf(kTeika4Hit), strikeOf(kTeika4Hit),
+    amplifiedStrikeOf(kTeika5Hit)};
+inline constexpr LoopDef kTeikaString{kTeikaStringHits, kVaporizing<kPyroVaporize>};
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kChargedAimShot =
     attack("Charged Aim Shoot Damage", {atk(&S::yoimiyaChargedAimShootDMG)}, pyro, charged);

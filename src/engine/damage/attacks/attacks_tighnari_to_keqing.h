@@ -6,6 +6,7 @@
 
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attack_def.h"
+#include "engine/damage/attack_loop.h"
 #include "engine/damage/attacks/attacks_common.h"
 
 namespace attacks {
@@ -81,6 +82,16 @@ inline constexpr AttackDef k2Hit = normalHit("2-Hit Damage", &S::hit2DMG);
 inline constexpr AttackDef k3Hit = normalHit("3-Hit Damage", &S::hit3DMG);
 inline constexpr AttackDef k4Hit = normalHit("4-Hit Damage", &S::hit4DMG);
 inline constexpr AttackDef k5Hit = normalHit("5-Hit Damage", &S::hit5DMG);
+// One string in Pactsworn Pathclearer and one outside it; the flat reaction additions count on the
+// first and fourth hit of the first only.
+inline constexpr LoopHit kPathclearerStringHits[] = {
+    strikeOf(k1Hit), strikeWithoutReaction(k2Hit), strikeWithoutReaction(k3Hit),
+    strikeOf(k4Hit), strikeWithoutReaction(k4Hit), strikeWithoutReaction(k5Hit)};
+inline constexpr LoopDef kPathclearerString{kPathclearerStringHits};
+inline constexpr LoopHit kPlainStringHits[] = {
+    strikeWithoutReaction(k1Hit), strikeWithoutReaction(k2Hit), strikeWithoutReaction(k3Hit),
+    strikeWithoutReaction(k3Hit), strikeWithoutReaction(k4Hit)};
+inline constexpr LoopDef kPlainString{kPlainStringHits};
 // Mortuary Rite takes 35 % more with Featherfall; a Duststalker Bolt is 100 % of ATK and, with his
 // passive, 250 % of Elemental Mastery.
 inline constexpr AttackDef kMortuaryRite =
@@ -127,6 +138,19 @@ inline constexpr AttackDef kStarwardSwordSlash =
            {atk(&S::keqingStarwardSwordConsecutiveSlashDMG)}, electro, burst);
 inline constexpr AttackDef kStarwardSwordLast = attack(
     "Starward Sword Last Attack DMG", {atk(&S::keqingStarwardSwordLastAttackDMG)}, electro, burst);
+// The first attack, eight consecutive slashes and the last attack; the flat reaction additions
+// count on hits 1, 4, 7 and 10 only.
+inline constexpr LoopHit kStarwardSwordHits[] = {strikeOf(kStarwardSwordFirst),
+                                                 strikeWithoutReaction(kStarwardSwordSlash),
+                                                 strikeWithoutReaction(kStarwardSwordSlash),
+                                                 strikeOf(kStarwardSwordSlash),
+                                                 strikeWithoutReaction(kStarwardSwordSlash),
+                                                 strikeWithoutReaction(kStarwardSwordSlash),
+                                                 strikeOf(kStarwardSwordSlash),
+                                                 strikeWithoutReaction(kStarwardSwordSlash),
+                                                 strikeWithoutReaction(kStarwardSwordSlash),
+                                                 strikeOf(kStarwardSwordLast)};
+inline constexpr LoopDef kStarwardSword{kStarwardSwordHits};
 // The first constellation's blink: 50 % of ATK.
 inline constexpr AttackDef kAoeElectro = attack("AoE Electro DMG", {atk(50)}, electro, skill);
 inline constexpr CommonHits kCommon{ElementRule(&S::keqinginfusionOn, electro, physical)};

@@ -6,6 +6,7 @@
 #include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
+#include "ui/damage/loop_hits.h"
 
 namespace lumvarro::layout::elemental {
 namespace burst_rows {
@@ -134,24 +135,8 @@ constexpr DamageRowDef kNilou[] = {
     vaporize(kHydroVaporize),
 };
 
-// The first attack, eight consecutive slashes and the last attack; the flat reaction additions
-// count on hits 1, 4, 7 and 10 only.
-constexpr std::string_view kSlash = attacks::keqing::kStarwardSwordSlash.name;
-constexpr HitRef kStarwardSword[] = {
-    hit("Starward Sword First Attack DMG"),
-    hitIgnoringReaction(kSlash),
-    hitIgnoringReaction(kSlash),
-    hit(kSlash),
-    hitIgnoringReaction(kSlash),
-    hitIgnoringReaction(kSlash),
-    hit(kSlash),
-    hitIgnoringReaction(kSlash),
-    hitIgnoringReaction(kSlash),
-    hit("Starward Sword Last Attack DMG"),
-};
 constexpr DamageRowDef kKeqing[] = {
-    summed(header, colonTitle("Starward Sword whole DMG"), kStarwardSword,
-           attacks::keqing::kStarwardSwordFirst)
+    summedLoop<attacks::keqing::kStarwardSword>(header, colonTitle("Starward Sword whole DMG"))
         .expandedAtStart(),
     attackRow(inGroup, attacks::keqing::kStarwardSwordFirst),
     attackRow(inGroup, attacks::keqing::kStarwardSwordSlash),

@@ -4,6 +4,7 @@
 #include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
+#include "ui/damage/loop_hits.h"
 
 namespace lumvarro::layout::normal_atk {
 namespace normal_atk_rows_ganyu_to_xingqiu {
@@ -15,18 +16,13 @@ using attacks::kChargedSpinningHit;
 using attacks::kNormalHits;
 using attacks::kPlungeHits;
 
-constexpr HitRef kGanyuFrostflakeAll[] = {{.row = "Frostflake Arrow", .withExtra = true},
-                                          {.row = "Frostflake Bloom", .withExtra = true}};
-
 namespace ganyu = attacks::ganyu;
 constexpr auto kGanyu = rowsOf(
     attackRow(header, ganyu::kChargedAimShot), melt(kCryoMelt),
     normalHits(ganyu::kCommon, {kOnce, kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(ganyu::kCommon),
     plunges(ganyu::kCommon), attackRow(header, ganyu::kFrostflakeArrow), melt(kCryoMelt),
     attackRow(header, ganyu::kFrostflakeBloom), melt(kCryoMelt),
-    summed(header, colonTitle("Frostflake Arrow All"), kGanyuFrostflakeAll,
-           ganyu::kFrostflakeArrow),
-    melt(kCryoMelt));
+    summedLoop<ganyu::kFrostflakeAll>(header, colonTitle("Frostflake Arrow All")), melt(kCryoMelt));
 
 namespace yoimiya = attacks::yoimiya;
 constexpr auto kYoimiya = rowsOf(

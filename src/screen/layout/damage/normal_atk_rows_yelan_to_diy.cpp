@@ -7,6 +7,7 @@
 #include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
+#include "ui/damage/loop_hits.h"
 
 namespace lumvarro::layout::normal_atk {
 namespace normal_atk_rows_yelan_to_diy {
@@ -68,19 +69,11 @@ constexpr DamageRowDef cynoHit(const attacks::AttackDef& hit, std::string_view e
   return attackRow(inGroup, hit, {.ending = ending});
 }
 
-constexpr HitRef kCynoBurstLoop[] = {
-    hit("1-Hit Damage"), hitIgnoringReaction("2-Hit Damage"), hitIgnoringReaction("3-Hit Damage"),
-    hit("4-Hit Damage"), hitIgnoringReaction("4-Hit Damage"), hitIgnoringReaction("5-Hit Damage")};
-constexpr HitRef kCynoLoop[] = {
-    hitIgnoringReaction("1-Hit Damage"), hitIgnoringReaction("2-Hit Damage"),
-    hitIgnoringReaction("3-Hit Damage"), hitIgnoringReaction("3-Hit Damage"),
-    hitIgnoringReaction("4-Hit Damage")};
-
 // His charged and plunge titles name "Physical" whatever the element.
 constexpr attacks::AttackDef kCynoCharged = cyno::kCommon(kChargedHit);
 constexpr auto kCyno =
-    rowsOf(summed(header, perLoopTitle(), kCynoBurstLoop, cyno::k1Hit, &S::cynowolfsswiftnessOn),
-           summed(header, perLoopTitle(), kCynoLoop, cyno::k1Hit, unless(&S::cynowolfsswiftnessOn)),
+    rowsOf(summedLoop<cyno::kPathclearerString>(header, perLoopTitle(), &S::cynowolfsswiftnessOn),
+           summedLoop<cyno::kPlainString>(header, perLoopTitle(), unless(&S::cynowolfsswiftnessOn)),
            cynoHit(cyno::k1Hit), cynoHit(cyno::k2Hit),
            cynoHit(cyno::k3Hit).shownWhen(&S::cynowolfsswiftnessOn),
            cynoHit(cyno::k3Hit, kTwice).shownWhen(unless(&S::cynowolfsswiftnessOn)),

@@ -5,6 +5,7 @@
 #include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
+#include "ui/damage/loop_hits.h"
 
 namespace lumvarro::layout::elemental {
 namespace skill_rows {
@@ -36,21 +37,9 @@ constexpr Title teikaTitle(std::string_view key, double S::*hitRatio, std::strin
       text(ending)};
 }
 
-// The string: 1-Hit twice, 2-Hit, 3-Hit, 4-Hit twice, 5-Hit; the vaporized string reacts on the
-// first, fourth and seventh hit.
-constexpr Number kVaporized = [](const S& s) { return kPyroVaporize * s.vaporizebonus / 100; };
-constexpr HitRef kTeikaString[] = {hit("1-Hit Damage"), hit("1-Hit Damage"), hit("2-Hit Damage"),
-                                   hit("3-Hit Damage"), hit("4-Hit Damage"), hit("4-Hit Damage"),
-                                   hit("5-Hit Damage")};
-constexpr HitRef kTeikaStringVaporized[] = {
-    {.row = "1-Hit Damage", .multiplier = kVaporized}, hit("1-Hit Damage"), hit("2-Hit Damage"),
-    {.row = "3-Hit Damage", .multiplier = kVaporized}, hit("4-Hit Damage"), hit("4-Hit Damage"),
-    {.row = "5-Hit Damage", .multiplier = kVaporized}};
-
 constexpr DamageRowDef kYoimiya[] = {
-    summed(header, perLoopTitle("Teika Fire Dance"), kTeikaString, attacks::yoimiya::kTeika1Hit),
-    summed(inGroup, {label("Vaporize"), text(":147Type")}, kTeikaStringVaporized,
-           attacks::yoimiya::kTeika1Hit)
+    summedLoop<attacks::yoimiya::kTeikaString>(header, perLoopTitle("Teika Fire Dance")),
+    summedLoop<attacks::yoimiya::kTeikaString, true>(inGroup, {label("Vaporize"), text(":147Type")})
         .titleInRed(900),
     attackRow(inGroup, teikaTitle("1-Hit Damage", &S::hit1DMG, "% ×2)"),
               attacks::yoimiya::kTeika1Hit),

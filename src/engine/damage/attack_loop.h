@@ -1,0 +1,50 @@
+#pragma once
+// How a string of hits is declared, once, for every view that sums it: which declared attacks it
+// strikes in order, which strikes take the flat aggravate and spread additions, and which of them
+// an amplifying reaction multiplies when the string is shown reacting. The damage panels' summed
+// rows and the damage card's loop rows both read these declarations (engine/damage/attacks/).
+
+#include <span>
+
+#include "engine/damage/attack_def.h"
+
+namespace attacks {
+
+// The factor an amplifying reaction multiplies a hit by: the reaction's factor (`kCryoMelt`, ...)
+// times the build's bonus to it, in percent.
+template <double kFactor>
+inline constexpr Number kMelting = [](const BuildState& s) { return kFactor * s.meltbonus / 100; };
+template <double kFactor>
+inline constexpr Number kVaporizing =
+    [](const BuildState& s) { return kFactor * s.vaporizebonus / 100; };
+
+// One strike of a string: the declared attack it is a hit of, whether it takes the flat reaction
+// additions, and whether the string's amplifying reaction multiplies it.
+struct LoopHit {
+  const AttackDef* attack = nullptr;
+  bool flatReaction = true;
+  bool amplified = false;
+};
+
+// A strike that takes the flat reaction additions, one that leaves them out, and one the string's
+// amplifying reaction multiplies.
+constexpr LoopHit strikeOf(const AttackDef& attack) {
+  return {&attack, true, false};
+}
+constexpr LoopHit strikeWithoutReaction(const AttackDef& attack) {
+  return {&attack, false, false};
+}
+constexpr LoopHit amplifiedStrikeOf(const AttackDef& attack) {
+  return {&attack, true, true};
+}
+
+// A string of strikes in order and the factor its amplified strikes take when it is shown
+// reacting. Its element and kind are those of its first strike's attack.
+struct LoopDef {
+  std::span<const LoopHit> hits{};
+  Number amplifier = 1;
+
+  constexpr const AttackDef& firstAttack() const { return *hits[0].attack; }
+};
+
+}  // namespace attacks
