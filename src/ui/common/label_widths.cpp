@@ -36,11 +36,23 @@ qreal measure(const QString& text, const QFont& font) {
   return right;
 }
 
+// The key of `font`: built once while the labels measured in a row share their font (building it
+// costs more than a look-up), again for another font.
+const QString& fontKey(const QFont& font) {
+  static QFont last;
+  static QString key = last.key();
+  if (!(font == last)) {
+    last = font;
+    key = font.key();
+  }
+  return key;
+}
+
 }  // namespace
 
 qreal LabelWidths::oneLine(const QString& text, const QFont& font) {
   static QHash<QString, qreal> measured;
-  const QString key = font.key() + QChar(0x1f) + text;
+  const QString key = fontKey(font) + QChar(0x1f) + text;
   if (const auto found = measured.constFind(key); found != measured.cend()) return *found;
   if (measured.size() >= kMostKept) measured.clear();
   const qreal width = measure(text, font);

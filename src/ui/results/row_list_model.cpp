@@ -13,6 +13,14 @@ QVariant RowListModel::value(int index, const QByteArray& role) const {
   return row(index).value(column);
 }
 
+QVariantMap RowListModel::values(int index) const {
+  QVariantMap byName;
+  if (index < 0 || index >= count()) return byName;
+  for (int column = 0; column < roleNames_.size(); ++column)
+    byName.insert(QString::fromLatin1(roleNames_.at(column)), row(index).value(column));
+  return byName;
+}
+
 void RowListModel::keepSpareRows(std::function<bool(const RoleValues&)> keeps) {
   keepsSpares_ = true;
   keepsSpare_ = std::move(keeps);

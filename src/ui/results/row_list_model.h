@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,8 @@ class RowListModel : public QAbstractListModel {
   const RoleValues& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
   // The value of the role named `role` in row `index`, for tests and checks.
   QVariant value(int index, const QByteArray& role) const;
+  // The values of row `index` by role name, for tests and checks.
+  QVariantMap values(int index) const;
 
   // Rows taken off the end from now on stay with the view as spare rows: each keeps its delegate,
   // which hides while its role "spare" is true, and the next rows the list gains show in them. A

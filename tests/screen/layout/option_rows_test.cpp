@@ -327,9 +327,9 @@ TEST(OptionRows, TheDiyTileShowsForDiyOnly) {
   EXPECT_TRUE(diy.shown);
   EXPECT_TRUE(diy.startsExpanded);
   ASSERT_EQ(diy.rows.size(), 5u);
-  const QVariantMap chip = diy.rows[0].row.value("chip").toMap();
-  EXPECT_EQ(chip.value("text"), "Normal Attack DMG%");
-  EXPECT_TRUE(chip.value("selected").toBool());
+  EXPECT_TRUE(diy.rows[0].row.value("hasChip").toBool());
+  EXPECT_EQ(diy.rows[0].row.value("chipText"), "Normal Attack DMG%");
+  EXPECT_TRUE(diy.rows[0].row.value("selected").toBool());
   EXPECT_EQ(diy.rows[0].row.value("fieldText"), "100");
   EXPECT_EQ(diy.rows[0].row.value("maxLength"), 10);  // "9999999.99"
 }
@@ -365,7 +365,7 @@ TEST(OptionTileModel, ATypedTextIsKeptInItsControllerAndStoredInOneChange) {
   f.nextFrame();
   EXPECT_EQ(f.home.textControllers().manualCRpercentController, "15");
   EXPECT_EQ(f.home.state().manualCRpercent, 15);
-  EXPECT_EQ(manual->rows()->value(1, "row").toMap().value("fieldText"), "15");
+  EXPECT_EQ(manual->rows()->values(1).value("fieldText"), "15");
 
   manual->type(1, QString());
   f.nextFrame();
@@ -380,7 +380,7 @@ TEST(OptionTileModel, ATypedTextIsKeptInItsControllerAndStoredInOneChange) {
     return -1;
   };
   ASSERT_GE(fieldRow(), 0);
-  EXPECT_EQ(character->rows()->value(fieldRow(), "row").toMap().value("fieldText"), "0");
+  EXPECT_EQ(character->rows()->values(fieldRow()).value("fieldText"), "0");
   character->type(fieldRow(), QStringLiteral("0250"));
   f.nextFrame();
   EXPECT_EQ(f.home.state().nahidapartyhighestEM, 250);
@@ -388,7 +388,7 @@ TEST(OptionTileModel, ATypedTextIsKeptInItsControllerAndStoredInOneChange) {
   f.nextFrame();
   handlers::selectCharacter(f.home, "nahida");
   f.nextFrame();
-  EXPECT_EQ(character->rows()->value(fieldRow(), "row").toMap().value("fieldText"), "0250");
+  EXPECT_EQ(character->rows()->values(fieldRow()).value("fieldText"), "0250");
   // A row that is no field is left alone.
   character->type(0, QStringLiteral("12"));
   EXPECT_EQ(f.home.state().nahidapartyhighestEM, 250);

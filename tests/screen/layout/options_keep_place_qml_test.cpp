@@ -20,7 +20,7 @@ using testing::findIn;
 int characterRow(testing::FrameHarness& harness, const QString& start) {
   options::OptionTileModel* tile = harness.app.options()->tile(0);
   for (int i = 0; i < tile->rows()->count(); ++i) {
-    const QVariantMap row = tile->rows()->value(i, "row").toMap();
+    const QVariantMap row = tile->rows()->values(i);
     if (row.value("text").toString().startsWith(start) ||
         row.value("caption").toString().startsWith(start))
       return i;

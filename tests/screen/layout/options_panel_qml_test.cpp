@@ -64,7 +64,7 @@ class OptionsPanelQml : public ::testing::Test {
 // The row of a tile whose text or caption starts with `start`, or -1.
 int rowOf(options::OptionTileModel* tile, const QString& start) {
   for (int i = 0; i < tile->rows()->count(); ++i) {
-    const QVariantMap row = tile->rows()->value(i, "row").toMap();
+    const QVariantMap row = tile->rows()->values(i);
     if (row.value("text").toString().startsWith(start) ||
         row.value("caption").toString().startsWith(start))
       return i;
@@ -169,10 +169,7 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
   // The chips take the new selection in place.
   EXPECT_EQ(findIn(bonuses, QStringLiteral("choice2")), chosen);
   EXPECT_TRUE(chosen->property("selected").toBool());
-  EXPECT_EQ(character->rows()
-                ->value(rowOf(character, QStringLiteral("Conqueror")), "row")
-                .toMap()
-                .value("text"),
+  EXPECT_EQ(character->rows()->value(rowOf(character, QStringLiteral("Conqueror")), "text"),
             "Conqueror of Evil: DMG + 15%");
 
   // A chip shows its label whole and no tooltip that would repeat it over the line above.
@@ -228,7 +225,7 @@ TEST_F(OptionsPanelQml, AfterEverySwitchEachSliderAndChoiceShowsItsOwnRow) {
       if (!findIn(tile(t), QStringLiteral("tileRows"))->isVisible()) continue;
       for (int r = 0; r < model->rows()->count(); ++r) {
         const QString control = model->rows()->value(r, "control").toString();
-        const QVariantMap row = model->rows()->value(r, "row").toMap();
+        const QVariantMap row = model->rows()->values(r);
         const std::string where =
             std::string(character.key) + " tile " + std::to_string(t) + " row " + std::to_string(r);
         if (control == QStringLiteral("slider")) {

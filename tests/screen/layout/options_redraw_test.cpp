@@ -70,7 +70,7 @@ std::vector<std::vector<QVariantMap>> shownRows(OptionsColumn& column) {
   for (int i = 0; i < 6; ++i) {
     std::vector<QVariantMap>& rows = tiles.emplace_back();
     for (int row = 0; row < column.tile(i)->rows()->count(); ++row)
-      rows.push_back(column.tile(i)->rows()->value(row, "row").toMap());
+      rows.push_back(column.tile(i)->rows()->values(row));
   }
   return tiles;
 }
@@ -96,6 +96,36 @@ TEST_F(OptionsRedraw, AChipThatChangesTellsTheRowsThatDifferAndNoOther) {
     EXPECT_EQ(spies[tile]->header.count(), 0);
   }
   EXPECT_GE(differing, 1);
+}
+
+// A row tells its delegate only the roles whose values moved: toggling Xiao's Bane tells its chip
+// the new selection and what a tap stores, and the rows whose label states the bonus their text.
+TEST_F(OptionsRedraw, ARowThatChangesTellsOnlyTheRolesThatMoved) {
+  const auto before = shownRows(column);
+  f.home.change([&] { f.home.state().xiaobaneOn = !f.home.state().xiaobaneOn; });
+  f.nextFrame();
+  const auto after = shownRows(column);
+  const QHash<int, QByteArray> names = column.tile(0)->rows()->roleNames();
+  int told = 0;
+  bool chipTold = false;
+  for (std::size_t tile = 0; tile < after.size(); ++tile) {
+    for (const QList<QVariant>& signal : spies[tile]->changed) {
+      const int row = signal.at(0).value<QModelIndex>().row();
+      ASSERT_EQ(signal.at(1).value<QModelIndex>().row(), row);
+      const auto at = static_cast<std::size_t>(row);
+      std::set<QString> roles;
+      for (const int role : signal.at(2).value<QList<int>>())
+        roles.insert(QString::fromLatin1(names.value(role)));
+      std::set<QString> moved;
+      for (auto it = after[tile][at].cbegin(); it != after[tile][at].cend(); ++it)
+        if (before[tile][at].value(it.key()) != it.value()) moved.insert(it.key());
+      EXPECT_EQ(roles, moved) << "tile " << tile << " row " << row;
+      chipTold = chipTold || roles == std::set<QString>{"selected", "tapValue"};
+      ++told;
+    }
+  }
+  EXPECT_GE(told, 1);
+  EXPECT_TRUE(chipTold);
 }
 
 // The title and the chips' colour are told apart: another language retitles the tiles and leaves

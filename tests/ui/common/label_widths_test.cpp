@@ -49,5 +49,24 @@ TEST(LabelWidths, ALabelGivenItsOneLineWidthStaysOnOneLine) {
   EXPECT_EQ(LabelWidths::oneLine(QString(), regular), 0);
 }
 
+// Widths are kept per text and font: a label measured in one font and then another reads each
+// font's own width, in any order.
+TEST(LabelWidths, EachFontKeepsItsOwnWidth) {
+  QFont small;
+  small.setPixelSize(12);
+  QFont large = small;
+  large.setPixelSize(24);
+  const QString label = QStringLiteral("Elemental Burst");
+  const qreal smallWidth = LabelWidths::oneLine(label, small);
+  const qreal largeWidth = LabelWidths::oneLine(label, large);
+  EXPECT_GT(largeWidth, smallWidth * 1.5);
+  QFont smallAgain;
+  smallAgain.setPixelSize(12);
+  EXPECT_EQ(LabelWidths::oneLine(label, smallAgain), smallWidth);
+  EXPECT_EQ(LabelWidths::oneLine(label, large), largeWidth);
+  large.setBold(true);
+  EXPECT_GT(LabelWidths::oneLine(label, large), largeWidth);
+}
+
 }  // namespace
 }  // namespace lumvarro

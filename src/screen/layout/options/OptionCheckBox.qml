@@ -7,15 +7,15 @@ import Lumvarro
 InstantCheckBox {
     id: box
 
-    required property var row
+    // The state the model holds.
+    required property bool checkedInModel
 
     signal toggledTo(bool checked)
 
-    text: row.text
-    checked: row.checked
+    checked: checkedInModel
     font.pixelSize: 14
     onToggled: {
         toggledTo(checked)
-        checked = Qt.binding(() => box.row.checked)
+        checked = Qt.binding(() => box.checkedInModel)
     }
 }

@@ -6,7 +6,10 @@ import Lumvarro
 Row {
     id: line
 
-    required property var row
+    required property string text
+    required property var items
+    required property int selectedIndex
+    required property string selectedText
     property real maxWidth: 10000
 
     signal picked(int value)
@@ -17,7 +20,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, line.maxWidth - dropDown.width - line.spacing)
         wrapMode: Text.Wrap
-        text: line.row.text
+        text: line.text
         textFormat: Text.PlainText
         color: "black"
         font.pixelSize: 14
@@ -27,9 +30,9 @@ Row {
 
         objectName: "dropDown"
         width: 90
-        model: line.row.items
-        selectedIndex: line.row.selectedIndex
-        selectedText: line.row.selectedText
+        model: line.items
+        selectedIndex: line.selectedIndex
+        selectedText: line.selectedText
         fontSize: 14
         onPicked: value => line.picked(value)
     }

@@ -9,10 +9,17 @@ import Lumvarro
 Flow {
     id: line
 
-    required property var row
+    required property string text
+    required property string fieldText
+    required property int maxLength
+    required property bool decimal
+    required property var validator
+    required property bool hasChip
+    required property string chipText
+    required property bool chipSelected
     property color color: "#2196f3"
     property real available: 400
-    readonly property real naturalWidth: (row.hasChip ? chip.implicitWidth + spacing : 0)
+    readonly property real naturalWidth: (hasChip ? chip.implicitWidth + spacing : 0)
                                          + fieldBox.width
 
     width: Math.min(naturalWidth, available)
@@ -26,10 +33,10 @@ Flow {
         id: chip
 
         objectName: "chip"
-        visible: line.row.hasChip
+        visible: line.hasChip
         width: Math.min(implicitWidth, line.available)
-        text: line.row.hasChip ? line.row.chip.text : ""
-        selected: line.row.hasChip && line.row.chip.selected
+        text: line.chipText
+        selected: line.chipSelected
         color: line.color
         onClicked: line.chipClicked()
     }
@@ -37,7 +44,7 @@ Flow {
         id: fieldBox
 
         PlainText {
-            text: line.row.text
+            text: line.text
             textFormat: Text.PlainText
             color: "#8a000000"
             font.pixelSize: 12
@@ -46,12 +53,12 @@ Flow {
             objectName: "field"
             width: 110
             topPadding: 4
-            text: line.row.fieldText
-            maximumLength: line.row.maxLength > 0 ? line.row.maxLength : 32767
+            text: line.fieldText
+            maximumLength: line.maxLength > 0 ? line.maxLength : 32767
             validator: RegularExpressionValidator {
-                regularExpression: line.row.validator
+                regularExpression: line.validator
             }
-            inputMethodHints: line.row.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
+            inputMethodHints: line.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
             selectByMouse: true
             font.pixelSize: 14
             onTextEdited: line.edited(text)

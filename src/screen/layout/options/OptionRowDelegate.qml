@@ -1,13 +1,34 @@
 import QtQuick
 import Lumvarro
 
-// One row of an options tile: the delegate of its control, given the row's values. Chips and
-// fields take their own width up to the tile's; sliders and headings take the whole width.
+// One row of an options tile: the delegate of its control, given the row's values, one role each
+// (a change re-evaluates only the bindings of the values that moved). Chips and fields take their
+// own width up to the tile's; sliders and headings take the whole width.
 Loader {
     id: entry
 
     required property string control
-    required property var row
+    required property string text
+    required property string tooltip
+    required property bool selected
+    required property bool tapValue
+    required property string handler
+    required property var choices
+    required property var items
+    required property int selectedIndex
+    required property string selectedText
+    required property string fieldText
+    required property int maxLength
+    required property bool decimal
+    required property var validator
+    required property bool hasChip
+    required property string chipText
+    required property string caption
+    required property string label
+    required property real from
+    required property real to
+    required property real stepSize
+    required property real value
     required property int index
     required property AppContext app
     required property OptionTileModel tileModel
@@ -33,10 +54,10 @@ Loader {
 
         OptionChip {
             width: Math.min(implicitWidth, entry.available)
-            text: entry.row.text
-            selected: entry.row.selected
+            text: entry.text
+            selected: entry.selected
             color: entry.tileModel.chipColor
-            onClicked: entry.app.handlers.invoke(entry.row.handler, entry.row.tapValue)
+            onClicked: entry.app.handlers.invoke(entry.handler, entry.tapValue)
         }
     }
     Component {
@@ -44,7 +65,7 @@ Loader {
 
         OptionChoices {
             width: entry.available
-            choices: entry.row.choices
+            choices: entry.choices
             color: entry.tileModel.chipColor
             onChosen: handler => entry.app.handlers.invoke(handler, true)
         }
@@ -54,7 +75,13 @@ Loader {
 
         OptionSlider {
             width: entry.available
-            row: entry.row
+            caption: entry.caption
+            label: entry.label
+            from: entry.from
+            to: entry.to
+            stepSize: entry.stepSize
+            value: entry.value
+            handler: entry.handler
             theme: entry.app.theme
             onMoved: (handler, value) => entry.app.handlers.invoke(handler, value)
         }
@@ -65,8 +92,11 @@ Loader {
         OptionDropDown {
             width: Math.min(implicitWidth, entry.available)
             maxWidth: entry.available
-            row: entry.row
-            onPicked: value => entry.app.handlers.invoke(entry.row.handler, value)
+            text: entry.text
+            items: entry.items
+            selectedIndex: entry.selectedIndex
+            selectedText: entry.selectedText
+            onPicked: value => entry.app.handlers.invoke(entry.handler, value)
         }
     }
     Component {
@@ -74,9 +104,16 @@ Loader {
 
         OptionField {
             available: entry.available
-            row: entry.row
+            text: entry.text
+            fieldText: entry.fieldText
+            maxLength: entry.maxLength
+            decimal: entry.decimal
+            validator: entry.validator
+            hasChip: entry.hasChip
+            chipText: entry.chipText
+            chipSelected: entry.selected
             color: entry.tileModel.chipColor
-            onChipClicked: entry.app.handlers.invoke(entry.row.chip.handler, entry.row.chip.tapValue)
+            onChipClicked: entry.app.handlers.invoke(entry.handler, entry.tapValue)
             onEdited: text => entry.tileModel.type(entry.index, text)
         }
     }
@@ -85,8 +122,9 @@ Loader {
 
         OptionCheckBox {
             width: Math.min(implicitWidth, entry.available)
-            row: entry.row
-            onToggledTo: checked => entry.app.handlers.invoke(entry.row.handler, checked)
+            text: entry.text
+            checkedInModel: entry.selected
+            onToggledTo: checked => entry.app.handlers.invoke(entry.handler, checked)
         }
     }
     Component {
@@ -95,7 +133,7 @@ Loader {
         PlainText {
             width: entry.available
             topPadding: 6
-            text: entry.row.text
+            text: entry.text
             color: "black"
             font.pixelSize: 15
             font.bold: true

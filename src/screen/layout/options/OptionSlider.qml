@@ -7,7 +7,13 @@ import Lumvarro
 ScaleDownBox {
     id: box
 
-    required property var row
+    required property string caption
+    required property string label
+    required property real from
+    required property real to
+    required property real stepSize
+    required property real value
+    required property string handler
     required property ThemeController theme
 
     signal moved(string handler, real value)
@@ -22,7 +28,7 @@ ScaleDownBox {
 
             objectName: "caption"
             anchors.verticalCenter: parent.verticalCenter
-            text: box.row.caption
+            text: box.caption
             font.pixelSize: 14
         }
         ThemedSlider {
@@ -32,14 +38,14 @@ ScaleDownBox {
             width: Math.max(120, Math.min(220, box.width - caption.implicitWidth - 8))
             anchors.verticalCenter: parent.verticalCenter
             theme: box.theme
-            label: box.row.label
-            from: box.row.from
-            to: box.row.to
-            stepSize: box.row.stepSize
+            label: box.label
+            from: box.from
+            to: box.to
+            stepSize: box.stepSize
             // Read again whenever the range moves: a row of another range may reach the slider
             // before its new bounds, and the slider would keep the value clamped to the old ones.
-            value: slider.from, slider.to, box.row.value
-            onMoved: box.moved(box.row.handler, value)
+            value: slider.from, slider.to, box.value
+            onMoved: box.moved(box.handler, value)
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "screen/layout/options/option_face.h"
 
-#include <QVariantList>
-
 #include "app/i18n/translated.h"
 #include "screen/handlers/option_handlers.h"
 #include "screen/layout/options/option_tile.h"
@@ -45,13 +43,6 @@ QString pieceText(const Piece& piece, const BuildState& s, const Translator& tr,
     return piece.text.empty() ? number : translated(tr, piece.text).arg(number);
   }
   return translatable(piece.text) ? translated(tr, piece.text) : QString::fromUtf8(piece.text);
-}
-
-std::vector<int> numbersOf(const Numbers& numbers) {
-  std::vector<int> values;
-  for (int k = numbers.first; numbers.step > 0 && k <= numbers.last; k += numbers.step)
-    values.push_back(k);
-  return values;
 }
 
 // ---- What each control shows ------------------------------------------------------------------
@@ -100,68 +91,14 @@ void readField(OptionFace& face, const BuildState& s, const Translator& tr,
   }
 }
 
-// ---- The maps QML reads -----------------------------------------------------------------------
-
-QVariantMap chipMap(const QString& text, const QString& tooltip, bool selected,
-                    std::string_view handler) {
-  return {{QStringLiteral("text"), text},
-          {QStringLiteral("tooltip"), tooltip},
-          {QStringLiteral("selected"), selected},
-          {QStringLiteral("tapValue"), !selected},
-          {QStringLiteral("handler"), QString::fromUtf8(handler)}};
-}
-
-QVariantMap choicesMap(const OptionFace& face) {
-  const OptionRow& row = *face.source;
-  QVariantList chips;
-  for (std::size_t i = 0; i < face.choices.size(); ++i) {
-    const ChoiceFace& choice = face.choices[i];
-    const bool numbered = row.chips.empty();
-    const QString text = numbered ? QString::number(choice.number) : choice.text;
-    const QString handler = numbered
-                                ? QString::fromUtf8(row.handler) + QString::number(choice.number)
-                                : QString::fromUtf8(row.chips[i].handler);
-    chips.append(QVariantMap{{QStringLiteral("text"), text},
-                             {QStringLiteral("tooltip"), choice.tooltip ? text : QString()},
-                             {QStringLiteral("selected"), choice.selected},
-                             {QStringLiteral("handler"), handler}});
-  }
-  return {{QStringLiteral("choices"), chips}};
-}
-
-QVariantMap dropDownMap(const OptionFace& face) {
-  const OptionRow& row = *face.source;
-  QVariantList items;
-  int selectedIndex = -1;
-  for (const int k : numbersOf(row.numbers)) {
-    if (k == face.current) selectedIndex = static_cast<int>(items.size());
-    items.append(
-        QVariantMap{{QStringLiteral("text"), QString::number(k)}, {QStringLiteral("value"), k}});
-  }
-  // A value outside the items shows as its number, with no item selected.
-  return {{QStringLiteral("text"), face.text},
-          {QStringLiteral("handler"), QString::fromUtf8(row.handler)},
-          {QStringLiteral("items"), items},
-          {QStringLiteral("selectedIndex"), selectedIndex},
-          {QStringLiteral("selectedText"), QString::number(face.current)}};
-}
-
-QVariantMap fieldMap(const OptionFace& face) {
-  const OptionRow& row = *face.source;
-  const FieldShape shape = fieldShape(row);
-  QVariantMap map{{QStringLiteral("text"), face.text},
-                  {QStringLiteral("fieldText"), face.fieldText},
-                  {QStringLiteral("maxLength"), fieldLength(shape)},
-                  {QStringLiteral("decimal"), shape.decimal},
-                  {QStringLiteral("validator"), fieldPattern(shape)},
-                  {QStringLiteral("hasChip"), !row.chipLabel.empty()}};
-  if (!row.chipLabel.empty())
-    map.insert(QStringLiteral("chip"),
-               chipMap(face.chipText, face.chipText, face.on, row.chipHandler));
-  return map;
-}
-
 }  // namespace
+
+std::vector<int> numbersOf(const Numbers& numbers) {
+  std::vector<int> values;
+  for (int k = numbers.first; numbers.step > 0 && k <= numbers.last; k += numbers.step)
+    values.push_back(k);
+  return values;
+}
 
 QString labelText(const Label& label, const BuildState& s, const Translator& tr,
                   const handlers::Target& own) {
@@ -243,32 +180,6 @@ bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh) {
 bool keptAsSpare(const results::RoleValues& row) {
   const QString control = row.value(0).toString();
   return control != controlName(Control::field) && control != controlName(Control::dropDown);
-}
-
-QVariantMap faceMap(const OptionFace& face) {
-  const OptionRow& row = *face.source;
-  switch (row.control) {
-    case Control::chip:
-    case Control::infoChip:
-      return chipMap(face.text, face.tooltip, face.on, row.handler);
-    case Control::choices:
-      return choicesMap(face);
-    case Control::slider:
-      return layout::toVariant(face.slider);
-    case Control::dropDown:
-      return dropDownMap(face);
-    case Control::field:
-      return fieldMap(face);
-    case Control::checkBox:
-      return {{QStringLiteral("text"), face.text},
-              {QStringLiteral("checked"), face.on},
-              {QStringLiteral("handler"), QString::fromUtf8(row.handler)}};
-    case Control::heading:
-      return {{QStringLiteral("text"), face.text}};
-    case Control::gap:
-      break;
-  }
-  return {};
 }
 
 QString controlName(Control control) {

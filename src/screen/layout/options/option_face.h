@@ -1,10 +1,10 @@
 #pragma once
 // What one shown control of the options column displays for the build as it stands, as a plain
 // struct: the labels composed and translated, the states and numbers read. Comparing two faces
-// tells whether the control changed; faceMap writes a face as the map its QML delegate reads.
+// tells whether the control changed; toRoles (option_roles.h) writes a face as the roles its QML
+// delegate reads.
 
 #include <QString>
-#include <QVariantMap>
 #include <vector>
 
 #include "screen/layout/options/option_row.h"
@@ -46,6 +46,8 @@ QString labelText(const Label& label, const BuildState& s, const Translator& tr,
 
 OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translator& tr,
                       const TextControllers& texts);
+// The numbers a numbered choice row or a drop-down offers.
+std::vector<int> numbersOf(const Numbers& numbers);
 // Whether the delegate showing `shown` can take `fresh` in place: the same control (any chip for a
 // chip; a slider of any range), and for a field or a drop-down, whose values bound one another
 // (a field's length and pattern, a drop-down's items), the same row. Else the row's delegate is
@@ -57,7 +59,6 @@ bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh);
 // Whether a row leaving the list is worth keeping as a spare: not a field or a drop-down, whose
 // spare no row would take.
 bool keptAsSpare(const results::RoleValues& row);
-QVariantMap faceMap(const OptionFace& face);
 // The control's name for QML: "chip", "infoChip", "choices", "slider", "dropDown", "field",
 // "checkBox", "heading", "gap".
 QString controlName(Control control);

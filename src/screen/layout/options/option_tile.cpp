@@ -83,12 +83,4 @@ QString fieldText(const OptionRow& row, const QString& typed) {
   return leading.match(typed).captured(0);
 }
 
-results::RoleValues toRoles(const OptionView& view) {
-  return {view.control, view.row};
-}
-
-results::RoleValues toRoles(const OptionFace& face) {
-  return toRoles(optionView(face));
-}
-
 }  // namespace lumvarro::options

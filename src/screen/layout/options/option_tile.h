@@ -12,6 +12,7 @@
 
 #include "app/theme/material_colors.h"
 #include "screen/layout/options/option_face.h"
+#include "screen/layout/options/option_roles.h"
 #include "screen/layout/options/option_row.h"
 #include "ui/results/row_list_model.h"
 
@@ -31,8 +32,8 @@ struct OptionTileDef {
   std::optional<material::Swatch> chipSwatch{};
 };
 
-// One control for QML: its kind ("chip", "infoChip", "choices", "slider", "dropDown", "field",
-// "checkBox", "heading", "gap") and its values.
+// One control as its QML delegate reads it: its kind ("chip", "infoChip", "choices", "slider",
+// "dropDown", "field", "checkBox", "heading", "gap") and the values of its roles by name.
 struct OptionView {
   QString control;
   QVariantMap row;
@@ -78,9 +79,5 @@ QRegularExpression fieldPattern(const FieldShape& shape);
 // What a field keeps of a typed text: digits only up to the field's whole digits, or for a
 // decimal field the leading digits, point and decimals its shape takes.
 QString fieldText(const OptionRow& row, const QString& typed);
-
-inline const QList<QByteArray> kOptionRoles{"control", "row"};
-results::RoleValues toRoles(const OptionView& view);
-results::RoleValues toRoles(const OptionFace& face);
 
 }  // namespace lumvarro::options
