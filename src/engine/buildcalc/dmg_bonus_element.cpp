@@ -11,6 +11,7 @@
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/sets/artifact_sets.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/characters.h"
 #include "engine/variables/artifact_main_stats.h"
@@ -81,8 +82,11 @@ constexpr Part yoimiyaTricks{
     [](const B& s) { return isCharacter(s, "yoimiya"); },
     [](const B& s) { return static_cast<double>(2 * Whole{s.yoimiyatricksstack}); }};
 constexpr Part yoimiyaBonfires{ownOn<"yoimiya", &B::yoimiyabonfiresOn>, constant<25.0>};
-constexpr Part witch2{on<&B::witch2pOn>, constant<15.0>};
-constexpr Part witch4{on<&B::witch4pOn>, [](const B& s) { return 7.5 * s.witch4pstack; }};
+constexpr double kWitchTwoPiecePyro = 15.0;
+constexpr Part witch2{on<&B::witch2pOn>, constant<kWitchTwoPiecePyro>};
+constexpr Part witch4{on<&B::witch4pOn>, [](const B& s) {
+                        return kWitchTwoPiecePyro * kWitchStackShare / 100 * s.witch4pstack;
+                      }};
 constexpr Part hutaoSanguineRouge{ownOn<"hutao", &B::lowHPOn>, constant<33.0>};
 constexpr Part xianglingC6{ownOn<"xiangling", &B::xianglingc6On>, constant<15.0>};
 constexpr Part heartOfDepth2{on<&B::heartofdepth2pOn>, constant<15.0>};

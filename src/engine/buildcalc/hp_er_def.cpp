@@ -6,6 +6,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/variables.h"
@@ -29,7 +30,7 @@ Whole yelanPartyPercent(const S& s) {
   return Whole{s.yelanpartytypes} * 6;
 }
 Whole yelanC4Percent(const S& s) {
-  return Whole{s.yelanc4stack} * 10;
+  return Whole{s.yelanc4stack} * kYelanC4HpPerMark;
 }
 double whiteblindPercent(const S& s) {
   return refinedStep<F::whiteblindPerStack>(s) * s.whiteblindstack;

@@ -40,6 +40,14 @@ inline constexpr double kCriticalReactionCrit = 2.0;
 // `vaporizebonus` and `meltbonus`; the panel analysis asks it at a raised mastery.
 double amplifyingMultiplier(const BuildState& s, int mastery);
 
+// The set bonuses on reactions, in percent: the witch 4-piece's on vaporize and melt and on
+// overloaded, burning and burgeon, the thunderbird 4-piece's on aggravate and on superconduct,
+// overloaded, hyperbloom and electro-charged.
+inline constexpr int kWitchAmplifyingBonus = 15;
+inline constexpr int kWitchTransformativeBonus = 40;
+inline constexpr int kThunderbirdAggravateBonus = 20;
+inline constexpr int kThunderbirdTransformativeBonus = 40;
+
 // The set terms that enter the reaction multipliers, as fractions (0 while the set is off): the
 // witch 4-piece's on vaporize and melt and on the transformative reactions, the thunderbird
 // 4-piece's on aggravate and on the transformative reactions, the flower 4-piece's on the bloom

@@ -105,16 +105,16 @@ double flowerTerm(const BuildState& s) {
   return when(s.flower4pOn, 0.4 + 0.1 * s.flower4pstack);
 }
 double witchAmplifyingTerm(const BuildState& s) {
-  return when(s.witch4pOn, 0.15);
+  return when(s.witch4pOn, kWitchAmplifyingBonus / 100.0);
 }
 double witchTransformativeTerm(const BuildState& s) {
-  return when(s.witch4pOn, 0.4);
+  return when(s.witch4pOn, kWitchTransformativeBonus / 100.0);
 }
 double thunderbirdAggravateTerm(const BuildState& s) {
-  return when(s.thunderbird4pOn, 0.2);
+  return when(s.thunderbird4pOn, kThunderbirdAggravateBonus / 100.0);
 }
 double thunderbirdTransformativeTerm(const BuildState& s) {
-  return when(s.thunderbird4pOn, 0.4);
+  return when(s.thunderbird4pOn, kThunderbirdTransformativeBonus / 100.0);
 }
 double viridescentSwirlTerm(const BuildState& s) {
   return when(s.viridescent4pOn, 0.6);

@@ -53,6 +53,16 @@ inline constexpr int kRaidenC2IgnoredDef = 60;
 inline constexpr int kYaeC6IgnoredDef = 60;
 inline constexpr int kAyakaC4DefDecrease = 30;
 
+// Shares of max HP that constellations add to attacks, in percent: Hu Tao's second to Blood
+// Blossom, Yelan's second as her additional arrow, Dehya's first to Molten Inferno's hits and to
+// the Lioness' Bite. Yelan's fourth adds this much max HP per marked enemy, up to this many.
+inline constexpr int kHutaoC2BloodBlossomHpShare = 10;
+inline constexpr int kYelanC2ArrowHpShare = 14;
+inline constexpr double kDehyaC1MoltenInfernoHpShare = 3.6;
+inline constexpr int kDehyaC1LionessBiteHpShare = 6;
+inline constexpr int kYelanC4HpPerMark = 10;
+inline constexpr int kYelanC4MostMarks = 4;
+
 // Those bonuses of single hits, 0 while their switch is off.
 double eulaC4Bonus(const BuildState& s);
 double ayatoC1Bonus(const BuildState& s);

@@ -12,6 +12,13 @@ struct ArtifactSetEntry {
   std::string_view label;  // the name the set pickers show
 };
 
+// Set figures stated beside the set effects: the Thundersoother 2-piece's Electro RES for its
+// wearer (in percent; no figure of the build takes it in), and the Crimson Witch 4-piece's stacks:
+// each adds this share (percent) of the 2-piece's Pyro DMG Bonus, up to this many.
+inline constexpr int kThundersoother2ElectroRes = 40;
+inline constexpr int kWitchStackShare = 50;
+inline constexpr int kWitchMostStacks = 3;
+
 // The 25 sets, in the order set selection writes their flags (the pickers keep their own order).
 std::span<const ArtifactSetEntry> artifactSets();
 

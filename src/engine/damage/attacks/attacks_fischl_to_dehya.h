@@ -116,8 +116,8 @@ inline constexpr AttackDef kMirrorProjection =
 // the sixth adds CRIT Rate and CRIT DMG to the Bite per stack.
 namespace dehya {
 using namespace declared_names;
-inline constexpr Term kMoltenInfernoC1 = hp(3.6).orZeroUnless(&S::dehyac1On);
-inline constexpr Term kLionessBiteC1 = hp(6).orZeroUnless(&S::dehyac1On);
+inline constexpr Term kMoltenInfernoC1 = hp(buildcalc::kDehyaC1MoltenInfernoHpShare).orZeroUnless(&S::dehyac1On);
+inline constexpr Term kLionessBiteC1 = hp(buildcalc::kDehyaC1LionessBiteHpShare).orZeroUnless(&S::dehyac1On);
 inline constexpr AttackDef moltenInferno(std::string_view name, double S::*ratio) {
   return attack(name, {atk(ratio), kMoltenInfernoC1}, pyro, skill);
 }

@@ -146,7 +146,7 @@ inline constexpr AttackDef kSpiritSoother =
     attack("Spirit Soother DMG", {atk(&buildcalc::hutaoSpiritSootherRatio)}, pyro, burst);
 // Blood Blossom adds 10 % of max HP with the second constellation.
 inline constexpr AttackDef kBloodBlossom =
-    attack("Blood Blossom DMG", {atk(&S::hutaoBloodBlossomDMG), hp(10).orZeroUnless(&S::hutaoc2On)},
+    attack("Blood Blossom DMG", {atk(&S::hutaoBloodBlossomDMG), hp(buildcalc::kHutaoC2BloodBlossomHpShare).orZeroUnless(&S::hutaoc2On)},
            pyro, skill);
 }  // namespace hutao
 

@@ -107,7 +107,7 @@ inline constexpr AttackDef kExquisiteThrow =
     attack("Exquisite Throw Damage", {hp(&S::yelanExquisiteThrowDMG)}, hydro, burst);
 // The second constellation's additional arrow: 14 % of max HP.
 inline constexpr AttackDef kAdditionalExquisiteThrow =
-    attack("Addtional Exquisite Throw Damage", {hp(14)}, hydro, burst);
+    attack("Addtional Exquisite Throw Damage", {hp(buildcalc::kYelanC2ArrowHpShare)}, hydro, burst);
 // The sixth constellation's Breakthrough Barb: 156 % of the barb's ratio.
 inline constexpr int kSpecialBreakthroughBarbShare = 156;
 inline constexpr AttackDef kSpecialBreakthroughBarb =

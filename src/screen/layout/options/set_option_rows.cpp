@@ -4,6 +4,7 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/stat_parts.h"
+#include "engine/sets/artifact_sets.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 
@@ -116,9 +117,6 @@ constexpr handlers::IntVar kPale = &BuildState::pale4pstack;
 constexpr handlers::IntVar kHusk = &BuildState::husk4pstack;
 constexpr handlers::IntVar kVermillion = &BuildState::vermillion4pstack;
 
-constexpr std::string_view kGladiatorFour =
-    "[[4 set]]: [[Increase Normal Attack DMG by 35% (Using sword/claymore/poleram)]]";
-
 constexpr std::array kGlideddreamChips{
     ChoiceChip{{"1"}, 0, "chooseGlideddream4pstack1"},
     ChoiceChip{{"2"}, 1, "chooseGlideddream4pstack2"},
@@ -222,10 +220,15 @@ const std::array kSetOptionRows{
              {"2 set", ": ",
               figured("Electro DMG Bonus +%1%", whole(amountOf<parts::element::thunderbird2>))},
              "setThunderbird2pOn", &S::thunderbird2pOn)),
-    forSet<"thunderbird", kFour>(chip("", {"4 set", ": ", "Superconduct DMG", " + 40% "},
-                                      "setThunderbird4pOn", &S::thunderbird4pOn)),
-    forSet<"thundersoother", kTwo>(
-        infoChip("", {"2 set", ": ", "Electro RES", " +40% "}, "", &S::thundersoother2pOn)),
+    forSet<"thunderbird", kFour>(
+        chip("",
+             {"4 set", ": ", "Superconduct DMG", " + ",
+              whole(constantOf<buildcalc::kThunderbirdTransformativeBonus>), "% "},
+             "setThunderbird4pOn", &S::thunderbird4pOn)),
+    forSet<"thundersoother", kTwo>(infoChip(
+        "",
+        {"2 set", ": ", "Electro RES", " +", whole(constantOf<kThundersoother2ElectroRes>), "% "},
+        "", &S::thundersoother2pOn)),
     forSet<"thundersoother", kFour>(chip("",
                                          {"4 set", ": ",
                                           figured("DMG Against Opponents Affected By Electro +%1%",
@@ -275,13 +278,21 @@ const std::array kSetOptionRows{
     when(&crimsonWitchTwoStacked,
          infoChip("", {"2 set", ": ", "Pyro Damage", " +", plain(crimsonBonus), "% "}, "",
                   &S::witch2pOn)),
-    forSet<"witch", kFour>(infoChip("", {"4 set", ": ", "Overloaded and Burning Damage", " + 40% "},
+    forSet<"witch", kFour>(infoChip("",
+                                    {"4 set", ": ", "Overloaded and Burning Damage", " + ",
+                                     whole(constantOf<buildcalc::kWitchTransformativeBonus>), "% "},
+                                    "", &S::witch4pOn)),
+    forSet<"witch", kFour>(infoChip("",
+                                    {"4 set", ": ", "Vaporize and Melt Damage", " + ",
+                                     whole(constantOf<buildcalc::kWitchAmplifyingBonus>), "% "},
                                     "", &S::witch4pOn)),
     forSet<"witch", kFour>(
-        infoChip("", {"4 set", ": ", "Vaporize and Melt Damage", " + 15% "}, "", &S::witch4pOn)),
-    forSet<"witch", kFour>(infoChip(
-        "", {"2-Piece Set Bonus +50% of its starting value (Max 3 stacks)"}, "", &S::witch4pOn)),
-    forSet<"witch", kFour>(choices("", "chooseWitch4pstack", kWitch, {1, 3})),
+        infoChip("",
+                 {figured("2-Piece Set Bonus +%1% of its starting value",
+                          whole(constantOf<kWitchStackShare>)),
+                  figured(" (Max %1 stacks)", whole(constantOf<kWitchMostStacks>))},
+                 "", &S::witch4pOn)),
+    forSet<"witch", kFour>(choices("", "chooseWitch4pstack", kWitch, {1, kWitchMostStacks})),
     forSet<"pale", kTwo>(
         infoChip("", {"2 set", ": ", "Physical Damage", " +", whole(paleFlamePhysical), "% "}, "",
                  &S::pale2pOn)),

@@ -52,6 +52,10 @@ constexpr auto polarStarStacks = rateOf<parts::atk::polarStar>;
 constexpr auto hamayumiNormal = amountOf<parts::kind::hamayumi>;
 constexpr auto hamayumiCharged = amountOf<parts::kind::hamayumiCharged>;
 constexpr auto haranWavespikes = amountOf<parts::kind::haran>;
+// Rust's Charged Attack DMG decrease, stated as a figure after a minus sign.
+double rustChargedPenalty(const BuildState& s) {
+  return -amountOf<parts::kind::rustCharged>(s);
+}
 
 double stack(const BuildState& s, int BuildState::*count) {
   return s.*count;
@@ -172,11 +176,13 @@ const std::array kWeaponOptionRows{
     forFlag<&S::skywardharppassiveOn>(
         infoChip("", {"Echoing Ballad1: Crit DMG + ", whole(figure<F::skywardharp1>), "%"},
                  "redrawEchoingBallad1CritDMChip")),
-    forFlag<&S::skywardharppassiveOn>(infoChip(
-        "",
-        {"Echoing Ballad2: ", whole(figure<F::skywardharp2>),
-         "% chance get a 125% Physical ATK AoE DMG every ", plain(figure<F::skywardharp3>), "s"},
-        "redrawEchoingBallad2Chip")),
+    forFlag<&S::skywardharppassiveOn>(
+        infoChip("",
+                 {"Echoing Ballad2: ", whole(figure<F::skywardharp2>),
+                  figured("% chance get a %1% Physical ATK AoE DMG every ",
+                          whole(figure<F::skywardharpHit>)),
+                  plain(figure<F::skywardharp3>), "s"},
+                 "redrawEchoingBallad2Chip")),
     forFlag<&S::skywardharppassiveOn>(gap()),
     // thunderingpulse
     forFlag<&S::thunderingpulsepassive1On>(
@@ -205,10 +211,10 @@ const std::array kWeaponOptionRows{
              "setPrototypecrescentpassiveOn", &S::prototypecrescentpassiveOn)),
     forWeapon<"prototypecrescent">(gap()),
     // rust
-    forWeapon<"rust">(chip(
-        "",
-        {"Rapid Firing: Normal ATK DMG + ", whole(figure<F::rust1>), "% & Charged ATK DMG - 10%"},
-        "setRustpassiveOn", &S::rustpassiveOn)),
+    forWeapon<"rust">(chip("",
+                           {"Rapid Firing: Normal ATK DMG + ", whole(figure<F::rust1>),
+                            figured("% & Charged ATK DMG - %1%", whole(rustChargedPenalty))},
+                           "setRustpassiveOn", &S::rustpassiveOn)),
     forWeapon<"rust">(gap()),
     // polarstar
     when(&polarStarFull, infoChip("", {"ATK", "+", whole(figure<F::polarstar1>), "%"},
