@@ -2,11 +2,13 @@
 
 #include <QVariantList>
 #include <array>
+#include <cmath>
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "dialogs/card/card_texts.h"
 #include "engine/tables/enemies.h"
+#include "ui/common/line_readings.h"
 
 namespace lumvarro::card {
 namespace {
@@ -23,23 +25,35 @@ constexpr TextStyle kNotice{30, true, kAlpha40, 1.1};
 constexpr TextStyle kChip{12, true, 255, 1.1};
 constexpr TextStyle kNote{12, true, kAlpha80};
 
-// A piece of a chip's text: a word looked up in the translations, a text used as it stands, or a
-// whole number of the build.
+using Figure = double (*)(const BuildState&);
+
+// A piece of a chip's text: a word looked up in the translations, a text used as it stands, a
+// whole number of the build, or a translated text whose "%1" stands for a figure of the engine's.
 struct Piece {
-  enum class Kind { none, word, literal, number };
+  enum class Kind { none, word, literal, number, figure };
   Kind kind = Kind::none;
   std::string_view text;
   Whole number = nullptr;
+  Figure figure = nullptr;
 };
 constexpr Piece W(std::string_view word) {
-  return {Piece::Kind::word, word, nullptr};
+  return {Piece::Kind::word, word, nullptr, nullptr};
 }
 constexpr Piece L(std::string_view literal) {
-  return {Piece::Kind::literal, literal, nullptr};
+  return {Piece::Kind::literal, literal, nullptr, nullptr};
 }
 constexpr Piece N(Whole number) {
-  return {Piece::Kind::number, {}, number};
+  return {Piece::Kind::number, {}, number, nullptr};
 }
+// A whole figure, alone (text "") or in place of the "%1" of a translated text.
+constexpr Piece F(Figure figure, std::string_view text = {}) {
+  return {Piece::Kind::figure, text, nullptr, figure};
+}
+
+// The figures the chips state, as the engine's lines add them.
+namespace parts = buildcalc::parts;
+using readings::amountOf;
+using readings::rateOf;
 
 struct BuffChipDef {
   Bool on;
@@ -50,19 +64,31 @@ struct BuffChipDef {
 
 // clang-format off
 const std::array<BuffChipDef, 48> kBuffChips{{
-    {&B::pyro2On, {W("2 Pyro"), L(": "), W("ATK"), L(" + 25%")}, true},
-    {&B::hydro2On, {W("2 Hydro"), L(": "), W("HP"), L(" + 25%")}},
-    {&B::cryo2On, {W("2 Cryo"), L(": "), W("Crit Rate"), L(" +15%")}},
-    {&B::geo2On, {W("2 Geo"), L(": "), W("DMG"), L(" +15% "), W("Enemy GEO res"), L(" -20%")}},
-    {&B::dendro2On, {W("2 Dendro"), L(": "), W("EM"), L(" + 50")}},
-    {&B::dendro2p1On, {W("2 Dendro"), L(": "), W("EM"), L(" + 20")}},
-    {&B::dendro2p2On, {W("2 Dendro"), L(": "), W("EM"), L(" + 30")}},
-    {&B::zhonglieOn, {W("Zhongli(skill):Enemy All res - 20%")}},
-    {&B::vsetOn, {W("Viridescent Venerer:Enemy Pyro/Electro/Hydro/Cryo res - 40%")}},
-    {&B::deepwood4On, {W("Deepwood Memories:Enemy Dendro res - 30%")}},
-    {&B::superconductOn, {W("Superconduct:Enemy Physical res - 40%")}},
-    {&B::tena4pOn, {W("Tenacity4: ATK +20%")}},
-    {&B::nob4pOn, {W("Noblesse Oblige 4: ATK +20%")}},
+    {&B::pyro2On, {W("2 Pyro"), L(": "), W("ATK"), L(" + "), F(rateOf<parts::atk::pyroResonance>),
+                   L("%")}, true},
+    {&B::hydro2On, {W("2 Hydro"), L(": "), W("HP"), L(" + "), F(rateOf<parts::hp::hydroResonance>),
+                    L("%")}},
+    {&B::cryo2On, {W("2 Cryo"), L(": "), W("Crit Rate"), L(" +"),
+                   F(amountOf<parts::critrate::cryoResonance>), L("%")}},
+    {&B::geo2On, {W("2 Geo"), L(": "), W("DMG"), L(" +"), F(amountOf<parts::kind::geoResonance>),
+                  L("% "), W("Enemy GEO res"), L(" -"),
+                  F(amountOf<parts::resistance::geoResonance>), L("%")}},
+    {&B::dendro2On, {W("2 Dendro"), L(": "), W("EM"), L(" + "),
+                     F(amountOf<parts::em::dendroResonanceBase>)}},
+    {&B::dendro2p1On, {W("2 Dendro"), L(": "), W("EM"), L(" + "),
+                       F(amountOf<parts::em::dendroResonanceFirst>)}},
+    {&B::dendro2p2On, {W("2 Dendro"), L(": "), W("EM"), L(" + "),
+                       F(amountOf<parts::em::dendroResonanceSecond>)}},
+    {&B::zhonglieOn, {F(amountOf<parts::resistance::zhongli>,
+                        "Zhongli(skill):Enemy All res - %1%")}},
+    {&B::vsetOn, {F(amountOf<parts::resistance::viridescent>,
+                    "Viridescent Venerer:Enemy Pyro/Electro/Hydro/Cryo res - %1%")}},
+    {&B::deepwood4On, {F(amountOf<parts::resistance::deepwood>,
+                         "Deepwood Memories:Enemy Dendro res - %1%")}},
+    {&B::superconductOn, {F(amountOf<parts::resistance::superconduct>,
+                            "Superconduct:Enemy Physical res - %1%")}},
+    {&B::tena4pOn, {F(rateOf<parts::atk::tenacity4>, "Tenacity4: ATK +%1%")}},
+    {&B::nob4pOn, {F(rateOf<parts::atk::noblesse4>, "Noblesse Oblige 4: ATK +%1%")}},
     {&B::nahidaconstellation2On2, {W("Nahida C2(Bloom)")}},
     {&B::nahidaconstellation2On1, {W("Nahida C2(Quicken)")}},
     {&B::bennetqOn, {W("Bennet(burst)"), W("Bennet Basic atk"), L(":"), N(&B::bennetbasicatk),
@@ -92,7 +118,8 @@ const std::array<BuffChipDef, 48> kBuffChips{{
     {&B::faruzantalentOn, {W("Faruzan(Talent)"), W("Faruzan basic atk"), L(":"),
                            N(&B::faruzanbasicatk)}},
     {&B::faruzanc6On, {W("Faruzan(C6)")}},
-    {&B::dragonslayerOn, {W("Thrilling Tales of Dragon Slayers(R5): ATK +48%")}},
+    {&B::dragonslayerOn, {F(rateOf<parts::atk::dragonSlayers>,
+                            "Thrilling Tales of Dragon Slayers(R5): ATK +%1%")}},
     {&B::elegyfortheendbuffOn, {W("Elegy for the End"), W("Refinement"), L(":"),
                                 N(&B::elegyfortheendref)}},
     {&B::freedomswornbuffOn, {W("Freedom-Sworn"), W("Refinement"), L(":"),
@@ -126,6 +153,11 @@ QString chipText(const BuildState& s, const Translator& tr, const BuffChipDef& c
       case Piece::Kind::number:
         shown += QString::number(s.*piece.number);
         break;
+      case Piece::Kind::figure: {
+        const QString figure = QString::number(std::llround(piece.figure(s)));
+        shown += piece.text.empty() ? figure : translated(tr, piece.text).arg(figure);
+        break;
+      }
     }
   }
   return chip.translateWhole ? tr.translate(shown) : shown;
@@ -167,7 +199,9 @@ std::vector<std::string_view> buffChipWords() {
   std::vector<std::string_view> words;
   for (const BuffChipDef& chip : kBuffChips)
     for (const Piece& piece : chip.pieces)
-      if (piece.kind == Piece::Kind::word) words.push_back(piece.text);
+      if (piece.kind == Piece::Kind::word ||
+          (piece.kind == Piece::Kind::figure && !piece.text.empty()))
+        words.push_back(piece.text);
   return words;
 }
 

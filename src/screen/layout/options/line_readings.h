@@ -1,28 +1,13 @@
 #pragma once
-// Readings of the engine's named lines (engine/buildcalc/stat_parts.h) for a label's number
-// piece: a chip states a set's, a resonance's or a passive's figure as the engine adds it into
-// its totals, never as a figure of its own.
+// The readings of the engine's figures that the option rows' number pieces use
+// (ui/common/line_readings.h).
 
-#include "engine/buildcalc/stat_parts.h"
+#include "ui/common/line_readings.h"
 
 namespace lumvarro::options {
 
-// The amount a line adds, whether or not it counts now.
-template <const auto& Line>
-double amountOf(const BuildState& s) {
-  return static_cast<double>(Line.amount(s));
-}
-
-// The rate a line shows beside its name (a share of a base in percent), whether or not it counts.
-template <const auto& Line>
-double rateOf(const BuildState& s) {
-  return Line.rate(s);
-}
-
-// A figure the engine declares as a constant (an attack's share, a cap).
-template <auto Value>
-double constantOf(const BuildState&) {
-  return static_cast<double>(Value);
-}
+using readings::amountOf;
+using readings::constantOf;
+using readings::rateOf;
 
 }  // namespace lumvarro::options
