@@ -63,6 +63,18 @@ inline constexpr int kDehyaC1LionessBiteHpShare = 6;
 inline constexpr int kYelanC4HpPerMark = 10;
 inline constexpr int kYelanC4MostMarks = 4;
 
+// Talent and constellation figures of single attacks, in percent: Itto's "Bloodline of the Crimson
+// Oni" (share of DEF added to Arataki Kesagiri), Cyno's "Featherfall Judgment" (Mortuary Rite
+// DMG) and "Authority Over the Nine Bows" (shares of Elemental Mastery added to his normal
+// attacks in Pactsworn Pathclearer and to a Duststalker Bolt), Nilou's first constellation
+// (Luminous Illusion DMG) and her fourth (her burst's DMG).
+inline constexpr int kIttoBloodlineDefShare = 35;
+inline constexpr int kCynoFeatherfallBonus = 35;
+inline constexpr int kCynoAuthorityNormalEmShare = 150;
+inline constexpr int kCynoAuthorityBoltEmShare = 250;
+inline constexpr int kNilouC1Bonus = 65;
+inline constexpr int kNilouC4Bonus = 50;
+
 // Those bonuses of single hits, 0 while their switch is off.
 double eulaC4Bonus(const BuildState& s);
 double ayatoC1Bonus(const BuildState& s);

@@ -156,7 +156,7 @@ namespace itto {
 using namespace declared_names;
 inline constexpr CommonHits kCommon{ElementRule(&S::ittoroyaldescentOn, geo, physical)};
 inline constexpr AttackDef kesagiriSlash(std::string_view name, double S::*ratio) {
-  return attack(name, {atk(ratio), def(35).orZeroUnless(&S::ittobloodlineOn)}, kCommon.element,
+  return attack(name, {atk(ratio), def(buildcalc::kIttoBloodlineDefShare).orZeroUnless(&S::ittobloodlineOn)}, kCommon.element,
                 charged)
       .withCritDamage(&buildcalc::ittoC6CritDamage);
 }

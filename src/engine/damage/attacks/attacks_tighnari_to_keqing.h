@@ -40,8 +40,8 @@ namespace nilou {
 using namespace declared_names;
 inline constexpr AttackDef kLuminousIllusion =
     attack("Luminous Illusion DMG", {hp(&S::nilouLuminousIllusionDMG)}, hydro, skill)
-        .withExtra({[](const S& s) { return s.nilouc1On ? 65.0 : 0.0; }});
-inline constexpr Number kC4Bonus = [](const S& s) { return s.nilouc4On ? 50.0 : 0.0; };
+        .withExtra({[](const S& s) { return s.nilouc1On ? buildcalc::kNilouC1Bonus : 0.0; }});
+inline constexpr Number kC4Bonus = [](const S& s) { return s.nilouc4On ? buildcalc::kNilouC4Bonus : 0.0; };
 inline constexpr AttackDef kDanceOfAbzendegi =
     attack("Dance of Abzendegi DMG", {hp(&S::nilouDanceOfAbzendegiDMG)}, hydro, burst)
         .withExtra({kC4Bonus});
@@ -72,7 +72,7 @@ namespace cyno {
 using namespace declared_names;
 inline constexpr CommonHits kCommon{ElementRule(&S::cynowolfsswiftnessOn, electro, physical)};
 inline constexpr AttackDef normalHit(std::string_view name, double S::*ratio) {
-  return attack(name, {atk(ratio), em(150).onlyIf([](const S& s) {
+  return attack(name, {atk(ratio), em(buildcalc::kCynoAuthorityNormalEmShare).onlyIf([](const S& s) {
                          return s.cynowolfsswiftnessOn && s.cynoauthorityOn;
                        })},
                 kCommon.element, normal);
@@ -96,9 +96,9 @@ inline constexpr LoopDef kPlainString{kPlainStringHits};
 // passive, 250 % of Elemental Mastery.
 inline constexpr AttackDef kMortuaryRite =
     attack("Mortuary Rite DMG", {atk(&S::cynoMortuaryRiteDMG)}, electro, skill)
-        .withExtra({[](const S& s) { return s.cynofeatherfallOn ? 35.0 : 0.0; }});
+        .withExtra({[](const S& s) { return s.cynofeatherfallOn ? buildcalc::kCynoFeatherfallBonus : 0.0; }});
 inline constexpr AttackDef kDuststalkerBolt =
-    attack("Duststalker Bolt DMG", {atk(100), em(250).onlyIf(&S::cynoauthorityOn)}, electro, skill);
+    attack("Duststalker Bolt DMG", {atk(100), em(buildcalc::kCynoAuthorityBoltEmShare).onlyIf(&S::cynoauthorityOn)}, electro, skill);
 inline constexpr AttackDef kChasmicSoulfarer = attack(
     "Secret Rite: Chasmic Soulfarer DMG", {atk(&S::cynoChasmicSoulfarerDMG)}, electro, skill);
 }  // namespace cyno

@@ -92,7 +92,9 @@ const std::array kTalentOptionRows{
     chip("itto", {"Royal Descent:Behold, Itto the Evil"}, "setIttoroyaldescentOn",
          &S::ittoroyaldescentOn),
     chip("itto",
-         {"Bloodline of the Crimson Oni: Arataki Kesagiri DMG increased by 35% of Itto's DEF"},
+         {figured(
+             "Bloodline of the Crimson Oni: Arataki Kesagiri DMG increased by %1% of Itto's DEF",
+             whole(constantOf<buildcalc::kIttoBloodlineDefShare>))},
          "setIttobloodlineOn", &S::ittobloodlineOn),
     // xiao: "Conqueror of Evil" looks selected while "Bane of All Evil" is on
     chip("xiao",
@@ -187,12 +189,15 @@ const std::array kTalentOptionRows{
     chip("cyno", {"Sacred Rite: Wolf’s Swiftness"}, "setCynowolfsswiftnessOn",
          &S::cynowolfsswiftnessOn),
     chip("cyno",
-         {"Featherfall Judgment: Secret Rite: Chasmic Soulfarer DMG +35% & fire Duststalker "
-          "Bolts"},
+         {figured("Featherfall Judgment: Secret Rite: Chasmic Soulfarer DMG +%1% & fire "
+                  "Duststalker Bolts",
+                  whole(constantOf<buildcalc::kCynoFeatherfallBonus>))},
          "setCynofeatherfallOn", &S::cynofeatherfallOn),
     chip("cyno",
-         {"Authority Over the Nine Bows: Normal Attack DMG + 150%EM & Duststalker Bolts DMG + "
-          "250%EM"},
+         {figured("Authority Over the Nine Bows: Normal Attack DMG + %1%EM",
+                  whole(constantOf<buildcalc::kCynoAuthorityNormalEmShare>)),
+          figured(" & Duststalker Bolts DMG + %1%EM",
+                  whole(constantOf<buildcalc::kCynoAuthorityBoltEmShare>))},
          "setCynoauthorityOn", &S::cynoauthorityOn),
     // nahida: the shared EM is the engine's share (0 unless both passives are on)
     chip("nahida", {"Illusory Heart"}, "setNahidaillusoryheartOn", &S::nahidaillusoryheartOn),
