@@ -75,6 +75,22 @@ inline constexpr int kCynoAuthorityBoltEmShare = 250;
 inline constexpr int kNilouC1Bonus = 65;
 inline constexpr int kNilouC4Bonus = 50;
 
+// Shares of ATK (of max HP for Kokomi's fish) of hits that constellations and talents add, in
+// percent: Fischl's first (Raven joint attack), second (added to Oz's summoning), fourth (added
+// burst hit) and sixth (Oz's joint attack) constellations and her "Undone Be Thy Sinful Hex",
+// Ayato's sixth (each extra Shunsuiken), Xiangling's second (Oil Meets Fire), Kokomi's first (the
+// swimming fish), Tighnari's sixth (the Clusterbloom Arrow) and Keqing's first (the blink's AoE).
+inline constexpr int kFischlC1RavenShare = 22;
+inline constexpr int kFischlC2SummoningShare = 200;
+inline constexpr int kFischlC4BurstHitShare = 222;
+inline constexpr int kFischlC6JointAttackShare = 30;
+inline constexpr int kFischlSinfulHexShare = 80;
+inline constexpr int kAyatoC6SlashShare = 450;
+inline constexpr int kXianglingC2ExplosionShare = 75;
+inline constexpr int kKokomiC1FishHpShare = 30;
+inline constexpr int kTighnariC6ArrowShare = 150;
+inline constexpr int kKeqingC1BlinkShare = 50;
+
 // Those bonuses of single hits, 0 while their switch is off.
 double eulaC4Bonus(const BuildState& s);
 double ayatoC1Bonus(const BuildState& s);

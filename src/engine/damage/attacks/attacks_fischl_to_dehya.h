@@ -17,7 +17,7 @@ inline constexpr AttackDef kOzAttack =
 // Oz's summoning deals 200 % of ATK more with the second constellation.
 inline constexpr AttackDef kOzSummoning =
     attack("Oz’s Summoning DMG",
-           {atk([](const S& s) { return s.fischlOzsSummoningDMG + (s.fischlc2On ? 200.0 : 0.0); })},
+           {atk([](const S& s) { return s.fischlOzsSummoningDMG + (s.fischlc2On ? buildcalc::kFischlC2SummoningShare : 0.0); })},
            electro, skill);
 // Stellar Predator: 152.7 % of the charged aimed shot.
 inline constexpr double kStellarPredatorShare = 152.7;
@@ -26,15 +26,15 @@ inline constexpr AttackDef kStellarPredator = attack(
     {atk([](const S& s) { return s.fischlChargedAimShootDMG * kStellarPredatorShare / 100; })},
     electro, skill);
 inline constexpr AttackDef kSinfulHex =
-    attack("Undone Be Thy Sinful Hex DMG", {atk(80)}, electro, skill);
+    attack("Undone Be Thy Sinful Hex DMG", {atk(buildcalc::kFischlSinfulHexShare)}, electro, skill);
 // The sixth constellation's joint attack (30 %), the fourth's additional hit (222 %) and the
 // first's Raven joint attack (22 %, physical).
 inline constexpr AttackDef kOzJointAttack =
-    attack("Oz’s Joint attack DMG", {atk(30)}, electro, skill);
+    attack("Oz’s Joint attack DMG", {atk(buildcalc::kFischlC6JointAttackShare)}, electro, skill);
 inline constexpr AttackDef kAdditionalBurstHit =
-    attack("Additional DMG", {atk(222)}, electro, burst);
+    attack("Additional DMG", {atk(buildcalc::kFischlC4BurstHitShare)}, electro, burst);
 inline constexpr AttackDef kRavenJointAttack =
-    attack("Raven eyes Joint attack DMG", {atk(22)}, physical, normal);
+    attack("Raven eyes Joint attack DMG", {atk(buildcalc::kFischlC1RavenShare)}, physical, normal);
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kChargedAimShot =
     attack("Charged Aim Shoot Damage", {atk(&S::fischlChargedAimShootDMG)}, electro, charged);

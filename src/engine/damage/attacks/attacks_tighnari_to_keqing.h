@@ -20,7 +20,7 @@ inline constexpr AttackDef chargedShot(std::string_view name, Number ratio) {
 inline constexpr AttackDef kClusterbloomArrow =
     chargedShot("Clusterbloom Arrow DMG", &S::tighnariClusterbloomArrowDMG);
 // The sixth constellation's arrow: 150 % of ATK.
-inline constexpr AttackDef kClusterbloomArrowC6 = chargedShot("Clusterbloom Arrow DMG", 150);
+inline constexpr AttackDef kClusterbloomArrowC6 = chargedShot("Clusterbloom Arrow DMG", buildcalc::kTighnariC6ArrowShare);
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kChargedAimShot =
     chargedShot("Charged Aim Shoot Damage", &S::tighnariChargedAimShootDMG);
@@ -152,7 +152,7 @@ inline constexpr LoopHit kStarwardSwordHits[] = {strikeOf(kStarwardSwordFirst),
                                                  strikeOf(kStarwardSwordLast)};
 inline constexpr LoopDef kStarwardSword{kStarwardSwordHits};
 // The first constellation's blink: 50 % of ATK.
-inline constexpr AttackDef kAoeElectro = attack("AoE Electro DMG", {atk(50)}, electro, skill);
+inline constexpr AttackDef kAoeElectro = attack("AoE Electro DMG", {atk(buildcalc::kKeqingC1BlinkShare)}, electro, skill);
 inline constexpr CommonHits kCommon{ElementRule(&S::keqinginfusionOn, electro, physical)};
 inline constexpr AttackDef kLightningStiletto =
     attack("Lightning Stiletto DMG", {atk(&S::keqingLightningStilettoDMG)}, electro, skill);

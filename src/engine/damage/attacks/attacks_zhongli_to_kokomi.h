@@ -56,7 +56,7 @@ inline constexpr AttackDef kShunsuiken3Hit =
     shunsuiken("Shunsuiken 3-Hit Damage", &S::ayatoShunsuiken3hitDMG);
 // The sixth constellation's extra slash: 450 % of ATK, twice.
 inline constexpr AttackDef kShunsuikenExtra =
-    attack("Shunsuiken Extra Damage", {atk(450)}, hydro, normal)
+    attack("Shunsuiken Extra Damage", {atk(buildcalc::kAyatoC6SlashShare)}, hydro, normal)
         .withExtra({&buildcalc::ayatoC1Bonus});
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kWaterIllusion =
@@ -87,7 +87,7 @@ using namespace declared_names;
 inline constexpr AttackDef kPyronado =
     attack("Pyronado Damage", {atk(&S::xianglingPyronadoDMG)}, pyro, burst);
 // The second constellation's explosion: 75 % of ATK.
-inline constexpr AttackDef kOilMeetsFire = attack("Oil Meets Fire Damage", {atk(75)}, pyro, other);
+inline constexpr AttackDef kOilMeetsFire = attack("Oil Meets Fire Damage", {atk(buildcalc::kXianglingC2ExplosionShare)}, pyro, other);
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kGuobaAttack =
     attack("Guoba Attack Damage", {atk(&S::xianglingGuobaAttackDMG)}, pyro, skill);
@@ -175,7 +175,7 @@ inline constexpr AttackDef normalHit(std::string_view name, double S::*ratio) {
 inline constexpr AttackDef kChargedAttack = nereidsHit(
     "Charged Attack Damage", &S::chargedAttackDMG, charged, &buildcalc::kokomiChargedAttackHPBonus);
 // The first constellation's fish: 30 % of max HP.
-inline constexpr AttackDef kSwimmingFish = attack("Swimming Fish Damage", {hp(30)}, hydro, other);
+inline constexpr AttackDef kSwimmingFish = attack("Swimming Fish Damage", {hp(buildcalc::kKokomiC1FishHpShare)}, hydro, other);
 inline constexpr CommonHits kCommon{hydro};
 inline constexpr AttackDef k1Hit = normalHit(kNormalHits[0].name, &S::hit1DMG);
 inline constexpr AttackDef k2Hit = normalHit(kNormalHits[1].name, &S::hit2DMG);

@@ -2,6 +2,7 @@
 
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
 #include "engine/tables/characters.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
@@ -225,10 +226,12 @@ const std::array kTalentOptionRows{
          "setKeqingaristocraticOn", &S::keqingaristocraticOn),
     // fischl
     chip("fischl",
-         {"Stellar Predator: Hits Oz with charged Aim Shoot cause 152.7% of the arrow DMG"},
+         {figured("Stellar Predator: Hits Oz with charged Aim Shoot cause %1% of the arrow DMG",
+                  plain(constantOf<attacks::fischl::kStellarPredatorShare>))},
          "setFischlstellarpredatorOn", &S::fischlstellarpredatorOn),
     chip("fischl",
-         {"Undone Be Thy Sinful Hex: Electro-related Elemental Reaction cause 80% ATK DMG"},
+         {figured("Undone Be Thy Sinful Hex: Electro-related Elemental Reaction cause %1% ATK DMG",
+                  whole(constantOf<buildcalc::kFischlSinfulHexShare>))},
          "setFischlsinfulhexOn", &S::fischlsinfulhexOn),
     // wanderer
     chip("wanderer",
