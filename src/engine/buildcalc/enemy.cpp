@@ -99,7 +99,7 @@ double resistanceFactor(int res) {
 
 void enemyDefReduction(BuildState& s) {
   Whole total = isCharacter(s, "ayaka") && s.ayakac4On ? buildcalc::kAyakaC4DefDecrease : 0;
-  if (s.nahidaconstellation2On1) total += 30;
+  if (s.nahidaconstellation2On1) total += buildcalc::kNahidaC2DefDecrease;
   s.defreductiontotal = saturated(total + s.enemydefinput);
 }
 

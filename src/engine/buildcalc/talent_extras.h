@@ -91,6 +91,12 @@ inline constexpr int kKokomiC1FishHpShare = 30;
 inline constexpr int kTighnariC6ArrowShare = 150;
 inline constexpr int kKeqingC1BlinkShare = 50;
 
+// Xingqiu's fourth constellation (Fatal Rainscreen DMG during Raincutter), Wanderer's first (ATK
+// share added to a wind arrow) and Nahida's second (enemy DEF decrease), in percent.
+inline constexpr int kXingqiuC4RainscreenBonus = 50;
+inline constexpr int kWandererC1ArrowBonus = 25;
+inline constexpr int kNahidaC2DefDecrease = 30;
+
 // Those bonuses of single hits, 0 while their switch is off.
 double eulaC4Bonus(const BuildState& s);
 double ayatoC1Bonus(const BuildState& s);

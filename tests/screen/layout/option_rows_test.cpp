@@ -277,6 +277,13 @@ TEST(OptionRows, LabelsComposeTheirNumbers) {
        "with 150% ATK DMG"},
       {"keqing", [](BuildState&) {}, "Constellation1",
        "Constellation1: Stellar Restoration cause 50% ATK AoE Electro DMG"},
+      {"xingqiu", [](BuildState&) {}, "Constellation4",
+       "Constellation4:For the duration of Guhua Sword:Raincutter, Guhua Sword:Fatal Rainscreen "
+       "DMG + 50%"},
+      {"nahida", [](BuildState&) {}, "Constellation2-2",
+       "Constellation2-2: Enemy affected by Quicken,Aggravate,Spread,DEF -30%"},
+      {"wanderer", [](BuildState&) {}, "Constellation1",
+       "Constellation1: Wind Arrow cause additional damage with 25% ATK"},
       {"dehya", [](BuildState& s) { s.dehyac6stack = 2; }, "Constellation6",
        "Constellation6: The Lioness' BiteCrit Rate +10% & Crit Damage +30%"},
       {"xiao", [](BuildState& s) { s.xiaoconquerorbonus = 10; }, "Conqueror",

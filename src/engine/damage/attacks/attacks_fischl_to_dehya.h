@@ -71,7 +71,7 @@ inline constexpr AttackDef kToufukai =
            {atk([](const S& s) { return s.chargedAttackDMG * s.wandererToufukaiDMG / 100; })},
            anemo, charged);
 // A wind arrow of Gales of Reverie: 35 % of ATK, 60 % with the first constellation.
-inline constexpr Number kWindArrowRatio = [](const S& s) { return s.wandererc1On ? 60.0 : 35.0; };
+inline constexpr Number kWindArrowRatio = [](const S& s) { return 35.0 + (s.wandererc1On ? buildcalc::kWandererC1ArrowBonus : 0); };
 inline constexpr AttackDef kWindArrow =
     attack("Wind arrow DMG", {atk(kWindArrowRatio)}, anemo, other);
 inline constexpr AttackDef kFiveCeremonialPlays =

@@ -72,7 +72,7 @@ inline constexpr AttackDef kRaincutter = attack("Guhua Sword:Raincutter rain swo
 // Fatal Rainscreen deals half again with the fourth constellation.
 template <auto kRatio>
 inline constexpr Number kRainscreenRatio =
-    [](const S& s) { return s.*kRatio * (s.xingqiuc4On ? 1.5 : 1.0); };
+    [](const S& s) { return s.*kRatio * (s.xingqiuc4On ? 1 + buildcalc::kXingqiuC4RainscreenBonus / 100.0 : 1.0); };
 inline constexpr AttackDef kFatalRainscreen1Hit =
     attack("Guhua Sword:Fatal Rainscreen 1hit Damage",
            {atk(kRainscreenRatio<&S::xingqiuFatalRainscreen1hitDMG>)}, hydro, skill);

@@ -106,8 +106,9 @@ const std::array kConstellationOptionRows{
                   whole(amountOf<buildcalc::parts::resistance::xingqiuC2>))},
          "setXingqiuc2On", &S::xingqiuc2On),
     chip("xingqiu",
-         {"Constellation4:For the duration of Guhua Sword:Raincutter, Guhua Sword:Fatal "
-          "Rainscreen DMG + 50%"},
+         {figured("Constellation4:For the duration of Guhua Sword:Raincutter, Guhua Sword:Fatal "
+                  "Rainscreen DMG + %1%",
+                  whole(constantOf<buildcalc::kXingqiuC4RainscreenBonus>))},
          "setXingqiuc4On", &S::xingqiuc4On),
     // yelan
     chip("yelan",
@@ -197,7 +198,9 @@ const std::array kConstellationOptionRows{
          {"Constellation2-1: Burning,Bloom,Hyperbloom,Burgeon Reaction DMG can score CRIT Hits by "
           "20%CR,100%CD"},
          "setNahidaconstellation2On2Option2", &S::nahidaconstellation2On2),
-    chip("nahida", {"Constellation2-2: Enemy affected by Quicken,Aggravate,Spread,DEF -30%"},
+    chip("nahida",
+         {figured("Constellation2-2: Enemy affected by Quicken,Aggravate,Spread,DEF -%1%",
+                  whole(constantOf<buildcalc::kNahidaC2DefDecrease>))},
          "setNahidaconstellation2On1Option2", &S::nahidaconstellation2On1),
     chip("nahida", {"Constellation4: Nahida’s EM +", noDecimals([](const S& s) {
                       return static_cast<double>(buildcalc::parts::em::nahidaC4.amount(s));
@@ -240,7 +243,9 @@ const std::array kConstellationOptionRows{
                   whole(constantOf<buildcalc::kFischlC6JointAttackShare>))},
          "setFischlc6On", &S::fischlc6On),
     // wanderer
-    chip("wanderer", {"Constellation1: Wind Arrow cause additional damage with 25% ATK"},
+    chip("wanderer",
+         {figured("Constellation1: Wind Arrow cause additional damage with %1% ATK",
+                  whole(constantOf<buildcalc::kWandererC1ArrowBonus>))},
          "setWandererc1On", &S::wandererc1On),
     chip("wanderer",
          {"Constellation2: Kyougen: Five Ceremonial Plays DMG +",
