@@ -7,6 +7,7 @@
 #include "engine/buildcalc/gear_conditions.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/artifact_main_stats.h"
 
@@ -68,8 +69,9 @@ constexpr WholePart bolide2{on<&BuildState::bolide2pOn>, constant<Whole{35}>};
 // Golden Majesty's shield strength: Vortex Vanquisher, The Unforged and Memory of Dust.
 constexpr WholePart goldenMajesty{goldenMajestyShield, refinedWhole<F::vortex2>};
 constexpr WholePart zhongliResonantWaves{
-    ownOn<"zhongli", &BuildState::zhonglieOn>,
-    [](const BuildState& s) -> Whole { return 5 * Whole{s.zhongliresonantwavesstack}; }};
+    ownOn<"zhongli", &BuildState::zhonglieOn>, [](const BuildState& s) -> Whole {
+      return kZhongliResonantWavesPerStack * Whole{s.zhongliresonantwavesstack};
+    }};
 }  // namespace shield
 
 namespace healing {

@@ -39,7 +39,7 @@ bool isTighnari(const BuildState& s) {
 
 // Tighnari's talent: 0.06 per point of Elemental Mastery, at most 60.
 double tighnariTalent(const BuildState& s) {
-  const double bonus = s.EMtotal * 0.06;
+  const double bonus = s.EMtotal * kTighnariScholarlyBladePerEm;
   return bonus <= 60 ? bonus : 60.0;
 }
 

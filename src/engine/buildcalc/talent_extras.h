@@ -97,6 +97,11 @@ inline constexpr int kXingqiuC4RainscreenBonus = 50;
 inline constexpr int kWandererC1ArrowBonus = 25;
 inline constexpr int kNahidaC2DefDecrease = 30;
 
+// Zhongli's "Resonant Waves": Shield Strength per stack, in percent. Tighnari's "Scholarly Blade":
+// the charged-attack and burst DMG Bonus per point of Elemental Mastery, in percent.
+inline constexpr int kZhongliResonantWavesPerStack = 5;
+inline constexpr double kTighnariScholarlyBladePerEm = 0.06;
+
 // Those bonuses of single hits, 0 while their switch is off.
 double eulaC4Bonus(const BuildState& s);
 double ayatoC1Bonus(const BuildState& s);

@@ -4,6 +4,7 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/stat_conversions.h"
+#include "engine/sets/artifact_sets.h"
 #include "engine/variables/team_buffs.h"
 
 namespace {
@@ -54,7 +55,7 @@ double moonglowAddition(const BuildState& s) {
 
 double echoAddition(const BuildState& s, CritMode critMode, double atk) {
   if (!s.echo4pOn) return 0.0;
-  if (critMode == CritMode::c) return atk * 70 / 100;
+  if (critMode == CritMode::c) return atk * kEchoHitShare / 100;
   if (critMode == CritMode::exp) return atk * 35.28 / 100;
   return 0.0;
 }

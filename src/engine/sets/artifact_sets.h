@@ -18,6 +18,8 @@ struct ArtifactSetEntry {
 inline constexpr int kThundersoother2ElectroRes = 40;
 inline constexpr int kWitchStackShare = 50;
 inline constexpr int kWitchMostStacks = 3;
+// The Echoes of an Offering 4-piece's Valley Rite: the normal attack's added share of ATK.
+inline constexpr int kEchoHitShare = 70;
 
 // The 25 sets, in the order set selection writes their flags (the pickers keep their own order).
 std::span<const ArtifactSetEntry> artifactSets();

@@ -310,8 +310,11 @@ const std::array kSetOptionRows{
     forSet<"echo", kTwo>(
         infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::echoes2>), "% "}, "",
                  &S::echo2pOn)),
-    forSet<"echo", kFour>(infoChip("", {"4 set", ": ", "Normal Attack DMG +70% of Atk(probably)"},
-                                   "redrawEchoChip", &S::echo4pOn)),
+    forSet<"echo", kFour>(infoChip(
+        "",
+        {"4 set", ": ",
+         figured("Normal Attack DMG +%1% of Atk(probably)", whole(constantOf<kEchoHitShare>))},
+        "redrawEchoChip", &S::echo4pOn)),
     forSet<"vermillion", kTwo>(
         infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::vermillion2>), "% "}, "",
                  &S::vermillion2pOn)),

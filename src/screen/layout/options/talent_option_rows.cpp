@@ -117,7 +117,9 @@ const std::array kTalentOptionRows{
          {figured("Jade Shield:Enemy All res - %1%",
                   whole(amountOf<buildcalc::parts::resistance::zhongli>))},
          "setZhonglieOnOption3", &S::zhonglieOn),
-    chip("zhongli", {"Resonant Waves: When Jade Shield takes DMG + 5% Shield Strengh"},
+    chip("zhongli",
+         {figured("Resonant Waves: When Jade Shield takes DMG + %1% Shield Strengh",
+                  whole(constantOf<buildcalc::kZhongliResonantWavesPerStack>))},
          "setZhonglieOnOption2", &S::zhonglieOn),
     stackSlider("zhongli", "Resonant Waves Stack", "setZhongliresonantwavesstack",
                 &S::zhongliresonantwavesstack),
@@ -175,8 +177,9 @@ const std::array kTalentOptionRows{
          {figured("Keen Sight:EM +%1", whole(amountOf<buildcalc::parts::em::tighnariKeenSight>))},
          "setTighnarikeensightOn", &S::tighnarikeensightOn),
     infoChip("tighnari",
-             {"Scholarly Blade: Charged Attack and Elemental Burst DMG Bonus increase based on "
-              "0.06% EM"},
+             {figured("Scholarly Blade: Charged Attack and Elemental Burst DMG Bonus increase "
+                      "based on %1% EM",
+                      plain(constantOf<buildcalc::kTighnariScholarlyBladePerEm>))},
              "redrawTighnariChip"),
     // nilou
     chip("nilou",
