@@ -15,10 +15,11 @@ using namespace declared_names;
 inline constexpr AttackDef kOzAttack =
     attack("Oz’s ATK DMG", {atk(&S::fischlOzsATKDMG)}, electro, skill);
 // Oz's summoning deals 200 % of ATK more with the second constellation.
-inline constexpr AttackDef kOzSummoning =
-    attack("Oz’s Summoning DMG",
-           {atk([](const S& s) { return s.fischlOzsSummoningDMG + (s.fischlc2On ? buildcalc::kFischlC2SummoningShare : 0.0); })},
-           electro, skill);
+inline constexpr AttackDef kOzSummoning = attack(
+    "Oz’s Summoning DMG", {atk([](const S& s) {
+      return s.fischlOzsSummoningDMG + (s.fischlc2On ? buildcalc::kFischlC2SummoningShare : 0.0);
+    })},
+    electro, skill);
 // Stellar Predator: 152.7 % of the charged aimed shot.
 inline constexpr double kStellarPredatorShare = 152.7;
 inline constexpr AttackDef kStellarPredator = attack(
@@ -71,7 +72,9 @@ inline constexpr AttackDef kToufukai =
            {atk([](const S& s) { return s.chargedAttackDMG * s.wandererToufukaiDMG / 100; })},
            anemo, charged);
 // A wind arrow of Gales of Reverie: 35 % of ATK, 60 % with the first constellation.
-inline constexpr Number kWindArrowRatio = [](const S& s) { return 35.0 + (s.wandererc1On ? buildcalc::kWandererC1ArrowBonus : 0); };
+inline constexpr Number kWindArrowRatio = [](const S& s) {
+  return 35.0 + (s.wandererc1On ? buildcalc::kWandererC1ArrowBonus : 0);
+};
 inline constexpr AttackDef kWindArrow =
     attack("Wind arrow DMG", {atk(kWindArrowRatio)}, anemo, other);
 inline constexpr AttackDef kFiveCeremonialPlays =
@@ -116,8 +119,10 @@ inline constexpr AttackDef kMirrorProjection =
 // the sixth adds CRIT Rate and CRIT DMG to the Bite per stack.
 namespace dehya {
 using namespace declared_names;
-inline constexpr Term kMoltenInfernoC1 = hp(buildcalc::kDehyaC1MoltenInfernoHpShare).orZeroUnless(&S::dehyac1On);
-inline constexpr Term kLionessBiteC1 = hp(buildcalc::kDehyaC1LionessBiteHpShare).orZeroUnless(&S::dehyac1On);
+inline constexpr Term kMoltenInfernoC1 =
+    hp(buildcalc::kDehyaC1MoltenInfernoHpShare).orZeroUnless(&S::dehyac1On);
+inline constexpr Term kLionessBiteC1 =
+    hp(buildcalc::kDehyaC1LionessBiteHpShare).orZeroUnless(&S::dehyac1On);
 inline constexpr AttackDef moltenInferno(std::string_view name, double S::*ratio) {
   return attack(name, {atk(ratio), kMoltenInfernoC1}, pyro, skill);
 }

@@ -146,7 +146,9 @@ inline constexpr AttackDef kSpiritSoother =
     attack("Spirit Soother DMG", {atk(&buildcalc::hutaoSpiritSootherRatio)}, pyro, burst);
 // Blood Blossom adds 10 % of max HP with the second constellation.
 inline constexpr AttackDef kBloodBlossom =
-    attack("Blood Blossom DMG", {atk(&S::hutaoBloodBlossomDMG), hp(buildcalc::kHutaoC2BloodBlossomHpShare).orZeroUnless(&S::hutaoc2On)},
+    attack("Blood Blossom DMG",
+           {atk(&S::hutaoBloodBlossomDMG),
+            hp(buildcalc::kHutaoC2BloodBlossomHpShare).orZeroUnless(&S::hutaoc2On)},
            pyro, skill);
 }  // namespace hutao
 
@@ -156,8 +158,10 @@ namespace itto {
 using namespace declared_names;
 inline constexpr CommonHits kCommon{ElementRule(&S::ittoroyaldescentOn, geo, physical)};
 inline constexpr AttackDef kesagiriSlash(std::string_view name, double S::*ratio) {
-  return attack(name, {atk(ratio), def(buildcalc::kIttoBloodlineDefShare).orZeroUnless(&S::ittobloodlineOn)}, kCommon.element,
-                charged)
+  return attack(
+             name,
+             {atk(ratio), def(buildcalc::kIttoBloodlineDefShare).orZeroUnless(&S::ittobloodlineOn)},
+             kCommon.element, charged)
       .withCritDamage(&buildcalc::ittoC6CritDamage);
 }
 inline constexpr AttackDef kComboSlash =

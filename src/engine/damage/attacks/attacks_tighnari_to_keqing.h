@@ -20,7 +20,8 @@ inline constexpr AttackDef chargedShot(std::string_view name, Number ratio) {
 inline constexpr AttackDef kClusterbloomArrow =
     chargedShot("Clusterbloom Arrow DMG", &S::tighnariClusterbloomArrowDMG);
 // The sixth constellation's arrow: 150 % of ATK.
-inline constexpr AttackDef kClusterbloomArrowC6 = chargedShot("Clusterbloom Arrow DMG", buildcalc::kTighnariC6ArrowShare);
+inline constexpr AttackDef kClusterbloomArrowC6 =
+    chargedShot("Clusterbloom Arrow DMG", buildcalc::kTighnariC6ArrowShare);
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kChargedAimShot =
     chargedShot("Charged Aim Shoot Damage", &S::tighnariChargedAimShootDMG);
@@ -41,7 +42,9 @@ using namespace declared_names;
 inline constexpr AttackDef kLuminousIllusion =
     attack("Luminous Illusion DMG", {hp(&S::nilouLuminousIllusionDMG)}, hydro, skill)
         .withExtra({[](const S& s) { return s.nilouc1On ? buildcalc::kNilouC1Bonus : 0.0; }});
-inline constexpr Number kC4Bonus = [](const S& s) { return s.nilouc4On ? buildcalc::kNilouC4Bonus : 0.0; };
+inline constexpr Number kC4Bonus = [](const S& s) {
+  return s.nilouc4On ? buildcalc::kNilouC4Bonus : 0.0;
+};
 inline constexpr AttackDef kDanceOfAbzendegi =
     attack("Dance of Abzendegi DMG", {hp(&S::nilouDanceOfAbzendegiDMG)}, hydro, burst)
         .withExtra({kC4Bonus});
@@ -72,9 +75,10 @@ namespace cyno {
 using namespace declared_names;
 inline constexpr CommonHits kCommon{ElementRule(&S::cynowolfsswiftnessOn, electro, physical)};
 inline constexpr AttackDef normalHit(std::string_view name, double S::*ratio) {
-  return attack(name, {atk(ratio), em(buildcalc::kCynoAuthorityNormalEmShare).onlyIf([](const S& s) {
-                         return s.cynowolfsswiftnessOn && s.cynoauthorityOn;
-                       })},
+  return attack(name,
+                {atk(ratio), em(buildcalc::kCynoAuthorityNormalEmShare).onlyIf([](const S& s) {
+                   return s.cynowolfsswiftnessOn && s.cynoauthorityOn;
+                 })},
                 kCommon.element, normal);
 }
 inline constexpr AttackDef k1Hit = normalHit("1-Hit Damage", &S::hit1DMG);
@@ -96,9 +100,13 @@ inline constexpr LoopDef kPlainString{kPlainStringHits};
 // passive, 250 % of Elemental Mastery.
 inline constexpr AttackDef kMortuaryRite =
     attack("Mortuary Rite DMG", {atk(&S::cynoMortuaryRiteDMG)}, electro, skill)
-        .withExtra({[](const S& s) { return s.cynofeatherfallOn ? buildcalc::kCynoFeatherfallBonus : 0.0; }});
+        .withExtra({[](const S& s) {
+          return s.cynofeatherfallOn ? buildcalc::kCynoFeatherfallBonus : 0.0;
+        }});
 inline constexpr AttackDef kDuststalkerBolt =
-    attack("Duststalker Bolt DMG", {atk(100), em(buildcalc::kCynoAuthorityBoltEmShare).onlyIf(&S::cynoauthorityOn)}, electro, skill);
+    attack("Duststalker Bolt DMG",
+           {atk(100), em(buildcalc::kCynoAuthorityBoltEmShare).onlyIf(&S::cynoauthorityOn)},
+           electro, skill);
 inline constexpr AttackDef kChasmicSoulfarer = attack(
     "Secret Rite: Chasmic Soulfarer DMG", {atk(&S::cynoChasmicSoulfarerDMG)}, electro, skill);
 }  // namespace cyno
@@ -152,7 +160,8 @@ inline constexpr LoopHit kStarwardSwordHits[] = {strikeOf(kStarwardSwordFirst),
                                                  strikeOf(kStarwardSwordLast)};
 inline constexpr LoopDef kStarwardSword{kStarwardSwordHits};
 // The first constellation's blink: 50 % of ATK.
-inline constexpr AttackDef kAoeElectro = attack("AoE Electro DMG", {atk(buildcalc::kKeqingC1BlinkShare)}, electro, skill);
+inline constexpr AttackDef kAoeElectro =
+    attack("AoE Electro DMG", {atk(buildcalc::kKeqingC1BlinkShare)}, electro, skill);
 inline constexpr CommonHits kCommon{ElementRule(&S::keqinginfusionOn, electro, physical)};
 inline constexpr AttackDef kLightningStiletto =
     attack("Lightning Stiletto DMG", {atk(&S::keqingLightningStilettoDMG)}, electro, skill);

@@ -71,8 +71,9 @@ inline constexpr AttackDef kRaincutter = attack("Guhua Sword:Raincutter rain swo
                                                 {atk(&S::xingqiuRaincutterDMG)}, hydro, burst);
 // Fatal Rainscreen deals half again with the fourth constellation.
 template <auto kRatio>
-inline constexpr Number kRainscreenRatio =
-    [](const S& s) { return s.*kRatio * (s.xingqiuc4On ? 1 + buildcalc::kXingqiuC4RainscreenBonus / 100.0 : 1.0); };
+inline constexpr Number kRainscreenRatio = [](const S& s) {
+  return s.*kRatio * (s.xingqiuc4On ? 1 + buildcalc::kXingqiuC4RainscreenBonus / 100.0 : 1.0);
+};
 inline constexpr AttackDef kFatalRainscreen1Hit =
     attack("Guhua Sword:Fatal Rainscreen 1hit Damage",
            {atk(kRainscreenRatio<&S::xingqiuFatalRainscreen1hitDMG>)}, hydro, skill);
@@ -87,7 +88,8 @@ using namespace declared_names;
 inline constexpr AttackDef kPyronado =
     attack("Pyronado Damage", {atk(&S::xianglingPyronadoDMG)}, pyro, burst);
 // The second constellation's explosion: 75 % of ATK.
-inline constexpr AttackDef kOilMeetsFire = attack("Oil Meets Fire Damage", {atk(buildcalc::kXianglingC2ExplosionShare)}, pyro, other);
+inline constexpr AttackDef kOilMeetsFire =
+    attack("Oil Meets Fire Damage", {atk(buildcalc::kXianglingC2ExplosionShare)}, pyro, other);
 inline constexpr CommonHits kCommon{physical};
 inline constexpr AttackDef kGuobaAttack =
     attack("Guoba Attack Damage", {atk(&S::xianglingGuobaAttackDMG)}, pyro, skill);
@@ -175,7 +177,8 @@ inline constexpr AttackDef normalHit(std::string_view name, double S::*ratio) {
 inline constexpr AttackDef kChargedAttack = nereidsHit(
     "Charged Attack Damage", &S::chargedAttackDMG, charged, &buildcalc::kokomiChargedAttackHPBonus);
 // The first constellation's fish: 30 % of max HP.
-inline constexpr AttackDef kSwimmingFish = attack("Swimming Fish Damage", {hp(buildcalc::kKokomiC1FishHpShare)}, hydro, other);
+inline constexpr AttackDef kSwimmingFish =
+    attack("Swimming Fish Damage", {hp(buildcalc::kKokomiC1FishHpShare)}, hydro, other);
 inline constexpr CommonHits kCommon{hydro};
 inline constexpr AttackDef k1Hit = normalHit(kNormalHits[0].name, &S::hit1DMG);
 inline constexpr AttackDef k2Hit = normalHit(kNormalHits[1].name, &S::hit2DMG);
