@@ -80,7 +80,9 @@ constexpr Part eulaC1{ownOn<"eula", &B::eulac1On>, constant<30.0>};
 constexpr Part blood2{on<&B::blood2pOn>, constant<25.0>};
 constexpr Part yoimiyaTricks{
     [](const B& s) { return isCharacter(s, "yoimiya"); },
-    [](const B& s) { return static_cast<double>(2 * Whole{s.yoimiyatricksstack}); }};
+    [](const B& s) {
+      return static_cast<double>(kYoimiyaTricksPerStack * Whole{s.yoimiyatricksstack});
+    }};
 constexpr Part yoimiyaBonfires{ownOn<"yoimiya", &B::yoimiyabonfiresOn>, constant<25.0>};
 constexpr double kWitchTwoPiecePyro = 15.0;
 constexpr Part witch2{on<&B::witch2pOn>, constant<kWitchTwoPiecePyro>};

@@ -102,6 +102,11 @@ inline constexpr int kNahidaC2DefDecrease = 30;
 inline constexpr int kZhongliResonantWavesPerStack = 5;
 inline constexpr double kTighnariScholarlyBladePerEm = 0.06;
 
+// Yoimiya's "Tricks of the Trouble-Maker": Pyro DMG Bonus per stack, in percent. Wanderer's
+// "Gales of Reverie": a wind arrow's share of ATK, in percent.
+inline constexpr int kYoimiyaTricksPerStack = 2;
+inline constexpr double kWandererWindArrowShare = 35;
+
 // Those bonuses of single hits, 0 while their switch is off.
 double eulaC4Bonus(const BuildState& s);
 double ayatoC1Bonus(const BuildState& s);

@@ -73,7 +73,8 @@ inline constexpr AttackDef kToufukai =
            anemo, charged);
 // A wind arrow of Gales of Reverie: 35 % of ATK, 60 % with the first constellation.
 inline constexpr Number kWindArrowRatio = [](const S& s) {
-  return 35.0 + (s.wandererc1On ? buildcalc::kWandererC1ArrowBonus : 0);
+  return buildcalc::kWandererWindArrowShare +
+         (s.wandererc1On ? buildcalc::kWandererC1ArrowBonus : 0);
 };
 inline constexpr AttackDef kWindArrow =
     attack("Wind arrow DMG", {atk(kWindArrowRatio)}, anemo, other);

@@ -48,8 +48,10 @@ const std::array kTalentOptionRows{
                   whole(amountOf<buildcalc::parts::element::ganyuHarmony>))},
          "setGanyuharmonyOn", &S::ganyuharmonyOn),
     // yoimiya: the text alone beside the slider
-    slider("yoimiya", {"Tricks of the Trouble-Maker:2% pyro per stack"}, "setYoimiyatricksstack",
-           &S::yoimiyatricksstack),
+    slider("yoimiya",
+           {figured("Tricks of the Trouble-Maker:%1% pyro per stack",
+                    whole(constantOf<buildcalc::kYoimiyaTricksPerStack>))},
+           "setYoimiyatricksstack", &S::yoimiyatricksstack),
     // ayaka
     chip("ayaka", {"Hyouka: Cryo Infusion"}, "setAyakainfusionOn", &S::ayakainfusionOn),
     chip("ayaka",
@@ -245,8 +247,10 @@ const std::array kTalentOptionRows{
          {"Jade-Claimed Flower", ": ", "Cryo", "-", "Crit Rate", " +",
           whole(amountOf<buildcalc::parts::critrate::wandererCryo>), "%"},
          "setWanderercryoOn", &S::wanderercryoOn),
-    chip("wanderer", {"Gales of Reverie: cause 35% ATK wind arrow DMG ×4"}, "setWanderergalesOn",
-         &S::wanderergalesOn),
+    chip("wanderer",
+         {figured("Gales of Reverie: cause %1% ATK wind arrow DMG ×4",
+                  whole(constantOf<buildcalc::kWandererWindArrowShare>))},
+         "setWanderergalesOn", &S::wanderergalesOn),
     // alhaitham
     stackSlider("alhaitham", "Chisel-Light Mirror Number", "setAlhaithammirrorcount",
                 &S::alhaithammirrorcount),
