@@ -12,9 +12,10 @@ namespace {
 
 namespace t = analysis_texts;
 
-double namisenTerm(const BuildState& s, double hp) {
-  return hp * s.ayatoNamisenDMGBonus * s.ayatonamisenstack / 100;
-}
+// Kokomi's card is about her first normal hit: her ATK term, the burst's HP-scaled term and the
+// flat additions of a normal attack (Moonglow's among them).
+constexpr attacks::AttackDef kKokomiFirstHit =
+    attacks::kokomi::normalHit("1-Hit Damage", &BuildState::hit1DMG);
 
 // Ayato: HP grows the Namisen term of his base and, through the weapon's share of HP as ATK, his
 // ATK term and the flat additions that follow ATK.
@@ -23,8 +24,8 @@ Quotient ayatoHpGain(const Target& target, const Candidate& c) {
   const double added = c.value * s.hpbase;
   const double atk =
       buildcalc::weaponHPAtk(s, s.hptotal + added) - buildcalc::weaponHPAtk(s, s.hptotal);
-  const double rise =
-      namisenTerm(s, added) + atk * (target.multiplier / 100) + flatRise(target, Probe::none, atk);
+  const double rise = buildcalc::ayatoNamisenTermAt(s, added) + atk * (target.multiplier / 100) +
+                      flatRise(target, Probe::none, atk);
   return {rise * 100, target.base, true};
 }
 
@@ -35,9 +36,9 @@ Quotient totalHpShare(const Target& target, const Candidate& c) {
 
 Quotient kokomiHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
-  const double burst = s.kokominereidsascensionOn
-                           ? buildcalc::kokomiNormalAttackHPBonus(s) * c.value * s.hpbase
-                           : 0.0;
+  // The burst's share of HP, 0 outside Nereid's Ascension, as the hit's declaration takes it
+  const attacks::TermItems terms(s, kKokomiFirstHit.terms);
+  const double burst = terms.span()[1].ratio() * c.value * s.hpbase;
   // Moonglow's HP-scaled addition (0 with another weapon), the burst's as the engine adds it
   const double moonglow = c.value * s.hpbase * moonglowHpPercent(s);
   return {burst + moonglow, target.base, true};
@@ -75,55 +76,50 @@ const std::array kKokomiRows{kAtkTermRow, RowDef{t::hp, &kokomiHpGain, kHpCandid
                              kDamageBonusRow, kResDebuffRow,
                              RowDef{t::healingBonus, &kokomiHealingGain, kHealingCandidate, 1}};
 
-Target hydro(const BuildState& s, AttackKind kind, double kindBonus) {
-  return closedForm(s, kind, bonusSum(s.hydroDMGbonus, kindBonus, s.allDMGbonus), s.hydroRES);
-}
-
 Target ayato(const BuildState& s) {
   const attacks::AttackDef& slash = attacks::ayato::kShunsuiken2Hit;
-  return withAttack(withOwnBonuses(hydro(s, AttackKind::normal, s.normalDMGbonus), slash), slash,
-                    namisenTerm(s, s.hptotal));
+  return withAtkTerm(withOwnBonuses(closedForm(s, slash), slash), slash.terms[0].ratio(s),
+                     buildcalc::ayatoNamisenTermAt(s, s.hptotal));
 }
 
 // Pyronado keeps the 15 points that Xiangling's sixth constellation adds to the pyro bonus, as its
 // damage row does. Its ATK term takes what a polearm adds from Energy Recharge or EM.
 Target xiangling(const BuildState& s) {
-  return withAttack(closedForm(s, AttackKind::burst,
-                               bonusSum(s.pyroDMGbonus, s.burstDMGbonus, s.allDMGbonus), s.pyroRES),
-                    attacks::xiangling::kPyronado);
+  const attacks::AttackDef& pyronado = attacks::xiangling::kPyronado;
+  return withAttack(closedForm(s, pyronado), pyronado);
 }
 
-Target hydroBurst(const BuildState& s) {
-  return hydro(s, AttackKind::burst, s.burstDMGbonus);
+Target xingqiu(const BuildState& s) {
+  return closedForm(s, attacks::xingqiu::kRaincutter);
+}
+
+Target yelan(const BuildState& s) {
+  return closedForm(s, attacks::yelan::kExquisiteThrow);
 }
 
 Target tartagliaBurst(const BuildState& s) {
-  return withAttack(hydroBurst(s), attacks::tartaglia::kObliterationMelee);
+  const attacks::AttackDef& melee = attacks::tartaglia::kObliterationMelee;
+  return withAttack(closedForm(s, melee), melee);
 }
 
 Target tartagliaStance(const BuildState& s) {
-  return withAtkTerm(hydro(s, AttackKind::normal, s.normalDMGbonus), s.tartagliaRagingTide1hitDMG,
-                     Element::hydro);
+  return withAtkTerm(closedForm(s, Element::hydro, AttackKind::normal),
+                     s.tartagliaRagingTide1hitDMG);
 }
 
-// Kokomi's base: her ATK term, the burst's HP-scaled addition and the flat additions of a normal
-// attack (Moonglow's among them).
 Target kokomi(const BuildState& s) {
-  const double burst =
-      s.kokominereidsascensionOn ? buildcalc::kokomiNormalAttackHPBonus(s) / 100 * s.hptotal : 0.0;
-  return withAtkTerm(hydro(s, AttackKind::normal, s.normalDMGbonus), s.hit1DMG, Element::hydro,
-                     burst);
+  return withAttack(closedForm(s, kKokomiFirstHit), kKokomiFirstHit);
 }
 
 }  // namespace
 
 const CardDef kAyatoCard{{t::shunsuiken2Hit}, "", &ayato, kAyatoRows};
 const CardDef kXianglingCard{{t::pyronado}, "", &xiangling, kXianglingRows};
-const CardDef kXingqiuCard{{t::raincutter}, "", &hydroBurst, kXingqiuRows};
+const CardDef kXingqiuCard{{t::raincutter}, "", &xingqiu, kXingqiuRows};
 const CardDef kTartagliaBurstCard{{t::obliterationMelee}, "", &tartagliaBurst, kTartagliaBurstRows};
 const CardDef kTartagliaStanceCard{
     {t::ragingTideNormal}, "", &tartagliaStance, kTartagliaStanceRows, 500, 300, false};
-const CardDef kYelanCard{{t::exquisiteThrow}, "", &hydroBurst, kYelanRows};
+const CardDef kYelanCard{{t::exquisiteThrow}, "", &yelan, kYelanRows};
 const CardDef kKokomiCard{{t::nereidsAscension, t::oneHitDamage}, "", &kokomi, kKokomiRows};
 
 }  // namespace lumvarro::analysis

@@ -14,14 +14,14 @@ namespace t = analysis_texts;
 
 // The hit of a declared attack (engine/damage/attacks/) as the damage formula takes it, against the
 // enemy's RES to its element.
-Target hit(const BuildState& s, const attacks::AttackDef& attack, int res) {
+Target hit(const BuildState& s, const attacks::AttackDef& attack) {
   const attacks::TermItems terms(s, attack.terms);
   Target target;
   target.s = &s;
   target.terms.assign(terms.span().begin(), terms.span().end());
   target.element = attack.element(s);
   target.kind = attack.kind;
-  target.res = res;
+  target.res = resistanceTo(s, target.element);
   target.bonusCR = buildcalc::weaponCritRateBonus(s, attack.kind);
   return target;
 }
@@ -61,42 +61,42 @@ const std::array kNahidaRows{kProbeAtkRow,         kProbeCritRateRow, kProbeCrit
                              kProbeDamageBonusRow, kResDebuffRow,     kNahidaMasteryRow};
 
 Target ganyu(const BuildState& s) {
-  return hit(s, attacks::ganyu::kFrostflakeArrow, s.cryoRES);
+  return hit(s, attacks::ganyu::kFrostflakeArrow);
 }
 
 Target yoimiya(const BuildState& s) {
-  return hit(s, attacks::yoimiya::kTeika1Hit, s.pyroRES);
+  return hit(s, attacks::yoimiya::kTeika1Hit);
 }
 
 Target ayaka(const BuildState& s) {
-  return hit(s, attacks::ayaka::kSoumetsuCutting, s.cryoRES);
+  return hit(s, attacks::ayaka::kSoumetsuCutting);
 }
 
 Target nahida(const BuildState& s) {
   const attacks::AttackDef& triKarma = attacks::nahida::kTriKarmaPurification;
-  Target target = hit(s, triKarma, s.dendroRES);
+  Target target = hit(s, triKarma);
   target.extras = nahidaExtras(s, s.EMtotal);
   target.bonusCR += triKarma.critRate(s);
   return target;
 }
 
 Target keqing(const BuildState& s) {
-  return hit(s, attacks::keqing::kStarwardSwordLast, s.electroRES);
+  return hit(s, attacks::keqing::kStarwardSwordLast);
 }
 
 Target alhaitham(const BuildState& s) {
   const attacks::AttackDef& instance = attacks::alhaitham::kFettersInstance;
-  Target target = hit(s, instance, s.dendroRES);
+  Target target = hit(s, instance);
   for (const attacks::Number& extra : instance.extra) target.extras.push_back(extra(s));
   return target;
 }
 
 Target fischl(const BuildState& s) {
-  return hit(s, attacks::fischl::kOzAttack, s.electroRES);
+  return hit(s, attacks::fischl::kOzAttack);
 }
 
 Target wanderer(const BuildState& s) {
-  return hit(s, attacks::wanderer::kFushoudan1Hit, s.anemoRES);
+  return hit(s, attacks::wanderer::kFushoudan1Hit);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ double ittoBase(const BuildState& s, double atk, double def) {
 Quotient ittoDefGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double added = c.value * s.defbase;
-  const double atk = s.ittoroyaldescentOn ? s.atktotal + added * s.ittoDEF2ATK / 100 : s.atktotal;
+  const double atk =
+      s.ittoroyaldescentOn ? s.atktotal + buildcalc::ittoRoyalDescentAtk(s, added) : s.atktotal;
   return {ittoBase(s, atk, s.deftotal + added), target.base};
 }
 
@@ -85,39 +86,32 @@ const std::array kYaeRows{kAtkTermRow,    kCritRateRow,
 
 // Musou no Hitotachi with the Resolve bonus of the stacks held, beside the aggravate addition.
 Target raiden(const BuildState& s) {
-  return withAttack(
-      closedForm(s, AttackKind::burst, bonusSum(s.electroDMGbonus, s.burstDMGbonus, s.allDMGbonus),
-                 s.electroRES),
-      attacks::raiden::kMusounohitotachi);
+  const attacks::AttackDef& musou = attacks::raiden::kMusounohitotachi;
+  return withAttack(closedForm(s, musou), musou);
 }
 
 // The charged attack vaporizes only while Paramita Papilio makes it pyro.
 Target hutao(const BuildState& s) {
   const attacks::AttackDef& charged = attacks::hutao::kChargedAttack;
-  const bool pyro = charged.element(s) == Element::pyro;
-  Target target = withAttack(closedForm(s, AttackKind::charged,
-                                        bonusSum(pyro ? s.pyroDMGbonus : s.physicalDMGbonus,
-                                                 s.chargedDMGbonus, s.allDMGbonus),
-                                        pyro ? s.pyroRES : s.physicalRES),
-                             charged);
-  target.reacts = pyro;
+  Target target = withAttack(closedForm(s, charged), charged);
+  target.reacts = target.element == Element::pyro;
+  return target;
+}
+
+// Eula's and Xiao's cards sum the DMG bonus with the kind's bonus last.
+Target withKindBonusLast(Target target) {
+  target.bonusSum = damageBonusSumKindLast(*target.s, target.element, target.kind);
   return target;
 }
 
 Target eula(const BuildState& s) {
-  return withOwnBonuses(
-      closedForm(s, AttackKind::burst, bonusSum(s.physicalDMGbonus, s.allDMGbonus, s.burstDMGbonus),
-                 s.physicalRES),
-      attacks::eula::kLightfallSword);
+  const attacks::AttackDef& lightfall = attacks::eula::kLightfallSword;
+  return withOwnBonuses(withKindBonusLast(closedForm(s, lightfall)), lightfall);
 }
 
 Target itto(const BuildState& s) {
   const attacks::AttackDef& slash = attacks::itto::kComboSlash;
-  const bool geo = slash.element(s) == Element::geo;
-  Target target = closedForm(
-      s, AttackKind::charged,
-      bonusSum(geo ? s.geoDMGbonus : s.physicalDMGbonus, s.chargedDMGbonus, s.allDMGbonus),
-      geo ? s.geoRES : s.physicalRES);
+  Target target = closedForm(s, slash);
   target.critDmg += slash.critDamage(s);
   target.multiplier = slash.terms[0].ratio(s);
   target.base = ittoBase(s, s.atktotal, s.deftotal);
@@ -127,19 +121,12 @@ Target itto(const BuildState& s) {
 // The high plunge, anemo with Faruzan's flat addition while Bane of All Evil lasts.
 Target xiao(const BuildState& s) {
   const attacks::AttackDef& plunge = attacks::xiao::kHighPlunge;
-  const bool anemo = plunge.element(s) == Element::anemo;
-  return withAttack(closedForm(s, AttackKind::plunge,
-                               bonusSum(anemo ? s.anemoDMGbonus : s.physicalDMGbonus, s.allDMGbonus,
-                                        s.plungeDMGbonus),
-                               anemo ? s.anemoRES : s.physicalRES),
-                    plunge);
+  return withAttack(withKindBonusLast(closedForm(s, plunge)), plunge);
 }
 
 Target yae(const BuildState& s) {
-  return withAttack(
-      closedForm(s, AttackKind::skill, bonusSum(s.electroDMGbonus, s.skillDMGbonus, s.allDMGbonus),
-                 s.electroRES),
-      attacks::yae::kSesshouSakura);
+  const attacks::AttackDef& sesshou = attacks::yae::kSesshouSakura;
+  return withAttack(closedForm(s, sesshou), sesshou);
 }
 
 }  // namespace

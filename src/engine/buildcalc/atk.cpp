@@ -139,7 +139,7 @@ Whole gildedPercent(const S& s) {
   return 14 * Whole{s.glideddream4pstack};
 }
 double ittoAtk(const S& s) {
-  return s.deftotal * s.ittoDEF2ATK / 100;
+  return ittoRoyalDescentAtk(s, s.deftotal);
 }
 
 }  // namespace

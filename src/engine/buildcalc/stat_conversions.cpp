@@ -23,6 +23,10 @@ double engulfingLightningAtk(const BuildState& s, double erTotal) {
   return s.atkbase / 100.0 * engulfingLightningPercent(s, erTotal);
 }
 
+double ittoRoyalDescentAtk(const BuildState& s, double def) {
+  return def * s.ittoDEF2ATK / 100;
+}
+
 double hutaoParamitaAtk(const BuildState& s, double hpTotal) {
   const auto increase = tables::talentValue("hutao", "paramita atk increase", s.eskilllv);
   if (!increase) return 0.0;

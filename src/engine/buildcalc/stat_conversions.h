@@ -15,6 +15,8 @@ double engulfingLightningAtk(const BuildState& s, double erTotal);
 double engulfingLightningPercent(const BuildState& s, double erTotal);
 // Hu Tao's Paramita Papilio: a share of HP as ATK, at most 4 x base ATK; 0 without a talent value.
 double hutaoParamitaAtk(const BuildState& s, double hpTotal);
+// Itto's Royal Descent: his burst's share of DEF as ATK, at a DEF.
+double ittoRoyalDescentAtk(const BuildState& s, double def);
 
 // The ATK that the weapon adds from max HP (Primordial Jade Cutter, Staff of Homa and its low-HP
 // part) at a total HP; 0 with any other weapon.

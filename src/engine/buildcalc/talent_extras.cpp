@@ -20,6 +20,10 @@ double ayatoNamisenHPBonus(const BuildState& s) {
   return s.ayatoNamisenDMGBonus * s.ayatonamisenstack;
 }
 
+double ayatoNamisenTermAt(const BuildState& s, double hp) {
+  return hp * s.ayatoNamisenDMGBonus * s.ayatonamisenstack / 100;
+}
+
 double yoimiyaTeikaRatio(const BuildState& s, double hitRatio) {
   return hitRatio * s.yoimiyaTeikaFireDanceBonus / 100;
 }

@@ -130,6 +130,9 @@ double raidenResolveBonus(const BuildState& s);
 double eulaLightfallSwordDMG(const BuildState& s);
 double hutaoSpiritSootherRatio(const BuildState& s);
 double ayatoNamisenHPBonus(const BuildState& s);
+// The Namisen stacks' flat addition at a max HP (hp x share x stacks / 100, in that order), as the
+// panel analysis adds it to Ayato's base and to the rise of that base for added HP.
+double ayatoNamisenTermAt(const BuildState& s, double hp);
 // A normal-attack ratio under Yoimiya's Niwabi Fire-Dance, and under Wanderer's Kuugo: Fushoudan.
 double yoimiyaTeikaRatio(const BuildState& s, double hitRatio);
 double wandererFushoudanRatio(const BuildState& s, double hitRatio);

@@ -234,6 +234,38 @@ double flatAdditions(const BuildState& s, Element element, AttackKind kind, Crit
   return base;
 }
 
+double damageBonusSum(const BuildState& s, Element element, AttackKind kind) {
+  return 1 + chooseElement(s, element).dmgBonus / 100 + kindDMGbonus(s, kind) / 100 +
+         s.allDMGbonus / 100;
+}
+
+double damageBonusSumKindLast(const BuildState& s, Element element, AttackKind kind) {
+  return 1 + chooseElement(s, element).dmgBonus / 100 + s.allDMGbonus / 100 +
+         kindDMGbonus(s, kind) / 100;
+}
+
+int resistanceTo(const BuildState& s, Element element) {
+  switch (element) {
+    case Element::pyro:
+      return s.pyroRES;
+    case Element::hydro:
+      return s.hydroRES;
+    case Element::electro:
+      return s.electroRES;
+    case Element::cryo:
+      return s.cryoRES;
+    case Element::anemo:
+      return s.anemoRES;
+    case Element::geo:
+      return s.geoRES;
+    case Element::dendro:
+      return s.dendroRES;
+    case Element::physical:
+      return s.physicalRES;
+  }
+  return 0;
+}
+
 double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
                std::span<const double> extraBonuses, Element element, AttackKind kind,
                CritMode critMode, const DmgOptions& options) {
@@ -242,13 +274,12 @@ double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
   double base = flatAdditions(s, element, kind, critMode, options);
 
   const ElementChoice chosen = chooseElement(s, element);
-  const double kindBonus = kindDMGbonus(s, kind);
 
   const double crit = critFactor(s, critMode, options);
 
   for (const BaseSectionItem& term : terms) base += termValue(s, term, probe, em);
 
-  double bonus = 1 + chosen.dmgBonus / 100 + kindBonus / 100 + s.allDMGbonus / 100;
+  double bonus = damageBonusSum(s, element, kind);
   if (probe == Probe::dmg10) bonus += 0.1;
   for (const double extra : extraBonuses) bonus += extra / 100;
 

@@ -54,3 +54,14 @@ double moonglowHpPercent(const BuildState& s);
 
 double flatAdditions(const BuildState& s, Element element, AttackKind kind, CritMode critMode,
                      const DmgOptions& options = {}, double addedAtk = 0.0);
+
+// The DMG-bonus factor of a hit of this element and kind: 1 + its element's, its kind's and the
+// all-damage bonus percents / 100, in that order, as the damage formula multiplies it before the
+// hit's own bonuses.
+double damageBonusSum(const BuildState& s, Element element, AttackKind kind);
+// The same factor with the kind's percent added last (element, all-damage, kind), the order in
+// which the panel analysis has always summed it for Eula's Lightfall Sword and Xiao's plunge; the
+// two orders can differ in the last binary place.
+double damageBonusSumKindLast(const BuildState& s, Element element, AttackKind kind);
+// The enemy's RES to this element after all decreases, in whole percent.
+int resistanceTo(const BuildState& s, Element element);
