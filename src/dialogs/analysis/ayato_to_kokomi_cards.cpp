@@ -12,11 +12,6 @@ namespace {
 
 namespace t = analysis_texts;
 
-// Kokomi's card is about her first normal hit: her ATK term, the burst's HP-scaled term and the
-// flat additions of a normal attack (Moonglow's among them).
-constexpr attacks::AttackDef kKokomiFirstHit =
-    attacks::kokomi::normalHit("1-Hit Damage", &BuildState::hit1DMG);
-
 // Ayato: HP grows the Namisen term of his base and, through the weapon's share of HP as ATK, his
 // ATK term and the flat additions that follow ATK.
 Quotient ayatoHpGain(const Target& target, const Candidate& c) {
@@ -37,7 +32,7 @@ Quotient totalHpShare(const Target& target, const Candidate& c) {
 Quotient kokomiHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   // The burst's share of HP, 0 outside Nereid's Ascension, as the hit's declaration takes it
-  const attacks::TermItems terms(s, kKokomiFirstHit.terms);
+  const attacks::TermItems terms(s, attacks::kokomi::k1Hit.terms);
   const double burst = terms.span()[1].ratio() * c.value * s.hpbase;
   // Moonglow's HP-scaled addition (0 with another weapon), the burst's as the engine adds it
   const double moonglow = c.value * s.hpbase * moonglowHpPercent(s);
@@ -103,12 +98,15 @@ Target tartagliaBurst(const BuildState& s) {
 }
 
 Target tartagliaStance(const BuildState& s) {
-  return withAtkTerm(closedForm(s, Element::hydro, AttackKind::normal),
-                     s.tartagliaRagingTide1hitDMG);
+  const attacks::AttackDef& first = attacks::tartaglia::kRagingTide1Hit;
+  return withAttack(closedForm(s, first), first);
 }
 
+// Kokomi's first normal hit: her ATK term, the burst's HP-scaled term and the flat additions of a
+// normal attack (Moonglow's among them).
 Target kokomi(const BuildState& s) {
-  return withAttack(closedForm(s, kKokomiFirstHit), kKokomiFirstHit);
+  const attacks::AttackDef& first = attacks::kokomi::k1Hit;
+  return withAttack(closedForm(s, first), first);
 }
 
 }  // namespace
