@@ -234,9 +234,15 @@ double flatAdditions(const BuildState& s, Element element, AttackKind kind, Crit
   return base;
 }
 
+namespace {
+// 1 + the element's, the kind's and the all-damage bonus percents / 100, added in that order.
+double bonusFactor(const BuildState& s, const ElementChoice& chosen, AttackKind kind) {
+  return 1 + chosen.dmgBonus / 100 + kindDMGbonus(s, kind) / 100 + s.allDMGbonus / 100;
+}
+}  // namespace
+
 double damageBonusSum(const BuildState& s, Element element, AttackKind kind) {
-  return 1 + chooseElement(s, element).dmgBonus / 100 + kindDMGbonus(s, kind) / 100 +
-         s.allDMGbonus / 100;
+  return bonusFactor(s, chooseElement(s, element), kind);
 }
 
 double damageBonusSumKindLast(const BuildState& s, Element element, AttackKind kind) {
@@ -279,7 +285,7 @@ double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
 
   for (const BaseSectionItem& term : terms) base += termValue(s, term, probe, em);
 
-  double bonus = damageBonusSum(s, element, kind);
+  double bonus = bonusFactor(s, chosen, kind);
   if (probe == Probe::dmg10) bonus += 0.1;
   for (const double extra : extraBonuses) bonus += extra / 100;
 
