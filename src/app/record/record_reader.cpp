@@ -52,7 +52,10 @@ std::string shortened(std::string_view text) {
 }
 
 std::string inQuotes(std::string_view key) {
-  return "\"" + shortened(key) + "\"";
+  std::string quoted = "\"";
+  quoted += shortened(key);
+  quoted += '"';
+  return quoted;
 }
 
 // Line and column (from 1) of a byte position of the text.
