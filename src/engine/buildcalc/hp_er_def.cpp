@@ -27,7 +27,7 @@ double shareOf(const S& s, int base) {
 }
 
 Whole yelanPartyPercent(const S& s) {
-  return Whole{s.yelanpartytypes} * 6;
+  return yelanTurnControlPercentAt(s.yelanpartytypes);
 }
 Whole yelanC4Percent(const S& s) {
   return Whole{s.yelanc4stack} * kYelanC4HpPerMark;
@@ -74,7 +74,8 @@ constexpr Part yelanTurnControl{
     realOf<yelanPartyPercent>};
 constexpr Part yelanTurnControlFull{
     [](const S& s) { return s.character == "yelan" && s.yelanpartytypes == 4; },
-    [](const S& s) { return 0.3 * s.hpbase; }, constant<30.0>};
+    [](const S& s) { return hundredths(kYelanTurnControlAllTypes) * s.hpbase; },
+    constant<double{kYelanTurnControlAllTypes}>};
 constexpr Part yelanC4{ownOn<"yelan", &S::yelanc4On>,
                        [](const S& s) { return hundredths(yelanC4Percent(s)) * s.hpbase; },
                        realOf<yelanC4Percent>};

@@ -96,7 +96,11 @@ double nahidaAwakeningCritRateAt(int mastery) {
 }
 
 double yelanAdaptBonusAt(int seconds) {
-  return 1.0 + 3.5 * seconds;
+  return kYelanAdaptFirstBonus + kYelanAdaptBonusPerSecond * seconds;
+}
+
+int yelanTurnControlPercentAt(int types) {
+  return types >= 4 ? kYelanTurnControlAllTypes : types * kYelanTurnControlPerType;
 }
 
 double eulaC4Bonus(const BuildState& s) {

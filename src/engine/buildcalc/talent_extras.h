@@ -30,8 +30,18 @@ double nahidaAwakeningCritRateAt(int mastery);
 // mastery.
 double yaeSkillBonusAt(int mastery);
 
-// Yelan's "Adapt With Ease": 1 % DMG at first and 3.5 % more each second it has run.
+// Yelan's "Adapt With Ease": 1 % DMG at first and 3.5 % more each second it has run, for at most
+// 14 seconds.
+inline constexpr double kYelanAdaptFirstBonus = 1.0;
+inline constexpr double kYelanAdaptBonusPerSecond = 3.5;
+inline constexpr int kYelanAdaptLongestSeconds = 14;
 double yelanAdaptBonusAt(int seconds);
+
+// Yelan's "Turn Control": Max HP + 6 % per elemental type in the party, and 30 % with all four;
+// her percent at a number of types.
+inline constexpr int kYelanTurnControlPerType = 6;
+inline constexpr int kYelanTurnControlAllTypes = 30;
+int yelanTurnControlPercentAt(int types);
 
 // Raiden's "Enlightened One": 0.4 % Electro DMG per point of Energy Recharge above 100, at a total
 // Energy Recharge; no lower bound.
@@ -143,7 +153,8 @@ double wandererC2BonusOfStacks(const BuildState& s);
 
 // Kokomi's "Nereid's Ascension": the share of her max HP added to her normal and charged attacks
 // during the burst, 15 % of her Healing Bonus included.
-inline constexpr double kKokomiHealingShare = 0.15;
+inline constexpr int kKokomiHealingSharePercent = 15;
+inline constexpr double kKokomiHealingShare = kKokomiHealingSharePercent / 100.0;
 double kokomiNormalAttackHPBonus(const BuildState& s);
 double kokomiChargedAttackHPBonus(const BuildState& s);
 

@@ -20,7 +20,11 @@ SliderSteps namisenStacks(const BuildState& s) {
 }
 
 // Yelan's "DMG Bonus" slider stores the seconds, then the bonus they give.
-constexpr std::array kYelanAdaptSeconds{Store{Shape::slide, &S::yelanadaptseconds, 0, {0, 14, 14}}};
+constexpr std::array kYelanAdaptSeconds{
+    Store{Shape::slide,
+          &S::yelanadaptseconds,
+          0,
+          {0, buildcalc::kYelanAdaptLongestSeconds, buildcalc::kYelanAdaptLongestSeconds}}};
 void yelanAdaptBonus(BuildState& s, const QVariant&) {
   s.yelanadaptDMGbonus = buildcalc::yelanAdaptBonusAt(s.yelanadaptseconds);
 }

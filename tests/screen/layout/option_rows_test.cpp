@@ -291,6 +291,15 @@ TEST(OptionRows, LabelsComposeTheirNumbers) {
       {"yoimiya", [](BuildState&) {}, "Tricks", "Tricks of the Trouble-Maker:2% pyro per stack"},
       {"wanderer", [](BuildState&) {}, "Gales",
        "Gales of Reverie: cause 35% ATK wind arrow DMG ×4"},
+      {"yelan", [](BuildState&) {}, "Turn Control",
+       "Turn Control:When the party has 1/2/3/4 Elemental Types, Yelan's Max HP + "
+       "6%/12%/18%/30%"},
+      {"yelan", [](BuildState&) {}, "Adapt",
+       "Adapt With Ease:As Exquisite Throw is in play + 1% DMG at first, +3.5% DMG every second, "
+       "up to 50% DMG"},
+      {"kokomi", [](BuildState&) {}, "Song",
+       "Song of Pearls: during Nereid's Ascension Normal and Charged Attack DMG Bonus increase "
+       "based on 15% Healing Bonus"},
       {"dehya", [](BuildState& s) { s.dehyac6stack = 2; }, "Constellation6",
        "Constellation6: The Lioness' BiteCrit Rate +10% & Crit Damage +30%"},
       {"xiao", [](BuildState& s) { s.xiaoconquerorbonus = 10; }, "Conqueror",
@@ -310,6 +319,32 @@ TEST(OptionRows, LabelsComposeTheirNumbers) {
     const QVariantMap row = b.rowWith(0, c.start);
     const QString shown = row.value(row.contains("caption") ? "caption" : "text").toString();
     EXPECT_EQ(shown.toStdString(), c.text) << c.character;
+  }
+}
+
+// A sentence whose figures are written in several pieces reads whole in every language.
+TEST(OptionRows, SentencesOfSeveralFiguresReadWholeInEveryLanguage) {
+  struct Case {
+    const char* language;
+    const char* character;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"zh", "yelan", "猜先有方：队伍中存在1/2/3/4种元素类型时，夜兰生命值上限 + 6%/12%/18%/30%"},
+      {"ja", "yelan",
+       "先手必勝：チームの元素タイプが1/2/3/4種類の時、夜蘭のHP上限 + 6%/12%/18%/30%"},
+      {"zh", "yelan", "妙转随心：玄掷玲珑存在期间，伤害先提升1%，之后每秒提升3.5%，至多50%"},
+      {"ja", "yelan",
+       "妙転随心：玄擲玲瓏の継続中、ダメージが最初に1%、以降毎秒3.5%アップ、最大50%"},
+      {"zh", "kokomi", "珊瑚一心：仪来羽衣期间，普通攻击与重击伤害基于治疗加成的15%提升"},
+      {"ja", "kokomi",
+       "珊瑚一心：儀来羽衣の間、通常攻撃と重撃ダメージが与える治療効果の15%分アップ"},
+  };
+  for (const Case& c : cases) {
+    Built b(c.character);
+    ASSERT_TRUE(b.tr.setLanguage(QString::fromLatin1(c.language)));
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(b.rowWith(0, text.left(4)).value("text").toString(), text) << c.language;
   }
 }
 

@@ -34,6 +34,15 @@ double awakeningCritRate(const BuildState& s) {
   return buildcalc::nahidaAwakeningCritRate(s);
 }
 
+// Yelan's "Turn Control" at a number of elemental types, and "Adapt With Ease" at its longest.
+template <int Types>
+double yelanTurnControlAt(const BuildState&) {
+  return buildcalc::yelanTurnControlPercentAt(Types);
+}
+double yelanAdaptLongestBonus(const BuildState&) {
+  return buildcalc::yelanAdaptBonusAt(buildcalc::kYelanAdaptLongestSeconds);
+}
+
 const std::array kTalentOptionRows{
     when(&electroOrDiy, chip("", {"Aggravate On"}, "setAggravateOn", &S::aggravateOn)),
     when(&dendroOrDiy, chip("", {"Spread On"}, "setSpreadOn", &S::spreadOn)),
@@ -155,13 +164,17 @@ const std::array kTalentOptionRows{
          "setXingqiubladesOn", &S::xingqiubladesOn),
     // yelan: the "DMG Bonus" slider stands at the seconds and shows the bonus
     infoChip("yelan",
-             {"Turn Control:When the party has 1/2/3/4 Elemental Types, Yelan's Max HP + "
-              "6%/12%/18%/30%"},
+             {"Turn Control:When the party has 1/2/3/4 Elemental Types, Yelan's Max HP + ",
+              whole(&yelanTurnControlAt<1>), "%/", whole(&yelanTurnControlAt<2>), "%/",
+              whole(&yelanTurnControlAt<3>), "%/", whole(&yelanTurnControlAt<4>), "%"},
              "redrawYelanChip"),
     dropDown("yelan", {"Party Elemental Types"}, "setYelanpartytypes", &S::yelanpartytypes, {1, 4}),
     chip("yelan",
-         {"Adapt With Ease:As Exquisite Throw is in play + 1% DMG at first, +3.5% DMG every "
-          "second, up to 50% DMG"},
+         {figured("Adapt With Ease:As Exquisite Throw is in play + %1% DMG at first",
+                  whole(constantOf<buildcalc::kYelanAdaptFirstBonus>)),
+          figured(", +%1% DMG every second",
+                  plain(constantOf<buildcalc::kYelanAdaptBonusPerSecond>)),
+          figured(", up to %1% DMG", whole(&yelanAdaptLongestBonus))},
          "setYelanadaptOn", &S::yelanadaptOn),
     slider("yelan",
            {"DMG Bonus", ": ", plain([](const S& s) { return s.yelanadaptDMGbonus; }), "%"},
@@ -171,8 +184,9 @@ const std::array kTalentOptionRows{
     chip("kokomi", {"Nereid's Ascension"}, "setKokominereidsascensionOnOption2",
          &S::kokominereidsascensionOn),
     chip("kokomi",
-         {"Song of Pearls: during Nereid's Ascension Normal and Charged Attack DMG Bonus "
-          "increase based on 15% Healing Bonus"},
+         {figured("Song of Pearls: during Nereid's Ascension Normal and Charged Attack DMG Bonus "
+                  "increase based on %1% Healing Bonus",
+                  whole(constantOf<buildcalc::kKokomiHealingSharePercent>))},
          "setKokominereidsascensionOnOption1", &S::kokominereidsascensionOn),
     // tighnari
     chip("tighnari",
