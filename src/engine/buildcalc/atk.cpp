@@ -129,11 +129,15 @@ Whole blackcliffPercent(const S& s) {
 Whole palePercent(const S& s) {
   return 9 * Whole{s.pale4pstack};
 }
+// Golden Majesty's ATK increase counts this many times over, with or without a shield.
+Whole goldenMajestyTimes(bool shielded) {
+  return shielded ? 1 + parts::atk::kGoldenMajestyShieldIncrease / 100 : 1;
+}
 Whole unforgedPercent(const S& s) {
-  return refinedWhole<F::unforged1>(s) * s.unforgedstack * (s.unforgedshieldOn ? 2 : 1);
+  return refinedWhole<F::unforged1>(s) * s.unforgedstack * goldenMajestyTimes(s.unforgedshieldOn);
 }
 Whole vortexPercent(const S& s) {
-  return refinedWhole<F::vortex1>(s) * s.vortexstack * (s.vortexshieldOn ? 2 : 1);
+  return refinedWhole<F::vortex1>(s) * s.vortexstack * goldenMajestyTimes(s.vortexshieldOn);
 }
 Whole gildedPercent(const S& s) {
   return 14 * Whole{s.glideddream4pstack};

@@ -55,6 +55,10 @@ extern const Part gladiator, redhorn, whiteblind, husk2, husk4, eulaGrimheart, g
 
 // ATK lines; a share of base ATK gives its percentage as its rate.
 namespace atk {
+// Golden Majesty (The Unforged, Memory of Dust, Vortex Vanquisher): while protected by a shield,
+// its ATK increase is raised by this percent.
+inline constexpr int kGoldenMajestyShieldIncrease = 100;
+
 extern const Part ascension, crescent, gladiator, gladiatorAlone, pyroResonance, tenacity4,
     noblesse4, gladiator2, shime2, echoes2, vermillion2, vermillion4, whiteblind, royal4,
     dragonSlayers, bennettBurst, kujouSkill, manualPercent, blackcliff, jadeSpear, thunderingPulse,

@@ -390,6 +390,28 @@ TEST_F(TileOptions, WeaponChipsReadTheirBuildsFigures) {
        [](TileOptions& t) { return t.weapon("memoryofdust"); },
        rowText(1),
        {"Golden Majesty: on hit increases ATK by4%"}},
+      {"the unforged's shield chip states the engine's increase",
+       [](TileOptions& t) { return t.weapon("unforged"); },
+       rowText(7),
+       {"Golden Majesty: While protected by a shield, this ATK increase effect + 100%"}},
+      {"vortex's shield chip states the engine's increase",
+       [](TileOptions& t) { return t.weapon("vortex"); },
+       rowText(7),
+       {"Golden Majesty: While protected by a shield, this ATK increase effect + 100%"}},
+      {"vortex's shield chip in Chinese",
+       [](TileOptions& t) {
+         t.tr.setLanguage(QStringLiteral("zh"));
+         return t.weapon("vortex");
+       },
+       rowText(7),
+       {"金璋皇极：处于护盾庇护下时，该攻击力提升效果提高100%"}},
+      {"vortex's shield chip in Japanese",
+       [](TileOptions& t) {
+         t.tr.setLanguage(QStringLiteral("ja"));
+         return t.weapon("vortex");
+       },
+       rowText(7),
+       {"金璋皇極：シールド状態の時、この攻撃力アップ効果+100%"}},
   };
   checkCases(*this, cases);
 }

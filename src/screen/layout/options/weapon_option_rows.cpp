@@ -49,6 +49,10 @@ bool unforgedOrMemoryOfDust(const BuildState& s) {
 constexpr auto thunderSealBonus = amountOf<parts::kind::thunderingPulse>;
 constexpr auto mistsplitterEmblemBonus = amountOf<parts::element::emblemPyro>;
 constexpr auto polarStarStacks = rateOf<parts::atk::polarStar>;
+// Golden Majesty's shield chip, of The Unforged (and Memory of Dust) and of Vortex Vanquisher.
+constexpr Piece kGoldenMajestyShieldText =
+    figured("Golden Majesty: While protected by a shield, this ATK increase effect + %1%",
+            whole(constantOf<parts::atk::kGoldenMajestyShieldIncrease>));
 constexpr auto hamayumiNormal = amountOf<parts::kind::hamayumi>;
 constexpr auto hamayumiCharged = amountOf<parts::kind::hamayumiCharged>;
 constexpr auto haranWavespikes = amountOf<parts::kind::haran>;
@@ -404,8 +408,7 @@ const std::array kWeaponOptionRows{
     when(&unforgedOrMemoryOfDust, choices("", "chooseUnforgedstack", kUnforged, {1, 5})),
     when(&unforgedOrMemoryOfDust, gap()),
     when(&unforgedOrMemoryOfDust,
-         chip("", {"Golden Majesty: While protected by a shield, this ATK increase effect + 100%"},
-              "setUnforgedshieldOn", &S::unforgedshieldOn)),
+         chip("", {kGoldenMajestyShieldText}, "setUnforgedshieldOn", &S::unforgedshieldOn)),
     when(&unforgedOrMemoryOfDust, gap()),
     // skywardpride
     forWeapon<"skywardpride">(
@@ -518,8 +521,7 @@ const std::array kWeaponOptionRows{
     forWeapon<"vortex">(choices("", "chooseVortexstack", kVortex, {1, 5})),
     forWeapon<"vortex">(gap()),
     forWeapon<"vortex">(
-        chip("", {"Golden Majesty: While protected by a shield, this ATK increase effect + 100%"},
-             "setVortexshieldOn", &S::vortexshieldOn)),
+        chip("", {kGoldenMajestyShieldText}, "setVortexshieldOn", &S::vortexshieldOn)),
     forWeapon<"vortex">(gap()),
     // whitetassel
     forWeapon<"whitetassel">(
