@@ -129,6 +129,8 @@ Whole blackcliffPercent(const S& s) {
 Whole palePercent(const S& s) {
   return 9 * Whole{s.pale4pstack};
 }
+// The stacks' percent is a whole number, so the shield's increase is whole hundreds of it.
+static_assert(parts::atk::kGoldenMajestyShieldIncrease % 100 == 0);
 // Golden Majesty's ATK increase counts this many times over, with or without a shield.
 Whole goldenMajestyTimes(bool shielded) {
   return shielded ? 1 + parts::atk::kGoldenMajestyShieldIncrease / 100 : 1;
