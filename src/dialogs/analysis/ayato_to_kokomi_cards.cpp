@@ -39,11 +39,12 @@ Quotient kokomiHpGain(const Target& target, const Candidate& c) {
   return {burst + moonglow, target.base, true};
 }
 
-// Kokomi: each point of Healing Bonus adds the burst's share of it (15 %) as a percent of HP to
-// the burst's addition.
+// Kokomi: Healing Bonus adds the burst's share of it as a percent of HP to the hit, while the
+// hit's declared HP term holds (in Nereid's Ascension).
 Quotient kokomiHealingGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
-  return {s.kokominereidsascensionOn ? buildcalc::kKokomiHealingShare * c.value * s.hptotal : 0.0,
+  const attacks::Term& burstTerm = attacks::kokomi::k1Hit.terms[1];
+  return {burstTerm.when(s) ? buildcalc::kokomiHealingHpShareAt(c.value) * s.hptotal : 0.0,
           target.base, true};
 }
 

@@ -40,12 +40,16 @@ double wandererC2BonusOfStacks(const BuildState& s) {
   return 4.0 * s.wandererc2stack;
 }
 
+double kokomiHealingHpShareAt(double healingBonus) {
+  return kKokomiHealingShare * healingBonus;
+}
+
 double kokomiNormalAttackHPBonus(const BuildState& s) {
-  return s.kokomiNereidsAscensionNormalAttackDMGBonus + kKokomiHealingShare * s.healbonus;
+  return s.kokomiNereidsAscensionNormalAttackDMGBonus + kokomiHealingHpShareAt(s.healbonus);
 }
 
 double kokomiChargedAttackHPBonus(const BuildState& s) {
-  return s.kokomiNereidsAscensionChargedAttackDMGBonus + kKokomiHealingShare * s.healbonus;
+  return s.kokomiNereidsAscensionChargedAttackDMGBonus + kokomiHealingHpShareAt(s.healbonus);
 }
 
 double nilouBountifulCoresBonus(const BuildState& s) {

@@ -155,6 +155,8 @@ double wandererC2BonusOfStacks(const BuildState& s);
 // during the burst, 15 % of her Healing Bonus included.
 inline constexpr int kKokomiHealingSharePercent = 15;
 inline constexpr double kKokomiHealingShare = kKokomiHealingSharePercent / 100.0;
+// The share of max HP, in percent, that a Healing Bonus adds during the burst.
+double kokomiHealingHpShareAt(double healingBonus);
 double kokomiNormalAttackHPBonus(const BuildState& s);
 double kokomiChargedAttackHPBonus(const BuildState& s);
 
