@@ -31,7 +31,8 @@ std::vector<double> nahidaExtras(const BuildState& s, int mastery) {
   std::vector<double> extras;
   if (const double heart = buildcalc::nahidaIllusoryHeartBonus(s); heart != 0)
     extras.push_back(heart);
-  if (mastery > 200) extras.push_back(buildcalc::nahidaAwakeningBonusAt(mastery));
+  if (buildcalc::nahidaAwakeningHoldsAt(mastery))
+    extras.push_back(buildcalc::nahidaAwakeningBonusAt(mastery));
   return extras;
 }
 

@@ -83,8 +83,12 @@ double nahidaAwakeningCritRate(const BuildState& s) {
   return nahidaAwakeningCritRateAt(s.EMtotal);
 }
 
+bool nahidaAwakeningHoldsAt(int mastery) {
+  return mastery > 200;
+}
+
 double nahidaAwakeningBonusAt(int mastery) {
-  return mastery > 200 ? std::min((mastery - 200) * 0.1, 80.0) : 0.0;
+  return nahidaAwakeningHoldsAt(mastery) ? std::min((mastery - 200) * 0.1, 80.0) : 0.0;
 }
 
 double raidenElectroBonusAt(double erTotal) {
@@ -96,7 +100,7 @@ double yaeSkillBonusAt(int mastery) {
 }
 
 double nahidaAwakeningCritRateAt(int mastery) {
-  return mastery > 200 ? std::min((mastery - 200) * 0.03, 24.0) : 0.0;
+  return nahidaAwakeningHoldsAt(mastery) ? std::min((mastery - 200) * 0.03, 24.0) : 0.0;
 }
 
 double yelanAdaptBonusAt(int seconds) {

@@ -22,6 +22,8 @@ double nahidaIllusoryHeartBonus(const BuildState& s);
 // Purification bonus per point, at most 80, and 0.03 % CRIT Rate per point, at most 24.
 double nahidaAwakeningBonus(const BuildState& s);
 double nahidaAwakeningCritRate(const BuildState& s);
+// Whether "Awakening Elucidated" gives anything at an Elemental Mastery: above 200 only.
+bool nahidaAwakeningHoldsAt(int mastery);
 // The same at another Elemental Mastery, as the analysis raises it.
 double nahidaAwakeningBonusAt(int mastery);
 double nahidaAwakeningCritRateAt(int mastery);
