@@ -3,7 +3,7 @@
 #include "engine/buildcalc/enemy.h"
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/talent_extras.h"
+#include "engine/buildcalc/stat_parts.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -22,11 +22,12 @@ Quotient probeGain(const Target& t, const Candidate& c) {
 }
 
 Quotient probeMasteryGain(const Target& t, const Candidate& c) {
-  std::vector<double> extras = t.extras;
-  if (t.s->character == "alhaitham")
-    extras = {buildcalc::alhaithamMysteriesBonusAt(
-        *t.s, buildcalc::masteryWithAdded(*t.s, static_cast<int>(c.value)))};
-  const double probed = expectedDamage(t, extras, 0.0, c.probe);
+  return probeMasteryGainWith(t, c, t.extras);
+}
+
+Quotient probeMasteryGainWith(const Target& t, const Candidate& c,
+                              std::span<const double> probedExtras) {
+  const double probed = expectedDamage(t, probedExtras, 0.0, c.probe);
   return {probed, expectedDamage(t, t.extras, 0.0, Probe::none)};
 }
 
@@ -79,7 +80,7 @@ Quotient tsubaRechargeGain(const Target& t, const Candidate& c) {
 
 Quotient rechargeGain(const Target& t, double candidate, double ownBonus) {
   const BuildState& s = *t.s;
-  const double weapon = s.engulfinglightningpassive1On
+  const double weapon = buildcalc::parts::atk::engulfingLightning.counts(s)
                             ? buildcalc::engulfingLightningAtk(s, s.ERtotal + candidate) -
                                   buildcalc::engulfingLightningAtk(s, s.ERtotal)
                             : 0.0;

@@ -24,9 +24,12 @@ inline constexpr std::array<Candidate, 2> kRechargeCandidates{{{"+10%", 10}, {"+
 // Rows on the damage formula: the candidate's probe over the same hit without it, both in mode
 // "exp" with the card's extra crit rate.
 Quotient probeGain(const Target& t, const Candidate& c);
-// The EM row on the damage formula: no extra crit rate; for "alhaitham" the probe side carries his
-// mastery-scaled DMG bonus at the raised mastery.
+// The EM row on the damage formula: no extra crit rate, the hit's own bonuses on both sides.
 Quotient probeMasteryGain(const Target& t, const Candidate& c);
+// The same with other bonuses of the hit on the probe side, for a hit whose bonuses follow the
+// mastery.
+Quotient probeMasteryGainWith(const Target& t, const Candidate& c,
+                              std::span<const double> probedExtras);
 
 // Closed forms over the card's C, D, S and R.
 Quotient critRateGain(const Target& t, const Candidate& c);

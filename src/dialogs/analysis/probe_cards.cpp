@@ -51,6 +51,23 @@ Quotient nahidaMasteryGain(const Target& t, const Candidate& c) {
 
 constexpr RowDef kNahidaMasteryRow{t::em, &nahidaMasteryGain, kMasteryCandidates};
 
+// The bonuses a declared attack gives its own hit, as the damage formula takes them.
+std::vector<double> extrasOf(const BuildState& s, const attacks::AttackDef& attack) {
+  std::vector<double> extras;
+  for (const attacks::Number& extra : attack.extra) extras.push_back(extra(s));
+  return extras;
+}
+
+// Alhaitham's EM row: his hit's declared bonuses (Mysteries Laid Bare) at the raised mastery on
+// the probe side.
+Quotient alhaithamMasteryGain(const Target& t, const Candidate& c) {
+  BuildState raised = *t.s;
+  raised.EMtotal = buildcalc::masteryWithAdded(*t.s, static_cast<int>(c.value));
+  return probeMasteryGainWith(t, c, extrasOf(raised, attacks::alhaitham::kFettersInstance));
+}
+
+constexpr RowDef kAlhaithamMasteryRow{t::em, &alhaithamMasteryGain, kMasteryCandidates};
+
 const std::array kRows{kProbeAtkRow, kProbeCritRateRow, kProbeCritDamageRow, kProbeDamageBonusRow,
                        kResDebuffRow};
 const std::array kRowsWithAmplifying{kProbeAtkRow,        kProbeCritRateRow,
@@ -60,6 +77,8 @@ const std::array kRowsWithMastery{kProbeAtkRow,         kProbeCritRateRow, kProb
                                   kProbeDamageBonusRow, kResDebuffRow,     kProbeMasteryRow};
 const std::array kNahidaRows{kProbeAtkRow,         kProbeCritRateRow, kProbeCritDamageRow,
                              kProbeDamageBonusRow, kResDebuffRow,     kNahidaMasteryRow};
+const std::array kAlhaithamRows{kProbeAtkRow,         kProbeCritRateRow, kProbeCritDamageRow,
+                                kProbeDamageBonusRow, kResDebuffRow,     kAlhaithamMasteryRow};
 
 Target ganyu(const BuildState& s) {
   return hit(s, attacks::ganyu::kFrostflakeArrow);
@@ -88,7 +107,7 @@ Target keqing(const BuildState& s) {
 Target alhaitham(const BuildState& s) {
   const attacks::AttackDef& instance = attacks::alhaitham::kFettersInstance;
   Target target = hit(s, instance);
-  for (const attacks::Number& extra : instance.extra) target.extras.push_back(extra(s));
+  target.extras = extrasOf(s, instance);
   return target;
 }
 
@@ -107,7 +126,7 @@ const CardDef kYoimiyaCard{{t::teikaFireDance, t::perLoop}, "/", &yoimiya, kRows
 const CardDef kAyakaCard{{t::soumetsuCutting}, "", &ayaka, kRowsWithAmplifying};
 const CardDef kNahidaCard{{t::triKarmaPurification}, "", &nahida, kNahidaRows, 560};
 const CardDef kKeqingCard{{t::starwardSwordLastAttack}, "", &keqing, kRowsWithMastery, 560};
-const CardDef kAlhaithamCard{{t::fettersOfPhenomena}, "", &alhaitham, kRowsWithMastery, 560};
+const CardDef kAlhaithamCard{{t::fettersOfPhenomena}, "", &alhaitham, kAlhaithamRows, 560};
 const CardDef kFischlCard{{t::ozAtk}, "", &fischl, kRowsWithMastery, 560};
 const CardDef kWandererCard{{t::fushoudan}, "", &wanderer, kRows, 560};
 
