@@ -13,17 +13,20 @@ using S = BuildState;
 
 // An amplifying reaction: the damage is multiplied by the engine's factor x bonus / 100, and the
 // title shows factor x bonus.
-template <auto kBonus, double kFactor, const Number& kMultiplier>
+template <double kFactor, const Number& kPercent, const Number& kMultiplier>
 struct Reaction {
   static constexpr double factor = kFactor;
   static constexpr Number multiplier = kMultiplier;
-  static constexpr Number percent = [](const S& s) { return factor * (s.*kBonus); };
+  static constexpr Number percent = kPercent;
 };
-using CryoMelt = Reaction<&S::meltbonus, attacks::kCryoMelt, attacks::kMelting<attacks::kCryoMelt>>;
-using PyroVaporize = Reaction<&S::vaporizebonus, attacks::kPyroVaporize,
-                              attacks::kVaporizing<attacks::kPyroVaporize>>;
-using HydroVaporize = Reaction<&S::vaporizebonus, attacks::kHydroVaporize,
-                               attacks::kVaporizing<attacks::kHydroVaporize>>;
+using CryoMelt = Reaction<attacks::kCryoMelt, attacks::kMeltingPercent<attacks::kCryoMelt>,
+                          attacks::kMelting<attacks::kCryoMelt>>;
+using PyroVaporize =
+    Reaction<attacks::kPyroVaporize, attacks::kVaporizingPercent<attacks::kPyroVaporize>,
+             attacks::kVaporizing<attacks::kPyroVaporize>>;
+using HydroVaporize =
+    Reaction<attacks::kHydroVaporize, attacks::kVaporizingPercent<attacks::kHydroVaporize>,
+             attacks::kVaporizing<attacks::kHydroVaporize>>;
 
 // "<label>:(<ratio>%)<gap><reaction>:(<factor x bonus>%)", `gap` between the two brackets; the
 // reaction's name stands as a word of its own after the bracket in every language that spaces its

@@ -10,13 +10,27 @@
 
 namespace attacks {
 
-// The factor an amplifying reaction multiplies a hit by: the reaction's factor (`kCryoMelt`, ...)
+// The percent an amplifying reaction multiplies a hit by: the reaction's factor (`kCryoMelt`, ...)
 // times the build's bonus to it, in percent.
+inline double meltPercent(const BuildState& s, double factor) {
+  return factor * s.meltbonus;
+}
+inline double vaporizePercent(const BuildState& s, double factor) {
+  return factor * s.vaporizebonus;
+}
 template <double kFactor>
-inline constexpr Number kMelting = [](const BuildState& s) { return kFactor * s.meltbonus / 100; };
+inline constexpr Number kMeltingPercent =
+    [](const BuildState& s) { return meltPercent(s, kFactor); };
+template <double kFactor>
+inline constexpr Number kVaporizingPercent =
+    [](const BuildState& s) { return vaporizePercent(s, kFactor); };
+// The same as the factor the damage is multiplied by.
+template <double kFactor>
+inline constexpr Number kMelting =
+    [](const BuildState& s) { return meltPercent(s, kFactor) / 100; };
 template <double kFactor>
 inline constexpr Number kVaporizing =
-    [](const BuildState& s) { return kFactor * s.vaporizebonus / 100; };
+    [](const BuildState& s) { return vaporizePercent(s, kFactor) / 100; };
 
 // One strike of a string: the declared attack it is a hit of, whether it takes the flat reaction
 // additions, and whether the string's amplifying reaction multiplies it.

@@ -8,6 +8,7 @@
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attack_loop.h"
 #include "ui/results/element_colors.h"
 #include "ui/results/number_text.h"
 
@@ -29,13 +30,14 @@ class ExtraList {
   std::size_t size_ = 0;
 };
 
-double reactionBonus(const BuildState& s, Reaction reaction) {
-  return reaction == Reaction::melt ? s.meltbonus : s.vaporizebonus;
+// f x the reaction's bonus, in percent, as the engine multiplies an amplified hit.
+double reactionPercent(const BuildState& s, const DamageRowDef& row) {
+  return row.reaction == Reaction::melt ? attacks::meltPercent(s, row.factor)
+                                        : attacks::vaporizePercent(s, row.factor);
 }
 
-// f x the reaction's bonus / 100.
 double reactionMultiplier(const BuildState& s, const DamageRowDef& row) {
-  return row.factor * reactionBonus(s, row.reaction) / 100;
+  return reactionPercent(s, row) / 100;
 }
 
 std::string_view lastLabel(const Title& title) {
@@ -136,10 +138,9 @@ QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRow
   QString title;
   if (!row.reactionLabel.empty()) title += translatedKey(tr, row.reactionLabel);
   title = joinedWords(title, translatedKey(tr, row.reaction == Reaction::melt ? kMelt : kVaporize));
-  title +=
-      QStringLiteral(":(") +
-      QString::fromStdString(numbertext::oneDecimal(row.factor * reactionBonus(s, row.reaction))) +
-      QStringLiteral("%)");
+  title += QStringLiteral(":(") +
+           QString::fromStdString(numbertext::oneDecimal(reactionPercent(s, row))) +
+           QStringLiteral("%)");
   return title;
 }
 
