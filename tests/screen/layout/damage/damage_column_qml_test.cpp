@@ -246,9 +246,11 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
   }
 }
 
-// Screenshots of the panel alone, every group open, for a person to look at.
-TEST(DamagePanelScreenshots, OneCharacterOfEachElementInEachLanguage) {
-  if (qEnvironmentVariableIsEmpty("LUMVARRO_SCREENSHOTS")) GTEST_SKIP();
+// The panel alone, every group opened, for one character of each element in each language at a
+// narrow and a wide width: every group shows more than its header, and every text keeps inside the
+// panel untruncated. The pictures are kept for a person to look at when LUMVARRO_SCREENSHOTS is
+// set.
+TEST(DamagePanelEveryGroupOpen, KeepsEveryTextInsideInEachLanguage) {
   struct Shot {
     const char* character;
     void (*setup)(BuildState&);
@@ -291,9 +293,27 @@ Window {
 )",
                                   {{QStringLiteral("panelModel"), QVariant::fromValue(&model)}});
         ASSERT_NE(window.window(), nullptr);
-        for (QQuickItem* toggle : window.items(QStringLiteral("damageGroupToggle")))
-          QMetaObject::invokeMethod(toggle, "clicked");
-        QTest::qWait(300);
+        QQuickItem* root = window.window()->contentItem();
+        const QList<QQuickItem*> toggles = window.items(QStringLiteral("damageGroupToggle"));
+        ASSERT_FALSE(toggles.isEmpty()) << shot.character;
+        const qsizetype closed = visibleNamed(root, QStringLiteral("damageEntry")).size();
+        for (QQuickItem* toggle : toggles) QMetaObject::invokeMethod(toggle, "clicked");
+        QTest::qWait(50);
+        EXPECT_GT(visibleNamed(root, QStringLiteral("damageEntry")).size(), closed + toggles.size())
+            << shot.character << " " << language << " " << width;
+        const qreal edge = sceneRight(root, width) + 0.5;
+        QList<QQuickItem*> texts;
+        collect(
+            root,
+            [](QQuickItem* item) { return item->isVisible() && item->inherits("QQuickText"); },
+            texts);
+        for (QQuickItem* text : texts) {
+          const std::string shown = text->property("text").toString().toStdString();
+          EXPECT_LE(drawnRight(text), edge) << shot.character << " " << language << ": " << shown;
+          EXPECT_FALSE(text->property("truncated").toBool()) << shot.character << ": " << shown;
+        }
+        // The chevrons turn for 200 ms; a picture waits for them.
+        if (!qEnvironmentVariableIsEmpty("LUMVARRO_SCREENSHOTS")) QTest::qWait(250);
         window.screenshot(QStringLiteral("damage_%1_%2_%3")
                               .arg(QString::fromUtf8(shot.character))
                               .arg(QString::fromUtf8(language))
