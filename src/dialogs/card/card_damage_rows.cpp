@@ -87,7 +87,8 @@ CardDamageRow rowOf(const BuildState& s, const Translator& tr,
     }
     case CardRowKind::loop: {
       std::vector<results::HitEntry> hits;
-      for (const CardHitDef& hit : def.hits) hits.push_back(hitOf(s, hit));
+      for (const CardHitDef& hit : def.hits)
+        if (hit.when(s)) hits.push_back(hitOf(s, hit));
       return buildloopdamagebarwithcritC(s, captions, title, hits, def.element(s), def.attack);
     }
     case CardRowKind::drawn:

@@ -36,12 +36,13 @@ using damage::Title;
 
 // One hit: its scaling terms, its own damage bonuses (a bonus that does not apply is written as
 // 0, which the formula adds as nothing), whether it leaves out the flat aggravate and spread
-// additions, and the factor of its damage.
+// additions, the factor of its damage, and while what a loop counts it.
 struct CardHitDef {
   attacks::Terms terms{};
   attacks::Bonuses extra{};
   bool ignorereaction = false;
   Number multiplier = 1;
+  Test when{};
 };
 
 // Which colour a fixed bar takes: a shade of the row's element or a colour of its own.
@@ -140,7 +141,7 @@ constexpr CardRowDef loopRow(Title title, std::span<const CardHitDef> hits,
 }
 
 // The strikes of a string the engine declares (engine/damage/attack_loop.h), plain or reacting
-// (the strikes it amplifies take its factor).
+// (the strikes it amplifies take its factor), each counted while its condition holds.
 template <const attacks::LoopDef& kLoop, bool kReacting = false>
 inline constexpr auto kLoopStrikes = [] {
   std::array<CardHitDef, kLoop.hits.size()> hits{};
@@ -148,6 +149,7 @@ inline constexpr auto kLoopStrikes = [] {
     const attacks::LoopHit& hit = kLoop.hits[i];
     hits[i] = strike(*hit.attack, !hit.flatReaction,
                      kReacting && hit.amplified ? kLoop.amplifier : Number(1));
+    hits[i].when = hit.when;
   }
   return hits;
 }();

@@ -33,23 +33,32 @@ inline constexpr Number kVaporizing =
     [](const BuildState& s) { return vaporizePercent(s, kFactor) / 100; };
 
 // One strike of a string: the declared attack it is a hit of, whether it takes the flat reaction
-// additions, and whether the string's amplifying reaction multiplies it.
+// additions, whether the string's amplifying reaction multiplies it, and while what it lands (a
+// strike the string has only at some builds).
 struct LoopHit {
   const AttackDef* attack = nullptr;
   bool flatReaction = true;
   bool amplified = false;
+  Test when{};
+
+  // The same strike, landing only while `test` holds.
+  constexpr LoopHit onlyIf(Test test) const {
+    LoopHit hit = *this;
+    hit.when = test;
+    return hit;
+  }
 };
 
 // A strike that takes the flat reaction additions, one that leaves them out, and one the string's
 // amplifying reaction multiplies.
 constexpr LoopHit strikeOf(const AttackDef& attack) {
-  return {&attack, true, false};
+  return {.attack = &attack};
 }
 constexpr LoopHit strikeWithoutReaction(const AttackDef& attack) {
-  return {&attack, false, false};
+  return {.attack = &attack, .flatReaction = false};
 }
 constexpr LoopHit amplifiedStrikeOf(const AttackDef& attack) {
-  return {&attack, true, true};
+  return {.attack = &attack, .amplified = true};
 }
 
 // A string of strikes in order and the factor its amplified strikes take when it is shown

@@ -83,9 +83,8 @@ results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageR
     if (!source || !hit.when(s)) continue;
     const double multiplier = reactionMultiplier ? *reactionMultiplier : hit.multiplier(s);
     const ExtraList extras(s, *source);
-    sum += results::damageTriple(s, attacks::TermItems(s, source->terms).span(),
-                                 hit.withExtra ? extras.span() : std::span<const double>{}, element,
-                                 row.attack, multiplier,
+    sum += results::damageTriple(s, attacks::TermItems(s, source->terms).span(), extras.span(),
+                                 element, row.attack, multiplier,
                                  {.alonebonusCR = buildcalc::weaponCritRateBonus(s, row.attack),
                                   .ignorereaction = hit.ignorereaction});
   }

@@ -6,19 +6,22 @@
 //  1. Write each character's block as `constexpr DamageRowDef kName[] = {...};` (or
 //     `constexpr auto kName = rowsOf(...)`, which joins single rows and runs of rows), one entry
 //     per row in the order the panel shows them. Rows are made by `damageRow`, `atkRow`,
-//     `summed`, `melt`/`vaporize` and `givenRow`. A row says where it stands (`place`: header of
-//     a collapsible group, in the body of the group above, or a row of its own), its title
-//     (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s), its terms (`atk(x)`,
-//     `hp(x)`, `def(x)`, `em(x)`, optionally `.onlyIf(test)` or `.orZeroUnless(test)`), element
-//     (an `Element` or an `ElementRule`) and attack kind; `.shownWhen`, `.withExtra`,
-//     `.withCritRate`, `.withCritDamage`, `.ignoringDef`, `.times` and `.gapBelow` change the
-//     rest. An attack the engine declares (engine/damage/attacks/) is written with `attackRow`,
-//     which takes its terms, element, kind and options; the row adds only its place and title.
-//     The damage column's panels write every hit that way, and their summed rows take the
-//     element and kind of the declared attack they sum: a game figure stands in the engine only.
+//     `summedLoop` (loop_hits.h), `melt`/`vaporize` and `givenRow`. A row says where it stands
+//     (`place`: header of a collapsible group, in the body of the group above, or a row of its
+//     own), its title (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s), its
+//     terms (`atk(x)`, `hp(x)`, `def(x)`, `em(x)`, optionally `.onlyIf(test)` or
+//     `.orZeroUnless(test)`), element (an `Element` or an `ElementRule`) and attack kind;
+//     `.shownWhen`, `.withExtra`, `.withCritRate`, `.withCritDamage`, `.ignoringDef`, `.times`
+//     and `.gapBelow` change the rest. An attack the engine declares (engine/damage/attacks/) is
+//     written with `attackRow`, which takes its terms, element, kind and options; the row adds
+//     only its place and title.
+//     The damage column's panels write every hit that way, and their summed rows sum a string of
+//     hits the engine declares (engine/damage/attack_loop.h), of the element and kind of its first
+//     strike's attack: a game figure stands in the engine only.
 //     Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless lambdas
 //     over the state. A Melt or Vaporize row stands right after the row it varies and
-//     repeats it; a summed row names single-hit rows of the same block by their last label key.
+//     repeats it; a summed row's strikes take the terms of the single-hit rows of the same block
+//     whose last label key is their attack's.
 //  2. List the blocks: `constexpr DamageBlock kPanel[] = {{"ganyu", kGanyu}, ...};`.
 //  3. Give the title key and the blocks to a `DamagePanelModel` (damage_panel_model.h) that the
 //     damage column owns, and lay it out with `DamagePanel.qml`.
@@ -117,22 +120,14 @@ enum class RowKind : std::uint8_t { damage, summed, reaction, given, bar };
 enum class Reaction : std::uint8_t { melt, vaporize };
 
 // One hit of a summed row: the terms and extra bonuses of the block's single-hit row whose last
-// label key is `row`, its own reaction switch and multiplier.
+// label key is `row`, its own reaction switch and multiplier, and while what it counts. Summed rows
+// are made from the strings the engine declares (`summedLoop`, loop_hits.h).
 struct HitRef {
   std::string_view row{};
   bool ignorereaction = false;
-  bool withExtra = false;  // takes the row's extra bonuses too
   Number multiplier = 1;
   Test when{};
 };
-
-constexpr HitRef hit(std::string_view row) {
-  return {.row = row};
-}
-// A hit that takes no aggravate or spread addition.
-constexpr HitRef hitIgnoringReaction(std::string_view row) {
-  return {.row = row, .ignorereaction = true};
-}
 
 struct DamageRowDef {
   Place place = Place::row;
@@ -170,7 +165,7 @@ struct DamageRowDef {
   // The gap below a row of its own (place `row`).
   double gapAfter = 10;
   // Damage and summed rows: the terms, element, kind and options are those of an attack the
-  // engine declares (`attackRow`, `summed` of a declared attack), not the table's own.
+  // engine declares (`attackRow`, `summedLoop` of a declared string), not the table's own.
   bool declared = false;
 
   // Copies with one thing changed, for writing a row on one line.
@@ -286,29 +281,6 @@ constexpr DamageRowDef vaporize(double factor, Place place = Place::inGroup, Tes
                                 std::string_view reactionLabel = {}) {
   DamageRowDef row = melt(factor, place, when, reactionLabel);
   row.reaction = Reaction::vaporize;
-  return row;
-}
-
-// A summed row over hits of the block.
-constexpr DamageRowDef summed(Place place, Title title, std::span<const HitRef> hits,
-                              ElementRule element, AttackKind attack, Test when = {}) {
-  DamageRowDef row;
-  row.place = place;
-  row.when = when;
-  row.kind = RowKind::summed;
-  row.title = title;
-  row.hits = hits;
-  row.element = element;
-  row.attack = attack;
-  return row;
-}
-
-// A summed row over hits of the block whose element and kind are those of the declared attack
-// `hitsOf`, the attack its hits are of.
-constexpr DamageRowDef summed(Place place, Title title, std::span<const HitRef> hits,
-                              const AttackDef& hitsOf, Test when = {}) {
-  DamageRowDef row = summed(place, title, hits, hitsOf.element, hitsOf.kind, when);
-  row.declared = true;
   return row;
 }
 

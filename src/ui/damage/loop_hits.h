@@ -1,7 +1,8 @@
 #pragma once
 // A summed row over a string of hits the engine declares (engine/damage/attack_loop.h): each
 // strike names the block's single-hit row of its attack by the attack's label key and takes that
-// row's terms and own bonuses; reacting, the strikes the string amplifies take its factor.
+// row's terms and own bonuses, while the strike's condition holds; reacting, the strikes the string
+// amplifies take its factor.
 
 #include <array>
 #include <cstddef>
@@ -19,8 +20,8 @@ inline constexpr auto kLoopHitRefs = [] {
     const attacks::LoopHit& strike = kLoop.hits[i];
     refs[i] = {.row = strike.attack->name,
                .ignorereaction = !strike.flatReaction,
-               .withExtra = true,
-               .multiplier = kReacting && strike.amplified ? kLoop.amplifier : Number(1)};
+               .multiplier = kReacting && strike.amplified ? kLoop.amplifier : Number(1),
+               .when = strike.when};
   }
   return refs;
 }();
@@ -28,7 +29,17 @@ inline constexpr auto kLoopHitRefs = [] {
 // The summed row of the string, of the element and kind of its first strike's attack.
 template <const attacks::LoopDef& kLoop, bool kReacting = false>
 constexpr DamageRowDef summedLoop(Place place, Title title, Test when = {}) {
-  return summed(place, title, kLoopHitRefs<kLoop, kReacting>, kLoop.firstAttack(), when);
+  const AttackDef& first = kLoop.firstAttack();
+  DamageRowDef row;
+  row.place = place;
+  row.when = when;
+  row.kind = RowKind::summed;
+  row.title = title;
+  row.hits = kLoopHitRefs<kLoop, kReacting>;
+  row.element = first.element;
+  row.attack = first.kind;
+  row.declared = true;
+  return row;
 }
 
 }  // namespace lumvarro::damage

@@ -8,6 +8,7 @@
 #include "app/theme/material_colors.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "qstring_print.h"
+#include "ui/damage/loop_hits.h"
 #include "ui/results/element_colors.h"
 
 namespace lumvarro::damage {
@@ -18,8 +19,18 @@ using enum AttackKind;
 using enum Element;
 using S = BuildState;
 
-constexpr HitRef kLoop[] = {hit("First"), hitIgnoringReaction("Second"), hit("Second")};
-constexpr HitRef kBonusLoop[] = {{.row = "With bonus", .withExtra = true}, hit("With bonus")};
+// The strings the summed rows strike: hits named as rows of the block, whose terms they take.
+constexpr AttackDef kFirstHit = attacks::attack("First", {atk(&S::hit1DMG)}, electro, normal);
+constexpr AttackDef kSecondHit = attacks::attack("Second", {atk(&S::hit2DMG)}, electro, normal);
+constexpr attacks::LoopHit kStringHits[] = {attacks::strikeOf(kFirstHit),
+                                            attacks::strikeWithoutReaction(kSecondHit),
+                                            attacks::strikeOf(kSecondHit)};
+constexpr attacks::LoopDef kString{kStringHits};
+// The second strike lands only while Paramita Papilio holds.
+constexpr AttackDef kBonusHit = attacks::attack("With bonus", {atk(100)}, cryo, charged);
+constexpr attacks::LoopHit kBonusStringHits[] = {
+    attacks::strikeOf(kBonusHit), attacks::strikeOf(kBonusHit).onlyIf(&S::hutaoparamitaOn)};
+constexpr attacks::LoopDef kBonusString{kBonusStringHits};
 
 // A block of every kind of row the builder knows.
 constexpr DamageRowDef kRows[] = {
@@ -33,10 +44,10 @@ constexpr DamageRowDef kRows[] = {
                em(150).onlyIf(&S::cynoauthorityOn)},
               electro, normal),
     damageRow(header, fixedTitle("Second header", ":(75%)"), {atk(75)}, pyro, other),
-    summed(row, perLoopTitle(), kLoop, electro, normal),
+    summedLoop<kString>(row, perLoopTitle()),
     melt(1.5, row),
     atkRow(row, titled("With bonus"), 100, cryo, charged).withExtra({20}),
-    summed(row, colonTitle("Bonus loop"), kBonusLoop, cryo, charged),
+    summedLoop<kBonusString>(row, colonTitle("Bonus loop")),
     atkRow(row, titled("Burst"), 300, hydro, burst).withCritRate(5).withCritDamage(10),
     givenRow(valueTitled("Given", 40, {.format = NumberFormat::noDecimals}), {1, 2, 3}),
 };
@@ -150,10 +161,13 @@ TEST_F(DamageRowsTest, SummedRowsAddTheirHitsWithEachHitsOwnSwitches) {
   EXPECT_NEAR(p.sections[3].header[0].row.figures.crit,
               (first.crit + secondPlain.crit + second.crit) * f, 1e-9 * first.crit);
   EXPECT_EQ(p.sections[3].header[0].row.title, "Melt:(180.0%)");
-  // A hit takes its row's extra bonus only where the table says so.
+  // Every strike takes its row's extra bonus; a strike with a condition counts while it holds.
   const auto withBonus = direct({BaseSectionItem(100, TermType::allatk)}, {20}, cryo, charged);
-  const auto without = direct({BaseSectionItem(100, TermType::allatk)}, {}, cryo, charged);
-  EXPECT_DOUBLE_EQ(p.sections[5].header[0].row.figures.crit, withBonus.crit + without.crit);
+  EXPECT_EQ(p.sections[5].header[0].row.title, "Bonus loop:");
+  EXPECT_DOUBLE_EQ(p.sections[5].header[0].row.figures.crit, withBonus.crit);
+  s.hutaoparamitaOn = true;
+  const auto withBonusNow = direct({BaseSectionItem(100, TermType::allatk)}, {20}, cryo, charged);
+  EXPECT_DOUBLE_EQ(panel().sections[5].header[0].row.figures.crit, 2 * withBonusNow.crit);
 }
 
 TEST_F(DamageRowsTest, EveryBurstRowCountsTheCatchsBurstCritRate) {

@@ -8,9 +8,11 @@
 // of whatever element its row shows.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/damage/attack_def.h"
+#include "engine/damage/attack_loop.h"
 
 namespace attacks {
 
@@ -62,6 +64,26 @@ struct CommonHits {
     return attack(hit.name, {atk(hit.ratio), added[0]}, element, hit.kind);
   }
 };
+
+// A character's normal-attack hits as declared attacks, the same ones its rows of "1-Hit Damage"
+// to "6-Hit Damage" read, for a string of hits to strike.
+template <const CommonHits& kHits>
+inline constexpr auto kNormalAttacks = [] {
+  std::array<AttackDef, kNormalHits.size()> hits{};
+  for (std::size_t i = 0; i < hits.size(); ++i) hits[i] = kHits(kNormalHits[i]);
+  return hits;
+}();
+
+// A string of a character's normal-attack hits, written by hit number (1 for "1-Hit Damage") in
+// the order they strike; `strike` makes each a strike (`strikeOf`, `strikeWithoutReaction`).
+template <const CommonHits& kHits, std::size_t N>
+constexpr std::array<LoopHit, N> normalStrikes(const int (&numbers)[N],
+                                               LoopHit (*strike)(const AttackDef&) = strikeOf) {
+  std::array<LoopHit, N> hits{};
+  for (std::size_t i = 0; i < N; ++i)
+    hits[i] = strike(kNormalAttacks<kHits>[static_cast<std::size_t>(numbers[i] - 1)]);
+  return hits;
+}
 
 // The custom character's typed multipliers.
 namespace diy {

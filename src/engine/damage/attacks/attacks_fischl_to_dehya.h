@@ -6,6 +6,7 @@
 
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attack_def.h"
+#include "engine/damage/attack_loop.h"
 #include "engine/damage/attacks/attacks_common.h"
 
 namespace attacks {
@@ -37,6 +38,9 @@ inline constexpr AttackDef kAdditionalBurstHit =
 inline constexpr AttackDef kRavenJointAttack =
     attack("Raven eyes Joint attack DMG", {atk(buildcalc::kFischlC1RavenShare)}, physical, normal);
 inline constexpr CommonHits kCommon{physical};
+// One string: 1-Hit to 5-Hit.
+inline constexpr auto kNormalAttackStringHits = normalStrikes<kCommon>({1, 2, 3, 4, 5});
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 inline constexpr AttackDef kChargedAimShot =
     attack("Charged Aim Shoot Damage", {atk(&S::fischlChargedAimShootDMG)}, electro, charged);
 inline constexpr AttackDef kFallingThunder =
@@ -105,6 +109,22 @@ inline constexpr AttackDef kFettersInstance =
             em(&S::alhaithamFettersOfPhenomenaInstanceEMDMG)},
            dendro, burst)
         .withExtra({&buildcalc::alhaithamMysteriesBonus});
+// The field's instances: four, and two more for each Chisel-Light Mirror it consumes; the flat
+// reaction additions count on instances 1, 4, 7 and 10 only.
+template <int kMirrors>
+inline constexpr Test kWithMirrors = [](const S& s) { return s.alhaithammirrorcount >= kMirrors; };
+inline constexpr LoopHit kFettersOfPhenomenaHits[] = {
+    strikeOf(kFettersInstance),
+    strikeWithoutReaction(kFettersInstance),
+    strikeWithoutReaction(kFettersInstance),
+    strikeOf(kFettersInstance),
+    strikeWithoutReaction(kFettersInstance).onlyIf(kWithMirrors<1>),
+    strikeWithoutReaction(kFettersInstance).onlyIf(kWithMirrors<1>),
+    strikeOf(kFettersInstance).onlyIf(kWithMirrors<2>),
+    strikeWithoutReaction(kFettersInstance).onlyIf(kWithMirrors<2>),
+    strikeWithoutReaction(kFettersInstance).onlyIf(kWithMirrors<3>),
+    strikeOf(kFettersInstance).onlyIf(kWithMirrors<3>)};
+inline constexpr LoopDef kFettersOfPhenomena{kFettersOfPhenomenaHits};
 // His normal and charged attacks and plunges are dendro while he holds a Chisel-Light Mirror.
 inline constexpr CommonHits kCommon{
     ElementRule([](const S& s) { return s.alhaithammirrorcount == 0 ? physical : dendro; })};
@@ -148,6 +168,9 @@ inline constexpr AttackDef kIncinerationDrive =
     lionessBite("The Lioness' Bite: Incineration Drive DMG", &S::dehyaIncinerationDriveATKDMG,
                 &S::dehyaIncinerationDriveHPBonus);
 inline constexpr CommonHits kCommon{physical};
+// One string: 1-Hit to 4-Hit; the 3-Hit strikes twice, yet the string counts it once.
+inline constexpr auto kNormalAttackStringHits = normalStrikes<kCommon>({1, 2, 3, 4});
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 }  // namespace dehya
 
 }  // namespace attacks

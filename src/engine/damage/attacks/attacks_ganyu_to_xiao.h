@@ -108,6 +108,9 @@ inline constexpr AttackDef kMusouLowPlunge =
 inline constexpr AttackDef kMusouHighPlunge =
     musouIsshinHit<&S::raidenMusoushinsetsuHPlungeDMG>("High Plunge Damage");
 inline constexpr CommonHits kCommon{physical};
+// One string: 1-Hit, 2-Hit, 3-Hit, the 4-Hit's two strikes, 5-Hit.
+inline constexpr auto kNormalAttackStringHits = normalStrikes<kCommon>({1, 2, 3, 4, 4, 5});
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 inline constexpr AttackDef kBalefulOmen =
     attack("Transcendence: Baleful Omen", {atk(&S::raidentranscendence)}, electro, skill);
 inline constexpr AttackDef kBalefulOmenCoordinated =
@@ -130,6 +133,9 @@ inline constexpr AttackDef kGlacialIllumination =
     attack("Glacial Illumination",
            {atk([](const S& s) { return s.eulaGlacialIlluminationDMG / 2; })}, cryo, burst);
 inline constexpr CommonHits kCommon{physical};
+// One string: 1-Hit, 2-Hit, the 3-Hit's two strikes, 4-Hit, the 5-Hit's two strikes.
+inline constexpr auto kNormalAttackStringHits = normalStrikes<kCommon>({1, 2, 3, 3, 4, 5, 5});
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 inline constexpr AttackDef kIcetideVortexPress =
     attack("IceTide Vortex(press)", {atk(&S::eulaIcetideVortexPressDMG)}, cryo, skill);
 inline constexpr AttackDef kIcetideVortexHold =

@@ -6,6 +6,7 @@
 
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attack_def.h"
+#include "engine/damage/attack_loop.h"
 #include "engine/damage/attacks/attacks_common.h"
 
 namespace attacks {
@@ -15,6 +16,9 @@ namespace attacks {
 namespace zhongli {
 using namespace declared_names;
 inline constexpr CommonHits kCommon{physical, {hp(&S::zhongliAttackHPratio)}};
+// One string: 1-Hit to 4-Hit, the 5-Hit's four strikes, 6-Hit.
+inline constexpr auto kNormalAttackStringHits = normalStrikes<kCommon>({1, 2, 3, 4, 5, 5, 5, 5, 6});
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 inline constexpr AttackDef stoneStele(std::string_view name, double S::*ratio) {
   return attack(name, {atk(ratio), hp(&S::zhongliSkillHPratio)}, geo, skill);
 }
@@ -59,6 +63,11 @@ inline constexpr AttackDef kShunsuikenExtra =
     attack("Shunsuiken Extra Damage", {atk(buildcalc::kAyatoC6SlashShare)}, hydro, normal)
         .withExtra({&buildcalc::ayatoC1Bonus});
 inline constexpr CommonHits kCommon{physical};
+// One string: 1-Hit, 2-Hit, 3-Hit, the 4-Hit's two strikes, 5-Hit; none takes the flat reaction
+// additions.
+inline constexpr auto kNormalAttackStringHits =
+    normalStrikes<kCommon>({1, 2, 3, 4, 4, 5}, strikeWithoutReaction);
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 inline constexpr AttackDef kWaterIllusion =
     attack("WaterIllusion Damage", {atk(&S::ayatoWaterIllusionDMG)}, hydro, skill);
 inline constexpr AttackDef kBloomwaterBlade =
@@ -81,6 +90,9 @@ inline constexpr AttackDef kFatalRainscreen2Hit =
     attack("Guhua Sword:Fatal Rainscreen 2hit Damage",
            {atk(kRainscreenRatio<&S::xingqiuFatalRainscreen2hitDMG>)}, hydro, skill);
 inline constexpr CommonHits kCommon{physical};
+// One string: 1-Hit, 2-Hit, the 3-Hit's two strikes, 4-Hit, the 5-Hit's two strikes.
+inline constexpr auto kNormalAttackStringHits = normalStrikes<kCommon>({1, 2, 3, 3, 4, 5, 5});
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 }  // namespace xingqiu
 
 namespace xiangling {
@@ -91,6 +103,9 @@ inline constexpr AttackDef kPyronado =
 inline constexpr AttackDef kOilMeetsFire =
     attack("Oil Meets Fire Damage", {atk(buildcalc::kXianglingC2ExplosionShare)}, pyro, other);
 inline constexpr CommonHits kCommon{physical};
+// One string: 1-Hit, 2-Hit, the 3-Hit's two strikes, the 4-Hit's four strikes, 5-Hit.
+inline constexpr auto kNormalAttackStringHits = normalStrikes<kCommon>({1, 2, 3, 3, 4, 4, 4, 4, 5});
+inline constexpr LoopDef kNormalAttackString{kNormalAttackStringHits};
 inline constexpr AttackDef kGuobaAttack =
     attack("Guoba Attack Damage", {atk(&S::xianglingGuobaAttackDMG)}, pyro, skill);
 inline constexpr AttackDef kPyronado1HitSwing =
@@ -153,6 +168,11 @@ inline constexpr AttackDef kRagingTide5Hit =
     attack("5-Hit Damage", {atk(&S::tartagliaRagingTide5hitDMG)}, hydro, normal);
 inline constexpr AttackDef kRagingTide6Hit =
     attack("6-Hit Damage", {atk(&S::tartagliaRagingTide6hitDMG)}, hydro, normal);
+// One string in Raging Tide: 1-Hit to 6-Hit.
+inline constexpr LoopHit kRagingTideStringHits[] = {
+    strikeOf(kRagingTide1Hit), strikeOf(kRagingTide2Hit), strikeOf(kRagingTide3Hit),
+    strikeOf(kRagingTide4Hit), strikeOf(kRagingTide5Hit), strikeOf(kRagingTide6Hit)};
+inline constexpr LoopDef kRagingTideString{kRagingTideStringHits};
 inline constexpr AttackDef kRagingTideCharged =
     attack("Charged Attack Damage", {atk(&S::tartagliaRagingTideChargedAttackDMG)}, hydro, charged);
 inline constexpr AttackDef kRiptideSlash =

@@ -152,33 +152,14 @@ constexpr DamageRowDef kWanderer[] = {
     attackRow(row, attacks::wanderer::kFiveCeremonialPlays, {.ending = "% ×5)"}),
 };
 
-// Four instances of the field, and two more for each Mirror it consumes; the flat reaction
-// additions count on instances 1, 4, 7 and 10 only.
 constexpr std::string_view kInstance = attacks::alhaitham::kFettersInstance.name;
-template <int kMirrors>
-constexpr Test kWithMirrors = [](const S& s) { return s.alhaithammirrorcount >= kMirrors; };
-constexpr HitRef instance(bool ignorereaction, Test when = {}) {
-  return {.row = kInstance, .ignorereaction = ignorereaction, .withExtra = true, .when = when};
-}
-constexpr HitRef kFettersOfPhenomena[] = {
-    instance(false),
-    instance(true),
-    instance(true),
-    instance(false),
-    instance(true, kWithMirrors<1>),
-    instance(true, kWithMirrors<1>),
-    instance(false, kWithMirrors<2>),
-    instance(true, kWithMirrors<2>),
-    instance(true, kWithMirrors<3>),
-    instance(false, kWithMirrors<3>),
-};
 constexpr DamageRowDef kAlhaitham[] = {
     attackRow(row,
               {label(kInstance), text(":("), number(&S::alhaithamFettersOfPhenomenaInstanceATKDMG),
                text("%ATK + "), number(&S::alhaithamFettersOfPhenomenaInstanceEMDMG), text("%)")},
               attacks::alhaitham::kFettersInstance),
-    summed(row, colonTitle("Particular Field: Fetters of Phenomena whole DMG"), kFettersOfPhenomena,
-           attacks::alhaitham::kFettersInstance),
+    summedLoop<attacks::alhaitham::kFettersOfPhenomena>(
+        row, colonTitle("Particular Field: Fetters of Phenomena whole DMG")),
 };
 
 // The Lioness' Bite's hits as the engine declares them, under their ATK and HP ratios.

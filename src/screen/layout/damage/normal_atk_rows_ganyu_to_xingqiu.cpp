@@ -35,14 +35,11 @@ constexpr auto kAyaka = rowsOf(attackRow(header, ayaka::kChargedAttack, {.ending
                                normalHits(ayaka::kCommon, {kOnce, kOnce, kThrice, kOnce, kOnce}),
                                plunges(ayaka::kCommon));
 
-constexpr HitRef kRaidenLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
-                                  hit("4-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage")};
-
 namespace raiden = attacks::raiden;
-constexpr auto kRaiden = rowsOf(
-    summed(header, perLoopTitle(), kRaidenLoop, raiden::kCommon(kNormalHits[0])),
-    normalHits(raiden::kCommon, {kOnce, kOnce, kOnce, kTwice, kOnce}),
-    attackRow(inGroup, raiden::kCommon(kChargedHit), kTwoDecimals), plunges(raiden::kCommon));
+constexpr auto kRaiden = rowsOf(summedLoop<raiden::kNormalAttackString>(header, perLoopTitle()),
+                                normalHits(raiden::kCommon, {kOnce, kOnce, kOnce, kTwice, kOnce}),
+                                attackRow(inGroup, raiden::kCommon(kChargedHit), kTwoDecimals),
+                                plunges(raiden::kCommon));
 
 namespace hutao = attacks::hutao;
 constexpr auto kHutao = rowsOf(
@@ -57,13 +54,9 @@ constexpr auto kItto =
            attackRow(inGroup, itto::kSaichimonjiSlash),
            normalHits(itto::kCommon, {kOnce, kOnce, kTwice, kTwice}), plunges(itto::kCommon));
 
-constexpr HitRef kEulaLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
-                                hit("3-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage"),
-                                hit("5-Hit Damage")};
-
 namespace eula = attacks::eula;
 constexpr auto kEula =
-    rowsOf(summed(header, perLoopTitle(), kEulaLoop, eula::kCommon(kNormalHits[0])),
+    rowsOf(summedLoop<eula::kNormalAttackString>(header, perLoopTitle()),
            normalHits(eula::kCommon, {kOnce, kOnce, kTwice, kOnce, kTwice}),
            attackRow(inGroup, eula::kCommon(kChargedSpinningHit)),
            attackRow(inGroup, eula::kCommon(kChargedFinalHit)), plunges(eula::kCommon));
@@ -76,10 +69,6 @@ constexpr auto kXiao =
            attackRow(inGroup, xiao::kCommon(kPlungeHits[0])),
            attackRow(inGroup, xiao::kCommon(kPlungeHits[1])));
 
-constexpr HitRef kZhongliLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
-                                   hit("4-Hit Damage"), hit("5-Hit Damage"), hit("5-Hit Damage"),
-                                   hit("5-Hit Damage"), hit("5-Hit Damage"), hit("6-Hit Damage")};
-
 // Zhongli's hits stand in one group under the loop, charged attack and plunges included.
 namespace zhongli = attacks::zhongli;
 constexpr DamageRowDef zhongliRow(const attacks::CommonHit& common,
@@ -87,7 +76,7 @@ constexpr DamageRowDef zhongliRow(const attacks::CommonHit& common,
   return attackRow(inGroup, zhongli::kCommon(common), {.ending = ending});
 }
 constexpr DamageRowDef kZhongli[] = {
-    summed(header, perLoopTitle(), kZhongliLoop, zhongli::kCommon(kNormalHits[0])),
+    summedLoop<zhongli::kNormalAttackString>(header, perLoopTitle()),
     zhongliRow(kNormalHits[0]),
     zhongliRow(kNormalHits[1]),
     zhongliRow(kNormalHits[2]),
@@ -105,36 +94,23 @@ constexpr auto kYae =
     rowsOf(attackRow(header, yae::kCommon(kChargedHit)),
            normalHits(yae::kCommon, {kOnce, kOnce, kOnce}), plunges(yae::kCommon));
 
-constexpr HitRef kAyatoLoop[] = {
-    hitIgnoringReaction("1-Hit Damage"), hitIgnoringReaction("2-Hit Damage"),
-    hitIgnoringReaction("3-Hit Damage"), hitIgnoringReaction("4-Hit Damage"),
-    hitIgnoringReaction("4-Hit Damage"), hitIgnoringReaction("5-Hit Damage")};
-
 namespace ayato = attacks::ayato;
-constexpr auto kAyato = rowsOf(
-    summed(header, perLoopTitle(), kAyatoLoop, ayato::kCommon(kNormalHits[0])),
-    normalHits(ayato::kCommon, {kOnce, kOnce, kOnce, kTwice, kOnce}),
-    attackRow(inGroup, ayato::kCommon(kChargedHit), kTwoDecimals), plunges(ayato::kCommon, true));
-
-constexpr HitRef kXianglingLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
-                                     hit("3-Hit Damage"), hit("4-Hit Damage"), hit("4-Hit Damage"),
-                                     hit("4-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage")};
+constexpr auto kAyato = rowsOf(summedLoop<ayato::kNormalAttackString>(header, perLoopTitle()),
+                               normalHits(ayato::kCommon, {kOnce, kOnce, kOnce, kTwice, kOnce}),
+                               attackRow(inGroup, ayato::kCommon(kChargedHit), kTwoDecimals),
+                               plunges(ayato::kCommon, true));
 
 namespace xiangling = attacks::xiangling;
 constexpr auto kXiangling = rowsOf(
-    summed(header, perLoopTitle(), kXianglingLoop, xiangling::kCommon(kNormalHits[0])),
+    summedLoop<xiangling::kNormalAttackString>(header, perLoopTitle()),
     normalHits(xiangling::kCommon, {kOnce, kOnce, kTwice, kFourTimes, kOnce}),
     attackRow(inGroup, xiangling::kCommon(kChargedHit), kTwoDecimals), plunges(xiangling::kCommon),
     attackRow(inGroup, xiangling::kOilMeetsFire).shownWhen(&S::xianglingc2On),
     vaporize(kPyroVaporize, inGroup, &S::xianglingc2On));
 
-constexpr HitRef kXingqiuLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
-                                   hit("3-Hit Damage"), hit("4-Hit Damage"), hit("5-Hit Damage"),
-                                   hit("5-Hit Damage")};
-
 namespace xingqiu = attacks::xingqiu;
 constexpr auto kXingqiu = rowsOf(
-    summed(header, perLoopTitle(), kXingqiuLoop, xingqiu::kCommon(kNormalHits[0])),
+    summedLoop<xingqiu::kNormalAttackString>(header, perLoopTitle()),
     normalHits(xingqiu::kCommon, {kOnce, kOnce, kTwice, kOnce, kTwice}),
     attackRow(inGroup, xingqiu::kCommon(kChargedHit), kTwoDecimals), plunges(xingqiu::kCommon));
 

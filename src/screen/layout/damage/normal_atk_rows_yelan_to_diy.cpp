@@ -93,12 +93,9 @@ constexpr auto kKeqing = rowsOf(attackRow(header, keqing::kCommon(kChargedHit), 
                                 normalHits(keqing::kCommon, {kOnce, kOnce, kOnce, kOnce, kOnce}),
                                 plunges(keqing::kCommon));
 
-constexpr HitRef kFischlLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
-                                  hit("4-Hit Damage"), hit("5-Hit Damage")};
-
 namespace fischl = attacks::fischl;
 constexpr auto kFischl = rowsOf(
-    summed(header, perLoopTitle(), kFischlLoop, fischl::kCommon(kNormalHits[0])),
+    summedLoop<fischl::kNormalAttackString>(header, perLoopTitle()),
     normalHits(fischl::kCommon, {kOnce, kOnce, kOnce, kOnce, kOnce}), aimShot(fischl::kCommon),
     plunges(fischl::kCommon), attackRow(inGroup, fischl::kChargedAimShot),
     attackRow(row, fischl::kRavenJointAttack).shownWhen(&S::fischlc1On));
@@ -115,13 +112,9 @@ constexpr auto kAlhaitham =
            normalHits(alhaitham::kCommon, {kOnce, kOnce, kTwice, kOnce, kOnce}),
            plunges(alhaitham::kCommon));
 
-// The 3-Hit strikes twice, yet the loop counts it once.
-constexpr HitRef kDehyaLoop[] = {hit("1-Hit Damage"), hit("2-Hit Damage"), hit("3-Hit Damage"),
-                                 hit("4-Hit Damage")};
-
 namespace dehya = attacks::dehya;
 constexpr auto kDehya =
-    rowsOf(summed(header, perLoopTitle(), kDehyaLoop, dehya::kCommon(kNormalHits[0])),
+    rowsOf(summedLoop<dehya::kNormalAttackString>(header, perLoopTitle()),
            normalHits(dehya::kCommon, {kOnce, kOnce, kTwice, kOnce}),
            attackRow(inGroup, dehya::kCommon(kChargedSpinningHit)),
            attackRow(inGroup, dehya::kCommon(kChargedFinalHit)), plunges(dehya::kCommon));

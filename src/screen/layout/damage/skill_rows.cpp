@@ -129,13 +129,10 @@ constexpr DamageRowDef kYelan[] = {
     vaporize(kHydroVaporize),
 };
 
-constexpr HitRef kRagingTideString[] = {hit("1-Hit Damage"), hit("2-Hit Damage"),
-                                        hit("3-Hit Damage"), hit("4-Hit Damage"),
-                                        hit("5-Hit Damage"), hit("6-Hit Damage")};
 namespace tartaglia = attacks::tartaglia;
 constexpr DamageRowDef kTartaglia[] = {
-    summed(header, perLoopTitle("Raging Tide Normal Attack Damage"), kRagingTideString,
-           tartaglia::kRagingTide1Hit),
+    summedLoop<tartaglia::kRagingTideString>(header,
+                                             perLoopTitle("Raging Tide Normal Attack Damage")),
     attackRow(inGroup, tartaglia::kRagingTideStanceChange),
     attackRow(inGroup, tartaglia::kRagingTide1Hit),
     attackRow(inGroup, tartaglia::kRagingTide2Hit),
