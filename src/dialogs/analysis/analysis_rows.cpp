@@ -32,11 +32,13 @@ Quotient probeMasteryGainWith(const Target& t, const Candidate& c,
 }
 
 Quotient critRateGain(const Target& t, const Candidate& c) {
-  return {critExpectation(t.critRate + c.value, t.critDmg), critExpectation(t.critRate, t.critDmg)};
+  return {expectedCritFactor(t.critRate + c.value, t.critDmg),
+          expectedCritFactor(t.critRate, t.critDmg)};
 }
 
 Quotient critDamageGain(const Target& t, const Candidate& c) {
-  return {critExpectation(t.critRate, t.critDmg + c.value), critExpectation(t.critRate, t.critDmg)};
+  return {expectedCritFactor(t.critRate, t.critDmg + c.value),
+          expectedCritFactor(t.critRate, t.critDmg)};
 }
 
 Quotient damageBonusGain(const Target& t, const Candidate& c) {

@@ -13,14 +13,6 @@ std::optional<double> gainOf(const Quotient& q) {
   return gain;
 }
 
-double capCritRate(double rate) {
-  return rate >= 100 || std::isnan(rate) ? 100 : rate;
-}
-
-double critExpectation(double critRate, double critDmg) {
-  return 1 + (critDmg / 100 * capCritRate(critRate)) / 100;
-}
-
 double tsubaTerm(bool tsuba, double erTotal, double candidate) {
   if (!tsuba) return 0.0;
   return buildcalc::tsubaBurstBonus(erTotal + candidate) - buildcalc::tsubaBurstBonus(erTotal);

@@ -17,11 +17,6 @@ struct Quotient {
 // negative or not a number, or the result is not finite: no sign or size could be trusted then.
 std::optional<double> gainOf(const Quotient& q);
 
-// The crit rate a card counts: 100 at or above 100 (and for a rate that is not a number), else
-// itself; no lower bound.
-double capCritRate(double rate);
-// 1 + (D / 100 x cap(C)) / 100, the expected-damage factor of crits.
-double critExpectation(double critRate, double critDmg);
 // The rise of the "tsuba" 4-piece effect's burst bonus for an Energy Recharge candidate: a quarter
 // of it, up to the effect's limit of 75.
 double tsubaTerm(bool tsuba, double erTotal, double candidate);

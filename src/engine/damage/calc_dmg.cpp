@@ -168,8 +168,7 @@ double critFactor(const BuildState& s, CritMode critMode, const DmgOptions& o) {
       double critRate = s.CRtotal + o.alonebonusCR;
       if (o.bonusstring == Probe::cr10) critRate += 10;
       if (o.bonusstring == Probe::cr39) critRate += 3.9;
-      critRate = critRate > 100 ? 100 : critRate < 0 ? 0 : critRate;
-      return 1 + (critDmg / 100 * critRate) / 100;
+      return expectedCritFactor(critRate, critDmg);
     }
   }
   return 1.0;
@@ -200,6 +199,11 @@ double defFactor(const BuildState& s, double ignoreDef) {
 }
 
 }  // namespace
+
+double expectedCritFactor(double critRate, double critDmg) {
+  const double rate = critRate > 100 ? 100 : critRate < 0 ? 0 : critRate;
+  return 1 + (critDmg / 100 * rate) / 100;
+}
 
 double redhornAdditionAt(const BuildState& s, double def) {
   return s.weapon == "redhorn"

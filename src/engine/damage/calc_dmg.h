@@ -34,6 +34,10 @@ double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
                std::span<const double> extraBonuses, Element element, AttackKind kind,
                CritMode critMode, const DmgOptions& options = {});
 
+// The expected-damage factor of crits: 1 + (D / 100 x C) / 100 with the rate C kept in 0..100
+// (a rate that is not a number stays one, and so does the factor).
+double expectedCritFactor(double critRate, double critDmg);
+
 // Total ATK under a probe: a share of base ATK more, or what the weapon adds from Elemental
 // Mastery at the probe's raised mastery.
 double probedAtk(const BuildState& s, Probe probe);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -115,15 +116,41 @@ TEST(ClosedFormCards, CritRowsAtTheLimitAndBelowZero) {
   s.CRtotal = 95;
   s.CDtotal = 100;
   EXPECT_EQ(rowsOf(s).at(1), "2.6 2.0");
-  // A negative rate is not raised to 0: more crit damage lowers the expectation.
+  // A negative rate counts as 0, as in the damage formula: no crit, nothing for crit damage.
   s.CRtotal = -10;
   s.CDtotal = 50;
-  EXPECT_EQ(rowsOf(s).at(2), "-1.1 -0.8");
-  // With the factor at or below 0 no gain has a meaning.
+  EXPECT_EQ(rowsOf(s).at(2), "0.0 0.0");
   s.CRtotal = -50;
   s.CDtotal = 200;
-  EXPECT_EQ(rowsOf(s).at(1), "— —");
-  EXPECT_EQ(rowsOf(s).at(2), "— —");
+  EXPECT_EQ(rowsOf(s).at(1), "0.0 0.0");
+  EXPECT_EQ(rowsOf(s).at(2), "0.0 0.0");
+}
+
+// The crit rows count the rate as the damage formula does: kept in 0..100, a rate that is not a
+// number leaves no gain.
+TEST(CritRows, CountTheRateAsTheDamageFormulaDoes) {
+  struct Case {
+    double rate;
+    double dmg;
+    const char* critRate;  // the gains of +10 % and +3.9 % crit rate
+    const char* critDmg;   // the gains of +10 % and +7.8 % crit damage
+  };
+  const Case cases[] = {
+      {-50, 200, "0.0 0.0", "0.0 0.0"}, {-5, 100, "5.0 0.0", "0.0 0.0"},
+      {0, 100, "10.0 3.9", "0.0 0.0"},  {95, 100, "2.6 2.0", "4.9 3.8"},
+      {120, 100, "0.0 0.0", "5.0 3.9"}, {std::nan(""), 100, "— —", "— —"},
+  };
+  for (const Case& c : cases) {
+    Target target;
+    target.critRate = c.rate;
+    target.critDmg = c.dmg;
+    const auto gains = [&](GainFormula formula, const std::array<Candidate, 2>& candidates) {
+      return shown(gainOf(formula(target, candidates[0]))) + " " +
+             shown(gainOf(formula(target, candidates[1])));
+    };
+    EXPECT_EQ(gains(&critRateGain, kCritRateCandidates), c.critRate) << c.rate;
+    EXPECT_EQ(gains(&critDamageGain, kCritDamageCandidates), c.critDmg) << c.rate;
+  }
 }
 
 TEST(ClosedFormCards, IttoWorkedExample) {
