@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/variables/artifact_sub_stats.h"
 #include "ui/handlers/handler_shapes.h"
 #include "ui/results/number_text.h"
 
@@ -28,18 +29,20 @@ constexpr Vars whole(Bool on, Whole value) {
   return {on, nullptr, value};
 }
 
+// The maxima are the engine's; the rest (label, suffix, key, step) is the dialog's own.
+constexpr const variables::ArtifactSubStatFigures& kSubStatMax = variables::kArtifactSubStatMax;
 // clang-format off
 constexpr std::array<SubStatDef, 10> kDefs{{
-    {"ATK",               "%:", 34.8, true,  "atkpercent", 1},
-    {"HP",                "%:", 34.8, true,  "hppercent",  1},
-    {"DEF",               "%:", 43.8, true,  "defpercent", 1},
-    {"Critical Rate",     "%:", 23.4, true,  "CRpercent",  1},
-    {"Critical Damage",   "%:", 46.8, true,  "CDpercent",  1},
-    {"Elemental Mastery", ":",  138,  false, "EM",         10},
-    {"Energy Recharge",   "%:", 39.0, true,  "ERpercent",  1},
-    {"HP",                ":",  1794, false, "hp",         100},
-    {"ATK",               ":",  114,  false, "atk",        10},
-    {"DEF",               ":",  138,  false, "def",        10},
+    {"ATK",               "%:", kSubStatMax.atkPercent, true,  "atkpercent", 1},
+    {"HP",                "%:", kSubStatMax.hpPercent,  true,  "hppercent",  1},
+    {"DEF",               "%:", kSubStatMax.defPercent, true,  "defpercent", 1},
+    {"Critical Rate",     "%:", kSubStatMax.critRate,   true,  "CRpercent",  1},
+    {"Critical Damage",   "%:", kSubStatMax.critDmg,    true,  "CDpercent",  1},
+    {"Elemental Mastery", ":",  kSubStatMax.em,         false, "EM",         10},
+    {"Energy Recharge",   "%:", kSubStatMax.erPercent,  true,  "ERpercent",  1},
+    {"HP",                ":",  kSubStatMax.hp,         false, "hp",         100},
+    {"ATK",               ":",  kSubStatMax.atk,        false, "atk",        10},
+    {"DEF",               ":",  kSubStatMax.def,        false, "def",        10},
 }};
 
 using B = BuildState;
