@@ -287,7 +287,8 @@ double amosBloomBonus(const BuildState& s) {
   if (!s.amospassive2On) return 0.0;
   const Whole perStep = refinedWhole<F::amos2>(s);
   if (s.amosstack == 1 || s.amosstack == 2) return static_cast<double>(3 * perStep);
-  if (s.amosstack >= 3 && s.amosstack <= 5) return static_cast<double>((5 - s.amosstack) * perStep);
+  if (s.amosstack >= 3 && s.amosstack <= k::kAmosMostFlightSteps)
+    return static_cast<double>((k::kAmosMostFlightSteps - s.amosstack) * perStep);
   return 0.0;
 }
 

@@ -80,6 +80,15 @@ extern const WholePart troupe2, widsith, elegyOwn, tighnariKeenSight, dendroReso
 // DMG bonus lines by attack kind; a source that helps several kinds is one line in each of their
 // sums.
 namespace kind {
+// Amos' Bow "Strong-Willed": the arrow's flight counts in steps of this many seconds, each adding
+// the passive's per-step bonus, up to kAmosMostFlightSteps steps.
+inline constexpr double kAmosFlightStepSeconds = 0.1;
+inline constexpr int kAmosMostFlightSteps = 5;
+// The flight time of a number of steps, in seconds.
+constexpr double amosFlightSeconds(int steps) {
+  return steps * kAmosFlightStepSeconds;
+}
+
 extern const Part amos, amosFlight, rust, rustCharged, shime4, desert4, ayakaAmatsumi, ayakaC6,
     gladiatorFinale, thunderingPulse, troupe4, blackSword, shenheHold, yunjinC2, bolide4, xiaoBane,
     hamayumi, hamayumiCharged, whiteTassel, haran, ayatoSuiyuu, heartOfDepth4, freedomSworn,

@@ -2,6 +2,7 @@
 
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attacks/attacks_fischl_to_dehya.h"
 #include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
@@ -252,7 +253,9 @@ const std::array kConstellationOptionRows{
           noDecimals(buildcalc::wandererC2BonusOfStacks), "%"},
          "setWandererc2On", &S::wandererc2On),
     stackSlider("wanderer", "Stack", "setWandererc2stack", &S::wandererc2stack),
-    chip("wanderer", {"Constellation6: Kuugo: Fushoudan cause additional DMG with 40% ATK"},
+    chip("wanderer",
+         {figured("Constellation6: Kuugo: Fushoudan cause additional DMG with %1% ATK",
+                  whole(constantOf<attacks::wanderer::kFushoudanExtraShare>))},
          "setWandererc6On", &S::wandererc6On),
     // alhaitham
     chip("alhaitham", {"Constellation", "2: ", "EM", "+", whole([](const S& s) {

@@ -133,12 +133,19 @@ bool kaguraFull(const BuildState& s) {
   return s.kagurastack == 3;
 }
 
+// Amos' Bow: a chip per flight step, labelled with the flight time the engine gives it.
+template <int Steps>
+double amosChipSeconds(const BuildState&) {
+  return parts::kind::amosFlightSeconds(Steps);
+}
+template <int Steps>
+constexpr ChoiceChip amosChip(std::string_view handler) {
+  return ChoiceChip{{figured("%1s", oneDecimal(&amosChipSeconds<Steps>))}, Steps, handler};
+}
 constexpr std::array kAmosChips{
-    ChoiceChip{{"0.1s"}, 1, "chooseAmosstack0Option5"},
-    ChoiceChip{{"0.2s"}, 2, "chooseAmosstack0Option4"},
-    ChoiceChip{{"0.3s"}, 3, "chooseAmosstack0Option3"},
-    ChoiceChip{{"0.4s"}, 4, "chooseAmosstack0Option2"},
-    ChoiceChip{{"0.5s"}, 5, "chooseAmosstack0Option1"},
+    amosChip<1>("chooseAmosstack0Option5"), amosChip<2>("chooseAmosstack0Option4"),
+    amosChip<3>("chooseAmosstack0Option3"), amosChip<4>("chooseAmosstack0Option2"),
+    amosChip<5>("chooseAmosstack0Option1"),
 };
 
 constexpr std::array kTulaytullahChips{
@@ -168,11 +175,13 @@ const std::array kWeaponOptionRows{
     forFlag<&S::amospassive1On>(infoChip(
         "", {"Strong-Willed1: Normal and Charged Attack DMG + ", whole(figure<F::amos1>), "%"},
         "redrawWeaponChip")),
-    forFlag<&S::amospassive1On>(
-        infoChip("",
-                 {"Strong-Willed2: ", whole(figure<F::amos2>),
-                  "% every 0.1s the arrow is in the air for up to 5 times."},
-                 "redrawStrongWilled2Chip")),
+    forFlag<&S::amospassive1On>(infoChip(
+        "",
+        {"Strong-Willed2: ", whole(figure<F::amos2>),
+         figured("% every %1s the arrow is in the air",
+                 oneDecimal(constantOf<parts::kind::kAmosFlightStepSeconds>)),
+         figured(" for up to %1 times.", whole(constantOf<parts::kind::kAmosMostFlightSteps>))},
+        "redrawStrongWilled2Chip")),
     forFlag<&S::amospassive1On>(gap()),
     forFlag<&S::amospassive1On>(choiceChips("", kAmos, kAmosChips)),
     forFlag<&S::amospassive1On>(gap()),
