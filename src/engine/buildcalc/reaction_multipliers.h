@@ -30,10 +30,14 @@ inline constexpr double kSwirlFactor = 1.2;
 inline constexpr int kSeaDyedFoamHealingCap = 30000;
 inline constexpr int kSeaDyedFoamDamageShare = 90;
 
-// While Nahida's second constellation lets the bloom reactions and burning crit (20 % rate, 100 %
-// damage), their expected and critical damage are these multiples of the non-critical damage.
-inline constexpr double kCriticalReactionExpected = 1.2;
-inline constexpr double kCriticalReactionCrit = 2.0;
+// Nahida's second constellation lets the bloom reactions and burning crit at this CRIT Rate and
+// CRIT DMG (percent); their expected and critical damage are then these multiples of the
+// non-critical damage.
+inline constexpr int kNahidaC2ReactionCritRate = 20;
+inline constexpr int kNahidaC2ReactionCritDmg = 100;
+inline constexpr double kCriticalReactionExpected =
+    1 + kNahidaC2ReactionCritRate * kNahidaC2ReactionCritDmg / 100 / 100.0;
+inline constexpr double kCriticalReactionCrit = 1 + kNahidaC2ReactionCritDmg / 100.0;
 
 // The vaporize and melt multiplier at an Elemental Mastery, in percent: 100 x (1 + 25m / (9(m +
 // 1400)) + 0.15 with the witch 4-piece effect). The stat computation stores it at `EMtotal` as

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attacks/attacks_fischl_to_dehya.h"
@@ -196,8 +197,10 @@ const std::array kConstellationOptionRows{
     // nahida: the two second-constellation chips cross over ("2-1" shows and sets
     // nahidaconstellation2On2, "2-2" nahidaconstellation2On1), as the team buffs do
     chip("nahida",
-         {"Constellation2-1: Burning,Bloom,Hyperbloom,Burgeon Reaction DMG can score CRIT Hits by "
-          "20%CR,100%CD"},
+         {figured("Constellation2-1: Burning,Bloom,Hyperbloom,Burgeon Reaction DMG can score CRIT "
+                  "Hits by %1%CR",
+                  whole(constantOf<buildcalc::kNahidaC2ReactionCritRate>)),
+          figured(",%1%CD", whole(constantOf<buildcalc::kNahidaC2ReactionCritDmg>))},
          "setNahidaconstellation2On2Option2", &S::nahidaconstellation2On2),
     chip("nahida",
          {figured("Constellation2-2: Enemy affected by Quicken,Aggravate,Spread,DEF -%1%",
