@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/talent_ranges.h"
 #include "engine/buildcalc/talent_step_entries.h"
 #include "engine/tables/talents.h"
 
@@ -83,9 +84,11 @@ void storeCynoAttackChain(BuildState& s) {
   store(s, &TalentValues::highPlungeDMG, cyno, "HPlungeDMG", normalLevel);
 }
 
-// The Sesshou Sakura level (1 to 4, clamped) is part of the key.
+// The Sesshou Sakura level (kept in the levels the second constellation can reach) is part of
+// the key.
 void storeSesshouSakura(BuildState& s) {
-  const int sakuraLevel = std::clamp(s.yaesakuralv, 1, 4);
+  const int sakuraLevel = std::clamp(s.yaesakuralv, kSesshouSakuraLowestLevel,
+                                     kSesshouSakuraHighestLevel + kYaeC2SakuraLevelRaise);
   const std::string key = "Sesshou Sakura LV" + std::to_string(sakuraLevel) + " DMG";
   store(s, &TalentValues::yaeSesshouSakuraDMG, "yae", key, governingLevel(s, kSkill));
 }

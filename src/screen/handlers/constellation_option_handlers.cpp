@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/buildcalc/talent_ranges.h"
 #include "screen/handlers/handler_rows.h"
 #include "screen/handlers/option_handlers.h"
 
@@ -10,10 +11,12 @@ using S = BuildState;
 
 // The second constellation of "yae" and "ayato" first resets the talent slider it widens to a
 // level inside both ranges, then stores the chip's state.
-constexpr std::array kYaeC2Steps{Store{Shape::choose, &S::yaesakuralv, 3},
-                                 Store{Shape::toggle, &S::yaec2On}};
-constexpr std::array kAyatoC2Steps{Store{Shape::choose, &S::ayatonamisenstack, 4},
-                                   Store{Shape::toggle, &S::ayatoc2On}};
+constexpr std::array kYaeC2Steps{
+    Store{Shape::choose, &S::yaesakuralv, buildcalc::kSesshouSakuraHighestLevel},
+    Store{Shape::toggle, &S::yaec2On}};
+constexpr std::array kAyatoC2Steps{
+    Store{Shape::choose, &S::ayatonamisenstack, buildcalc::kNamisenMostStacks},
+    Store{Shape::toggle, &S::ayatoc2On}};
 
 const std::array kConstellationOptionHandlers{
     // ganyu

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/buildcalc/talent_ranges.h"
 #include "screen/handlers/handler_rows.h"
 #include "screen/handlers/option_handlers.h"
 
@@ -9,14 +10,19 @@ namespace {
 
 using S = BuildState;
 
-// "Sesshou Sakura LV": 1 to 3, or 2 to 4 with the second constellation.
+// "Sesshou Sakura LV": the engine's levels, raised with the second constellation.
 SliderSteps sesshouSakuraLevels(const BuildState& s) {
-  return s.yaec2On ? SliderSteps{2, 4, 2} : SliderSteps{1, 3, 2};
+  const int raise = s.yaec2On ? buildcalc::kYaeC2SakuraLevelRaise : 0;
+  return {buildcalc::kSesshouSakuraLowestLevel + raise,
+          buildcalc::kSesshouSakuraHighestLevel + raise,
+          buildcalc::kSesshouSakuraHighestLevel - buildcalc::kSesshouSakuraLowestLevel};
 }
 
-// "Namisen Stack": 0 to 4, or 0 to 5 with the second constellation.
+// "Namisen Stack": 0 to the engine's most stacks, more with the second constellation.
 SliderSteps namisenStacks(const BuildState& s) {
-  return s.ayatoc2On ? SliderSteps{0, 5, 5} : SliderSteps{0, 4, 4};
+  const int most =
+      s.ayatoc2On ? buildcalc::kAyatoC2NamisenMostStacks : buildcalc::kNamisenMostStacks;
+  return {0, most, most};
 }
 
 // Yelan's "DMG Bonus" slider stores the seconds, then the bonus they give.
