@@ -1,5 +1,6 @@
 #pragma once
-// The ranges of talent levels and stacks that a constellation widens.
+// The ranges of the stacks, levels and counts of talents that a player sets; the engine's figures
+// count them one by one and take whatever the build holds.
 
 namespace buildcalc {
 
@@ -11,5 +12,16 @@ inline constexpr int kYaeC2SakuraLevelRaise = 1;
 // Kamisato Ayato's Namisen: up to 4 stacks, up to 5 with his second constellation.
 inline constexpr int kNamisenMostStacks = 4;
 inline constexpr int kAyatoC2NamisenMostStacks = 5;
+
+// The most stacks, points or copies of each: Yoimiya's "Tricks of the Trouble-Maker", Raiden's
+// Resolve, Eula's Grimheart and Glacial Illumination, Zhongli's "Resonant Waves", Alhaitham's
+// Chisel-Light Mirrors and the points of Wanderer's second constellation.
+inline constexpr int kYoimiyaTricksMostStacks = 10;
+inline constexpr int kRaidenResolveMostStacks = 60;
+inline constexpr int kEulaGrimheartMostStacks = 2;
+inline constexpr int kEulaGlacialMostStacks = 30;
+inline constexpr int kZhongliResonantWavesMostStacks = 5;
+inline constexpr int kAlhaithamMostMirrors = 3;
+inline constexpr int kWandererC2MostPoints = 50;
 
 }  // namespace buildcalc

@@ -99,7 +99,8 @@ const std::array kConstellationOptionHandlers{
     // wanderer
     toggle("setWandererc1On", &S::wandererc1On),
     toggle("setWandererc2On", &S::wandererc2On),
-    slide("setWandererc2stack", &S::wandererc2stack, SliderSteps{0, 50, 50}),
+    slide("setWandererc2stack", &S::wandererc2stack,
+          SliderSteps{0, buildcalc::kWandererC2MostPoints, buildcalc::kWandererC2MostPoints}),
     toggle("setWandererc6On", &S::wandererc6On),
     // alhaitham
     toggle("setAlhaithamc2On", &S::alhaithamc2On),

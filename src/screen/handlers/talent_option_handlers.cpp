@@ -43,21 +43,25 @@ const std::array kTalentOptionHandlers{
     toggle("setGanyuundividedheartOn", &S::ganyuundividedheartOn),
     toggle("setGanyuharmonyOn", &S::ganyuharmonyOn),
     // yoimiya
-    slide("setYoimiyatricksstack", &S::yoimiyatricksstack, SliderSteps{0, 10, 10}),
+    slide("setYoimiyatricksstack", &S::yoimiyatricksstack,
+          SliderSteps{0, buildcalc::kYoimiyaTricksMostStacks, buildcalc::kYoimiyaTricksMostStacks}),
     // ayaka
     toggle("setAyakainfusionOn", &S::ayakainfusionOn),
     toggle("setAyakaamatsumiOn", &S::ayakaamatsumiOn),
     toggle("setAyakakantenOn", &S::ayakakantenOn),
     // raiden (its first chip has no handler)
-    slide("setRaidenresolvestack", &S::raidenresolvestack, SliderSteps{0, 60, 60}),
+    slide("setRaidenresolvestack", &S::raidenresolvestack,
+          SliderSteps{0, buildcalc::kRaidenResolveMostStacks, buildcalc::kRaidenResolveMostStacks}),
     // hutao: lowHPOn is shared with the "homa" weapon chip
     toggle("setLowHPOnOption2", &S::lowHPOn),
     toggle("setHutaoparamitaOn", &S::hutaoparamitaOn),
     // eula: "Grimheart Stack" has 30 stops between 1 and 2, so 2 only at the right end
     toggle("setEulagrimheart1On", &S::eulagrimheart1On),
     toggle("setEulagrimheart2On", &S::eulagrimheart2On),
-    slide("setEulagrimheartstack", &S::eulagrimheartstack, SliderSteps{1, 2, 30}),
-    slide("setEulaglacialstack", &S::eulaglacialstack, SliderSteps{0, 30, 30}),
+    slide("setEulagrimheartstack", &S::eulagrimheartstack,
+          SliderSteps{1, buildcalc::kEulaGrimheartMostStacks, 30}),
+    slide("setEulaglacialstack", &S::eulaglacialstack,
+          SliderSteps{0, buildcalc::kEulaGlacialMostStacks, buildcalc::kEulaGlacialMostStacks}),
     // itto
     toggle("setIttoroyaldescentOn", &S::ittoroyaldescentOn),
     toggle("setIttobloodlineOn", &S::ittobloodlineOn),
@@ -77,7 +81,8 @@ const std::array kTalentOptionHandlers{
     // zhongli: both chips set zhonglieOn, also a team buff; 30 stops between 1 and 5
     toggle("setZhonglieOnOption3", &S::zhonglieOn),
     toggle("setZhonglieOnOption2", &S::zhonglieOn),
-    slide("setZhongliresonantwavesstack", &S::zhongliresonantwavesstack, SliderSteps{1, 5, 30}),
+    slide("setZhongliresonantwavesstack", &S::zhongliresonantwavesstack,
+          SliderSteps{1, buildcalc::kZhongliResonantWavesMostStacks, 30}),
     redraw("redrawZhongliChip"),
     // yae
     redraw("redrawYaeChip"),
@@ -126,7 +131,8 @@ const std::array kTalentOptionHandlers{
     toggle("setWanderercryoOn", &S::wanderercryoOn),
     toggle("setWanderergalesOn", &S::wanderergalesOn),
     // alhaitham
-    slide("setAlhaithammirrorcount", &S::alhaithammirrorcount, SliderSteps{0, 3, 3}),
+    slide("setAlhaithammirrorcount", &S::alhaithammirrorcount,
+          SliderSteps{0, buildcalc::kAlhaithamMostMirrors, buildcalc::kAlhaithamMostMirrors}),
     toggle("setAlhaithammysteriesOn", &S::alhaithammysteriesOn),
 };
 
