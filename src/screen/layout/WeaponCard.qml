@@ -14,6 +14,8 @@ CardBox {
     height: Math.max(implicitHeight, 350)
 
     PictureCard {
+        id: shownPicture
+
         objectName: "weaponPicture"
         anchors.horizontalCenter: parent.horizontalCenter
         picture: card.gear.weaponPicture
@@ -27,6 +29,28 @@ CardBox {
         text: card.gear.weaponName
         font.pixelSize: 16
         elide: Text.ElideRight
+    }
+    // Every weapon type's picture held decoded at the shown picture's size: Qt drops a decoded
+    // picture that no item has held for a while, and a weapon of another type would then decode its
+    // picture again while the switch waits for its frame. They are made after the card, so the
+    // picture shown decodes first and the rest in the time between frames.
+    Loader {
+        visible: false
+        asynchronous: true
+        sourceComponent: Item {
+            Repeater {
+                model: card.gear.weaponSilhouettes
+
+                Image {
+                    required property string modelData
+
+                    objectName: "heldWeaponSilhouette"
+                    source: modelData
+                    sourceSize: shownPicture.imageSize
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
     }
     Repeater {
         model: card.gear.weaponSliders

@@ -58,6 +58,12 @@ results::RoleValues toRoles(const ArtifactCard& card, const MainStatLists& lists
           card.summary.join(u'\n')};
 }
 
+QStringList GearColumnModel::weaponSilhouettes() const {
+  QStringList urls;
+  for (const std::string_view image : stats::weaponTypeImages()) urls.append(assetUrl(image));
+  return urls;
+}
+
 GearColumnModel::GearColumnModel(QObject* parent) : QObject(parent) {
   for (int slot = 1; slot <= 5; ++slot)
     mainStatLists_.push_back(std::make_unique<results::RowListModel>(kChoiceRoles));

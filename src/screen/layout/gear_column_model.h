@@ -82,6 +82,7 @@ class GearColumnModel : public QObject, public StateViewModel {
   QML_UNCREATABLE("Made by the input cards.")
   Q_PROPERTY(QVariantMap weaponPicture READ weaponPicture NOTIFY weaponPictureChanged)
   Q_PROPERTY(QString weaponName READ weaponName NOTIFY weaponNameChanged)
+  Q_PROPERTY(QStringList weaponSilhouettes READ weaponSilhouettes CONSTANT)
   Q_PROPERTY(lumvarro::results::RowListModel* weaponSliders READ weaponSliders CONSTANT)
   Q_PROPERTY(lumvarro::results::RowListModel* sets READ sets CONSTANT)
   Q_PROPERTY(lumvarro::results::RowListModel* artifacts READ artifacts CONSTANT)
@@ -93,6 +94,9 @@ class GearColumnModel : public QObject, public StateViewModel {
 
   QVariantMap weaponPicture() const { return toVariant(column_.weapon.picture); }
   QString weaponName() const { return column_.weapon.name; }
+  // The picture of every weapon type: the weapon card keeps each decoded, so that a weapon of
+  // another type shows without decoding its picture again.
+  QStringList weaponSilhouettes() const;
   results::RowListModel* weaponSliders() { return &weaponSliders_; }
   results::RowListModel* sets() { return &sets_; }
   results::RowListModel* artifacts() { return &artifacts_; }

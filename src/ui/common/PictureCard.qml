@@ -10,6 +10,9 @@ Item {
     property real boxSize: 100
     property bool tappable: true
     property color pressColor: "#4081d4fa"
+    // The size the image is drawn at, inside its margins of 6: another Image drawing a picture at
+    // this size shares its decoded copy.
+    readonly property size imageSize: Qt.size(boxSize - 12, boxSize - 12)
 
     signal tapped
 
@@ -40,7 +43,7 @@ Item {
             source: card.picture.source
             // Drawn once at the size it shows at, known from the card's size before the layout has
             // placed the image (which would first draw it at the picture's own size).
-            sourceSize: Qt.size(card.boxSize - 2 * anchors.margins, card.boxSize - 2 * anchors.margins)
+            sourceSize: card.imageSize
             fillMode: Image.PreserveAspectFit
         }
 

@@ -130,4 +130,10 @@ std::string_view weaponImage(std::string_view weaponKey) {
   return {};
 }
 
+std::vector<std::string_view> weaponTypeImages() {
+  std::vector<std::string_view> images;
+  for (const auto& [type, image] : kTypeImages) images.push_back(image);
+  return images;
+}
+
 }  // namespace lumvarro::stats

@@ -26,6 +26,8 @@ std::vector<WeaponOption> weaponPickerOptions(std::string_view wtype);
 // weaponImages: the image asset of a weapon key (its type's silhouette), or "" for a key the
 // table lacks.
 std::string_view weaponImage(std::string_view weaponKey);
+// The silhouette of every weapon type, each once.
+std::vector<std::string_view> weaponTypeImages();
 
 // The option of a weapon key, or nullptr.
 const WeaponOption* findWeaponOption(std::string_view weaponKey);

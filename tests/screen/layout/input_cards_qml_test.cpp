@@ -9,11 +9,20 @@
 #include "frame_harness.h"
 #include "qstring_print.h"
 #include "temp_preferences.h"
+#include "wait_for.h"
 
 namespace lumvarro {
 namespace {
 
 using testing::findIn;
+
+// The items named `name` below `root`.
+void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName() == name) found.append(child);
+    collectItems(child, name, found);
+  }
+}
 
 class InputCardsQml : public ::testing::Test {
  protected:
@@ -68,6 +77,39 @@ TEST_F(InputCardsQml, PickingAWeaponFromTheWeaponCardChangesTheGearColumnAndTheT
   EXPECT_EQ(harness->app.home()->labelText(), "user1");
   EXPECT_EQ(QQmlProperty::read(name, "text").toString(), "Skyward Harp");
   EXPECT_NE(state.atktotal, atkBefore);
+}
+
+// The weapon card holds every weapon type's picture decoded at the size the shown picture draws
+// at (another size would be another decoded copy): a weapon of another type finds its picture
+// decoded instead of decoding it again.
+TEST_F(InputCardsQml, TheWeaponCardHoldsEveryWeaponTypesPictureAtTheShownSize) {
+  for (const int width : {1000, 1400}) {
+    show(width);
+    QQuickItem* shown = harness->item(QStringLiteral("weaponPicture"));
+    ASSERT_NE(shown, nullptr);
+    auto* shownImage = shown->findChild<QQuickItem*>(QStringLiteral("image"));
+    ASSERT_NE(shownImage, nullptr);
+    QList<QQuickItem*> held;
+    ASSERT_TRUE(testing::waitFor([&] {
+      held.clear();
+      collectItems(harness->window->contentItem(), QStringLiteral("heldWeaponSilhouette"), held);
+      return held.size() == 5;
+    }));
+    QStringList sources;
+    for (QQuickItem* image : held) {
+      sources.append(QQmlProperty::read(image, "source").toUrl().toString());
+      EXPECT_EQ(QQmlProperty::read(image, "sourceSize"),
+                QQmlProperty::read(shownImage, "sourceSize"));
+      EXPECT_EQ(QQmlProperty::read(image, "status").toInt(), 1);  // Image.Ready
+    }
+    sources.sort();
+    EXPECT_EQ(sources, QStringList({"qrc:/assets/images/weapons/bow.svg",
+                                    "qrc:/assets/images/weapons/catalyst.svg",
+                                    "qrc:/assets/images/weapons/claymore.svg",
+                                    "qrc:/assets/images/weapons/polearm.svg",
+                                    "qrc:/assets/images/weapons/sword.svg"}));
+    EXPECT_TRUE(sources.contains(QQmlProperty::read(shownImage, "source").toUrl().toString()));
+  }
 }
 
 TEST_F(InputCardsQml, TheSubStatDialogsFifthSwitchStaysOffAndTheSummaryFollows) {
