@@ -193,5 +193,56 @@ TEST_F(OptionsRedraw, SwitchesKeepTheDelegatesThatCanShowTheNewRows) {
   }
 }
 
+// A change that moves none of a tile's inputs leaves the tile as it is; every other change
+// rebuilds it. Across characters, levels and every chip, check box and slider of their tiles,
+// the column shows what a column built afresh shows.
+TEST_F(OptionsRedraw, TilesKeptForUnmovedInputsShowWhatAFreshColumnShows) {
+  const auto matchesFresh = [&](const QString& step) {
+    f.nextFrame();
+    OptionsColumn fresh{f.home, f.registry};
+    fresh.refresh(f.home.state(), f.translator);
+    EXPECT_EQ(shownRows(column), shownRows(fresh)) << step.toStdString();
+  };
+  for (const char* character : {"xiao", "hutao", "nahida", "raiden", "diy"}) {
+    handlers::selectCharacter(f.home, character);
+    for (const int level : {90, 20, 80}) {
+      f.home.change([&] { f.home.state().level = level; });
+      matchesFresh(QStringLiteral("%1 level %2").arg(QLatin1String(character)).arg(level));
+    }
+    for (int tile = 0; tile < 6; ++tile) {
+      for (int row = 0; row < column.tile(tile)->rows()->count(); ++row) {
+        const QVariantMap values = column.tile(tile)->rows()->values(row);
+        const QString control = values.value(QStringLiteral("control")).toString();
+        const QString handler = values.value(QStringLiteral("handler")).toString();
+        if (handler.isEmpty()) continue;
+        if (control == QLatin1String("chip"))
+          f.registry.invoke(handler, values.value(QStringLiteral("tapValue")));
+        else if (control == QLatin1String("checkBox"))
+          f.registry.invoke(handler, !values.value(QStringLiteral("selected")).toBool());
+        else if (control == QLatin1String("slider"))
+          f.registry.invoke(handler, values.value(QStringLiteral("to")));
+        else
+          continue;
+        matchesFresh(QStringLiteral("%1 %2").arg(QLatin1String(character), handler));
+      }
+    }
+  }
+}
+
+// A level change moves no input of Xiao's tiles: none of them composes its faces again.
+TEST_F(OptionsRedraw, ALevelChangeMovesNoInputOfXiaosTiles) {
+  std::vector<TileInputs> before;
+  for (const OptionTileDef& def : optionTiles())
+    before.push_back(tileInputs(def, f.home.state(), f.translator, f.home.textControllers()));
+  f.home.change([&] { f.home.state().level = f.home.state().level == 90 ? 70 : 90; });
+  f.nextFrame();
+  for (std::size_t tile = 0; tile < before.size(); ++tile) {
+    EXPECT_EQ(
+        tileInputs(optionTiles()[tile], f.home.state(), f.translator, f.home.textControllers()),
+        before[tile])
+        << "tile " << tile;
+  }
+}
+
 }  // namespace
 }  // namespace lumvarro::options

@@ -36,9 +36,13 @@ OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home
 }
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
-  OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
   const QColor chipColor =
       def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
+  // Most changes touch no input of most tiles: those keep their faces without composing them.
+  TileInputs inputs = tileInputs(def_, state, tr, home_.textControllers());
+  if (built_ && inputs == inputs_ && chipColor == chipColor_) return;
+  inputs_ = std::move(inputs);
+  OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
   const bool headerChanged = !built_ || next.title != tile_.title || next.shown != tile_.shown;
   const bool recoloured = !built_ || chipColor != chipColor_;
   // Another character or weapon keeps the delegates: the most rows in order take their new values

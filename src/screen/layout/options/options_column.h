@@ -1,6 +1,7 @@
 #pragma once
 // The options panel of the panel column: six expandable tiles, each drawn from its tables on
-// every redraw; a tile tells QML only the rows and header values that differ from those shown.
+// a redraw that moved one of its inputs; a tile tells QML only the rows and header values that
+// differ from those shown.
 // Controls call their handlers by name; a text field reports its text here, which keeps it in the
 // field's controller and runs the field's handler.
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/view_model.h"
+#include "screen/layout/options/option_inputs.h"
 #include "screen/layout/options/option_tile.h"
 #include "ui/results/row_list_model.h"
 
@@ -63,6 +65,7 @@ class OptionTileModel : public QObject {
   const OptionTileDef& def_;
   MyHomePageState& home_;
   HandlerRegistry& handlers_;
+  TileInputs inputs_;  // what tile_ was built from
   OptionTileFaces tile_;
   QColor chipColor_;
   bool built_ = false;

@@ -1,0 +1,35 @@
+#pragma once
+// Everything the faces of a tile are made from, read without composing a single text: which rows
+// show, the numbers and states they read of the build, the fields' texts and the language. Equal
+// inputs make equal faces, so a tile whose inputs did not move since it was last built keeps its
+// faces and tells QML nothing, and a change that touches none of its rows (the level, the enemy)
+// costs it only these readings.
+
+#include <QString>
+#include <vector>
+
+#include "app/text_controllers.h"
+#include "engine/state/build_state.h"
+
+namespace lumvarro {
+class Translator;
+}
+
+namespace lumvarro::options {
+
+struct OptionTileDef;
+
+struct TileInputs {
+  QString language;
+  // Whether the tile shows, then per row of its tables whether it shows and, for a shown row, the
+  // numbers and states its face reads, in table order.
+  std::vector<double> readings;
+  std::vector<QString> fieldTexts;  // the text of each shown field, in table order
+
+  bool operator==(const TileInputs&) const = default;
+};
+
+TileInputs tileInputs(const OptionTileDef& def, const BuildState& s, const Translator& tr,
+                      const TextControllers& texts);
+
+}  // namespace lumvarro::options
