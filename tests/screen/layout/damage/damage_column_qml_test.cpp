@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QQuickItem>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "app/i18n/translator.h"
 #include "engine/buildcalc/buildcalc.h"
@@ -216,7 +220,9 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
       }
       for (QQuickItem* entry :
            visibleNamed(harness.window->contentItem(), QStringLiteral("damageEntry")))
-        longestCrit = std::max(longestCrit, entry->property("critText").toString().toDouble());
+        longestCrit = std::max(
+            longestCrit,
+            entry->property("model").value<QObject*>()->property("critText").toString().toDouble());
       EXPECT_GT(texts, 150);
       EXPECT_GE(bars, 30);
       EXPECT_GE(longestCrit, 100000.0);  // six-digit critical figures
@@ -243,6 +249,84 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
         }
       }
     }
+  }
+}
+
+// A window showing one damage panel alone.
+QByteArray panelWindow(int width) {
+  return R"(
+import QtQuick
+import Lumvarro
+Window {
+    id: root
+    required property DamagePanelModel panelModel
+    width: )" +
+         QByteArray::number(width) + R"(
+    height: 1500
+    visible: true
+    color: "#ffebee"
+    DamagePanel { width: root.width; panelModel: root.panelModel }
+}
+)";
+}
+
+// What a panel draws: every visible text and every visible bar's width and colour, in order.
+QStringList drawn(QQuickItem* root) {
+  QStringList seen;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (item->inherits("QQuickText")) seen.append(item->property("text").toString());
+    if (item->objectName().endsWith(QLatin1String("Bar")))
+      seen.append(QStringLiteral("bar %1 %2")
+                      .arg(item->width())
+                      .arg(item->property("color").value<QColor>().name()));
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(root);
+  return seen;
+}
+
+// Rows updated in place over levels and characters, every group open, draw what a panel built
+// afresh for the same build draws.
+TEST(DamagePanelInPlace, DrawsWhatAFreshPanelDrawsAfterLevelsAndCharacters) {
+  Translator tr;
+  const auto makeModel = [] {
+    return std::make_unique<damage::DamagePanelModel>("Normal ATK DMG Panel",
+                                                      layout::normal_atk::normalAtkBlocks(),
+                                                      layout::normal_atk::weaponProcRows());
+  };
+  const auto openAll = [](damage::DamagePanelModel& model) {
+    for (int section = 0; section < model.sections()->count(); ++section)
+      model.setExpanded(section, true);
+  };
+  BuildState s;
+  s.character = "ganyu";
+  buildcalc::buildcalc(s);
+  const auto model = makeModel();
+  model->refresh(s, tr);
+  testing::QmlWindow window(panelWindow(400),
+                            {{QStringLiteral("panelModel"), QVariant::fromValue(model.get())}});
+  ASSERT_NE(window.window(), nullptr);
+  openAll(*model);
+  for (const auto& [character, level] :
+       {std::pair{"ganyu", 90}, std::pair{"ganyu", 20}, std::pair{"hutao", 20},
+        std::pair{"hutao", 85}, std::pair{"xiao", 60}}) {
+    const bool switched = s.character != character;
+    s.character = character;
+    s.level = level;
+    buildcalc::buildcalc(s);
+    model->refresh(s, tr);
+    if (switched) openAll(*model);
+    const auto fresh = makeModel();
+    fresh->refresh(s, tr);
+    openAll(*fresh);
+    testing::QmlWindow freshWindow(
+        panelWindow(400), {{QStringLiteral("panelModel"), QVariant::fromValue(fresh.get())}});
+    ASSERT_NE(freshWindow.window(), nullptr);
+    QTest::qWait(700);  // the bars' moves end
+    const QStringList shown = drawn(window.window()->contentItem());
+    EXPECT_GT(shown.size(), 20) << character;
+    EXPECT_EQ(shown, drawn(freshWindow.window()->contentItem())) << character << " " << level;
   }
 }
 
@@ -277,20 +361,7 @@ TEST(DamagePanelEveryGroupOpen, KeepsEveryTextInsideInEachLanguage) {
         shot.setup(s);
         buildcalc::buildcalc(s);
         model.refresh(s, tr);
-        testing::QmlWindow window(R"(
-import QtQuick
-import Lumvarro
-Window {
-    id: root
-    required property DamagePanelModel panelModel
-    width: )" + QByteArray::number(width) +
-                                      R"(
-    height: 1500
-    visible: true
-    color: "#ffebee"
-    DamagePanel { width: root.width; panelModel: root.panelModel }
-}
-)",
+        testing::QmlWindow window(panelWindow(width),
                                   {{QStringLiteral("panelModel"), QVariant::fromValue(&model)}});
         ASSERT_NE(window.window(), nullptr);
         QQuickItem* root = window.window()->contentItem();
