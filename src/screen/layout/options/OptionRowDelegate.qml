@@ -1,34 +1,15 @@
 import QtQuick
 import Lumvarro
 
-// One row of an options tile: the delegate of its control, given the row's values, one role each
-// (a change re-evaluates only the bindings of the values that moved). Chips and fields take their
-// own width up to the tile's; sliders and headings take the whole width.
+// One row of an options tile: the delegate of its control. The control reads the row's values,
+// one role each, from the delegate's model object itself: a change re-evaluates only the bindings
+// of the values that moved, and making a row sets no role its control does not show. Chips and
+// fields take their own width up to the tile's; sliders and headings take the whole width.
 Loader {
     id: entry
 
     required property string control
-    required property string text
-    required property string tooltip
-    required property bool selected
-    required property bool tapValue
-    required property string handler
-    required property var choices
-    required property var items
-    required property int selectedIndex
-    required property string selectedText
-    required property string fieldText
-    required property int maxLength
-    required property bool decimal
-    required property var validator
-    required property bool hasChip
-    required property string chipText
-    required property string caption
-    required property string label
-    required property real from
-    required property real to
-    required property real stepSize
-    required property real value
+    required property QtObject model
     required property int index
     required property AppContext app
     required property OptionTileModel tileModel
@@ -54,10 +35,10 @@ Loader {
 
         OptionChip {
             width: Math.min(implicitWidth, entry.available)
-            text: entry.text
-            selected: entry.selected
+            text: entry.model.text
+            selected: entry.model.selected
             color: entry.tileModel.chipColor
-            onClicked: entry.app.handlers.invoke(entry.handler, entry.tapValue)
+            onClicked: entry.app.handlers.invoke(entry.model.handler, entry.model.tapValue)
         }
     }
     Component {
@@ -65,7 +46,7 @@ Loader {
 
         OptionChoices {
             width: entry.available
-            choices: entry.choices
+            choices: entry.model.choices
             color: entry.tileModel.chipColor
             onChosen: handler => entry.app.handlers.invoke(handler, true)
         }
@@ -75,13 +56,13 @@ Loader {
 
         OptionSlider {
             width: entry.available
-            caption: entry.caption
-            label: entry.label
-            from: entry.from
-            to: entry.to
-            stepSize: entry.stepSize
-            value: entry.value
-            handler: entry.handler
+            caption: entry.model.caption
+            label: entry.model.label
+            from: entry.model.from
+            to: entry.model.to
+            stepSize: entry.model.stepSize
+            value: entry.model.value
+            handler: entry.model.handler
             theme: entry.app.theme
             onMoved: (handler, value) => entry.app.handlers.invoke(handler, value)
         }
@@ -92,11 +73,11 @@ Loader {
         OptionDropDown {
             width: Math.min(implicitWidth, entry.available)
             maxWidth: entry.available
-            text: entry.text
-            items: entry.items
-            selectedIndex: entry.selectedIndex
-            selectedText: entry.selectedText
-            onPicked: value => entry.app.handlers.invoke(entry.handler, value)
+            text: entry.model.text
+            items: entry.model.items
+            selectedIndex: entry.model.selectedIndex
+            selectedText: entry.model.selectedText
+            onPicked: value => entry.app.handlers.invoke(entry.model.handler, value)
         }
     }
     Component {
@@ -104,16 +85,16 @@ Loader {
 
         OptionField {
             available: entry.available
-            text: entry.text
-            fieldText: entry.fieldText
-            maxLength: entry.maxLength
-            decimal: entry.decimal
-            validator: entry.validator
-            hasChip: entry.hasChip
-            chipText: entry.chipText
-            chipSelected: entry.selected
+            text: entry.model.text
+            fieldText: entry.model.fieldText
+            maxLength: entry.model.maxLength
+            decimal: entry.model.decimal
+            validator: entry.model.validator
+            hasChip: entry.model.hasChip
+            chipText: entry.model.chipText
+            chipSelected: entry.model.selected
             color: entry.tileModel.chipColor
-            onChipClicked: entry.app.handlers.invoke(entry.handler, entry.tapValue)
+            onChipClicked: entry.app.handlers.invoke(entry.model.handler, entry.model.tapValue)
             onEdited: text => entry.tileModel.type(entry.index, text)
         }
     }
@@ -122,9 +103,9 @@ Loader {
 
         OptionCheckBox {
             width: Math.min(implicitWidth, entry.available)
-            text: entry.text
-            checkedInModel: entry.selected
-            onToggledTo: checked => entry.app.handlers.invoke(entry.handler, checked)
+            text: entry.model.text
+            checkedInModel: entry.model.selected
+            onToggledTo: checked => entry.app.handlers.invoke(entry.model.handler, checked)
         }
     }
     Component {
@@ -133,7 +114,7 @@ Loader {
         PlainText {
             width: entry.available
             topPadding: 6
-            text: entry.text
+            text: entry.model.text
             color: "black"
             font.pixelSize: 15
             font.bold: true
