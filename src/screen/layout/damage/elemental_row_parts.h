@@ -41,12 +41,18 @@ constexpr std::array<DamageRowDef, 12> diyRows(const attacks::CommonHit& multipl
     return attackRow(place, titled(elementKey, multiplier.name),
                      attacks::diy::as(multiplier, element));
   };
-  return {elementRow(header, "Physical", physical), elementRow(inGroup, "Cryo", cryo),
-          melt(1.5, inGroup, {}, "Cryo"),           elementRow(inGroup, "Pyro", pyro),
-          vaporize(1.5, inGroup, {}, "Pyro"),       melt(2, inGroup, {}, "Pyro"),
-          elementRow(inGroup, "Anemo", anemo),      elementRow(inGroup, "Electro", electro),
-          elementRow(inGroup, "Geo", geo),          elementRow(inGroup, "Hydro", hydro),
-          vaporize(2, inGroup, {}, "Hydro"),        elementRow(inGroup, "Dendro", dendro)};
+  return {elementRow(header, "Physical", physical),
+          elementRow(inGroup, "Cryo", cryo),
+          melt(attacks::kCryoMelt, inGroup, {}, "Cryo"),
+          elementRow(inGroup, "Pyro", pyro),
+          vaporize(attacks::kPyroVaporize, inGroup, {}, "Pyro"),
+          melt(attacks::kPyroMelt, inGroup, {}, "Pyro"),
+          elementRow(inGroup, "Anemo", anemo),
+          elementRow(inGroup, "Electro", electro),
+          elementRow(inGroup, "Geo", geo),
+          elementRow(inGroup, "Hydro", hydro),
+          vaporize(attacks::kHydroVaporize, inGroup, {}, "Hydro"),
+          elementRow(inGroup, "Dendro", dendro)};
 }
 
 }  // namespace lumvarro::layout::elemental
