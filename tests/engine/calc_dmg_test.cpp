@@ -533,6 +533,18 @@ TEST(CalcDmg, TeamBuffLevelsOutsideTheirTablesAddNothing) {
   EXPECT_EQ(calcDMG(s, {}, {}, Element::cryo, AttackKind::normal, CritMode::exp), 0.0);
 }
 
+// A share read off a percent is the double its decimal names, where the division by 100 would
+// land one step off.
+TEST(DamageTypes, ShareOfAPercentIsTheDoubleItsDecimalNames) {
+  struct Case {
+    double percent;
+    double share;
+  };
+  for (const Case& c : {Case{5.8, 0.058}, Case{7.3, 0.073}, Case{6.5, 0.065}, Case{10, 0.1}})
+    EXPECT_EQ(shareOfPercent(c.percent), c.share) << c.percent;
+  EXPECT_NE(5.8 / 100, 0.058);
+}
+
 TEST(DamageTypes, EveryKeyConvertsBothWays) {
   for (const Element e : {Element::pyro, Element::hydro, Element::electro, Element::cryo,
                           Element::anemo, Element::geo, Element::dendro, Element::physical}) {

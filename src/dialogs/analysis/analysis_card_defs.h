@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,13 +37,30 @@ struct Target {
   double bonusCR = 0.0;
 };
 
+// A candidate's size as the player reads it: "+" and the figure, with "%" where `percent`.
+struct ShownAmount {
+  double figure = 0.0;
+  bool percent = false;
+
+  explicit operator std::string() const;  // "+5.8%", "+23"
+};
+
 // One candidate bonus: its amount as shown ("+10%"), its size in the row formula's unit, and the
 // damage formula's probe for it.
 struct Candidate {
-  std::string_view amount;
+  ShownAmount amount;
   double value = 0.0;
   Probe probe = Probe::none;
 };
+
+// A candidate of the engine's amount, the row formula reading it in the unit of the sum it joins.
+constexpr Candidate candidateOf(const ProbeAmount& amount, Probe probe = Probe::none) {
+  return {{amount.figure, amount.percent}, amount.amount, probe};
+}
+// The candidate of a damage-formula probe: what the probe adds.
+constexpr Candidate probeCandidate(Probe probe) {
+  return candidateOf(probeAmount(probe), probe);
+}
 
 using GainFormula = Quotient (*)(const Target&, const Candidate&);
 

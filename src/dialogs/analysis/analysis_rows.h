@@ -8,18 +8,23 @@
 
 namespace lumvarro::analysis {
 
-inline constexpr std::array<Candidate, 2> kAtkCandidates{
-    {{"+10%", 0.1, Probe::atk10}, {"+5.8%", 0.058, Probe::atk58}}};
-inline constexpr std::array<Candidate, 2> kCritRateCandidates{
-    {{"+10%", 10, Probe::cr10}, {"+3.9%", 3.9, Probe::cr39}}};
-inline constexpr std::array<Candidate, 2> kCritDamageCandidates{
-    {{"+10%", 10, Probe::cd10}, {"+7.8%", 7.8, Probe::cd78}}};
-inline constexpr std::array<Candidate, 2> kDamageBonusCandidate{{{"+10%", 0.1, Probe::dmg10}}};
-inline constexpr std::array<Candidate, 2> kMasteryCandidates{
-    {{"+100", 100, Probe::em100}, {"+23", 23, Probe::em23}}};
-inline constexpr std::array<Candidate, 2> kResCandidate{{{"+10%", 10}}};
-inline constexpr std::array<Candidate, 2> kHpCandidates{{{"+10%", 0.1}, {"+5.8%", 0.058}}};
-inline constexpr std::array<Candidate, 2> kRechargeCandidates{{{"+10%", 10}, {"+6.5%", 6.5}}};
+inline constexpr std::array<Candidate, 2> kAtkCandidates{probeCandidate(Probe::atk10),
+                                                         probeCandidate(Probe::atk58)};
+inline constexpr std::array<Candidate, 2> kCritRateCandidates{probeCandidate(Probe::cr10),
+                                                              probeCandidate(Probe::cr39)};
+inline constexpr std::array<Candidate, 2> kCritDamageCandidates{probeCandidate(Probe::cd10),
+                                                                probeCandidate(Probe::cd78)};
+inline constexpr std::array<Candidate, 2> kDamageBonusCandidate{probeCandidate(Probe::dmg10)};
+inline constexpr std::array<Candidate, 2> kMasteryCandidates{probeCandidate(Probe::em100),
+                                                             probeCandidate(Probe::em23)};
+inline constexpr std::array<Candidate, 2> kResCandidate{
+    candidateOf(probe_amounts::percentPoints(10))};
+inline constexpr std::array<Candidate, 2> kHpCandidates{
+    candidateOf(probe_amounts::percentShare(10)),
+    candidateOf(probe_amounts::percentShare(variables::kArtifactSubStatLargestRoll.hpPercent))};
+inline constexpr std::array<Candidate, 2> kRechargeCandidates{
+    candidateOf(probe_amounts::percentPoints(10)),
+    candidateOf(probe_amounts::percentPoints(variables::kArtifactSubStatLargestRoll.erPercent))};
 
 // Rows on the damage formula: the candidate's probe over the same hit without it, both in mode
 // "exp" with the card's extra crit rate.

@@ -48,7 +48,7 @@ Quotient kokomiHealingGain(const Target& target, const Candidate& c) {
           target.base, true};
 }
 
-constexpr std::array<Candidate, 2> kHealingCandidate{{{"+10%", 10}}};
+constexpr std::array<Candidate, 2> kHealingCandidate{candidateOf(probe_amounts::percentPoints(10))};
 
 const std::array kAyatoRows{kAtkTermRow,    kCritRateRow,
                             kCritDamageRow, kDamageBonusRow,

@@ -32,8 +32,9 @@ std::vector<GainCell> rowCells(const RowGains& row, const Translator& tr,
   std::size_t i = 0;
   for (const Candidate& candidate : row.def->shown()) {
     const std::optional<double> gain = row.gains[i];
-    cells.push_back({stat + QString::fromUtf8(candidate.amount), gainText(tr, gain),
-                     gain.has_value(), i == 0 ? QColor(Qt::black) : secondColor});
+    cells.push_back({stat + QString::fromStdString(std::string(candidate.amount)),
+                     gainText(tr, gain), gain.has_value(),
+                     i == 0 ? QColor(Qt::black) : secondColor});
     ++i;
   }
   return cells;

@@ -61,7 +61,9 @@ Quotient yaeMasteryGain(const Target& target, const Candidate& c) {
   return {hit * (target.bonusSum + bonus / 100), target.bonusSum};
 }
 
-constexpr std::array<Candidate, 2> kDefCandidates{{{"+10%", 0.1}, {"+7.3%", 0.073}}};
+constexpr std::array<Candidate, 2> kDefCandidates{
+    candidateOf(probe_amounts::percentShare(10)),
+    candidateOf(probe_amounts::percentShare(variables::kArtifactSubStatLargestRoll.defPercent))};
 
 const std::array kRaidenRows{
     kAtkTermRow,    kCritRateRow,

@@ -8,6 +8,7 @@
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/sections.h"
 #include "engine/buildcalc/stat_conversions.h"
+#include "engine/damage/damage_types.h"
 #include "engine/variables/reaction_base.h"
 
 namespace buildcalc {
@@ -81,8 +82,9 @@ double nilouTerm(const BuildState& s) {
 // The additions at the build's mastery and at the two raised masteries of the EM probes.
 void catalyzeAdditions(BuildState& s, double base) {
   const double thunderbird = thunderbirdAggravateTerm(s);
-  const std::int64_t em100 = masteryWithAdded(s, 100);
-  const std::int64_t em23 = masteryWithAdded(s, 23);
+  const std::int64_t em100 =
+      masteryWithAdded(s, static_cast<int>(probeAmount(Probe::em100).amount));
+  const std::int64_t em23 = masteryWithAdded(s, static_cast<int>(probeAmount(Probe::em23).amount));
   if (s.aggravateOn) {
     s.aggravateadd = base * 2 * 1.15 * s.aggravatebonus / 100;
     s.aggravateaddem100 = base * 2 * 1.15 * (1 + catalyzeBonus(em100) + thunderbird);

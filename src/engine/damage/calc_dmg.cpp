@@ -11,8 +11,8 @@ namespace {
 
 // Elemental Mastery under the probes "em100" and "em23".
 int raisedEM(const BuildState& s, Probe probe) {
-  if (probe == Probe::em100) return buildcalc::masteryWithAdded(s, 100);
-  if (probe == Probe::em23) return buildcalc::masteryWithAdded(s, 23);
+  if (probe == Probe::em100 || probe == Probe::em23)
+    return buildcalc::masteryWithAdded(s, static_cast<int>(probeAmount(probe).amount));
   return s.EMtotal;
 }
 
@@ -163,11 +163,10 @@ double critFactor(const BuildState& s, CritMode critMode, const DmgOptions& o) {
       return 1 + (s.CDtotal + o.alonebonusCD) / 100;
     case CritMode::exp: {
       double critDmg = s.CDtotal + o.alonebonusCD;
-      if (o.bonusstring == Probe::cd10) critDmg += 10;
-      if (o.bonusstring == Probe::cd78) critDmg += 7.8;
+      const Probe probe = o.bonusstring;
+      if (probe == Probe::cd10 || probe == Probe::cd78) critDmg += probeAmount(probe).amount;
       double critRate = s.CRtotal + o.alonebonusCR;
-      if (o.bonusstring == Probe::cr10) critRate += 10;
-      if (o.bonusstring == Probe::cr39) critRate += 3.9;
+      if (probe == Probe::cr10 || probe == Probe::cr39) critRate += probeAmount(probe).amount;
       return expectedCritFactor(critRate, critDmg);
     }
   }
@@ -221,8 +220,8 @@ double moonglowHpPercent(const BuildState& s) {
 }
 
 double probedAtk(const BuildState& s, Probe probe) {
-  if (probe == Probe::atk10) return s.atktotal + s.atkbase * 10 / 100.0;
-  if (probe == Probe::atk58) return s.atktotal + s.atkbase * 5.8 / 100;
+  if (probe == Probe::atk10 || probe == Probe::atk58)
+    return s.atktotal + s.atkbase * probeAmount(probe).figure / 100;
   const int em = raisedEM(s, probe);
   if (em != s.EMtotal)
     return s.atktotal + (buildcalc::masteryAtk(s, em) - buildcalc::masteryAtk(s, s.EMtotal));
@@ -290,7 +289,7 @@ double calcDMG(const BuildState& s, std::span<const BaseSectionItem> terms,
   for (const BaseSectionItem& term : terms) base += termValue(s, term, probe, em);
 
   double bonus = bonusFactor(s, chosen, kind);
-  if (probe == Probe::dmg10) bonus += 0.1;
+  if (probe == Probe::dmg10) bonus += probeAmount(probe).amount;
   for (const double extra : extraBonuses) bonus += extra / 100;
 
   const double def = defFactor(s, options.ignoreDef);

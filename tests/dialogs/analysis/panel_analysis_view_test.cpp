@@ -79,6 +79,28 @@ TEST_F(PanelAnalysisView, RowsNameTheirCandidatesAndColourTheSecond) {
   EXPECT_EQ(view.cards[0].subtitle, "DMG EXP plus when getting following bonus");
 }
 
+TEST_F(PanelAnalysisView, HpDefAndRechargeCandidatesReadAsTheirRolls) {
+  struct Case {
+    const char* character;
+    const char* stat;
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {"kokomi", "HP", {"HP+10%", "HP+5.8%"}},
+      {"kokomi", "Healing Bonus", {"Healing Bonus+10%"}},
+      {"itto", "DEF", {"DEF+10%", "DEF+7.3%"}},
+      {"raiden", "Energy Recharge", {"Energy Recharge+10%", "Energy Recharge+6.5%"}},
+  };
+  for (const Case& c : cases) {
+    const auto view = build(c.character);
+    QStringList shown;
+    for (const auto& row : view.cards.at(0).rows)
+      for (const GainCell& cell : row)
+        if (cell.label.startsWith(QLatin1String(c.stat) + QLatin1Char('+'))) shown << cell.label;
+    EXPECT_EQ(shown, c.labels) << c.character;
+  }
+}
+
 TEST_F(PanelAnalysisView, TargetLinesJoinTheirTwoNames) {
   EXPECT_EQ(build("yoimiya").cards[0].targetLine, "Analysis Target:Teika Fire Dance/per loop");
   EXPECT_EQ(build("kokomi").cards[0].targetLine, "Analysis Target:Nereid's Ascension1-Hit Damage");
