@@ -150,6 +150,26 @@ enum class WeaponFigure {
   snowtombCryoHit,
 };
 
+// The most stacks of the weapons' passives that a player counts. Polar Star's full figure and
+// Kagura's Verity's DMG bonus come at the most stacks. Golden Majesty is the passive of The
+// Unforged (and Memory of Dust) and of Vortex Vanquisher. A Thousand Floating Dreams counts the
+// party's members of its wielder's element, the wielder among them.
+inline constexpr int kThunderingPulseMostStacks = 3;
+inline constexpr int kPolarStarMostStacks = 4;
+inline constexpr int kMistsplitterMostStacks = 3;
+inline constexpr int kHaranMostStacks = 2;
+inline constexpr int kKhajMostStacks = 3;
+inline constexpr int kBlackcliffMostStacks = 3;
+inline constexpr int kIronStingMostStacks = 2;
+inline constexpr int kSerpentMostStacks = 5;
+inline constexpr int kGoldenMajestyMostStacks = 5;
+inline constexpr int kWhiteblindMostStacks = 4;
+inline constexpr int kPrimordialJadeSpearMostStacks = 7;
+inline constexpr int kScarletSandMostStacks = 3;
+inline constexpr int kKaguraMostStacks = 3;
+inline constexpr int kLostPrayerMostStacks = 4;
+inline constexpr int kAtfdMostSameElementMembers = 4;
+
 struct WeaponFigureRow {
   WeaponFigure figure;
   int perRefinement;

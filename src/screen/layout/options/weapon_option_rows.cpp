@@ -122,15 +122,15 @@ constexpr handlers::IntVar kWidsith = &BuildState::widsithchoice;
 
 // Polar Star shows a whole number at full stacks and the stacked real below them.
 bool polarStarFull(const BuildState& s) {
-  return s.weapon == "polarstar" && s.polarstarstack == 4;
+  return s.weapon == "polarstar" && s.polarstarstack == buildcalc::kPolarStarMostStacks;
 }
 bool polarStarBuilding(const BuildState& s) {
-  return s.weapon == "polarstar" && s.polarstarstack != 4;
+  return s.weapon == "polarstar" && s.polarstarstack != buildcalc::kPolarStarMostStacks;
 }
 
-// Kagura's Verity: the DMG chip is selected at three stacks.
+// Kagura's Verity: the DMG chip is selected at the most stacks.
 bool kaguraFull(const BuildState& s) {
-  return s.kagurastack == 3;
+  return s.kagurastack == buildcalc::kKaguraMostStacks;
 }
 
 // Amos' Bow: a chip per flight step, labelled with the flight time the engine gives it.
@@ -207,8 +207,8 @@ const std::array kWeaponOptionRows{
               "% Thunder Seal stack lv", whole(thunderingPulseStack)},
              "setThunderingpulsepassive2On", &S::thunderingpulsepassive2On)),
     forFlag<&S::thunderingpulsepassive1On>(gap()),
-    forFlag<&S::thunderingpulsepassive1On>(
-        choices("", "chooseThunderingpulsestack", kThunder, {1, 3})),
+    forFlag<&S::thunderingpulsepassive1On>(choices("", "chooseThunderingpulsestack", kThunder,
+                                                   {1, buildcalc::kThunderingPulseMostStacks})),
     forFlag<&S::thunderingpulsepassive1On>(gap()),
     // hunter
     forWeapon<"hunter">(
@@ -235,7 +235,8 @@ const std::array kWeaponOptionRows{
     when(&polarStarBuilding,
          infoChip("", {"ATK", "+", plain(polarStarStacks), "%"}, "redrawPolarstarChipOption2")),
     forWeapon<"polarstar">(gap()),
-    forWeapon<"polarstar">(choices("", "choosePolarstarstack", kPolar, {1, 4})),
+    forWeapon<"polarstar">(
+        choices("", "choosePolarstarstack", kPolar, {1, buildcalc::kPolarStarMostStacks})),
     forWeapon<"polarstar">(gap()),
     forWeapon<"polarstar">(infoChip("",
                                     {"Elemental Skill Damage", "&", "Elemental Burst Damage", " +",
@@ -276,8 +277,8 @@ const std::array kWeaponOptionRows{
               "% Mistsplitter's Emblem lv", whole(mistsplitterStack)},
              "setMistsplitterreforgedpassive2On", &S::mistsplitterreforgedpassive2On)),
     forFlag<&S::mistsplitterreforgedpassive1On>(gap()),
-    forFlag<&S::mistsplitterreforgedpassive1On>(
-        choices("", "chooseMistsplitterreforgedstack", kMist, {1, 3})),
+    forFlag<&S::mistsplitterreforgedpassive1On>(choices(
+        "", "chooseMistsplitterreforgedstack", kMist, {1, buildcalc::kMistsplitterMostStacks})),
     forFlag<&S::mistsplitterreforgedpassive1On>(gap()),
     // jadecutter
     forWeapon<"jadecutter">(infoChip("",
@@ -293,7 +294,7 @@ const std::array kWeaponOptionRows{
                                  "% Wavespike stack", whole(haranStack)},
                                 "redrawHaranChipOption1")),
     forWeapon<"haran">(gap()),
-    forWeapon<"haran">(choices("", "chooseHaranstack", kHaran, {1, 2})),
+    forWeapon<"haran">(choices("", "chooseHaranstack", kHaran, {1, buildcalc::kHaranMostStacks})),
     forWeapon<"haran">(gap()),
     // skywardblade
     forWeapon<"skywardblade">(
@@ -311,7 +312,7 @@ const std::array kWeaponOptionRows{
         "", {"HP", "+", noDecimals(figure<F::khaj1>), "% ", "EM", "+", noDecimals(khajStackEM)},
         "redrawKhajChipOption2")),
     forWeapon<"khaj">(gap()),
-    forWeapon<"khaj">(choices("", "chooseKhajstack", kKhaj, {1, 3})),
+    forWeapon<"khaj">(choices("", "chooseKhajstack", kKhaj, {1, buildcalc::kKhajMostStacks})),
     forWeapon<"khaj">(gap()),
     forWeapon<"khaj">(infoChip("", {"EM", " +", noDecimals(khajFullEM)}, "redrawKhajChipOption1",
                                &S::khajpassiveOn)),
@@ -341,8 +342,8 @@ const std::array kWeaponOptionRows{
         chip("", {"Press the Advantage: ATK + ", whole(blackcliffStacks), "%"},
              "setBlackclifflongswordpassiveOn", &S::blackclifflongswordpassiveOn)),
     forWeapon<"blackclifflongsword">(gap()),
-    forWeapon<"blackclifflongsword">(
-        choices("", "chooseBlackclifflongswordstack", kBlackcliff, {1, 3})),
+    forWeapon<"blackclifflongsword">(choices("", "chooseBlackclifflongswordstack", kBlackcliff,
+                                             {1, buildcalc::kBlackcliffMostStacks})),
     forWeapon<"blackclifflongsword">(gap()),
     // theblacksword
     forWeapon<"theblacksword">(infoChip(
@@ -353,7 +354,8 @@ const std::array kWeaponOptionRows{
     forWeapon<"ironsting">(
         infoChip("", {"DMG", " + ", oneDecimal(ironstingStacks), "%"}, "redrawIronstingChip")),
     forWeapon<"ironsting">(gap()),
-    forWeapon<"ironsting">(choices("", "chooseIronstingstack", kIronsting, {1, 2})),
+    forWeapon<"ironsting">(
+        choices("", "chooseIronstingstack", kIronsting, {1, buildcalc::kIronStingMostStacks})),
     forWeapon<"ironsting">(gap()),
     // lionroar
     forWeapon<"lionroar">(
@@ -407,14 +409,16 @@ const std::array kWeaponOptionRows{
         infoChip("", {"Wavesplitter: (per stack)Deal DMG +", whole(figure<F::serpent1>), "%"},
                  "redrawSerpentChip")),
     forWeapon<"serpent">(gap()),
-    forWeapon<"serpent">(choices("", "chooseSerpentstack", kSerpent, {1, 5})),
+    forWeapon<"serpent">(
+        choices("", "chooseSerpentstack", kSerpent, {1, buildcalc::kSerpentMostStacks})),
     forWeapon<"serpent">(gap()),
     // unforged
     when(&unforgedOrMemoryOfDust,
          infoChip("", {"Golden Majesty: on hit increases ATK by", whole(figure<F::unforged1>), "%"},
                   "redrawUnforgedChip")),
     when(&unforgedOrMemoryOfDust, gap()),
-    when(&unforgedOrMemoryOfDust, choices("", "chooseUnforgedstack", kUnforged, {1, 5})),
+    when(&unforgedOrMemoryOfDust,
+         choices("", "chooseUnforgedstack", kUnforged, {1, buildcalc::kGoldenMajestyMostStacks})),
     when(&unforgedOrMemoryOfDust, gap()),
     when(&unforgedOrMemoryOfDust,
          chip("", {kGoldenMajestyShieldText}, "setUnforgedshieldOn", &S::unforgedshieldOn)),
@@ -432,7 +436,8 @@ const std::array kWeaponOptionRows{
     forWeapon<"whiteblind">(infoChip("", {"ATK", "&", "DEF", "+", plain(whiteblindStacks), "%"},
                                      "redrawWhiteblindChip")),
     forWeapon<"whiteblind">(gap()),
-    forWeapon<"whiteblind">(choices("", "chooseWhiteblindstack", kWhiteblind, {1, 4})),
+    forWeapon<"whiteblind">(
+        choices("", "chooseWhiteblindstack", kWhiteblind, {1, buildcalc::kWhiteblindMostStacks})),
     forWeapon<"whiteblind">(gap()),
     // engulfinglightning
     forWeapon<"engulfinglightning">(
@@ -483,8 +488,9 @@ const std::array kWeaponOptionRows{
               plain(figure<F::primordialjadewingedspear1>), "% for 6s"},
              "setPrimordialjadewingedspearpassiveOn", &S::primordialjadewingedspearpassiveOn)),
     forWeapon<"primordialjadewingedspear">(gap()),
-    forWeapon<"primordialjadewingedspear">(
-        choices("", "choosePrimordialjadewingedspearstack", kSpear, {1, 7})),
+    forWeapon<"primordialjadewingedspear">(choices("", "choosePrimordialjadewingedspearstack",
+                                                   kSpear,
+                                                   {1, buildcalc::kPrimordialJadeSpearMostStacks})),
     forWeapon<"primordialjadewingedspear">(gap()),
     forWeapon<"primordialjadewingedspear">(
         infoChip("",
@@ -498,7 +504,8 @@ const std::array kWeaponOptionRows{
         {"ATK", " + ", oneDecimal(scarletSandATK), " ", "ATK", "+", oneDecimal(scarletSandStacks)},
         "redrawScarletsandChip")),
     forWeapon<"scarletsand">(gap()),
-    forWeapon<"scarletsand">(choices("", "chooseScarletsandstack", kScarlet, {1, 3})),
+    forWeapon<"scarletsand">(
+        choices("", "chooseScarletsandstack", kScarlet, {1, buildcalc::kScarletSandMostStacks})),
     forWeapon<"scarletsand">(gap()),
     // deathmatch
     forWeapon<"deathmatch">(chip("",
@@ -527,7 +534,8 @@ const std::array kWeaponOptionRows{
                   "Shield Strength", whole(figure<F::vortex2>), "%"},
                  "redrawVortexChip")),
     forWeapon<"vortex">(gap()),
-    forWeapon<"vortex">(choices("", "chooseVortexstack", kVortex, {1, 5})),
+    forWeapon<"vortex">(
+        choices("", "chooseVortexstack", kVortex, {1, buildcalc::kGoldenMajestyMostStacks})),
     forWeapon<"vortex">(gap()),
     forWeapon<"vortex">(
         chip("", {kGoldenMajestyShieldText}, "setVortexshieldOn", &S::vortexshieldOn)),
@@ -544,13 +552,15 @@ const std::array kWeaponOptionRows{
         &kaguraFull,
         infoChip("", {"DMG", " + ", whole(figure<F::kagura1>), "%"}, "redrawKaguraChipOption1"))),
     forWeapon<"kagura">(gap()),
-    forWeapon<"kagura">(choices("", "chooseKagurastack", kKagura, {1, 3})),
+    forWeapon<"kagura">(
+        choices("", "chooseKagurastack", kKagura, {1, buildcalc::kKaguraMostStacks})),
     forWeapon<"kagura">(gap()),
     // atfd
     forWeapon<"atfd">(infoChip("", {"DMG", " +", whole(atfdDMG), "% ", "EM", " +", whole(atfdEM)},
                                "redrawAtfdChip")),
     forWeapon<"atfd">(gap()),
-    forWeapon<"atfd">(choices("", "chooseAtfdstack", kAtfd, {1, 4})),
+    forWeapon<"atfd">(
+        choices("", "chooseAtfdstack", kAtfd, {1, buildcalc::kAtfdMostSameElementMembers})),
     forWeapon<"atfd">(gap()),
     // tulaytullah
     forWeapon<"tulaytullah">(infoChip("", {"Normal Attack DMG", oneDecimal(tulaytullahStacks), "%"},
@@ -566,7 +576,8 @@ const std::array kWeaponOptionRows{
     forWeapon<"lostprayer">(
         infoChip("", {"DMG", "+", whole(lostPrayerStacks), "%"}, "redrawLostprayerChip")),
     forWeapon<"lostprayer">(gap()),
-    forWeapon<"lostprayer">(choices("", "chooseLostprayerstack", kLostprayer, {1, 4})),
+    forWeapon<"lostprayer">(
+        choices("", "chooseLostprayerstack", kLostprayer, {1, buildcalc::kLostPrayerMostStacks})),
     forWeapon<"lostprayer">(gap()),
     // widsith
     forWeapon<"widsith">(choiceChips("", kWidsith, kWidsithChips)),
