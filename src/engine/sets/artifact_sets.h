@@ -18,6 +18,13 @@ struct ArtifactSetEntry {
 inline constexpr int kThundersoother2ElectroRes = 40;
 inline constexpr int kWitchStackShare = 50;
 inline constexpr int kWitchMostStacks = 3;
+// The most stacks of the 4-piece effects that a player counts: Flower of Paradise Lost, Pale
+// Flame (its Physical DMG Bonus comes at the most stacks), Husk of Opulent Dreams' Curiosity and
+// Vermillion Hereafter.
+inline constexpr int kFlowerMostStacks = 4;
+inline constexpr int kPaleFlameMostStacks = 2;
+inline constexpr int kHuskMostStacks = 4;
+inline constexpr int kVermillionMostStacks = 4;
 // The Echoes of an Offering 4-piece's Valley Rite: the normal attack's added share of ATK.
 inline constexpr int kEchoHitShare = 70;
 

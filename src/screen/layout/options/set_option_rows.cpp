@@ -256,7 +256,7 @@ const std::array kSetOptionRows{
     forSet<"flower", kFour>(
         infoChip("", {"4 set", ": ", "Bloom/Hyperbloom/Burgeon DMG +", whole(flowerBonus), "%"},
                  "redrawFlowerChip", &S::flower4pOn)),
-    forSet<"flower", kFour>(choices("", "chooseFlower4pstack", kFlower, {1, 4})),
+    forSet<"flower", kFour>(choices("", "chooseFlower4pstack", kFlower, {1, kFlowerMostStacks})),
     forSet<"heartofdepth", kTwo>(infoChip(
         "",
         {"2 set", ": ", "Hydro Damage", " +", whole(amountOf<parts::element::heartOfDepth2>), "% "},
@@ -298,7 +298,7 @@ const std::array kSetOptionRows{
                  &S::pale2pOn)),
     forSet<"pale", kFour>(
         infoChip("", {"4 set", ": ", "ATK", " + ", whole(paleFlameATK), "% "}, "", &S::pale4pOn)),
-    forSet<"pale", kFour>(choices("", "choosePale4pstack", kPale, {1, 2})),
+    forSet<"pale", kFour>(choices("", "choosePale4pstack", kPale, {1, kPaleFlameMostStacks})),
     forSet<"husk", kTwo>(
         infoChip("", {"2 set", ": ", "DEF", " +", whole(rateOf<parts::def::husk2>), "% "}, "",
                  &S::husk2pOn)),
@@ -306,7 +306,7 @@ const std::array kSetOptionRows{
                                    {"4 set", ": ", "DEF", " + ", whole(huskBonus), "% & ",
                                     "Geo Damage", " +", whole(huskBonus), "%"},
                                    "", &S::husk4pOn)),
-    forSet<"husk", kFour>(choices("", "chooseHusk4pstack", kHusk, {1, 4})),
+    forSet<"husk", kFour>(choices("", "chooseHusk4pstack", kHusk, {1, kHuskMostStacks})),
     forSet<"echo", kTwo>(
         infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::echoes2>), "% "}, "",
                  &S::echo2pOn)),
@@ -320,7 +320,8 @@ const std::array kSetOptionRows{
                  &S::vermillion2pOn)),
     forSet<"vermillion", kFour>(infoChip(
         "", {"4 set", ": ", "ATK", " + ", whole(vermillionATK), "%"}, "", &S::vermillion4pOn)),
-    forSet<"vermillion", kFour>(choices("", "chooseVermillion4pstack", kVermillion, {1, 4})),
+    forSet<"vermillion", kFour>(
+        choices("", "chooseVermillion4pstack", kVermillion, {1, kVermillionMostStacks})),
 };
 
 }  // namespace set_option_rows
