@@ -64,6 +64,8 @@ inline constexpr int kIttoC6CritDamage = 70;
 inline constexpr int kRaidenC2IgnoredDef = 60;
 inline constexpr int kYaeC6IgnoredDef = 60;
 inline constexpr int kAyakaC4DefDecrease = 30;
+// Dehya's sixth adds its CRIT DMG per stack up to this many stacks.
+inline constexpr int kDehyaC6MostStacks = 4;
 
 // Shares of max HP that constellations add to attacks, in percent: Hu Tao's second to Blood
 // Blossom, Yelan's second as her additional arrow, Dehya's first to Molten Inferno's hits and to

@@ -24,4 +24,13 @@ inline constexpr int kZhongliResonantWavesMostStacks = 5;
 inline constexpr int kAlhaithamMostMirrors = 3;
 inline constexpr int kWandererC2MostPoints = 50;
 
+// The most stacks of constellations that a player counts: Cyno's second, Keqing's sixth and
+// Alhaitham's second and fourth; and the most enemies with Seeds of Skandha that Nahida's fourth
+// counts.
+inline constexpr int kCynoC2MostStacks = 5;
+inline constexpr int kKeqingC6MostStacks = 3;
+inline constexpr int kAlhaithamC2MostStacks = 4;
+inline constexpr int kAlhaithamC4MostStacks = 3;
+inline constexpr int kNahidaC4MostSkandhaSeeds = 4;
+
 }  // namespace buildcalc

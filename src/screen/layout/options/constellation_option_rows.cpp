@@ -3,6 +3,7 @@
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/buildcalc/talent_ranges.h"
 #include "engine/damage/attacks/attacks_fischl_to_dehya.h"
 #include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
 #include "screen/layout/options/line_readings.h"
@@ -193,7 +194,7 @@ const std::array kConstellationOptionRows{
          {"Constellation", "2:", "Electro Damage", " + ",
           whole(buildcalc::parts::element::cynoC2.amount), "%"},
          "setCynoc2On", &S::cynoc2On),
-    choices("cyno", "chooseCynoc2stack", &S::cynoc2stack, {1, 5}),
+    choices("cyno", "chooseCynoc2stack", &S::cynoc2stack, {1, buildcalc::kCynoC2MostStacks}),
     // nahida: the two second-constellation chips cross over ("2-1" shows and sets
     // nahidaconstellation2On2, "2-2" nahidaconstellation2On1), as the team buffs do
     chip("nahida",
@@ -211,7 +212,7 @@ const std::array kConstellationOptionRows{
                     })},
          "setNahidac4On", &S::nahidac4On),
     dropDown("nahida", {"Seeds of Skandha count", ":"}, "setNahidaskandhacount",
-             &S::nahidaskandhacount, {1, 4}),
+             &S::nahidaskandhacount, {1, buildcalc::kNahidaC4MostSkandhaSeeds}),
     chip("nahida",
          {"Constellation6: Normal or Charged Attacks unleash Tri-Karma Purification: Karmic "
           "Oblivion"},
@@ -228,7 +229,8 @@ const std::array kConstellationOptionRows{
          {"Constellation", "6: ", "Electro Damage", " +",
           noDecimals(buildcalc::parts::element::keqingC6.amount), "%"},
          "setKeqingc6On", &S::keqingc6On),
-    choices("keqing", "chooseKeqingc6stack", &S::keqingc6stack, {1, 3}),
+    choices("keqing", "chooseKeqingc6stack", &S::keqingc6stack,
+            {1, buildcalc::kKeqingC6MostStacks}),
     // fischl: shown at every constellation level
     chip("fischl",
          {figured("Constellation1: Raven eyes joint attack with %1% ATK",
@@ -265,12 +267,14 @@ const std::array kConstellationOptionRows{
                          return static_cast<double>(buildcalc::parts::em::alhaithamC2.amount(s));
                        })},
          "setAlhaithamc2On", &S::alhaithamc2On),
-    choices("alhaitham", "chooseAlhaithamc2stack", &S::alhaithamc2stack, {1, 4}),
+    choices("alhaitham", "chooseAlhaithamc2stack", &S::alhaithamc2stack,
+            {1, buildcalc::kAlhaithamC2MostStacks}),
     chip("alhaitham",
          {"Constellation", "4: ", "Dendro DMG", "+",
           whole(buildcalc::parts::element::alhaithamC4.amount), "%"},
          "setAlhaithamc4On", &S::alhaithamc4On),
-    choices("alhaitham", "chooseAlhaithamc4stack", &S::alhaithamc4stack, {1, 3}),
+    choices("alhaitham", "chooseAlhaithamc4stack", &S::alhaithamc4stack,
+            {1, buildcalc::kAlhaithamC4MostStacks}),
     chip("alhaitham",
          {"Constellation", "6: ", "Crit Rate", " +",
           whole(amountOf<buildcalc::parts::critrate::alhaithamC6>), "% & ", "Crit Damage", " +",
@@ -294,7 +298,7 @@ const std::array kConstellationOptionRows{
           whole(constantOf<buildcalc::kDehyaC6CritRate>), "% & ", "Crit Damage", " +",
           whole(buildcalc::dehyaC6CritDamageOfStacks), "%"},
          "setDehyac6On", &S::dehyac6On),
-    choices("dehya", "chooseDehyac6stack", &S::dehyac6stack, {1, 4}),
+    choices("dehya", "chooseDehyac6stack", &S::dehyac6stack, {1, buildcalc::kDehyaC6MostStacks}),
 };
 
 }  // namespace constellation_option_rows
