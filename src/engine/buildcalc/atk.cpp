@@ -76,12 +76,12 @@ double engulfingLightningRate(const S& s) {
 }
 
 double polarStarPercent(const S& s) {
-  if (s.polarstarstack == 4) return refined<F::polarstar1>(s);
+  if (s.polarstarstack == kPolarStarMostStacks) return refined<F::polarstar1>(s);
   return refinedStep<F::polarstarPerStack>(s) * s.polarstarstack;
 }
 
 double polarStar(const S& s) {
-  if (s.polarstarstack == 4) return ofAtkBase(s, refinedWhole<F::polarstar1>(s));
+  if (s.polarstarstack == kPolarStarMostStacks) return ofAtkBase(s, refinedWhole<F::polarstar1>(s));
   return s.atkbase * polarStarPercent(s) / 100;
 }
 

@@ -170,7 +170,8 @@ constexpr Part ironSting{
     [](const B& s) { return refinedStep<F::ironstingPerStack>(s) * s.ironstingstack; }};
 constexpr Part atfd{[](const B& s) { return isWeapon(s, "atfd"); },
                     [](const B& s) {
-                      return static_cast<double>(refinedWhole<F::atfdDMG>(s) * (4 - s.atfdstack));
+                      return static_cast<double>(refinedWhole<F::atfdDMG>(s) *
+                                                 (kAtfdMostSameElementMembers - s.atfdstack));
                     }};
 constexpr Part magicGuide{on<&B::magicguidepassiveOn>, refined<F::magicguide1>};
 constexpr Part lionsRoar{[](const B& s) { return isWeapon(s, "lionroar"); }, refined<F::lionroar1>};

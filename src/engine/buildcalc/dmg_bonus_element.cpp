@@ -75,7 +75,8 @@ constexpr Part emblemAnemo{mistsplitterEdge2<"anemo">, mistsplitterEmblem};
 constexpr Part emblemGeo{mistsplitterEdge2<"geo">, mistsplitterEmblem};
 constexpr Part emblemDendro{mistsplitterEdge2<"dendro">, mistsplitterEmblem};
 constexpr Part pale2{on<&B::pale2pOn>, constant<25.0>};
-constexpr Part pale4{[](const B& s) { return s.pale4pOn && s.pale4pstack == 2; }, constant<25.0>};
+constexpr Part pale4{[](const B& s) { return s.pale4pOn && s.pale4pstack == kPaleFlameMostStacks; },
+                     constant<25.0>};
 constexpr Part eulaC1{ownOn<"eula", &B::eulac1On>, constant<30.0>};
 constexpr Part blood2{on<&B::blood2pOn>, constant<25.0>};
 constexpr Part yoimiyaTricks{
