@@ -104,7 +104,7 @@ class AppContext : public QObject {
   // the iOS listener routes its links, once the main window is loaded.
   void followLaunchLink(const QString& link);
   ProfileImport* profileImport() { return profileImport_.get(); }
-  // Watches the main window for its closing and for its frames.
+  // Watches the main window for its closing.
   bool eventFilter(QObject* watched, QEvent* event) override;
   Preferences& preferences() { return *preferences_; }
   PageRoutes& pages() { return pages_; }
@@ -113,9 +113,7 @@ class AppContext : public QObject {
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
   void saveBuildAsTheAppEnds();
-  // The language whose CJK face the app names: the app's, or, in English, the system's.
-  QString cjkFaceLanguage() const;
-  // Names that face in the app font and gives it to the windows at once.
+  // Names the CJK face of the app's language, or, in English, of the system's language.
   void nameCjkFaceOfLanguage();
 
   BuildSettings settings_;
