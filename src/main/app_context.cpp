@@ -41,14 +41,23 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                                            : std::make_unique<DesktopAppIconChannel>();
   const int httpTimeoutMs = options.record.httpTimeoutMs;
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
-  // Chinese or Japanese characters take the forms of the app's language from the start, and from
-  // each switch on, before any text of the new language is laid out.
+  // Chinese or Japanese characters take the forms of the app's language from the start. On a
+  // switch the app font names the new face at once, for the texts the refresh makes. The texts
+  // already made are given it where they need it: into Chinese or Japanese, before they get their
+  // new strings (figures, which keep theirs, are left as they are); into English, once they show
+  // theirs, in the step of the refresh that gave them, which leaves the face of the language left
+  // to every text without Han characters, to be used again on a switch back. Every text is given
+  // its face in the step that gives it its string, never on a later signal: what a switch draws
+  // does not depend on the timing of its frames.
   nameCjkFaceOfLanguage();
-  connect(translator_.get(), &Translator::languageChanged, this,
-          &AppContext::nameCjkFaceOfLanguage);
+  connect(translator_.get(), &Translator::languageChanged, this, [this] {
+    nameCjkFaceInAppFont(cjkFaceLanguage());
+    if (translator_->language() != QLatin1String("en")) giveCjkFaceToWindows(CjkFaceGiving::ahead);
+  });
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
+  connect(home_.get(), &MyHomePageState::redrawn, this, [] { giveCjkFaceToWindows(); });
   // Every redraw (a language switch makes one too) lets go of text layouts and nodes, a character
   // or language switch of much of the window, and of QML objects too (rows of another kind): the
   // freed pages go back to the system once the window is quiet again.
@@ -147,9 +156,13 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   return window;
 }
 
-void AppContext::nameCjkFaceOfLanguage() {
+QString AppContext::cjkFaceLanguage() const {
   const QString language = translator_->language();
-  nameCjkFace(language != QLatin1String("en") ? language : systemLanguage_);
+  return language != QLatin1String("en") ? language : systemLanguage_;
+}
+
+void AppContext::nameCjkFaceOfLanguage() {
+  nameCjkFace(cjkFaceLanguage());
 }
 
 bool AppContext::eventFilter(QObject* watched, QEvent* event) {

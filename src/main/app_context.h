@@ -113,7 +113,9 @@ class AppContext : public QObject {
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
   void saveBuildAsTheAppEnds();
-  // Names the CJK face of the app's language, or, in English, of the system's language.
+  // The language whose CJK face the app names: the app's, or, in English, the system's.
+  QString cjkFaceLanguage() const;
+  // Names that face in the app font and gives it to the windows at once.
   void nameCjkFaceOfLanguage();
 
   BuildSettings settings_;

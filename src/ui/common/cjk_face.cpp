@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStringList>
+
+#include "ui/common/cjk_face_texts.h"
 
 namespace lumvarro {
 namespace {
@@ -36,6 +39,28 @@ const CjkFace& cjkFaceFor(const QString& language) {
   return kCjkFaces[0];
 }
 
+// Whether the system has `face`; asked once per face that it has (fontconfig resolves the name
+// on each question).
+bool cjkFaceInstalled(const CjkFace& face) {
+  static QSet<const CjkFace*> found;
+  if (found.contains(&face)) return true;
+  if (!QFontDatabase::hasFamily(QString::fromLatin1(face.family))) return false;
+  found.insert(&face);
+  return true;
+}
+
+// The face the app font names after its own, and the one the windows were given last.
+struct CjkFacesNamed {
+  QString own;
+  const CjkFace* named = nullptr;
+  const CjkFace* given = nullptr;
+};
+
+CjkFacesNamed& cjkFacesNamed() {
+  static CjkFacesNamed faces;
+  return faces;
+}
+
 // `font` naming `cjk` after `own`, with that face's mark; the rest of its strategy stays.
 QFont namingFace(QFont font, const QString& own, const CjkFace& cjk) {
   font.setFamilies({own, QString::fromLatin1(cjk.family)});
@@ -55,27 +80,11 @@ bool namesTheAppFaces(const QFont& font, const QString& own) {
 
 // Qt Quick gives a text the app font only as it is made, and a later app font reaches none of
 // them. The controls take theirs from the window's font; every other item whose font names the
-// app's faces is given the new CJK face here, its size, weight and the like kept.
-void nameFaceInItems(QQuickItem* item, const QString& own, const CjkFace& cjk) {
-  const QVariant font = item->property("font");
-  if (font.typeId() == QMetaType::QFont) {
-    const QFont itemFont = font.value<QFont>();
-    const QFont named = namingFace(itemFont, own, cjk);
-    if (named != itemFont && namesTheAppFaces(itemFont, own)) item->setProperty("font", named);
-  }
-  for (QQuickItem* child : item->childItems()) nameFaceInItems(child, own, cjk);
-}
-
-void nameFaceInWindows(const QString& own, const CjkFace& cjk) {
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    auto* quick = qobject_cast<QQuickWindow*>(window);
-    if (!quick) continue;
-    // An ApplicationWindow's font, which its controls and popups take theirs from.
-    const QVariant font = quick->property("font");
-    if (font.typeId() == QMetaType::QFont)
-      quick->setProperty("font", namingFace(font.value<QFont>(), own, cjk));
-    nameFaceInItems(quick->contentItem(), own, cjk);
-  }
+// app's faces is given the new CJK face here where its text needs it, its size, weight and the
+// like kept.
+void giveFaceInItems(QQuickItem* item, CjkFaceGiving giving) {
+  giveCjkFace(item, giving);
+  for (QQuickItem* child : item->childItems()) giveFaceInItems(child, giving);
 }
 
 }  // namespace
@@ -84,17 +93,57 @@ QString cjkFamilyFor(const QString& language) {
   return QString::fromLatin1(cjkFaceFor(language).family);
 }
 
-void nameCjkFace(const QString& language) {
+bool nameCjkFaceInAppFont(const QString& language) {
   const CjkFace& cjk = cjkFaceFor(language);
-  if (!QFontDatabase::hasFamily(QString::fromLatin1(cjk.family))) return;
+  if (!cjkFaceInstalled(cjk)) return false;
   const QFont font = QGuiApplication::font();
   // The face the app font resolves to, by its own name: a generic name ("Sans Serif") followed by
   // another family would no longer stand for the system's face.
   const QString own = QFontInfo(font).family();
-  if (own == QLatin1String(cjk.family)) return;
+  if (own == QLatin1String(cjk.family)) return false;
+  CjkFacesNamed& faces = cjkFacesNamed();
+  faces.own = own;
+  faces.named = &cjk;
   const QFont named = namingFace(font, own, cjk);
   if (named != font) QGuiApplication::setFont(named);
-  nameFaceInWindows(own, cjk);
+  return true;
+}
+
+void giveCjkFaceToWindows(CjkFaceGiving giving) {
+  CjkFacesNamed& faces = cjkFacesNamed();
+  if (!faces.named || faces.given == faces.named) return;
+  faces.given = faces.named;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) continue;
+    // An ApplicationWindow's font, which its controls and popups take theirs from.
+    const QVariant font = quick->property("font");
+    if (font.typeId() == QMetaType::QFont)
+      quick->setProperty("font", namingFace(font.value<QFont>(), faces.own, *faces.named));
+    giveFaceInItems(quick->contentItem(), giving);
+  }
+}
+
+void nameCjkFace(const QString& language) {
+  if (!nameCjkFaceInAppFont(language)) return;
+  cjkFacesNamed().given = nullptr;  // windows made since the last naming have not been given it
+  giveCjkFaceToWindows();
+}
+
+void giveCjkFace(QQuickItem* item, CjkFaceGiving giving) {
+  const CjkFacesNamed& faces = cjkFacesNamed();
+  if (!faces.named) return;
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  const std::optional<QFont> font = texts.fontOf(*item);
+  if (!font || !namesTheAppFaces(*font, faces.own)) return;
+  const QFont named = namingFace(*font, faces.own, *faces.named);
+  if (named == *font) return;
+  const std::optional<QString> text = texts.textOf(*item);
+  if (text && texts.drawnInOwnFace(*text, faces.own) &&
+      (giving == CjkFaceGiving::needed || !CjkFaceTexts::hasLetter(*text)))
+    texts.watch(item);
+  else
+    texts.setFont(*item, named);
 }
 
 }  // namespace lumvarro

@@ -7,14 +7,41 @@
 
 #include <QString>
 
+class QQuickItem;
+
 namespace lumvarro {
 
 // The family that draws `language` ("zh", "ja"; any other takes the Japanese one).
 QString cjkFamilyFor(const QString& language);
 
 // Names the CJK face for `language` after the app font's own face, where the system has it, and
-// gives it to every window and the texts already made in it; texts made later take it from the
-// app font as they are made. A text whose font names a face of its own keeps it.
+// gives it to every window and the texts already made in it (giveCjkFaceToWindows); texts made
+// later take it from the app font as they are made. A text whose font names a face of its own
+// keeps it.
 void nameCjkFace(const QString& language);
+
+// The two steps of nameCjkFace, for a language switch that names the face before the texts of
+// the new language are made and gives it to the texts already made once they have their new
+// strings: a text then is laid out again for the face only where the face draws some of it.
+// False, naming nothing, where the system lacks the face (or it is the app font's own).
+bool nameCjkFaceInAppFont(const QString& language);
+// Which texts are given the face besides those with a character of it.
+enum class CjkFaceGiving {
+  needed,  // none: the texts show their strings of the new language already
+  // also every text with a letter: a switch into Chinese or Japanese is about to give such texts
+  // Han characters, and a text is laid out again more cheaply while it still shows Latin ones
+  // than once more after it shows the new ones
+  ahead,
+};
+
+// Gives the face the app font names to each window and to the texts in it that need it; nothing
+// when the windows were given that face last.
+void giveCjkFaceToWindows(CjkFaceGiving giving = CjkFaceGiving::needed);
+
+// Gives `item` the face the app font names where its font names the app's faces and its text has
+// a character the app's own face lacks (or, `ahead`, a letter). A text the own face draws whole
+// keeps its font, whatever CJK face it names, and is watched: it is given the face when it gets a
+// text that needs it.
+void giveCjkFace(QQuickItem* item, CjkFaceGiving giving = CjkFaceGiving::needed);
 
 }  // namespace lumvarro

@@ -9,13 +9,21 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QRawFont>
+#include <QSignalSpy>
 #include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "qml_window.h"
+#include "ui/common/cjk_face_texts.h"
 
 namespace lumvarro {
 namespace {
@@ -81,6 +89,90 @@ TEST(CjkFace, HanCharactersTakeTheNamedLanguagesFormsAndLatinKeepsTheAppFace) {
                               : 1),
                 ::testing::ExitedWithCode(0), "");
   }
+}
+
+// Three texts made after the Chinese face was named, in a window of their own.
+constexpr char kCjkFaceTextsQml[] = R"(
+import QtQuick
+Window {
+    width: 300; height: 120; visible: true
+    Text { objectName: "latin"; text: "Lv. 90 ATK" }
+    Text { objectName: "han"; text: "暴击伤害" }
+    Text { objectName: "kana"; text: "ダメージ" }
+}
+)";
+
+// The CJK face `item`'s font names after the app's own face.
+QString namedCjkFace(const QQuickItem* item) {
+  return item->property("font").value<QFont>().families().value(1);
+}
+
+// Tells, on the standard error, what differs from the expected and returns whether nothing does.
+bool expectCjkFace(const char* what, const QQuickItem* item, const char* family, int fontChanges,
+                   int changed) {
+  if (namedCjkFace(item) == QLatin1String(family) && changed == fontChanges) return true;
+  std::fprintf(stderr, "%s: names %s, font set %d times\n", what, qPrintable(namedCjkFace(item)),
+               changed);
+  return false;
+}
+
+// A switch of face gives it to the texts it draws some of; a text the app's own face draws whole
+// keeps its font, laid out no second time, until it gets a text with Han characters, which then
+// take the face named last.
+bool latinTextKeepsItsFontUntilItGetsHan() {
+  nameCjkFace(QStringLiteral("zh"));
+  testing::QmlWindow window(kCjkFaceTextsQml, {});
+  QQuickItem* latin = window.item(QStringLiteral("latin"));
+  QQuickItem* han = window.item(QStringLiteral("han"));
+  QQuickItem* kana = window.item(QStringLiteral("kana"));
+  if (!latin || !han || !kana) return false;
+  QSignalSpy latinFonts(latin, SIGNAL(fontChanged(QFont)));
+  QSignalSpy hanFonts(han, SIGNAL(fontChanged(QFont)));
+  QSignalSpy kanaFonts(kana, SIGNAL(fontChanged(QFont)));
+  nameCjkFace(QStringLiteral("ja"));
+  bool kept = expectCjkFace("latin", latin, "Noto Sans CJK SC", 0, latinFonts.count()) &
+              expectCjkFace("han", han, "Noto Sans CJK JP", 1, hanFonts.count()) &
+              expectCjkFace("kana", kana, "Noto Sans CJK JP", 1, kanaFonts.count());
+  latin->setProperty("text", QStringLiteral("骨 90"));
+  kept &= expectCjkFace("latin with Han", latin, "Noto Sans CJK JP", 1, latinFonts.count());
+  nameCjkFace(QStringLiteral("zh"));
+  return kept &
+         expectCjkFace("latin with Han, back", latin, "Noto Sans CJK SC", 2, latinFonts.count());
+}
+
+TEST(CjkFace, ASwitchLaysOutAgainOnlyTheTextsTheFaceDraws) {
+  for (const char* language : {"zh", "ja"})
+    if (!QFontDatabase::hasFamily(cjkFamilyFor(QLatin1String(language))))
+      GTEST_SKIP() << "no " << cjkFamilyFor(QLatin1String(language)).toStdString();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(latinTextKeepsItsFontUntilItGetsHan() ? 0 : 1),
+              ::testing::ExitedWithCode(0), "");
+}
+
+// A QML object of `type` with a property of its own, so that it has a class of its own.
+std::unique_ptr<QObject> madeOfType(QQmlEngine& engine, const char* type) {
+  QQmlComponent component(&engine);
+  component.setData(QByteArray("import QtQuick\n") + type + " { property int own }", QUrl());
+  return std::unique_ptr<QObject>(component.create());
+}
+
+// The engine frees the class of QML objects it lets go of, and a class made later may take its
+// address: a text's class there is looked up again, not taken for the one freed, whose items have
+// no font (a text taken for one would never be given the face).
+TEST(CjkFace, AClassAtTheAddressOfAFreedOneIsLookedUpAgain) {
+  QQmlEngine engine;
+  const std::unique_ptr<QObject> text = madeOfType(engine, "Text");
+  const std::unique_ptr<QObject> rectangle = madeOfType(engine, "Rectangle");
+  ASSERT_TRUE(text && rectangle);
+  const int textFont = text->metaObject()->indexOfProperty("font");
+  ASSERT_GE(textFont, 0);
+  PropertyIndexes fonts("font");
+  QMetaObject atOneAddress = *rectangle->metaObject();
+  EXPECT_EQ(fonts.of(atOneAddress), -1);
+  atOneAddress = *text->metaObject();
+  EXPECT_EQ(fonts.of(atOneAddress), textFont);
+  atOneAddress = *rectangle->metaObject();
+  EXPECT_EQ(fonts.of(atOneAddress), -1);
 }
 
 }  // namespace

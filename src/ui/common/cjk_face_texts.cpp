@@ -1,0 +1,103 @@
+#include "ui/common/cjk_face_texts.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QQuickItem>
+#include <algorithm>
+
+#include "ui/common/cjk_face.h"
+
+namespace lumvarro {
+namespace {
+
+// Radicals, kana, Han characters, full-width forms and the rest of the CJK blocks start here: a
+// CJK face draws these even where the own face has some of them.
+constexpr char32_t kCjkBlocksStart = 0x2E80;
+
+}  // namespace
+
+int PropertyIndexes::of(const QMetaObject& meta) {
+  auto found = known_.find(&meta);
+  if (found == known_.end() || found->className != meta.className())
+    found = known_.insert(&meta, {QByteArray(meta.className()), meta.indexOfProperty(name_)});
+  return found->index;
+}
+
+CjkFaceTexts& CjkFaceTexts::instance() {
+  static QPointer<CjkFaceTexts> texts;
+  if (!texts) texts = new CjkFaceTexts(QCoreApplication::instance());
+  return *texts;
+}
+
+std::optional<QFont> CjkFaceTexts::fontOf(QQuickItem& item) {
+  const int index = fontIndex_.of(*item.metaObject());
+  if (index < 0) return std::nullopt;
+  const QVariant font = item.metaObject()->property(index).read(&item);
+  if (font.typeId() != QMetaType::QFont) return std::nullopt;
+  return font.value<QFont>();
+}
+
+void CjkFaceTexts::setFont(QQuickItem& item, const QFont& font) {
+  const int index = fontIndex_.of(*item.metaObject());
+  if (index >= 0) item.metaObject()->property(index).write(&item, font);
+}
+
+bool CjkFaceTexts::ownFaceHas(char32_t character) {
+  if (character < 0x80) return true;
+  if (character >= kCjkBlocksStart) return false;
+  const auto known = ownFaceHas_.constFind(character);
+  if (known != ownFaceHas_.constEnd()) return *known;
+  const bool has = ownFace_.supportsCharacter(character);
+  ownFaceHas_.insert(character, has);
+  return has;
+}
+
+bool CjkFaceTexts::drawnInOwnFace(const QString& text, const QString& own) {
+  if (own != own_) {
+    own_ = own;
+    QFont font;
+    font.setFamilies({own});
+    ownFace_ = QRawFont::fromFont(font);
+    ownFaceHas_.clear();
+  }
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t character = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (!ownFaceHas(character)) return false;
+  }
+  return true;
+}
+
+std::optional<QString> CjkFaceTexts::textOf(QQuickItem& item) {
+  const int index = textIndex_.of(*item.metaObject());
+  if (index < 0) return std::nullopt;
+  const QVariant text = item.metaObject()->property(index).read(&item);
+  if (text.typeId() != QMetaType::QString) return std::nullopt;
+  return text.toString();
+}
+
+bool CjkFaceTexts::hasLetter(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+void CjkFaceTexts::watch(QQuickItem* item) {
+  const int index = textIndex_.of(*item->metaObject());
+  if (index < 0) return;
+  const QMetaMethod changed = item->metaObject()->property(index).notifySignal();
+  if (!changed.isValid()) return;  // a text that never changes keeps needing no CJK face
+  static const QMetaMethod slot =
+      staticMetaObject.method(staticMetaObject.indexOfSlot("textChanged()"));
+  connect(item, changed, this, slot, Qt::UniqueConnection);
+}
+
+void CjkFaceTexts::textChanged() {
+  if (auto* item = qobject_cast<QQuickItem*>(sender())) giveCjkFace(item);
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,75 @@
+#pragma once
+// A text whose every character the app's own face draws looks the same whichever CJK face its
+// font names after it, and laying it out again for a face it does not use costs as much as laying
+// out a new text. A switch of face leaves such texts as they are and watches them instead: one
+// that later gets a character of another face (a Chinese or Japanese text, a name with Han
+// characters) is given the face named at that time.
+
+#include <QByteArray>
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QRawFont>
+#include <QString>
+#include <optional>
+
+class QQuickItem;
+
+namespace lumvarro {
+
+// The index of one property, by name, in the classes of the items asked about (-1 in a class
+// without it), looked up once per class: Qt looks a property up by name through the class and its
+// bases, string by string. A class of QML objects is known by its name as well as its address: the
+// engine frees the classes of the objects it lets go of, and a class made later may take the
+// address of a freed one.
+class PropertyIndexes {
+ public:
+  explicit PropertyIndexes(const char* name) : name_(name) {}
+  int of(const QMetaObject& meta);
+
+ private:
+  struct Known {
+    QByteArray className;
+    int index = -1;
+  };
+  const char* name_;
+  QHash<const QMetaObject*, Known> known_;
+};
+
+class CjkFaceTexts : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  // The app's one, made on first use.
+  static CjkFaceTexts& instance();
+
+  // `item`'s font, or nothing for an item without one.
+  std::optional<QFont> fontOf(QQuickItem& item);
+  void setFont(QQuickItem& item, const QFont& font);
+  // Whether `own`, the app font's own face, has every character of `text`, so that no CJK face
+  // draws any of it.
+  bool drawnInOwnFace(const QString& text, const QString& own);
+  // `item`'s text as it stands, or nothing for an item without one.
+  std::optional<QString> textOf(QQuickItem& item);
+  // Whether `text` has a letter, as a word has and a figure has not.
+  static bool hasLetter(const QString& text);
+  // Watches `item`'s text: each new text is given the CJK face where it needs it
+  // (giveCjkFace). Watching an item twice watches it once.
+  void watch(QQuickItem* item);
+
+ private Q_SLOTS:
+  void textChanged();
+
+ private:
+  bool ownFaceHas(char32_t character);
+
+  PropertyIndexes fontIndex_{"font"};
+  PropertyIndexes textIndex_{"text"};
+
+  QString own_;
+  QRawFont ownFace_;
+  QHash<char32_t, bool> ownFaceHas_;
+};
+
+}  // namespace lumvarro
