@@ -42,13 +42,17 @@ TEST_F(RedrawSignals, ASliderChangeTellsTheCardItAltersAndNothingElse) {
   QSignalSpy buttons(&actionRow, &ActionRowModel::changed);
   QSignalSpy scales(&actionRow, &ActionRowModel::scalesChanged);
   QSignalSpy enemy(harness.app.inputs()->enemy(), &layout::EnemyPanelsModel::changed);
-  QSignalSpy character(harness.app.inputs()->character(), &layout::CharacterColumnModel::changed);
+  // The character card is told through its slider row; its name plate and portrait are not.
+  QSignalSpy plate(harness.app.inputs()->character(), &layout::CharacterColumnModel::changed);
+  QSignalSpy sliders(harness.app.inputs()->character()->sliders(),
+                     &QAbstractItemModel::dataChanged);
 
   const int level = home().state().eskilllv;
   harness.app.handlers()->invoke(QStringLiteral("setEskilllv"), level == 1 ? 2 : 1);
   settle();
-  EXPECT_EQ(character.count(), 1);
-  for (QSignalSpy* quiet : {&frameTexts, &drawer, &speedDial, &geometry, &buttons, &scales, &enemy})
+  EXPECT_EQ(sliders.count(), 1);
+  for (QSignalSpy* quiet :
+       {&frameTexts, &drawer, &speedDial, &geometry, &buttons, &scales, &enemy, &plate})
     EXPECT_EQ(quiet->count(), 0);
 
   home().changeStatScale(3);

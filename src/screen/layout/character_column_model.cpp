@@ -74,10 +74,14 @@ CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {}
 
 void CharacterColumnModel::refresh(const BuildState& state, const Translator& tr) {
   CharacterColumn fresh = buildCharacterColumn(state, tr);
-  if (fresh == column_) return;
   results::showRows(sliders_, column_.sliders, fresh.sliders);
+  // A slider's move leaves the name plate and the portrait as they are: their bindings are not
+  // told.
+  const bool plateChanged = fresh.name != column_.name || fresh.emblem != column_.emblem ||
+                            fresh.portrait != column_.portrait ||
+                            fresh.background != column_.background;
   column_ = std::move(fresh);
-  Q_EMIT changed();
+  if (plateChanged) Q_EMIT changed();
 }
 
 }  // namespace lumvarro::layout

@@ -14,11 +14,14 @@ const std::vector<PanelEntry> kNoEntries;
 }  // namespace
 
 results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions) {
-  results::RoleValues row{entry.isBar};
+  static const qsizetype kRoleCount = entryRoles().size();
+  results::RoleValues row;
+  row.reserve(kRoleCount);
+  row.emplaceBack(entry.isBar);
   row.append(results::toRoles(entry.row, captions));
   row.append(results::toRoles(entry.bar));
-  row.append(entry.valueCaption);
-  row.append(entry.valueText);
+  row.emplaceBack(entry.valueCaption);
+  row.emplaceBack(entry.valueText);
   return row;
 }
 
@@ -70,8 +73,16 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
         sameCaptions && i < panel_.sections.size() ? &panel_.sections[i] : nullptr;
     results::showRows(*listAt(headers_, i), shown ? shown->header : kNoEntries, section.header,
                       captions);
-    results::showRows(*listAt(bodies_, i), shown ? shown->body : kNoEntries, section.body,
-                      captions);
+    listAt(bodies_, i);
+    if (i >= bodyCurrent_.size()) bodyCurrent_.push_back(false);
+    // The body of a folded group has no delegates: its rows are brought up to date as it opens.
+    if (!bodyOpen(section, expanded_[i])) {
+      bodyCurrent_[i] = false;
+      continue;
+    }
+    results::showRows(*bodies_[i], shown && bodyCurrent_[i] ? shown->body : kNoEntries,
+                      section.body, captions);
+    bodyCurrent_[i] = true;
   }
   expanded_.resize(next.sections.size());
   captions_ = captions;
@@ -86,8 +97,18 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
 
 void DamagePanelModel::setExpanded(int section, bool expanded) {
   if (section < 0 || static_cast<std::size_t>(section) >= expanded_.size()) return;
-  expanded_[static_cast<std::size_t>(section)] = expanded;
+  const auto at = static_cast<std::size_t>(section);
+  expanded_[at] = expanded;
+  // The body's rows first, so its delegates are made with the values they show.
+  if (bodyOpen(panel_.sections[at], expanded) && !bodyCurrent_[at]) {
+    results::showRows(*bodies_[at], kNoEntries, panel_.sections[at].body, captions_);
+    bodyCurrent_[at] = true;
+  }
   showSections();
+}
+
+bool DamagePanelModel::bodyOpen(const PanelSection& section, bool expanded) {
+  return section.group && expanded;
 }
 
 void DamagePanelModel::showSections() {
@@ -95,7 +116,7 @@ void DamagePanelModel::showSections() {
   sections.reserve(panel_.sections.size());
   for (std::size_t i = 0; i < panel_.sections.size(); ++i) {
     const PanelSection& section = panel_.sections[i];
-    sections.push_back({section.group, section.startsExpanded, section.group && expanded_[i],
+    sections.push_back({section.group, section.startsExpanded, bodyOpen(section, expanded_[i]),
                         QVariant::fromValue<QObject*>(headers_[i].get()),
                         QVariant::fromValue<QObject*>(bodies_[i].get()), section.gapAfter});
   }

@@ -3,7 +3,8 @@
 // rows and a list of body rows. Rows that stay in place are updated where they stand, so their
 // bars animate, and only the rows that differ from those shown are converted and told to QML.
 // Another character's block reuses the rows in place too (its delegates stay); only its groups
-// fold back to their starting state. Whether a group is expanded is held here, not in QML.
+// fold back to their starting state. Whether a group is expanded is held here, not in QML. The
+// body rows of a folded group, which have no delegates, are brought up to date as it opens.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -54,6 +55,8 @@ class DamagePanelModel : public QObject, public StateViewModel {
                                 std::size_t index);
   // Tells QML the sections of the panel as built, with their expanded states.
   void showSections();
+  // Whether the body rows of `section` are shown: those of an expanded group.
+  static bool bodyOpen(const PanelSection& section, bool expanded);
 
   std::string_view titleKey_;
   std::span<const DamageBlock> blocks_;
@@ -67,6 +70,9 @@ class DamagePanelModel : public QObject, public StateViewModel {
   std::vector<std::unique_ptr<results::RowListModel>> headers_;
   std::vector<std::unique_ptr<results::RowListModel>> bodies_;
   std::vector<bool> expanded_;  // per section, as shown
+  // Per section: its body list holds the body rows of panel_ as built with captions_. Only the
+  // bodies shown are kept so; a folded group's body is brought up to date as it opens.
+  std::vector<bool> bodyCurrent_;
 };
 
 // The roles of one entry of a header or body list: "isBar", then those of a damage row and of a

@@ -115,23 +115,11 @@ QList<QByteArray> damageRowRoles() {
 // The figures are written in the bars' colours, darkened where needed so they stay readable;
 // the bars keep their shades.
 RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions) {
-  return {row.title,
-          readableText(row.titleColor),
-          captions.nonCrit,
-          captions.expected,
-          captions.crit,
-          row.texts[0],
-          row.texts[1],
-          row.texts[2],
-          row.colours[0],
-          row.colours[1],
-          row.colours[2],
-          drawnWidth(row.widths[0]),
-          drawnWidth(row.widths[1]),
-          drawnWidth(row.widths[2]),
-          readableText(row.colours[0]),
-          readableText(row.colours[1]),
-          readableText(row.colours[2])};
+  return roleValues(
+      row.title, readableText(row.titleColor), captions.nonCrit, captions.expected, captions.crit,
+      row.texts[0], row.texts[1], row.texts[2], row.colours[0], row.colours[1], row.colours[2],
+      drawnWidth(row.widths[0]), drawnWidth(row.widths[1]), drawnWidth(row.widths[2]),
+      readableText(row.colours[0]), readableText(row.colours[1]), readableText(row.colours[2]));
 }
 
 QList<QByteArray> statBarRowRoles() {
@@ -140,7 +128,7 @@ QList<QByteArray> statBarRowRoles() {
 
 // The value is written in the bar's colour, darkened where needed so it stays readable.
 RoleValues toRoles(const StatBarRow& row) {
-  return {row.label, row.colour, drawnWidth(row.width), readableText(row.colour)};
+  return roleValues(row.label, row.colour, drawnWidth(row.width), readableText(row.colour));
 }
 
 }  // namespace lumvarro::results

@@ -206,11 +206,19 @@ void RowListModel::moveToSpares(int from) {
   Q_EMIT dataChanged(index(end - 1), index(end - 1), {spareRole()});
 }
 
+const QVariant& RowListModel::cell(const RoleValues& row, int column) {
+  static const QVariant kNone;
+  return column < row.size() ? row.at(column) : kNone;
+}
+
 void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
   QList<int> changedRoles = std::move(alsoChanged);
   RoleValues& old = rows_[static_cast<std::size_t>(row)];
+  // The cells are compared where they stand: a copy of each would cost more than the comparison.
   for (int column = 0; column < roleNames_.size(); ++column) {
-    if (old.value(column) != fresh.value(column)) changedRoles.append(Qt::UserRole + column);
+    if (cell(old, column) == cell(fresh, column)) continue;
+    if (changedRoles.capacity() == 0) changedRoles.reserve(roleNames_.size() + 1);
+    changedRoles.append(Qt::UserRole + column);
   }
   old = std::move(fresh);
   if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace lumvarro::results {
@@ -68,6 +69,8 @@ class RowListModel : public QAbstractListModel {
  private:
   // Row `row` takes `fresh`; its delegate is told the roles that differ, with `alsoChanged`.
   void setRow(int row, RoleValues fresh, QList<int> alsoChanged = {});
+  // The value in `column` of `row`, an empty value past its end.
+  static const QVariant& cell(const RoleValues& row, int column);
   // Sets the row count to `wanted`, by removing rows or inserting roles(i) at the end, or where
   // spare rows are kept by lending rows to the spares and taking them back.
   void resizeRows(int wanted, const std::function<RoleValues(int)>& roles);
@@ -89,6 +92,15 @@ class RowListModel : public QAbstractListModel {
   bool keepsSpares_ = false;
   std::function<bool(const RoleValues&)> keepsSpare_;
 };
+
+// The role values of one row, each made in its place in the list (a braced list would copy each).
+template <class... Value>
+RoleValues roleValues(Value&&... values) {
+  RoleValues row;
+  row.reserve(static_cast<qsizetype>(sizeof...(Value)));
+  (row.emplaceBack(std::forward<Value>(values)), ...);
+  return row;
+}
 
 // A list of one role, `modelData` (as a delegate of a plain list reads its entry), holding each
 // value of `values`: a delegate takes a new value in place, told only when the value in its

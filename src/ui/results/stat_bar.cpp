@@ -19,7 +19,7 @@ QList<QByteArray> legendRowRoles() {
 }
 
 RoleValues toRoles(const LegendRow& row) {
-  return {row.colour, row.first, row.second};
+  return roleValues(row.colour, row.first, row.second);
 }
 
 QList<QByteArray> statBarRoles() {
@@ -27,7 +27,7 @@ QList<QByteArray> statBarRoles() {
 }
 
 RoleValues toRoles(const StatBar& bar) {
-  return {bar.colour, drawnWidth(bar.width)};
+  return roleValues(bar.colour, drawnWidth(bar.width));
 }
 
 }  // namespace lumvarro::results

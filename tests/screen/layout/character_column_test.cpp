@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "app/theme/material_colors.h"
 #include "home_fixture.h"
 #include "qstring_print.h"
+#include "screen/handlers/frame_controls.h"
 #include "screen/layout/character_column_model.h"
 #include "screen/layout/input_cards.h"
 
@@ -55,6 +58,27 @@ TEST_F(CharacterColumnTest, AThemeSwitchShowsTheNewCharacterAtTheNextRedraw) {
   testing::HomeFixture::nextFrame();
   EXPECT_EQ(inputs.character()->name(), "Hu Tao");
   EXPECT_TRUE(inputs.character()->emblem().value("source").toString().endsWith("pyro.svg"));
+}
+
+// A slider's move is told through its row alone: the bindings of the name plate and the portrait
+// are not run again. Another character tells the plate once.
+TEST_F(CharacterColumnTest, ASliderMoveLeavesThePlateUntoldAndAnotherCharacterTellsIt) {
+  InputCards inputs(fixture.home);
+  handlers::selectCharacter(fixture.home, "hutao");
+  testing::HomeFixture::nextFrame();
+  QSignalSpy plate(inputs.character(), &CharacterColumnModel::changed);
+  QSignalSpy sliders(inputs.character()->sliders(), &QAbstractItemModel::dataChanged);
+
+  fixture.home.change([&] { fixture.home.state().level = 42; });
+  testing::HomeFixture::nextFrame();
+  EXPECT_EQ(plate.count(), 0);
+  EXPECT_EQ(sliders.count(), 1);
+
+  handlers::selectCharacter(fixture.home, "xiao");
+  testing::HomeFixture::nextFrame();
+  EXPECT_EQ(plate.count(), 1);
+  EXPECT_EQ(inputs.character()->name(), "Xiao");
+  EXPECT_EQ(inputs.character()->portrait().value("letters").toString(), "X");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(DamagePanelModelTest, ListsSectionsWithTheirHeaderAndBodyRows) {
   EXPECT_EQ(model.sections()->value(1, "gapAfter").toReal(), 10);
   ASSERT_NE(list(0, "header"), nullptr);
   EXPECT_EQ(list(0, "header")->count(), 1);
+  model.setExpanded(0, true);
   EXPECT_EQ(list(0, "body")->count(), 2);
   EXPECT_EQ(list(0, "body")->value(0, "title").toString(),
             "Melt:(" + QString::fromStdString(numbertext::oneDecimal(1.5 * s.meltbonus)) + "%)");
@@ -107,6 +108,7 @@ TEST_F(DamagePanelModelTest, AnotherCharactersBlockReusesTheRowsAndFoldsItsGroup
 
 TEST_F(DamagePanelModelTest, ARefreshOfTheSameBuildTellsNothingAndALanguageRelabelsEveryRow) {
   model.refresh(s, tr);
+  model.setExpanded(0, true);
   QSignalSpy sections(model.sections(), &QAbstractItemModel::dataChanged);
   QSignalSpy header(list(0, "header"), &QAbstractItemModel::dataChanged);
   QSignalSpy body(list(0, "body"), &QAbstractItemModel::dataChanged);
@@ -122,6 +124,46 @@ TEST_F(DamagePanelModelTest, ARefreshOfTheSameBuildTellsNothingAndALanguageRelab
   EXPECT_EQ(list(0, "header")->value(0, "nonCritCaption").toString(), nonCrit);
   EXPECT_EQ(list(0, "body")->value(1, "nonCritCaption").toString(), nonCrit);
   EXPECT_EQ(list(1, "header")->value(0, "nonCritCaption").toString(), nonCrit);
+}
+
+// The body of a folded group has no delegates: a redraw tells it nothing, and as it opens it
+// shows what a panel built afresh for the same build shows, after figures, a language and
+// another character's block changed under it.
+TEST_F(DamagePanelModelTest, AFoldedBodyIsToldNothingAndOpensAsAFreshPanelShowsIt) {
+  model.refresh(s, tr);
+  model.setExpanded(0, true);
+  model.setExpanded(0, false);
+  QSignalSpy body(list(0, "body"), &QAbstractItemModel::dataChanged);
+  QSignalSpy bodyRows(list(0, "body"), &QAbstractItemModel::rowsInserted);
+  const auto opensAsFresh = [&](const char* step) {
+    model.setExpanded(0, true);
+    DamagePanelModel fresh{"Panel", kBlocks};
+    fresh.refresh(s, tr);
+    fresh.setExpanded(0, true);
+    results::RowListModel* shownBody = list(0, "body");
+    const auto* freshBody =
+        qobject_cast<results::RowListModel*>(fresh.sections()->value(0, "body").value<QObject*>());
+    ASSERT_EQ(shownBody->count(), freshBody->count()) << step;
+    for (int i = 0; i < freshBody->count(); ++i)
+      EXPECT_EQ(shownBody->values(i), freshBody->values(i)) << step << " row " << i;
+    model.setExpanded(0, false);
+    body.clear();
+  };
+
+  s.atktotal += 100;
+  model.refresh(s, tr);
+  ASSERT_TRUE(tr.setLanguage(QStringLiteral("ja")));
+  model.refresh(s, tr);
+  EXPECT_EQ(body.count() + bodyRows.count(), 0);
+  opensAsFresh("figures and language");
+
+  s.character = "hutao";
+  model.refresh(s, tr);
+  s.character = "ganyu";
+  s.atktotal += 50;
+  model.refresh(s, tr);
+  EXPECT_EQ(body.count(), 0);
+  opensAsFresh("another block and back");
 }
 
 }  // namespace damage_panel_model_test
