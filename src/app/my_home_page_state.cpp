@@ -75,6 +75,13 @@ void MyHomePageState::removeViewModel(StateViewModel* viewModel) {
                 [viewModel](const Registered& entry) { return entry.model == viewModel; });
 }
 
+std::vector<StateViewModel*> MyHomePageState::viewModels() const {
+  std::vector<StateViewModel*> models;
+  models.reserve(viewModels_.size());
+  for (const Registered& entry : viewModels_) models.push_back(entry.model);
+  return models;
+}
+
 void MyHomePageState::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;

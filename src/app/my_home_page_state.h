@@ -61,6 +61,8 @@ class MyHomePageState : public QObject {
   // next redraw, then whenever one of its sources changed (StateViewModel::sources).
   void addViewModel(StateViewModel* viewModel);
   void removeViewModel(StateViewModel* viewModel);
+  // The view models, in the order they were added.
+  std::vector<StateViewModel*> viewModels() const;
   // Watches each redraw's view-model refresh; none when null.
   void setRefreshProbe(RefreshProbe* probe) { probe_ = probe; }
 

@@ -37,6 +37,13 @@ class StateViewModel {
   virtual ViewSources sources() const { return kWholeBuild | ViewSource::language; }
   // For a model whose sources hold ViewSource::dialogOpen: whether its dialog is open now.
   virtual bool dialogOpen() const { return false; }
+  // Notes the rows refresh() would show for `state` (the build of another character), so that
+  // warmSpare() can make their delegates ahead. A model whose lists keep their length notes
+  // nothing.
+  virtual void reserveFor(const BuildState& /*state*/, const Translator& /*tr*/) {}
+  // Makes one delegate toward the rows noted, hidden until a row needs it; false when none is
+  // left to make.
+  virtual bool warmSpare() { return false; }
 };
 
 // The view model of a dialog: the change step refreshes it only while its dialog is open. It

@@ -145,6 +145,7 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (!window) return nullptr;
   showRedrawsAtOnce(*window);
+  warmAfterFirstFrame(*window);
   // The window's controls take their font from the style, which took the app font of the time
   // the process made its first window: the window names the app font's faces itself.
   nameCjkFaceOfLanguage();
@@ -189,6 +190,17 @@ void AppContext::showRedrawsAtOnce(QQuickWindow& window) {
   // at once. The platform's own frame request still follows and finds nothing left to draw.
   connect(home_.get(), &MyHomePageState::redrawn, &window,
           [w = &window] { QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest)); });
+}
+
+void AppContext::warmAfterFirstFrame(QQuickWindow& window) {
+  // Another character's rows show in delegates made ahead, in the time between frames from the
+  // first frame on; a redraw holds the warming until its frame is shown.
+  warmer_ = std::make_unique<SpareWarmer>(*home_);
+  connect(home_.get(), &MyHomePageState::redrawn, warmer_.get(), &SpareWarmer::holdUntilFrame);
+  connect(&window, &QQuickWindow::frameSwapped, warmer_.get(), [warmer = warmer_.get()] {
+    warmer->frameShown();
+    warmer->start();
+  });
 }
 
 void AppContext::closeDialogs(QObject* root) {

@@ -19,6 +19,7 @@
 #include "app/services/preferences.h"
 #include "app/services/url_opener.h"
 #include "app/theme/character_themes.h"
+#include "app/warming/spare_warmer.h"
 #include "dialogs/analysis/panel_analysis.h"
 #include "dialogs/card/damage_card.h"
 #include "dialogs/stats/stat_entry_dialogs.h"
@@ -109,9 +110,13 @@ class AppContext : public QObject {
   Preferences& preferences() { return *preferences_; }
   PageRoutes& pages() { return pages_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
+  // Makes the delegates of other characters' rows after the main window's first frame; none
+  // before the window is loaded.
+  SpareWarmer* warmer() { return warmer_.get(); }
 
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
+  void warmAfterFirstFrame(QQuickWindow& window);
   void saveBuildAsTheAppEnds();
   // The language whose CJK face the app names: the app's, or, in English, the system's.
   QString cjkFaceLanguage() const;
@@ -147,6 +152,7 @@ class AppContext : public QObject {
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;
+  std::unique_ptr<SpareWarmer> warmer_;
 };
 
 }  // namespace lumvarro

@@ -99,4 +99,21 @@ void BasicPanelModel::refresh(const BuildState& state, const Translator& tr) {
   healing_.update(panel.healing);
 }
 
+std::array<StatBlockModel*, 6> BasicPanelModel::blocks() {
+  return {&atk_, &hp_, &def_, &energyRecharge_, &shield_, &healing_};
+}
+
+void BasicPanelModel::reserveFor(const BuildState& state, const Translator& tr) {
+  const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
+  const std::array<const StatBlock*, 6> shown{
+      &panel.atk, &panel.hp, &panel.def, &panel.energyRecharge, &panel.shield, &panel.healing};
+  for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->reserveFor(*shown[i]);
+}
+
+bool BasicPanelModel::warmSpare() {
+  for (StatBlockModel* block : blocks())
+    if (block->warmSpare()) return true;
+  return false;
+}
+
 }  // namespace lumvarro::layout

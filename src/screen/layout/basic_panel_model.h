@@ -51,6 +51,8 @@ class BasicPanelModel : public QObject, public StateViewModel {
   void setStatScale(int statScale) { statScale_ = statScale; }
 
   void refresh(const BuildState& state, const Translator& tr) override;
+  void reserveFor(const BuildState& state, const Translator& tr) override;
+  bool warmSpare() override;
 
   QString title() const { return title_; }
   StatBlockModel* atk() { return &atk_; }
@@ -64,6 +66,9 @@ class BasicPanelModel : public QObject, public StateViewModel {
   void titleChanged();
 
  private:
+  // The blocks in the order they show.
+  std::array<StatBlockModel*, 6> blocks();
+
   int statScale_ = results::kDefaultStatScale;
   QString title_;
   StatBlockModel atk_;

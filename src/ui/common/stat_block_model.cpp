@@ -11,6 +11,11 @@ StatBlockModel::StatBlockModel(QObject* parent)
   bars_.keepSpareRows();
 }
 
+void StatBlockModel::reserveFor(const StatBlock& block) {
+  legend_.reserveRows(results::toRoleRows(block.rows.legend));
+  bars_.reserveRows(results::toRoleRows(block.rows.bars));
+}
+
 void StatBlockModel::update(const StatBlock& block) {
   results::showRows(legend_, block_.rows.legend, block.rows.legend);
   results::showRows(bars_, block_.rows.bars, block.rows.bars);

@@ -51,6 +51,10 @@ class StatBlockModel : public QObject {
   const results::RowListModel& bars() const { return bars_; }
 
   void update(const StatBlock& block);
+  // Notes the legend and bar rows of `block` (another character's), for warmSpare().
+  void reserveFor(const StatBlock& block);
+  // Makes one legend or bar delegate toward the rows noted; false when none is left to make.
+  bool warmSpare() { return legend_.warmSpare() || bars_.warmSpare(); }
 
  Q_SIGNALS:
   void summaryChanged();

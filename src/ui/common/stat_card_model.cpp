@@ -27,4 +27,16 @@ void StatCardModel::refresh(const BuildState& state, const Translator& tr) {
   for (std::size_t i = 0; i < count; ++i) block(static_cast<int>(i))->update(card.blocks[i]);
 }
 
+void StatCardModel::reserveFor(const BuildState& state, const Translator& tr) {
+  const StatCard card = build_(state, tr, statScale_);
+  const auto count = std::min(card.blocks.size(), static_cast<std::size_t>(blockObjects_.size()));
+  for (std::size_t i = 0; i < count; ++i) block(static_cast<int>(i))->reserveFor(card.blocks[i]);
+}
+
+bool StatCardModel::warmSpare() {
+  for (int i = 0; i < blockCount(); ++i)
+    if (block(i)->warmSpare()) return true;
+  return false;
+}
+
 }  // namespace lumvarro::layout

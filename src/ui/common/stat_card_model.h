@@ -35,6 +35,8 @@ class StatCardModel : public QObject, public StateViewModel {
   // The stat-bar scale (1 to 10) the next refresh draws with.
   void setStatScale(int statScale) { statScale_ = statScale; }
   void refresh(const BuildState& state, const Translator& tr) override;
+  void reserveFor(const BuildState& state, const Translator& tr) override;
+  bool warmSpare() override;
 
   QString title() const { return title_; }
   QList<QObject*> blockObjects() const { return blockObjects_; }

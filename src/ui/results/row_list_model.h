@@ -7,7 +7,9 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
@@ -38,8 +40,20 @@ class RowListModel : public QAbstractListModel {
   // list whose length changes with the character keeps its delegates this way instead of
   // destroying and making them again. count() and row() see only the rows in use. Where `keeps`
   // is given, an aligned row it does not keep (one no spareTakes would take back) is removed.
-  void keepSpareRows(std::function<bool(const RoleValues&)> keeps = {});
+  // Where `kindOf` is given, it names the kind of delegate a row needs (a spare of one kind shows
+  // any row of that kind), so that noted rows (reserveRows) are counted per kind.
+  void keepSpareRows(std::function<bool(const RoleValues&)> keeps = {},
+                     std::function<QString(const RoleValues&)> kindOf = {});
   static constexpr int kMostAlignedSpares = 8;
+
+  // Notes rows the list may have to show (another character's), for warmSpare(): a list kept by
+  // position holds as many rows as the longest list noted, a list of kinds as many rows of each
+  // kind as the most any noted list holds. Spares such a note holds outlast the older spares.
+  void reserveRows(const std::vector<RoleValues>& rows);
+  // Adds one spare row toward the rows noted, showing one of them, so that the view makes its
+  // delegate ahead, hidden; a later list shows in it instead of making one. False when the list
+  // holds enough rows already (or keeps no spares).
+  bool warmSpare();
 
   void replaceRows(std::vector<RoleValues> rows);
   // Replaces the rows with `count` rows, where unchanged(i) tells that row i equals the row shown
@@ -53,7 +67,8 @@ class RowListModel : public QAbstractListModel {
   // inserted, so a delegate is made with its own row's values from the start. Where spare rows
   // are kept, the shown rows no new row takes go to the spares, and a new row left over is shown
   // in a spare whose delegate can show it (spareTakes(its values, row)), moved into its place,
-  // before any delegate is made; at most kMostAlignedSpares spares stay, the newest.
+  // before any delegate is made; at most kMostAlignedSpares spares stay, the newest and those
+  // the noted rows hold (reserveRows).
   void alignRows(int count, const std::function<bool(int, int)>& takes,
                  const std::function<bool(int, int)>& unchanged,
                  const std::function<RoleValues(int)>& roles,
@@ -84,6 +99,11 @@ class RowListModel : public QAbstractListModel {
   // Moves row `from`, in use, to the end of the view's rows, a spare.
   void moveToSpares(int from);
   int spareRole() const { return Qt::UserRole + static_cast<int>(roleNames_.size()); }
+  // How many rows of each kind the list holds (in use and spare), by kindOf.
+  QHash<QString, int> rowsByKind() const;
+  // The spares beyond kMostAlignedSpares go, the oldest first, but for those the noted rows hold
+  // (their kind has no more rows than noted).
+  void dropExtraSpares();
 
   QList<QByteArray> roleNames_;
   // The rows in use, then the spare rows as last shown.
@@ -91,6 +111,10 @@ class RowListModel : public QAbstractListModel {
   int inUse_ = 0;
   bool keepsSpares_ = false;
   std::function<bool(const RoleValues&)> keepsSpare_;
+  std::function<QString(const RoleValues&)> kindOf_;
+  // The rows noted by reserveRows: by position, the longest list; by kind, the most rows of each.
+  std::vector<RoleValues> reserved_;
+  QHash<QString, int> reservedByKind_;
 };
 
 // The role values of one row, each made in its place in the list (a braced list would copy each).

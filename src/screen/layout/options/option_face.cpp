@@ -182,6 +182,11 @@ bool keptAsSpare(const results::RoleValues& row) {
   return control != controlName(Control::field) && control != controlName(Control::dropDown);
 }
 
+QString spareKind(const results::RoleValues& row) {
+  const QString control = row.value(0).toString();
+  return control == controlName(Control::infoChip) ? controlName(Control::chip) : control;
+}
+
 QString controlName(Control control) {
   switch (control) {
     case Control::chip:

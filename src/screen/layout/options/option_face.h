@@ -59,6 +59,9 @@ bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh);
 // Whether a row leaving the list is worth keeping as a spare: not a field or a drop-down, whose
 // spare no row would take.
 bool keptAsSpare(const results::RoleValues& row);
+// The kind of delegate a row's values need, by the roles it shows (toRoles): a spare of one kind
+// takes every row of that kind (spareTakes), any chip for a chip.
+QString spareKind(const results::RoleValues& row);
 // The control's name for QML: "chip", "infoChip", "choices", "slider", "dropDown", "field",
 // "checkBox", "heading", "gap".
 QString controlName(Control control);

@@ -32,7 +32,7 @@ OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home
                                  HandlerRegistry& handlers, QObject* parent)
     : QObject(parent), def_(def), home_(home), handlers_(handlers) {
   // Rows come and go with the character: their delegates are kept for the next.
-  rows_.keepSpareRows(&keptAsSpare);
+  rows_.keepSpareRows(&keptAsSpare, &spareKind);
 }
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
@@ -61,6 +61,12 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   built_ = true;
   if (headerChanged) Q_EMIT changed();
   if (recoloured) Q_EMIT chipColorChanged();
+}
+
+void OptionTileModel::reserveFor(const BuildState& state, const Translator& tr) {
+  if (!def_.startsExpanded) return;
+  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
+  rows_.reserveRows(results::toRoleRows(faces.faces));
 }
 
 void OptionTileModel::type(int row, const QString& text) {
@@ -93,6 +99,16 @@ void OptionsColumn::refresh(const BuildState& state, const Translator& tr) {
   if (title == title_) return;
   title_ = std::move(title);
   Q_EMIT changed();
+}
+
+void OptionsColumn::reserveFor(const BuildState& state, const Translator& tr) {
+  for (const auto& tile : tiles_) tile->reserveFor(state, tr);
+}
+
+bool OptionsColumn::warmSpare() {
+  for (const auto& tile : tiles_)
+    if (tile->warmSpare()) return true;
+  return false;
 }
 
 QList<QObject*> OptionsColumn::tiles() const {

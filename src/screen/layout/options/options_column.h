@@ -44,6 +44,10 @@ class OptionTileModel : public QObject {
                   QObject* parent = nullptr);
 
   void refresh(const BuildState& state, const Translator& tr);
+  // Notes the rows the tile would show for `state`, where its rows are made from the start (a
+  // tile that starts expanded), so that warmSpare() makes their delegates ahead.
+  void reserveFor(const BuildState& state, const Translator& tr);
+  bool warmSpare() { return rows_.warmSpare(); }
 
   // A field's new text: what the field admits is kept in its controller and given to its
   // handler, inside one change step.
@@ -86,6 +90,8 @@ class OptionsColumn : public QObject, public StateViewModel {
 
   void refresh(const BuildState& state, const Translator& tr) override;
   ViewSources sources() const override { return kBuildBesideEnemyDefence; }
+  void reserveFor(const BuildState& state, const Translator& tr) override;
+  bool warmSpare() override;
 
   QString title() const { return title_; }
   QList<QObject*> tiles() const;

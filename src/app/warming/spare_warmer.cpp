@@ -1,0 +1,79 @@
+#include "app/warming/spare_warmer.h"
+
+#include <QElapsedTimer>
+
+#include "app/my_home_page_state.h"
+#include "engine/buildcalc/buildcalc.h"
+#include "engine/tables/characters.h"
+
+namespace lumvarro {
+
+SpareWarmer::SpareWarmer(MyHomePageState& home, QObject* parent) : QObject(parent), home_(home) {
+  next_.setSingleShot(true);
+  next_.setInterval(0);
+  connect(&next_, &QTimer::timeout, this, &SpareWarmer::slice);
+  resume_.setSingleShot(true);
+  resume_.setInterval(kMostHeldMs);
+  connect(&resume_, &QTimer::timeout, this, &SpareWarmer::frameShown);
+}
+
+void SpareWarmer::start() {
+  if (started_) return;
+  started_ = true;
+  next_.start();
+}
+
+void SpareWarmer::holdUntilFrame() {
+  held_ = true;
+  next_.stop();
+  resume_.start();
+}
+
+void SpareWarmer::frameShown() {
+  if (!held_) return;
+  held_ = false;
+  resume_.stop();
+  if (started_ && !finished_) next_.start();
+}
+
+void SpareWarmer::slice() {
+  // A change waiting for its redraw goes first; the redraw's frame resumes the warming.
+  if (held_ || finished_) return;
+  if (home_.redrawPending()) {
+    holdUntilFrame();
+    return;
+  }
+  QElapsedTimer spent;
+  spent.start();
+  do {
+    if (!step()) {
+      finished_ = true;
+      Q_EMIT warmed();
+      return;
+    }
+  } while (spent.elapsed() < kSliceMs);
+  next_.start();
+}
+
+bool SpareWarmer::step() {
+  // The delegates of the characters noted so far first, so that the warming is of use before it
+  // ends.
+  for (StateViewModel* model : home_.viewModels())
+    if (model->warmSpare()) return true;
+  if (noted_ == characterTable.size()) return false;
+  noteCharacter(noted_++);
+  return true;
+}
+
+void SpareWarmer::noteCharacter(std::size_t index) {
+  // The build a switch to the character would show: only the character differs.
+  BuildState build = home_.state();
+  build.character = std::string(characterTable[index].key);
+  buildcalc::buildcalc(build);
+  for (StateViewModel* model : home_.viewModels()) {
+    if (!model->sources().testFlag(ViewSource::dialogOpen))
+      model->reserveFor(build, home_.translator());
+  }
+}
+
+}  // namespace lumvarro

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstddef>
+
+namespace lumvarro {
+
+class MyHomePageState;
+
+// Makes ahead, in the time between frames after start-up, the delegates another character's
+// lists will need: it notes what every view model would show for each character (with the gear
+// as it stands) and lets each model make hidden spare rows toward that, a few at a time, so that
+// the first visit of a character shows its rows in delegates already made instead of making
+// them. It never holds back a change: a slice runs only while no redraw waits for its frame, and
+// lasts a couple of milliseconds at most, so input and frames go first.
+class SpareWarmer : public QObject {
+  Q_OBJECT
+ public:
+  explicit SpareWarmer(MyHomePageState& home, QObject* parent = nullptr);
+
+  // Starts warming on the next turn of the event loop (after the first frame).
+  void start();
+  // A redraw waits for its frame: no slice runs until frameShown().
+  void holdUntilFrame();
+  void frameShown();
+  bool finished() const { return finished_; }
+
+  // How long one slice may run before it gives the event loop back.
+  static constexpr int kSliceMs = 2;
+  // A redraw whose frame does not come (a hidden window draws none) holds the warming this long.
+  static constexpr int kMostHeldMs = 500;
+
+ Q_SIGNALS:
+  // Every delegate noted is made.
+  void warmed();
+
+ private:
+  void slice();
+  // One step: makes one delegate, or notes the rows of one more character; false when nothing
+  // is left.
+  bool step();
+  void noteCharacter(std::size_t index);
+
+  MyHomePageState& home_;
+  QTimer next_;
+  QTimer resume_;  // ends a hold whose frame does not come
+  std::size_t noted_ = 0;  // the characters whose rows are noted
+  bool started_ = false;
+  bool held_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace lumvarro
