@@ -6,23 +6,29 @@ import Lumvarro
 // the other kind in place (another character's block) swaps its row; a spare entry (kept for the
 // next character with more rows) hides. The row reads the other roles of a section's row lists
 // from the entry's model object itself: each binding that shows a role is told of that role's
-// changes alone, and making an entry sets no role the row does not show.
+// changes alone, and making an entry sets no role the row does not show. Given a `culling`, the
+// row is drawn only while some of it lies in view; it keeps its place and size either way.
 Loader {
     id: entry
 
     required property bool isBar
     required property bool spare
     required property QtObject model
+    property ViewportCulling culling: null
+    property bool onScreen: true
 
     objectName: isBar ? "damageBarEntry" : "damageEntry"
     visible: !spare
     width: parent ? parent.width : 0
     sourceComponent: isBar ? barRow : damageRow
 
+    Component.onCompleted: culling?.watch(entry)
+
     Component {
         id: damageRow
 
         DamageRowFace {
+            visible: entry.onScreen
             values: entry.model
         }
     }
@@ -30,6 +36,7 @@ Loader {
         id: barRow
 
         StatBarRowFace {
+            visible: entry.onScreen
             values: entry.model
         }
     }

@@ -7,6 +7,8 @@ PanelCard {
     id: panel
 
     required property DamagePanelModel panelModel
+    // Hides the rows that lie out of view, when given.
+    property ViewportCulling culling: null
 
     visible: panelModel.shown
     title: panelModel.title
@@ -17,6 +19,7 @@ PanelCard {
 
         delegate: DamageSection {
             panelModel: panel.panelModel
+            culling: panel.culling
         }
     }
 }

@@ -17,6 +17,8 @@ Column {
     required property real gapAfter
     required property bool expanded
     required property bool spare
+    // Hides the rows that lie out of view, when given.
+    property ViewportCulling culling: null
 
     objectName: group ? "damageGroup" : "damageRowSection"
     visible: !spare
@@ -36,7 +38,9 @@ Column {
             Repeater {
                 model: section.header
 
-                delegate: DamageEntry {}
+                delegate: DamageEntry {
+                    culling: section.culling
+                }
             }
         }
         TapHandler {
@@ -74,7 +78,9 @@ Column {
         Repeater {
             model: section.expanded ? section.body : null
 
-            delegate: DamageEntry {}
+            delegate: DamageEntry {
+                culling: section.culling
+            }
         }
     }
     Item {

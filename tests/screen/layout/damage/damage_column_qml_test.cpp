@@ -184,6 +184,10 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
       for (QQuickItem* toggle :
            visibleNamed(harness.window->contentItem(), QStringLiteral("damageGroupToggle")))
         QMetaObject::invokeMethod(toggle, "clicked");
+      // Every row drawn, also the rows out of view: each of them is looked at.
+      QQuickItem* culling = harness.item(QStringLiteral("rowCulling"));
+      ASSERT_NE(culling, nullptr);
+      culling->setProperty("active", false);
       harness.settle();
       QTest::qWait(600);  // the bars reach their lengths
 
