@@ -44,7 +44,7 @@ class SpareWarmer : public QObject {
 
   MyHomePageState& home_;
   QTimer next_;
-  QTimer resume_;  // ends a hold whose frame does not come
+  QTimer resume_;          // ends a hold whose frame does not come
   std::size_t noted_ = 0;  // the characters whose rows are noted
   bool started_ = false;
   bool held_ = false;
