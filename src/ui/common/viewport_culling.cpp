@@ -38,7 +38,7 @@ void ViewportCulling::setActive(bool active) {
 
 void ViewportCulling::watch(QQuickItem* row) {
   if (row == nullptr) return;
-  rows_.emplace_back(row);
+  rows_.push_back(WatchedRow{row});
   unfollowed_.emplace_back(row);
   polish();
 }
@@ -61,13 +61,16 @@ void ViewportCulling::updatePolish() {
   for (const QPointer<QQuickItem>& row : unfollowed_)
     if (row) followMoves(row);
   unfollowed_.clear();
-  std::erase_if(rows_, [](const QPointer<QQuickItem>& row) { return row.isNull(); });
+  std::erase_if(rows_, [](const WatchedRow& row) { return row.item.isNull(); });
   if (window() == nullptr) return;
   const ShownBand band = shownBandAbove(*this);
-  for (const QPointer<QQuickItem>& row : rows_) {
-    const QRectF place = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+  for (WatchedRow& row : rows_) {
+    QQuickItem& item = *row.item;
+    const QRectF place = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     const bool onScreen = !active_ || (place.bottom() > band.top && place.top() < band.bottom);
-    if (row->property("onScreen").toBool() != onScreen) row->setProperty("onScreen", onScreen);
+    if (row.onScreen == onScreen) continue;
+    row.onScreen = onScreen;
+    item.setProperty("onScreen", onScreen);
   }
 }
 

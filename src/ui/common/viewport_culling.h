@@ -41,7 +41,13 @@ class ViewportCulling : public QQuickItem {
   // Polishes again when `item` or one of the items above it moves or changes height.
   void followMoves(QQuickItem* item);
 
-  std::vector<QPointer<QQuickItem>> rows_;
+  // A watched row and the `onScreen` last given to it (a row starts on screen), so a pass reads
+  // no property by name.
+  struct WatchedRow {
+    QPointer<QQuickItem> item;
+    bool onScreen = true;
+  };
+  std::vector<WatchedRow> rows_;
   std::vector<QPointer<QQuickItem>> unfollowed_;  // rows watched since the last polish
   QSet<QQuickItem*> followed_;
   bool active_ = true;
