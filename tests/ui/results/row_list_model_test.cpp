@@ -25,6 +25,32 @@ RoleValues toRoles(const Line& line) {
   return {line.text, line.value};
 }
 
+// Aligns a list with new lines as an options tile does: a line's first letter is its kind, and a
+// delegate (or a spare) takes only a line of its kind. Checks that the rows in use show the lines.
+class LinesByKind {
+ public:
+  explicit LinesByKind(RowListModel& list) : list_(list) {}
+
+  void align(const std::vector<Line>& fresh) {
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    list_.alignRows(
+        static_cast<int>(fresh.size()),
+        [&](int shown, int now) { return was_[at(shown)].text[0] == fresh[at(now)].text[0]; },
+        [&](int shown, int now) { return was_[at(shown)] == fresh[at(now)]; },
+        [&](int now) { return toRoles(fresh[at(now)]); },
+        [&](const RoleValues& kept, int now) {
+          return kept.value(0).toString()[0] == fresh[at(now)].text[0];
+        });
+    was_ = fresh;
+    for (int i = 0; i < list_.count(); ++i)
+      EXPECT_EQ(list_.row(i), toRoles(fresh[at(i)])) << "row " << i;
+  }
+
+ private:
+  RowListModel& list_;
+  std::vector<Line> was_;
+};
+
 class ShownRows : public ::testing::Test {
  protected:
   void show(const std::vector<Line>& fresh) {
@@ -160,21 +186,8 @@ TEST_F(ShownRows, AlignedRowsLendTheirLeftoversToTheSparesAndTakeThemBack) {
   QAbstractItemModelTester tester(&aligned,
                                   QAbstractItemModelTester::FailureReportingMode::Warning);
   const int spare = aligned.roleNames().key("spare");
-  std::vector<Line> was;
-  const auto align = [&](const std::vector<Line>& fresh) {
-    const auto at = [](int i) { return static_cast<std::size_t>(i); };
-    aligned.alignRows(
-        static_cast<int>(fresh.size()),
-        [&](int shown, int now) { return was[at(shown)].text[0] == fresh[at(now)].text[0]; },
-        [&](int shown, int now) { return was[at(shown)] == fresh[at(now)]; },
-        [&](int now) { return toRoles(fresh[at(now)]); },
-        [&](const RoleValues& kept, int now) {
-          return kept.value(0).toString()[0] == fresh[at(now)].text[0];
-        });
-    was = fresh;
-    for (int i = 0; i < aligned.count(); ++i)
-      EXPECT_EQ(aligned.row(i), toRoles(fresh[at(i)])) << "row " << i;
-  };
+  LinesByKind lines{aligned};
+  const auto align = [&lines](const std::vector<Line>& fresh) { lines.align(fresh); };
   align({{"c1", 1}, {"s1", 2}, {"f1", 0}, {"c2", 3}});
   QSignalSpy removed(&aligned, &QAbstractItemModel::rowsRemoved);
   QSignalSpy inserted(&aligned, &QAbstractItemModel::rowsInserted);
@@ -243,21 +256,8 @@ TEST_F(ShownRows, NotedRowsOfKindsAreMadeAheadAndOutlastTheOtherSpares) {
                         kindOf);
   QAbstractItemModelTester tester(&aligned,
                                   QAbstractItemModelTester::FailureReportingMode::Warning);
-  std::vector<Line> was;
-  const auto align = [&](const std::vector<Line>& fresh) {
-    const auto at = [](int i) { return static_cast<std::size_t>(i); };
-    aligned.alignRows(
-        static_cast<int>(fresh.size()),
-        [&](int shown, int now) { return was[at(shown)].text[0] == fresh[at(now)].text[0]; },
-        [&](int shown, int now) { return was[at(shown)] == fresh[at(now)]; },
-        [&](int now) { return toRoles(fresh[at(now)]); },
-        [&](const RoleValues& kept, int now) {
-          return kept.value(0).toString()[0] == fresh[at(now)].text[0];
-        });
-    was = fresh;
-    for (int i = 0; i < aligned.count(); ++i)
-      EXPECT_EQ(aligned.row(i), toRoles(fresh[at(i)])) << "row " << i;
-  };
+  LinesByKind lines{aligned};
+  const auto align = [&lines](const std::vector<Line>& fresh) { lines.align(fresh); };
   align({{"s1", 1}});
   aligned.reserveRows(toRoleRows(std::vector<Line>{{"c1", 1}, {"s1", 1}, {"c2", 1}, {"f1", 1}}));
   aligned.reserveRows(toRoleRows(std::vector<Line>{{"s1", 1}, {"s2", 1}, {"c1", 1}}));
