@@ -91,12 +91,13 @@ void BasicPanelModel::refresh(const BuildState& state, const Translator& tr) {
     title_ = panel.title;
     Q_EMIT titleChanged();
   }
-  atk_.update(panel.atk);
-  hp_.update(panel.hp);
-  def_.update(panel.def);
-  energyRecharge_.update(panel.energyRecharge);
-  shield_.update(panel.shield);
-  healing_.update(panel.healing);
+  const std::array<const StatBlock*, 6> shown = panelBlocks(panel);
+  for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->update(*shown[i]);
+}
+
+// The panel's blocks in the order of blocks().
+std::array<const StatBlock*, 6> BasicPanelModel::panelBlocks(const BasicPanel& panel) {
+  return {&panel.atk, &panel.hp, &panel.def, &panel.energyRecharge, &panel.shield, &panel.healing};
 }
 
 std::array<StatBlockModel*, 6> BasicPanelModel::blocks() {
@@ -105,8 +106,7 @@ std::array<StatBlockModel*, 6> BasicPanelModel::blocks() {
 
 void BasicPanelModel::reserveFor(const BuildState& state, const Translator& tr) {
   const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
-  const std::array<const StatBlock*, 6> shown{
-      &panel.atk, &panel.hp, &panel.def, &panel.energyRecharge, &panel.shield, &panel.healing};
+  const std::array<const StatBlock*, 6> shown = panelBlocks(panel);
   for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->reserveFor(*shown[i]);
 }
 
