@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <algorithm>
+#include <vector>
 
 #include "frame_harness.h"
+#include "screen/layout/stat_panels.h"
 #include "temp_preferences.h"
 #include "ui/handlers/handler_registry.h"
 
@@ -75,6 +78,97 @@ TEST_F(RedrawSignals, AThemeChangeRetintsTheColumnsAndALanguageChangeRelabels) {
   settle();
   EXPECT_EQ(drawer.count(), 1);
   EXPECT_EQ(buttons.count(), 1);
+}
+
+// What one stat block shows and what it was told.
+struct BlockWatch {
+  layout::StatBlockModel* block;
+  QString summary;
+  std::vector<results::RoleValues> legend;
+  std::vector<results::RoleValues> bars;
+  bool shown, summaryShown, rowsShown;
+  int gapAfter;
+  int summaryTold = 0;
+  int flagsTold = 0;
+  int cellsTold = 0;
+  int rowsMoved = 0;  // rows inserted, removed or reset
+};
+
+std::vector<results::RoleValues> rowsOf(const results::RowListModel& list) {
+  std::vector<results::RoleValues> rows;
+  for (int i = 0; i < list.count(); ++i) rows.push_back(list.row(i));
+  return rows;
+}
+
+// The cells of `after` that differ from `before` in the same place.
+int cellsChanged(const std::vector<results::RoleValues>& before,
+                 const std::vector<results::RoleValues>& after) {
+  int cells = 0;
+  for (std::size_t row = 0; row < std::min(before.size(), after.size()); ++row)
+    for (qsizetype role = 0; role < after[row].size(); ++role)
+      cells += before[row].value(role) != after[row].value(role);
+  return cells;
+}
+
+TEST_F(RedrawSignals, ALevelChangeTellsTheStatBlocksOnlyWhatItAlters) {
+  StatPanels& panels = *harness.app.panels();
+  std::vector<layout::StatBlockModel*> blocks{
+      panels.basic()->atk(),    panels.basic()->hp(),
+      panels.basic()->def(),    panels.basic()->energyRecharge(),
+      panels.basic()->shield(), panels.basic()->healing()};
+  for (layout::StatCardModel* card : {panels.crit(), panels.damageplus(), panels.reaction()})
+    for (int i = 0; i < card->blockCount(); ++i) blocks.push_back(card->block(i));
+
+  std::vector<BlockWatch> watches;
+  for (layout::StatBlockModel* block : blocks)
+    watches.push_back({block, block->summary(), rowsOf(*block->legend()), rowsOf(*block->bars()),
+                       block->shown(), block->summaryShown(), block->rowsShown(),
+                       block->gapAfter()});
+  std::vector<QMetaObject::Connection> connections;
+  for (BlockWatch& watch : watches) {
+    connections.push_back(QObject::connect(watch.block, &layout::StatBlockModel::summaryChanged,
+                                           [&watch] { ++watch.summaryTold; }));
+    connections.push_back(QObject::connect(watch.block, &layout::StatBlockModel::changed,
+                                           [&watch] { ++watch.flagsTold; }));
+    for (results::RowListModel* list : {watch.block->legend(), watch.block->bars()}) {
+      connections.push_back(QObject::connect(
+          list, &QAbstractItemModel::dataChanged,
+          [&watch](const QModelIndex& top, const QModelIndex& bottom, const QList<int>& roles) {
+            watch.cellsTold += (bottom.row() - top.row() + 1) * static_cast<int>(roles.size());
+          }));
+      const auto moved = [&watch] { ++watch.rowsMoved; };
+      connections.push_back(QObject::connect(list, &QAbstractItemModel::rowsInserted, moved));
+      connections.push_back(QObject::connect(list, &QAbstractItemModel::rowsRemoved, moved));
+      connections.push_back(QObject::connect(list, &QAbstractItemModel::modelReset, moved));
+    }
+  }
+
+  const int level = home().state().level;
+  harness.app.handlers()->invoke(QStringLiteral("setLevel"), level == 90 ? 50 : 90);
+  settle();
+  for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+
+  int cellsAltered = 0;
+  for (std::size_t i = 0; i < watches.size(); ++i) {
+    const BlockWatch& watch = watches[i];
+    const layout::StatBlockModel& block = *watch.block;
+    const std::vector<results::RoleValues> legend = rowsOf(block.legend());
+    const std::vector<results::RoleValues> bars = rowsOf(block.bars());
+    // A level change keeps every block's rows in their places and shows or hides nothing.
+    ASSERT_EQ(legend.size(), watch.legend.size()) << i;
+    ASSERT_EQ(bars.size(), watch.bars.size()) << i;
+    EXPECT_EQ(watch.rowsMoved, 0) << i;
+    const bool flagsSame =
+        block.shown() == watch.shown && block.summaryShown() == watch.summaryShown &&
+        block.rowsShown() == watch.rowsShown && block.gapAfter() == watch.gapAfter;
+    EXPECT_EQ(watch.flagsTold, flagsSame ? 0 : 1) << i;
+    // Each altered summary and cell is told once; nothing else is.
+    EXPECT_EQ(watch.summaryTold, block.summary() == watch.summary ? 0 : 1) << i;
+    const int altered = cellsChanged(watch.legend, legend) + cellsChanged(watch.bars, bars);
+    EXPECT_EQ(watch.cellsTold, altered) << i;
+    cellsAltered += altered;
+  }
+  EXPECT_GT(cellsAltered, 0);  // the level does alter the stats
 }
 
 // Counts the frame requests a window receives.

@@ -4,6 +4,9 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "app/i18n/translator.h"
 #include "qml_window.h"
@@ -167,6 +170,71 @@ TEST_F(StatCardsQml, ABuildChangeMovesTheSameDelegatesToTheirNewWidths) {
             crit_.block(critpanel::critRate)->summary());
   EXPECT_EQ(resets, 0);
   window->screenshot("stat_cards_ganyu_changed");
+}
+
+// Everything the stat column shows, item by item in order: each shown text (titles, summaries and
+// legend lines), legend square and bar segment (its width, once moved, and colour).
+QStringList shownStats(const testing::QmlWindow& window) {
+  QStringList shown;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (item->property("selectableText").toBool()) {
+      shown << "text " + item->property("text").toString();
+    } else if (item->objectName() == "legendEntry") {
+      shown << "square " + item->property("squareColor").value<QColor>().name();
+    } else if (item->objectName() == "segment") {
+      shown << "segment " + QString::number(item->width()) + " " +
+                   item->property("barColor").value<QColor>().name();
+    }
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(window.window()->contentItem());
+  return shown;
+}
+
+TEST_F(StatCardsQml, AfterASequenceOfBuildsTheColumnShowsWhatAFreshOneShows) {
+  BuildState s;
+  checks::ganyuBlizzard(s);
+  refresh(s);
+  const auto window = open();
+  ASSERT_NE(window->window(), nullptr);
+
+  // Other characters (blocks gain and lose rows, spares come into use), levels and a sub stat.
+  const auto& builds = checks::engineBuilds();
+  for (std::string_view name : {"hutao_witch", "nilou_bloom", "raiden_emblem", "ganyu_blizzard"}) {
+    const auto build = std::find_if(builds.begin(), builds.end(),
+                                    [&](const checks::EngineBuild& b) { return b.name == name; });
+    ASSERT_NE(build, builds.end()) << name;
+    s = checks::computed(*build);
+    refresh(s);
+    for (int level : {90, 41, 1}) {
+      s.level = level;
+      refresh(s);
+    }
+  }
+  s.stat2CRpercent = 3.5;
+  refresh(s);
+
+  // A new column made straight from the last build.
+  Translator tr;
+  BasicPanelModel basic;
+  StatCardModel crit(critpanel::build);
+  StatCardModel damageplus(damageplus::build);
+  StatCardModel reaction(reactionpanel::build);
+  basic.refresh(s, tr);
+  for (StatCardModel* card : {&crit, &damageplus, &reaction}) card->refresh(s, tr);
+  testing::QmlWindow fresh(kColumnWindow,
+                           QVariantMap{{"basicModel", QVariant::fromValue(&basic)},
+                                       {"critModel", QVariant::fromValue(&crit)},
+                                       {"damageplusModel", QVariant::fromValue(&damageplus)},
+                                       {"reactionModel", QVariant::fromValue(&reaction)}});
+  ASSERT_NE(fresh.window(), nullptr);
+
+  // Once every bar has come to rest, the two columns show the same.
+  const QStringList expected = shownStats(fresh);
+  EXPECT_GT(expected.size(), 20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownStats(*window) == expected; }, 2000));
+  EXPECT_EQ(shownStats(*window), expected);
 }
 
 }  // namespace
