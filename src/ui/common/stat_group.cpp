@@ -8,9 +8,11 @@ namespace lumvarro::layout {
 StatBlock buildStatGroup(const StatGroupDef& group, const BarRule& bars, const BuildState& s,
                          const Translator& tr, int statScale) {
   StatBlock block;
-  block.summary = tr.translate(QString::fromUtf8(group.label)) + ":" +
-                  QString::fromStdString(numbertext::oneDecimal(group.lineValue(s))) + "%";
   block.summaryShown = group.lineShown(s);
+  // A hidden line shows nothing (StatBlockModel empties it), so it is not written.
+  if (block.summaryShown)
+    block.summary = tr.translateUtf8(group.label) + ":" +
+                    QString::fromStdString(numbertext::oneDecimal(group.lineValue(s))) + "%";
   if (group.rowsShown(s)) block.rows = buildStatRows(*group.rows, bars, s, tr, statScale);
   block.rowsShown = !block.rows.legend.empty() || !block.rows.bars.empty();
   block.gapAfter = group.gapAfter(s) ? kGroupGap : 0;

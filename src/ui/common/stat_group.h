@@ -21,8 +21,8 @@ struct StatGroupDef {
   Condition gapAfter = never;                // when a gap of kGroupGap follows the group
 };
 
-// "<label>:<value with one decimal>%" over the rows that apply. Rows left out, or holding no entry,
-// are reported as not shown so that nothing empty takes space.
+// "<label>:<value with one decimal>%" over the rows that apply; the line is empty while hidden.
+// Rows left out, or holding no entry, are reported as not shown so that nothing empty takes space.
 StatBlock buildStatGroup(const StatGroupDef& group, const BarRule& bars, const BuildState& s,
                          const Translator& tr, int statScale);
 

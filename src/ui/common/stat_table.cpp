@@ -1,5 +1,7 @@
 #include "ui/common/stat_table.h"
 
+#include <optional>
+
 #include "app/i18n/translator.h"
 
 namespace lumvarro::layout {
@@ -51,11 +53,16 @@ StatRows buildStatRows(const std::vector<StatRowDef>& table, const BarRule& bars
                        const BuildState& s, const Translator& tr, int statScale) {
   StatRows rows;
   for (const StatRowDef& row : table) {
-    const QColor colour = row.colour.toQColor();
+    // Most rows of a table stand for sources the build does not have: their colour is not made.
+    std::optional<QColor> colour;
+    const auto colourOf = [&]() -> const QColor& {
+      if (!colour) colour = row.colour.toQColor();
+      return *colour;
+    };
     if (row.shown(s)) {
       const Amount value = row.value(s);
-      results::LegendRow legend =
-          results::buildStatRow(colour, labelText(row.label, s, tr), formatAmount(value, row.form));
+      results::LegendRow legend = results::buildStatRow(colourOf(), labelText(row.label, s, tr),
+                                                        formatAmount(value, row.form));
       legend.value = value.value;
       rows.legend.push_back(std::move(legend));
     }
@@ -64,7 +71,7 @@ StatRows buildStatRows(const std::vector<StatRowDef>& table, const BarRule& bars
     const AmountOf segmentValue = row.segmentValue ? row.segmentValue : row.value;
     const double value = segmentValue(s).value * bars.factor;
     if (bars.negativeWithoutBar && value < 0) continue;
-    rows.bars.push_back(results::buildStatBar(bars.kind, colour, value, statScale));
+    rows.bars.push_back(results::buildStatBar(bars.kind, colourOf(), value, statScale));
   }
   return rows;
 }

@@ -59,6 +59,7 @@ TEST(StatGroup, TheTotalLineAndTheRowsFollowTheGroupsRules) {
   BuildState s;
   StatBlock block = buildStatGroup(kGroup, results::StatBarKind::percent, s, tr, 10);
   EXPECT_FALSE(block.summaryShown);
+  EXPECT_TRUE(block.summary.isEmpty());  // a hidden line is not written
   EXPECT_FALSE(block.rowsShown);
   EXPECT_TRUE(block.rows.legend.empty());
 
