@@ -48,20 +48,42 @@ Column {
     BarStrip {
         width: face.width
 
-        StatBar {
-            objectName: "critBar"
-            barWidth: face.values.critWidth
-            barColor: face.values.critColor
-        }
-        StatBar {
-            objectName: "expectedBar"
-            barWidth: face.values.expectedWidth
-            barColor: face.values.expectedColor
-        }
-        StatBar {
-            objectName: "nonCritBar"
-            barWidth: face.values.nonCritWidth
-            barColor: face.values.nonCritColor
+        // The three bars as one node: they change together, and the renderer's cost of a frame
+        // grows with its changed nodes.
+        OverlaidBars {
+            objectName: "damageBars"
+            height: 20
+            bottomWidth: critMotion.value
+            bottomColor: SmallFills.fill(critMotion.color)
+            middleWidth: expectedMotion.value
+            middleColor: SmallFills.fill(expectedMotion.color)
+            topWidth: nonCritMotion.value
+            topColor: SmallFills.fill(nonCritMotion.color)
+
+            BarMotion {
+                id: critMotion
+
+                target: face.values.critWidth
+                targetColor: face.values.critColor
+                immediate: SliderDrag.active
+                shortestMove: 10
+            }
+            BarMotion {
+                id: expectedMotion
+
+                target: face.values.expectedWidth
+                targetColor: face.values.expectedColor
+                immediate: SliderDrag.active
+                shortestMove: 10
+            }
+            BarMotion {
+                id: nonCritMotion
+
+                target: face.values.nonCritWidth
+                targetColor: face.values.nonCritColor
+                immediate: SliderDrag.active
+                shortestMove: 10
+            }
         }
     }
 }

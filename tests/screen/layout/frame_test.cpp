@@ -227,7 +227,7 @@ TEST_F(Frame, ChoosingDiySwitchesToThemeSeventeenAndARestartKeepsIt) {
 TEST_F(Frame, TheSwipeSequenceOnTheBodySwitchesOnTheUnreleasedContentMode) {
   show(1000, 800);
   // A bar of the damage column: no control and no text takes the press there.
-  QQuickItem* bar = harness->item(QStringLiteral("critBar"));
+  QQuickItem* bar = harness->item(QStringLiteral("damageBars"));
   ASSERT_NE(bar, nullptr);
   QPoint p = bar->mapToScene(QPointF(4, bar->height() / 2)).toPoint();
   QTest::mousePress(harness->window, Qt::LeftButton, {}, p);

@@ -61,8 +61,14 @@ class DamageRowQml : public ::testing::Test {
                                    {"statRows", QVariant::fromValue(&statRows_)}});
     }
   }
-  QQuickItem* bar(int row, const char* name) {
-    return window_->item(name, window_->items("damageRow").at(row));
+  // The item drawing the three bars of row `row`, and the width of one of its bars ("bottom" the
+  // critical one, painted first; "middle" the expected one; "top" the non-critical one, painted
+  // last).
+  QQuickItem* bars(int row) {
+    return window_->item("damageBars", window_->items("damageRow").at(row));
+  }
+  qreal width(int row, const char* bar) {
+    return bars(row)->property((QByteArray(bar) + "Width").constData()).toDouble();
   }
 
   Translator tr_;
@@ -78,29 +84,24 @@ TEST_F(DamageRowQml, ShowsFiguresAndOverlaidBars) {
   ASSERT_NE(window_->window(), nullptr);
   ASSERT_EQ(window_->items("damageRow").size(), 2);
 
-  QQuickItem* crit = bar(0, "critBar");
-  QQuickItem* expected = bar(0, "expectedBar");
-  QQuickItem* nonCrit = bar(0, "nonCritBar");
-  EXPECT_EQ(crit->width(), 200.0);
-  EXPECT_EQ(expected->width(), 160.0);
-  EXPECT_EQ(nonCrit->width(), 100.0);
-  // Critical first, non-critical last: later siblings are painted over earlier ones.
-  const QList<QQuickItem*> stack = crit->parentItem()->childItems();
-  EXPECT_LT(stack.indexOf(crit), stack.indexOf(expected));
-  EXPECT_LT(stack.indexOf(expected), stack.indexOf(nonCrit));
+  EXPECT_EQ(width(0, "bottom"), 200.0);
+  EXPECT_EQ(width(0, "middle"), 160.0);
+  EXPECT_EQ(width(0, "top"), 100.0);
+  EXPECT_EQ(bars(0)->width(), 200.0);  // as wide as its widest bar
+  EXPECT_EQ(bars(0)->height(), 20.0);
 
   // A negative figure keeps its text and draws nothing; a bar longer than the row keeps its
   // length, cut at the row's edge where a notch shows that it runs on.
-  EXPECT_EQ(bar(1, "nonCritBar")->width(), 0.0);
+  EXPECT_EQ(width(1, "top"), 0.0);
   const auto* wide = window_->items("damageRow").at(1);
   EXPECT_EQ(wide->property("nonCritText").toString(), "-500.0");
-  EXPECT_EQ(bar(1, "critBar")->width(), 2000.0);
-  QQuickItem* strip = bar(1, "critBar")->parentItem();
+  EXPECT_EQ(width(1, "bottom"), 2000.0);
+  QQuickItem* strip = bars(1)->parentItem();
   EXPECT_TRUE(strip->clip());
   EXPECT_EQ(strip->width(), wide->width());
   EXPECT_TRUE(window_->item("runsOnNotch", strip)->isVisible());
-  EXPECT_FALSE(window_->item("runsOnNotch", crit->parentItem())->isVisible());
-  EXPECT_FALSE(crit->parentItem()->clip());
+  EXPECT_FALSE(window_->item("runsOnNotch", bars(0)->parentItem())->isVisible());
+  EXPECT_FALSE(bars(0)->parentItem()->clip());
   EXPECT_EQ(window_->item("statBarRow")->property("barWidth").toDouble(), 240.0);
   window_->screenshot("damage_rows");
 }
@@ -138,18 +139,17 @@ TEST_F(DamageRowQml, FiguresWrapBetweenTheirPairsInANarrowRow) {
 TEST_F(DamageRowQml, AChangedFigureAnimatesAndAnUnchangedOneDoesNot) {
   show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10000})});
   ASSERT_NE(window_->window(), nullptr);
-  QQuickItem* crit = bar(0, "critBar");
-  QQuickItem* nonCrit = bar(0, "nonCritBar");
-  ASSERT_EQ(nonCrit->width(), 100.0);  // first shown: full width at once
+  QQuickItem* shown = bars(0);
+  ASSERT_EQ(width(0, "top"), 100.0);  // first shown: full width at once
 
   show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 20000})});
-  EXPECT_EQ(bar(0, "critBar"), crit);  // the same delegate, updated in place
-  EXPECT_EQ(nonCrit->width(), 100.0);
+  EXPECT_EQ(bars(0), shown);  // the same delegate, updated in place
+  EXPECT_EQ(width(0, "top"), 100.0);
   QTest::qWait(250);
-  EXPECT_GT(crit->width(), 200.0);
-  EXPECT_LT(crit->width(), 400.0);
-  EXPECT_EQ(nonCrit->width(), 100.0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return crit->width() == 400.0; }, 2000));
+  EXPECT_GT(width(0, "bottom"), 200.0);
+  EXPECT_LT(width(0, "bottom"), 400.0);
+  EXPECT_EQ(width(0, "top"), 100.0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "bottom") == 400.0; }, 2000));
 }
 
 // A move shorter than 10 pixels would hardly show as motion: the bar takes its new width at once
@@ -157,12 +157,11 @@ TEST_F(DamageRowQml, AChangedFigureAnimatesAndAnUnchangedOneDoesNot) {
 TEST_F(DamageRowQml, AShortMoveIsDrawnAtOnce) {
   show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10000})});
   ASSERT_NE(window_->window(), nullptr);
-  QQuickItem* crit = bar(0, "critBar");
   show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10450})});
-  EXPECT_EQ(crit->width(), 209.0);
+  EXPECT_EQ(width(0, "bottom"), 209.0);
   show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 12000})});
-  EXPECT_LT(crit->width(), 240.0);  // 26 pixels: this one moves
-  EXPECT_TRUE(QTest::qWaitFor([&] { return crit->width() == 240.0; }, 2000));
+  EXPECT_LT(width(0, "bottom"), 240.0);  // 26 pixels: this one moves
+  EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "bottom") == 240.0; }, 2000));
 }
 
 }  // namespace

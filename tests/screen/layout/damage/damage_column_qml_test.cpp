@@ -214,7 +214,7 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
         collect(
             panel,
             [](QQuickItem* item) {
-              return item->objectName() == u"critBar" || item->objectName() == u"segment";
+              return item->objectName() == u"damageBars" || item->objectName() == u"segment";
             },
             found);
         for (QQuickItem* bar : found) {

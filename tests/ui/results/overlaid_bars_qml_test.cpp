@@ -1,0 +1,144 @@
+// Three overlaid bars drawn as one item paint exactly the pixels of three Rectangles: in a whole
+// frame and in the frames that repaint only what changed, through bars that grow, shrink, vanish
+// and change colour or are repainted in part under a changed mark, at a position that falls
+// between pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+
+#include "qml_window.h"
+
+namespace lumvarro::results {
+namespace {
+
+constexpr char kBarsWindow[] = R"(
+import QtQuick
+import Lumvarro
+
+Window {
+    id: window
+
+    property real bottomWidth: 120.3
+    property color bottomColor: "#fe03a9f4"
+    property real middleWidth: 80.6
+    property color middleColor: "#800288d1"
+    property real topWidth: 40
+    property color topColor: "#8001579b"
+    // A see-through mark over part of the bars: a change of it repaints that part alone.
+    property color markColor: "#40ff0000"
+
+    width: 240
+    height: 100
+    visible: true
+    color: "white"
+
+    // Three Rectangles, the bottom one painted first.
+    Item {
+        x: 5.25
+        y: 10.5
+        width: 200
+        height: 20
+
+        Rectangle {
+            width: window.bottomWidth
+            height: 20
+            color: window.bottomColor
+        }
+        Rectangle {
+            width: window.middleWidth
+            height: 20
+            color: window.middleColor
+        }
+        Rectangle {
+            width: window.topWidth
+            height: 20
+            color: window.topColor
+        }
+    }
+    Rectangle {
+        x: 30.5
+        y: 8
+        width: 12
+        height: 25
+        color: window.markColor
+    }
+    // The same bars as one item, 50 pixels lower.
+    OverlaidBars {
+        objectName: "bars"
+        x: 5.25
+        y: 60.5
+        height: 20
+        bottomWidth: window.bottomWidth
+        bottomColor: window.bottomColor
+        middleWidth: window.middleWidth
+        middleColor: window.middleColor
+        topWidth: window.topWidth
+        topColor: window.topColor
+    }
+    Rectangle {
+        x: 30.5
+        y: 58
+        width: 12
+        height: 25
+        color: window.markColor
+    }
+}
+)";
+
+// The rows of `image` from `top`, `height` high.
+QImage band(const QImage& image, int top, int height) {
+  return image.copy(0, top, image.width(), height).convertToFormat(QImage::Format_ARGB32);
+}
+
+class OverlaidBarsQml : public ::testing::Test {
+ protected:
+  OverlaidBarsQml() : window_(std::make_unique<testing::QmlWindow>(kBarsWindow, QVariantMap{})) {}
+
+  QQuickWindow* window() const { return window_->window(); }
+
+  // Lets the window draw the change, then compares the Rectangles' band with the item's, in a
+  // new frame of the whole window and in the window as its frames left it.
+  void expectSamePixels(const char* step) {
+    QTest::qWait(50);
+    const QImage whole = window()->grabWindow();
+    EXPECT_EQ(band(whole, 5, 30), band(whole, 55, 30)) << step << ", a whole frame";
+    const QImage shown = window()->screen()->grabWindow(window()->winId()).toImage();
+    EXPECT_EQ(band(shown, 5, 30), band(shown, 55, 30)) << step << ", as repainted";
+    // The bars were drawn at all: the band is not the plain background.
+    EXPECT_NE(band(whole, 55, 30), band(whole, 0, 30)) << step;
+  }
+
+  std::unique_ptr<testing::QmlWindow> window_;
+};
+
+TEST_F(OverlaidBarsQml, PaintTheSamePixelsAsThreeRectangles) {
+  ASSERT_NE(window(), nullptr);
+  ASSERT_EQ(window()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+  QQuickItem* bars = window_->item("bars");
+  ASSERT_NE(bars, nullptr);
+  EXPECT_EQ(bars->width(), 120.3);  // as wide as its widest bar
+  expectSamePixels("first frame");
+
+  window()->setProperty("middleWidth", 150.7);  // grows past the bottom bar
+  expectSamePixels("a bar grows");
+  window()->setProperty("bottomWidth", 30.2);  // shrinks under the others
+  window()->setProperty("middleWidth", 60.1);
+  expectSamePixels("bars shrink");
+  EXPECT_EQ(bars->width(), 60.1);
+  window()->setProperty("topWidth", 0.0);  // vanishes
+  expectSamePixels("a bar vanishes");
+  window()->setProperty("topColor", QColor(0xf4, 0x43, 0x36, 0xfe));
+  window()->setProperty("topWidth", 90.5);
+  expectSamePixels("a bar comes back in another colour");
+  window()->setProperty("bottomColor", QColor(0x4c, 0xaf, 0x50, 0x80));
+  expectSamePixels("the bottom colour changes");
+  window()->setProperty("markColor", QColor(0, 0, 255, 64));  // the bars repainted in part
+  expectSamePixels("a mark over the bars changes");
+}
+
+}  // namespace
+}  // namespace lumvarro::results
