@@ -57,9 +57,10 @@ void ViewportCulling::followWindow(QQuickWindow* window) {
   disconnect(frames_);
   // After the polish, which places the items, and before the scene is synchronised: one pass
   // sees every row where the frame draws it, however many rounds of placing the polish took.
-  if (window != nullptr)
-    frames_ = connect(window, &QQuickWindow::afterAnimating, this, &ViewportCulling::cullRows);
-  passDue();
+  if (window == nullptr) return;
+  frames_ = connect(window, &QQuickWindow::afterAnimating, this, &ViewportCulling::cullRows);
+  due_ = true;
+  window->update();
 }
 
 void ViewportCulling::followMoves(QQuickItem* item) {

@@ -136,6 +136,7 @@ TEST(DamageRowsOutOfView, KeepTheirFiguresBackAndShowWhatAFreshWindowShows) {
     fresh.harness.settle();
     EXPECT_EQ(changed.harness.window->grabWindow(), fresh.harness.window->grabWindow());
     ++pages;
+    changed.harness.screenshot(QStringLiteral("damage_rows_scrolled_%1").arg(pages));
     if (y >= end) break;
   }
   EXPECT_GE(pages, 3);
