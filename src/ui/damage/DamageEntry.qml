@@ -7,14 +7,17 @@ import Lumvarro
 // next character with more rows) hides. The row reads the other roles of a section's row lists
 // from the entry's model object itself: each binding that shows a role is told of that role's
 // changes alone, and making an entry sets no role the row does not show. Given a `culling`, the
-// row is drawn only while some of it lies in view; it keeps its place and size either way.
+// row is drawn only while some of it lies in view; it keeps its place and size either way, and
+// the changes of its row in `rows` that keep its size wait there while it is out of view.
 Loader {
     id: entry
 
     required property bool isBar
     required property bool spare
     required property QtObject model
+    required property int index
     property ViewportCulling culling: null
+    property RowListModel rows: null
     property bool onScreen: true
 
     objectName: isBar ? "damageBarEntry" : "damageEntry"
@@ -22,7 +25,7 @@ Loader {
     width: parent ? parent.width : 0
     sourceComponent: isBar ? barRow : damageRow
 
-    Component.onCompleted: culling?.watch(entry)
+    Component.onCompleted: culling?.watch(entry, rows)
 
     Component {
         id: damageRow

@@ -40,6 +40,7 @@ Column {
 
                 delegate: DamageEntry {
                     culling: section.culling
+                    rows: section.header
                 }
             }
         }
@@ -80,6 +81,7 @@ Column {
 
             delegate: DamageEntry {
                 culling: section.culling
+                rows: section.body
             }
         }
     }

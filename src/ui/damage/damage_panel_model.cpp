@@ -1,6 +1,7 @@
 #include "ui/damage/damage_panel_model.h"
 
 #include "app/i18n/translator.h"
+#include "ui/results/figure_width.h"
 
 namespace lumvarro::damage {
 namespace {
@@ -10,6 +11,43 @@ QList<QByteArray> sectionRoles() {
 }
 
 const std::vector<PanelEntry> kNoEntries;
+
+// How a change of an entry's role may wait while the entry lies out of view: not at all (it may
+// change the entry's size), always (a colour), or where the figure is drawn exactly as wide.
+enum class OutOfView { tells, waits, waitsAsWide };
+
+struct WaitingRole {
+  const char* role;
+  OutOfView change;
+};
+constexpr WaitingRole kWaitingRoles[] = {
+    {"titleColor", OutOfView::waits},         {"nonCritTextColor", OutOfView::waits},
+    {"expectedTextColor", OutOfView::waits},  {"critTextColor", OutOfView::waits},
+    {"valueColor", OutOfView::waits},         {"nonCritText", OutOfView::waitsAsWide},
+    {"expectedText", OutOfView::waitsAsWide}, {"critText", OutOfView::waitsAsWide},
+    {"valueText", OutOfView::waitsAsWide},
+};
+
+// A change an entry out of view keeps back: one that leaves its size as it is, so nothing else
+// moves while it waits.
+bool waitsOutOfView(int column, const QVariant& shown, const QVariant& fresh) {
+  static const std::vector<OutOfView> byColumn = [] {
+    const QList<QByteArray> roles = entryRoles();
+    std::vector<OutOfView> changes(static_cast<std::size_t>(roles.size()), OutOfView::tells);
+    for (const WaitingRole& waiting : kWaitingRoles)
+      changes[static_cast<std::size_t>(roles.indexOf(waiting.role))] = waiting.change;
+    return changes;
+  }();
+  switch (byColumn[static_cast<std::size_t>(column)]) {
+    case OutOfView::tells:
+      return false;
+    case OutOfView::waits:
+      return true;
+    case OutOfView::waitsAsWide:
+      return results::drawsAsWideAs(shown.toString(), fresh.toString());
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -51,6 +89,7 @@ results::RowListModel* DamagePanelModel::listAt(
   while (lists.size() <= index) {
     lists.push_back(std::make_unique<results::RowListModel>(entryRoles()));
     lists.back()->keepSpareRows();
+    lists.back()->letChangesWait(waitsOutOfView);
   }
   return lists[index].get();
 }

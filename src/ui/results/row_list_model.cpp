@@ -1,5 +1,6 @@
 #include "ui/results/row_list_model.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace lumvarro::results {
@@ -283,14 +284,54 @@ const QVariant& RowListModel::cell(const RoleValues& row, int column) {
 void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
   QList<int> changedRoles = std::move(alsoChanged);
   RoleValues& old = rows_[static_cast<std::size_t>(row)];
+  HeldRow* held = heldAt(row);
+  QVarLengthArray<int, 8> waiting;
   // The cells are compared where they stand: a copy of each would cost more than the comparison.
   for (int column = 0; column < roleNames_.size(); ++column) {
     if (cell(old, column) == cell(fresh, column)) continue;
+    if (held && mayWait_(column, cell(old, column), cell(fresh, column))) {
+      waiting.append(column);
+      continue;
+    }
     if (changedRoles.capacity() == 0) changedRoles.reserve(roleNames_.size() + 1);
     changedRoles.append(Qt::UserRole + column);
   }
+  if (held) {
+    held->waiting = !waiting.isEmpty();
+    held->fresh = held->waiting ? fresh : RoleValues{};
+    // The delegate goes on showing the values that wait.
+    for (int column : waiting)
+      if (column < fresh.size()) fresh[column] = old.at(column);
+  }
   old = std::move(fresh);
   if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
+}
+
+RowListModel::HeldRow* RowListModel::heldAt(int row) {
+  if (held_.empty()) return nullptr;
+  std::erase_if(held_, [](const HeldRow& held) { return !held.at.isValid(); });
+  for (HeldRow& held : held_)
+    if (held.at.row() == row) return &held;
+  return nullptr;
+}
+
+bool RowListModel::isHeld(int row) const {
+  return std::any_of(held_.begin(), held_.end(), [row](const HeldRow& held) {
+    return held.at.isValid() && held.at.row() == row;
+  });
+}
+
+void RowListModel::holdRow(int row, bool held) {
+  if (!mayWait_ || row < 0 || row >= rowCount()) return;
+  HeldRow* found = heldAt(row);
+  if (held) {
+    if (!found) held_.push_back(HeldRow{QPersistentModelIndex(index(row)), {}, false});
+    return;
+  }
+  if (!found) return;
+  HeldRow released = std::move(*found);
+  held_.erase(held_.begin() + (found - held_.data()));
+  if (released.waiting) setRow(row, std::move(released.fresh));
 }
 
 void showEntries(RowListModel& list, const QVariantList& values) {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -54,6 +55,19 @@ class RowListModel : public QAbstractListModel {
   // delegate ahead, hidden; a later list shows in it instead of making one. False when the list
   // holds enough rows already (or keeps no spares).
   bool warmSpare();
+
+  // Which changes of a row whose delegate is out of view may wait until it is shown again: those
+  // of a role in `column` from `shown` to `fresh` for which mayWait is true (a change that leaves
+  // the delegate's size as it is, so nothing else moves while it waits). Without it, every change
+  // is told at once.
+  using MayWait = std::function<bool(int column, const QVariant& shown, const QVariant& fresh)>;
+  void letChangesWait(MayWait mayWait) { mayWait_ = std::move(mayWait); }
+  // Row `row`'s delegate lies out of view (`held`) or is shown again. While held, the changes
+  // mayWait allows are kept back: row() and data() give the values the delegate shows; as it is
+  // shown again, it is told what it missed. A held row keeps its hold as it moves.
+  void holdRow(int row, bool held);
+  // Whether row `row` is held, for tests and checks.
+  bool isHeld(int row) const;
 
   void replaceRows(std::vector<RoleValues> rows);
   // Replaces the rows with `count` rows, where unchanged(i) tells that row i equals the row shown
@@ -105,8 +119,17 @@ class RowListModel : public QAbstractListModel {
   // (their kind has no more rows than noted).
   void dropExtraSpares();
 
+  // A held row (holdRow) and, where some of its changes wait, the values it is to show.
+  struct HeldRow {
+    QPersistentModelIndex at;
+    RoleValues fresh;
+    bool waiting = false;
+  };
+  // The held row at `row`, or null; forgets the holds of rows removed.
+  HeldRow* heldAt(int row);
+
   QList<QByteArray> roleNames_;
-  // The rows in use, then the spare rows as last shown.
+  // The rows in use, then the spare rows, as their delegates show them.
   std::vector<RoleValues> rows_;
   int inUse_ = 0;
   bool keepsSpares_ = false;
@@ -115,6 +138,8 @@ class RowListModel : public QAbstractListModel {
   // The rows noted by reserveRows: by position, the longest list; by kind, the most rows of each.
   std::vector<RoleValues> reserved_;
   QHash<QString, int> reservedByKind_;
+  MayWait mayWait_;
+  std::vector<HeldRow> held_;
 };
 
 // The role values of one row, each made in its place in the list (a braced list would copy each).

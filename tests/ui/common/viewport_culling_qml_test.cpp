@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
 #include "qml_window.h"
+#include "ui/common/viewport_culling.h"
 
 namespace lumvarro {
 namespace {
@@ -138,6 +140,81 @@ TEST(ViewportCulling, DrawsOnlyTheRowsInViewAndShowsWhatDrawingEveryRowShows) {
       },
       1000));
   EXPECT_EQ(culled.window()->grabWindow(), drawn.window()->grabWindow());
+}
+
+// Five groups of eight rows of 40 in a view of 200, each group a column in a column: a row that
+// grows moves the rows below it in its group, then the groups below, in rounds of placing.
+QByteArray groupsWindow() {
+  return R"(
+import QtQuick
+import Lumvarro
+
+Window {
+    width: 300
+    height: 200
+    visible: true
+
+    Flickable {
+        objectName: "view"
+        anchors.fill: parent
+        contentHeight: groups.height
+        clip: true
+
+        Column {
+            id: groups
+            width: parent.width
+
+            ViewportCulling {
+                id: rowCulling
+
+                objectName: "culling"
+            }
+            Repeater {
+                model: 5
+
+                delegate: Column {
+                    width: groups.width
+
+                    Repeater {
+                        model: 8
+
+                        delegate: Item {
+                            id: row
+
+                            property bool onScreen: true
+
+                            objectName: "row"
+                            width: groups.width
+                            height: 40
+                            Component.onCompleted: rowCulling.watch(row)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+}
+
+TEST(ViewportCulling, LooksAtTheRowsOncePerFrameHoweverManyRoundsPlaceThem) {
+  testing::QmlWindow window{groupsWindow(), {}};
+  ASSERT_NE(window.window(), nullptr);
+  auto* culling = qobject_cast<ViewportCulling*>(window.item(QStringLiteral("culling")));
+  ASSERT_NE(culling, nullptr);
+  QQuickItem* view = window.item(QStringLiteral("view"));
+  const QList<QQuickItem*> rows = window.items(QStringLiteral("row"));
+  ASSERT_EQ(rows.size(), 40);
+  QTest::qWait(50);
+
+  QSignalSpy frames(window.window(), &QQuickWindow::afterAnimating);
+  const int passes = culling->passes();
+  rows[1]->setHeight(180);  // moves rows 2 to 7 of the first group, then the four groups below
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }, 1000));
+  EXPECT_EQ(culling->passes() - passes, 1);
+  for (QQuickItem* row : rows)
+    EXPECT_EQ(row->property("onScreen").toBool(), inView(row, view)) << rows.indexOf(row);
+  EXPECT_FALSE(rows[2]->property("onScreen").toBool());
 }
 
 }  // namespace
