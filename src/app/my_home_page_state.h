@@ -97,6 +97,8 @@ class MyHomePageState : public QObject {
   void setWindowWidth(qreal width);
 
  Q_SIGNALS:
+  // Before each redraw's refresh of the view models, with the sources that changed since the last.
+  void refreshing(lumvarro::ViewSources changed);
   // After each redraw: the build is recomputed and every view model refreshed.
   void redrawn();
   void mainScreenRequested();

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSessionManager>
+#include <utility>
 
 #include "app/i18n/language_choice.h"
 #include "main/app_entry.h"
@@ -43,21 +44,32 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
   // Chinese or Japanese characters take the forms of the app's language from the start. On a
   // switch the app font names the new face at once, for the texts the refresh makes. The texts
-  // already made are given it where they need it: into Chinese or Japanese, before they get their
-  // new strings (figures, which keep theirs, are left as they are); into English, once they show
-  // theirs, in the step of the refresh that gave them, which leaves the face of the language left
-  // to every text without Han characters, to be used again on a switch back. Every text is given
-  // its face in the step that gives it its string, never on a later signal: what a switch draws
-  // does not depend on the timing of its frames.
+  // already made are given it where they need it: from English into Chinese or Japanese, before
+  // they get their new strings, while they still show Latin ones (figures, which keep theirs, are
+  // left as they are); between Chinese and Japanese, in the step of the refresh that gives them
+  // their new strings, their layout held until they have both, so each is laid out once; into
+  // English, once they show theirs, in the step of the refresh that gave them, which leaves the
+  // face of the language left to every text without Han characters, to be used again on a switch
+  // back. Every text is given its face in the step that gives it its string, never on a later
+  // signal: what a switch draws does not depend on the timing of its frames.
   nameCjkFaceOfLanguage();
+  cjkShown_ = translator_->language() != QLatin1String("en");
   connect(translator_.get(), &Translator::languageChanged, this, [this] {
+    const bool fromCjk = std::exchange(cjkShown_, translator_->language() != QLatin1String("en"));
     nameCjkFaceInAppFont(cjkFaceLanguage());
-    if (translator_->language() != QLatin1String("en")) giveCjkFaceToWindows(CjkFaceGiving::ahead);
+    holdForCjkFace_ = fromCjk && cjkShown_;
+    if (cjkShown_ && !fromCjk) giveCjkFaceToWindows(CjkFaceGiving::ahead);
   });
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
-  connect(home_.get(), &MyHomePageState::redrawn, this, [] { giveCjkFaceToWindows(); });
+  connect(home_.get(), &MyHomePageState::refreshing, this, [this](ViewSources changed) {
+    // Only a refresh that shows another language and changes nothing else: a text held repaints
+    // for no other change (cjk_face_hold.h).
+    if (std::exchange(holdForCjkFace_, false) && changed == ViewSource::language)
+      holdTextsForCjkFace();
+  });
+  connect(home_.get(), &MyHomePageState::redrawn, this, [] { releaseTextsForCjkFace(); });
   // Every redraw (a language switch makes one too) lets go of text layouts and nodes, a character
   // or language switch of much of the window, and of QML objects too (rows of another kind): the
   // freed pages go back to the system once the window is quiet again.

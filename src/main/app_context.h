@@ -127,6 +127,10 @@ class AppContext : public QObject {
   ServiceSettings serviceSettings_;
   PlatformFacts platform_;
   QString systemLanguage_;  // its code, as "zh"
+  bool cjkShown_ = false;   // the app shows Chinese or Japanese
+  // The language switched to and from are Chinese and Japanese: the next refresh, when it shows
+  // the language alone, holds the texts' layout for the face (holdTextsForCjkFace).
+  bool holdForCjkFace_ = false;
   PageRoutes pages_;
   std::unique_ptr<CredentialStore> credentials_;
   std::unique_ptr<WidgetChannel> widgetChannel_;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "ui/common/cjk_face_hold.h"
 #include "ui/common/cjk_face_texts.h"
 
 namespace lumvarro {
@@ -49,11 +50,13 @@ bool cjkFaceInstalled(const CjkFace& face) {
   return true;
 }
 
-// The face the app font names after its own, and the one the windows were given last.
+// The face the app font names after its own, the one the windows were given last, and the texts
+// held for a switch to it.
 struct CjkFacesNamed {
   QString own;
   const CjkFace* named = nullptr;
   const CjkFace* given = nullptr;
+  TextLayoutHold held;
 };
 
 CjkFacesNamed& cjkFacesNamed() {
@@ -87,6 +90,22 @@ void giveFaceInItems(QQuickItem* item, CjkFaceGiving giving) {
   for (QQuickItem* child : item->childItems()) giveFaceInItems(child, giving);
 }
 
+// Holds the layout of the Texts in `item`'s tree whose font names the app's faces with another
+// CJK face than `faces.named` and whose string has a letter: texts a switch may give the face and
+// a new string.
+void holdTextsInItems(QQuickItem* item, CjkFacesNamed& faces) {
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  if (texts.isLaidOutText(*item)) {
+    const std::optional<QFont> font = texts.fontOf(*item);
+    if (font && namesTheAppFaces(*font, faces.own) &&
+        namingFace(*font, faces.own, *faces.named) != *font) {
+      const std::optional<QString> text = texts.textOf(*item);
+      if (text && CjkFaceTexts::hasLetter(*text)) faces.held.hold(item);
+    }
+  }
+  for (QQuickItem* child : item->childItems()) holdTextsInItems(child, faces);
+}
+
 }  // namespace
 
 QString cjkFamilyFor(const QString& language) {
@@ -109,9 +128,9 @@ bool nameCjkFaceInAppFont(const QString& language) {
   return true;
 }
 
-void giveCjkFaceToWindows(CjkFaceGiving giving) {
+bool giveCjkFaceToWindows(CjkFaceGiving giving) {
   CjkFacesNamed& faces = cjkFacesNamed();
-  if (!faces.named || faces.given == faces.named) return;
+  if (!faces.named || faces.given == faces.named) return false;
   faces.given = faces.named;
   for (QWindow* window : QGuiApplication::topLevelWindows()) {
     auto* quick = qobject_cast<QQuickWindow*>(window);
@@ -122,6 +141,25 @@ void giveCjkFaceToWindows(CjkFaceGiving giving) {
       quick->setProperty("font", namingFace(font.value<QFont>(), faces.own, *faces.named));
     giveFaceInItems(quick->contentItem(), giving);
   }
+  return true;
+}
+
+void holdTextsForCjkFace() {
+  CjkFacesNamed& faces = cjkFacesNamed();
+  if (!faces.named || faces.held.holding()) return;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (auto* quick = qobject_cast<QQuickWindow*>(window))
+      holdTextsInItems(quick->contentItem(), faces);
+}
+
+void releaseTextsForCjkFace() {
+  CjkFacesNamed& faces = cjkFacesNamed();
+  // The windows' items, the texts held among them, where the face is new to them; else the texts
+  // held alone, which named another face.
+  if (!giveCjkFaceToWindows())
+    for (const QPointer<QQuickItem>& text : faces.held.held())
+      if (text) giveCjkFace(text);
+  faces.held.release();
 }
 
 void nameCjkFace(const QString& language) {

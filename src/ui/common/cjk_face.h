@@ -34,14 +34,26 @@ enum class CjkFaceGiving {
   ahead,
 };
 
-// Gives the face the app font names to each window and to the texts in it that need it; nothing
-// when the windows were given that face last.
-void giveCjkFaceToWindows(CjkFaceGiving giving = CjkFaceGiving::needed);
+// Gives the face the app font names to each window and to the texts in it that need it; nothing,
+// and false, when the windows were given that face last.
+bool giveCjkFaceToWindows(CjkFaceGiving giving = CjkFaceGiving::needed);
 
 // Gives `item` the face the app font names where its font names the app's faces and its text has
 // a character the app's own face lacks (or, `ahead`, a letter). A text the own face draws whole
 // keeps its font, whatever CJK face it names, and is watched: it is given the face when it gets a
 // text that needs it.
 void giveCjkFace(QQuickItem* item, CjkFaceGiving giving = CjkFaceGiving::needed);
+
+// A switch between Chinese and Japanese gives nearly every text of the window another string and
+// another face, and laying a Chinese or Japanese string out costs as much for the face as for the
+// string. The face is then given around the refresh that gives the texts their new strings, so
+// that each is laid out once (cjk_face_hold.h). Before the refresh: holds the layout of every
+// Text whose font names another CJK face than the app font and whose string has a letter. Nothing
+// when texts are held already.
+void holdTextsForCjkFace();
+// After the refresh: gives the face to the windows and the texts that need it, those held
+// included (a text held that shows no character of the face keeps its font), then lets each text
+// held lay out, once, with its new string and face. Without texts held, as giveCjkFaceToWindows.
+void releaseTextsForCjkFace();
 
 }  // namespace lumvarro

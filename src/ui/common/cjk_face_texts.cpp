@@ -19,12 +19,31 @@ constexpr char32_t kCjkBlocksStart = 0x2E80;
 
 }  // namespace
 
-int PropertyIndexes::of(const QMetaObject& meta) {
+namespace cjk_face_classes {
+
+int propertyIndex(const QMetaObject& meta, const char* property) {
+  return meta.indexOfProperty(property);
+}
+
+int isOrDerives(const QMetaObject& meta, const char* className) {
+  for (const QMetaObject* m = &meta; m; m = m->superClass())
+    if (qstrcmp(m->className(), className) == 0) return 1;
+  return 0;
+}
+
+}  // namespace cjk_face_classes
+
+int ClassFacts::of(const QMetaObject& meta) {
   auto found = known_.find(&meta);
   if (found == known_.end() || found->className != meta.className())
-    found = known_.insert(&meta, {QByteArray(meta.className()), meta.indexOfProperty(name_)});
-  return found->index;
+    found = known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_)});
+  return found->fact;
 }
+
+PropertyIndexes::PropertyIndexes(const char* name)
+    : ClassFacts(&cjk_face_classes::propertyIndex, name) {}
+
+ClassKinds::ClassKinds(const char* name) : ClassFacts(&cjk_face_classes::isOrDerives, name) {}
 
 CjkFaceTexts& CjkFaceTexts::instance() {
   static QPointer<CjkFaceTexts> texts;
@@ -80,6 +99,10 @@ std::optional<QString> CjkFaceTexts::textOf(QQuickItem& item) {
   const QVariant text = item.metaObject()->property(index).read(&item);
   if (text.typeId() != QMetaType::QString) return std::nullopt;
   return text.toString();
+}
+
+bool CjkFaceTexts::isLaidOutText(QQuickItem& item) {
+  return laidOutText_.of(*item.metaObject()) == 1;
 }
 
 bool CjkFaceTexts::hasLetter(const QString& text) {

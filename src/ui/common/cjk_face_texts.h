@@ -17,23 +17,36 @@ class QQuickItem;
 
 namespace lumvarro {
 
-// The index of one property, by name, in the classes of the items asked about (-1 in a class
-// without it), looked up once per class: Qt looks a property up by name through the class and its
-// bases, string by string. A class of QML objects is known by its name as well as its address: the
-// engine frees the classes of the objects it lets go of, and a class made later may take the
-// address of a freed one.
-class PropertyIndexes {
+// One fact about each class of the items asked about, worked out once per class: Qt looks a
+// property or a base class up by name, string by string, through the class and its bases. A class
+// of QML objects is known by its name as well as its address: the engine frees the classes of the
+// objects it lets go of, and a class made later may take the address of a freed one.
+class ClassFacts {
  public:
-  explicit PropertyIndexes(const char* name) : name_(name) {}
+  using WorkOut = int (*)(const QMetaObject& meta, const char* name);
+  ClassFacts(WorkOut workOut, const char* name) : workOut_(workOut), name_(name) {}
   int of(const QMetaObject& meta);
 
  private:
   struct Known {
     QByteArray className;
-    int index = -1;
+    int fact = -1;
   };
+  WorkOut workOut_;
   const char* name_;
   QHash<const QMetaObject*, Known> known_;
+};
+
+// The index of one property, by name, in each class (-1 in a class without it).
+class PropertyIndexes : public ClassFacts {
+ public:
+  explicit PropertyIndexes(const char* name);
+};
+
+// Whether each class is the class of one name or derives from it (1) or not (0).
+class ClassKinds : public ClassFacts {
+ public:
+  explicit ClassKinds(const char* name);
 };
 
 class CjkFaceTexts : public QObject {
@@ -52,6 +65,9 @@ class CjkFaceTexts : public QObject {
   bool drawnInOwnFace(const QString& text, const QString& own);
   // `item`'s text as it stands, or nothing for an item without one.
   std::optional<QString> textOf(QQuickItem& item);
+  // Whether `item` is a Text of Qt Quick (a Label included), which lays its string out as it is
+  // given it.
+  bool isLaidOutText(QQuickItem& item);
   // Whether `text` has a letter, as a word has and a figure has not.
   static bool hasLetter(const QString& text);
   // Watches `item`'s text: each new text is given the CJK face where it needs it
@@ -66,6 +82,7 @@ class CjkFaceTexts : public QObject {
 
   PropertyIndexes fontIndex_{"font"};
   PropertyIndexes textIndex_{"text"};
+  ClassKinds laidOutText_{"QQuickText"};
 
   QString own_;
   QRawFont ownFace_;

@@ -175,5 +175,92 @@ TEST(CjkFace, AClassAtTheAddressOfAFreedOneIsLookedUpAgain) {
   EXPECT_EQ(fonts.of(atOneAddress), -1);
 }
 
+// Texts shown in Chinese, each counting the lines it lays out (at a width of its own: a text
+// whose width follows its string, with lines counted, is laid out again for the new width), and a
+// text with an item placed after it.
+constexpr char kHeldTextsQml[] = R"(
+import QtQuick
+Window {
+    width: 400; height: 160; visible: true
+    component CountedText: Text {
+        property int laidOut: 0
+        width: 300
+        onLineLaidOut: laidOut++
+    }
+    Column {
+        CountedText { objectName: "han"; text: "暴击伤害" }
+        CountedText { objectName: "latin"; text: "ATK Lv. 90" }
+        CountedText { objectName: "figure"; text: "1,234" }
+        CountedText { objectName: "kept"; text: "暴击" }
+        Row {
+            Text { objectName: "sized"; text: "暴击" }
+            Rectangle { objectName: "after"; width: 10; height: 10 }
+        }
+    }
+}
+)";
+
+struct HeldText {
+  const char* name;
+  const char* newText;  // none: keeps its text
+  int layouts;          // the switch's
+  const char* family;   // the CJK face it names after the switch
+};
+
+// A switch from Chinese to Japanese around a refresh that gives the texts Japanese strings: a text
+// whose string and face change is laid out once, in the Japanese face, and sized and placed for
+// its new string; a Latin text keeps its font; a text whose string stays is laid out again for
+// the face alone; a figure is not touched.
+bool heldTextsLayOutOnce() {
+  nameCjkFace(QStringLiteral("zh"));
+  testing::QmlWindow window(kHeldTextsQml, {});
+  const HeldText cases[] = {{"han", "会心ダメージ", 1, "Noto Sans CJK JP"},
+                            {"latin", "ATK Lv. 80", 1, "Noto Sans CJK SC"},
+                            {"figure", nullptr, 0, "Noto Sans CJK SC"},
+                            {"kept", nullptr, 1, "Noto Sans CJK JP"}};
+  std::vector<int> before;
+  for (const HeldText& c : cases) {
+    QQuickItem* item = window.item(QLatin1String(c.name));
+    if (!item) return false;
+    before.push_back(item->property("laidOut").toInt());
+  }
+  QQuickItem* sized = window.item(QStringLiteral("sized"));
+  QQuickItem* after = window.item(QStringLiteral("after"));
+  const qreal chineseWidth = sized->implicitWidth();
+  nameCjkFaceInAppFont(QStringLiteral("ja"));
+  holdTextsForCjkFace();
+  for (const HeldText& c : cases)
+    if (c.newText)
+      window.item(QLatin1String(c.name))->setProperty("text", QString::fromUtf8(c.newText));
+  sized->setProperty("text", QStringLiteral("会心ダメージ"));
+  releaseTextsForCjkFace();
+  bool once = QTest::qWaitFor([&] { return after->x() == sized->implicitWidth(); }) &&
+              sized->implicitWidth() > chineseWidth;
+  if (!once)
+    std::fprintf(stderr, "placed at %g after a text %g wide, %g before\n", after->x(),
+                 sized->implicitWidth(), chineseWidth);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const HeldText& c = cases[i];
+    QQuickItem* item = window.item(QLatin1String(c.name));
+    const int layouts = item->property("laidOut").toInt() - before[i];
+    // Released: a later string is laid out as it is given.
+    item->setProperty("text", QStringLiteral("Lv. 1"));
+    const bool released = item->property("laidOut").toInt() - before[i] == c.layouts + 1;
+    if (layouts == c.layouts && namedCjkFace(item) == QLatin1String(c.family) && released) continue;
+    std::fprintf(stderr, "%s: laid out %d times, names %s, released %d\n", c.name, layouts,
+                 qPrintable(namedCjkFace(item)), released);
+    once = false;
+  }
+  return once;
+}
+
+TEST(CjkFace, ATextGivenItsStringAndFaceInOneSwitchIsLaidOutOnce) {
+  for (const char* language : {"zh", "ja"})
+    if (!QFontDatabase::hasFamily(cjkFamilyFor(QLatin1String(language))))
+      GTEST_SKIP() << "no " << cjkFamilyFor(QLatin1String(language)).toStdString();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(heldTextsLayOutOnce() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace lumvarro
