@@ -480,6 +480,31 @@ void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
   }
 }
 
+// Times the warming's slices and notes when it ends.
+class WarmingWatch {
+ public:
+  WarmingWatch(SpareWarmer& warmer, const QElapsedTimer& sinceFirstFrame) {
+    QObject::connect(&warmer, &SpareWarmer::sliceStarted, &context_, [this] { slice_.start(); });
+    QObject::connect(&warmer, &SpareWarmer::sliceEnded, &context_, [this] {
+      sliceMs_.push_back(static_cast<double>(slice_.nsecsElapsed()) / 1e6);
+    });
+    QObject::connect(&warmer, &SpareWarmer::warmed, &context_, [this, &sinceFirstFrame] {
+      warmedAtMs_ = static_cast<double>(sinceFirstFrame.nsecsElapsed()) / 1e6;
+    });
+  }
+  void report(ScriptRun& run) const {
+    run.warmed = warmedAtMs_ >= 0;
+    run.warmedAfterFirstFrameMs = warmedAtMs_;
+    run.warmingSliceMs = sliceMs_;
+  }
+
+ private:
+  QObject context_;
+  QElapsedTimer slice_;
+  std::vector<double> sliceMs_;
+  double warmedAtMs_ = -1;
+};
+
 }  // namespace
 
 double residentMegabytes() {
@@ -509,8 +534,12 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   QQuickWindow* window = app.loadMainWindow(engine);
   if (!window) return run;
   bool firstFrame = false;
-  const auto firstFrameWatch =
-      QObject::connect(window, &QQuickWindow::frameSwapped, [&] { firstFrame = true; });
+  QElapsedTimer sinceFirstFrame;
+  const auto firstFrameWatch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+    firstFrame = true;
+    sinceFirstFrame.start();
+  });
+  WarmingWatch warming(*app.warmer(), sinceFirstFrame);
   window->resize(windowSize);
   window->show();
   if (!waitUntil([&] { return firstFrame; }, underValgrind() ? 600000 : 30000)) return run;
@@ -540,6 +569,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   run.residentMbAfterChanges = residentMegabytes();
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());
+  warming.report(run);
   measureAutoSave(*app.record()->channels(), run);
   return run;
 }

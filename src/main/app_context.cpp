@@ -206,9 +206,15 @@ void AppContext::showRedrawsAtOnce(QQuickWindow& window) {
 
 void AppContext::warmAfterFirstFrame(QQuickWindow& window) {
   // Another character's rows show in delegates made ahead, in the time between frames from the
-  // first frame on; a redraw holds the warming until its frame is shown.
+  // first frame on; a redraw holds the warming until its frame is shown. A redraw that alters
+  // nothing on screen draws no frame: the window finds nothing to draw as it handles the update
+  // request showRedrawsAtOnce posted, so a call posted after that request resumes the warming
+  // (where the frame is drawn, it is drawn by then).
   warmer_ = std::make_unique<SpareWarmer>(*home_);
-  connect(home_.get(), &MyHomePageState::redrawn, warmer_.get(), &SpareWarmer::holdUntilFrame);
+  connect(home_.get(), &MyHomePageState::redrawn, warmer_.get(), [warmer = warmer_.get()] {
+    warmer->holdUntilFrame();
+    QMetaObject::invokeMethod(warmer, &SpareWarmer::frameShown, Qt::QueuedConnection);
+  });
   connect(&window, &QQuickWindow::frameSwapped, warmer_.get(), [warmer = warmer_.get()] {
     warmer->frameShown();
     warmer->start();

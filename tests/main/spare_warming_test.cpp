@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/tables/characters.h"
 #include "frame_harness.h"
 #include "screen/layout/options/option_face.h"
 #include "temp_preferences.h"
@@ -125,6 +126,61 @@ TEST(SpareWarming, FirstVisitsAfterWarmingMakeNoSpareDelegateAndShowWhatAFreshWi
     EXPECT_EQ(shownRows(warm.app), shownRows(fresh.app));
     EXPECT_EQ(warm.window->grabWindow(), fresh.window->grabWindow());
   }
+}
+
+// The steps of each slice and the delegates made in it: a slice's work is a count of steps, each
+// one delegate made or one character's rows noted, whatever the time they take.
+TEST(SpareWarming, EachSliceTakesAFixedNumberOfStepsEachADelegateOrACharacter) {
+  TempPreferences preferences;
+  FrameHarness harness(preferences.path());
+  // As FrameHarness::show, with the slices watched from before the first frame.
+  harness.window = harness.app.loadMainWindow(harness.engine);
+  ASSERT_NE(harness.window, nullptr);
+  ASSERT_NE(harness.app.warmer(), nullptr);
+  SpareWarmer& warmer = *harness.app.warmer();
+  struct Slice {
+    int steps = 0;
+    int made = 0;
+  };
+  std::vector<Slice> slices;
+  bool inSlice = false;
+  QObject watch;
+  QObject::connect(&warmer, &SpareWarmer::sliceStarted, &watch, [&] {
+    slices.emplace_back();
+    inSlice = true;
+  });
+  QObject::connect(&warmer, &SpareWarmer::sliceEnded, &watch, [&](int steps) {
+    slices.back().steps = steps;
+    inSlice = false;
+  });
+  for (const WarmedList& warmed : warmedLists(harness.app))
+    QObject::connect(warmed.list, &QAbstractItemModel::rowsInserted, &watch,
+                     [&](const QModelIndex&, int first, int last) {
+                       // Rows a redraw inserts between slices are not the warming's.
+                       if (inSlice) slices.back().made += last - first + 1;
+                     });
+  harness.window->resize(kWidth, kHeight);
+  harness.window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(harness.window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return warmer.finished(); }, 120000));
+  ASSERT_GE(slices.size(), 2u);
+
+  int steps = 0;
+  int made = 0;
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(slices[i].made, slices[i].steps);
+    // Every slice but the last, which ends when nothing is left, takes the whole count.
+    if (i + 1 < slices.size()) {
+      EXPECT_EQ(slices[i].steps, SpareWarmer::kStepsPerSlice);
+    }
+    EXPECT_LE(slices[i].steps, SpareWarmer::kStepsPerSlice);
+    steps += slices[i].steps;
+    made += slices[i].made;
+  }
+  EXPECT_GT(made, 0);
+  // Each step made one delegate or noted one character's rows.
+  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()));
 }
 
 }  // namespace spare_warming_test

@@ -1,7 +1,5 @@
 #include "app/warming/spare_warmer.h"
 
-#include <QElapsedTimer>
-
 #include "app/my_home_page_state.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/tables/characters.h"
@@ -43,15 +41,18 @@ void SpareWarmer::slice() {
     holdUntilFrame();
     return;
   }
-  QElapsedTimer spent;
-  spent.start();
-  do {
+  Q_EMIT sliceStarted();
+  int steps = 0;
+  while (steps < kStepsPerSlice) {
     if (!step()) {
       finished_ = true;
+      Q_EMIT sliceEnded(steps);
       Q_EMIT warmed();
       return;
     }
-  } while (spent.elapsed() < kSliceMs);
+    ++steps;
+  }
+  Q_EMIT sliceEnded(steps);
   next_.start();
 }
 

@@ -13,7 +13,9 @@ class MyHomePageState;
 // as it stands) and lets each model make hidden spare rows toward that, a few at a time, so that
 // the first visit of a character shows its rows in delegates already made instead of making
 // them. It never holds back a change: a slice runs only while no redraw waits for its frame, and
-// lasts a couple of milliseconds at most, so input and frames go first.
+// does a fixed, small amount of work (kStepsPerSlice steps), so input and frames go first. The
+// work is counted, not timed: the warming makes the same progress per turn of the event loop on
+// a slow machine (or under an instruction counter) as on a fast one.
 class SpareWarmer : public QObject {
   Q_OBJECT
  public:
@@ -23,17 +25,23 @@ class SpareWarmer : public QObject {
   void start();
   // A redraw waits for its frame: no slice runs until frameShown().
   void holdUntilFrame();
+  // The redraw's frame is drawn (or the window found nothing to draw).
   void frameShown();
   bool finished() const { return finished_; }
 
-  // How long one slice may run before it gives the event loop back.
-  static constexpr int kSliceMs = 2;
+  // The steps of one slice: each makes one delegate or notes one character's rows. A delegate
+  // takes well under a millisecond on a desktop machine (the first of each kind a few), so a
+  // slice stays far below a frame.
+  static constexpr int kStepsPerSlice = 3;
   // A redraw whose frame does not come (a hidden window draws none) holds the warming this long.
   static constexpr int kMostHeldMs = 500;
 
  Q_SIGNALS:
   // Every delegate noted is made.
   void warmed();
+  // Around each slice, for measurements: `steps` is the number of steps it took.
+  void sliceStarted();
+  void sliceEnded(int steps);
 
  private:
   void slice();
