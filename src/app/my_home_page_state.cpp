@@ -106,6 +106,7 @@ void MyHomePageState::redraw() {
   if (probe_) probe_->refreshStarted();
   refreshViewModels(changed);
   if (probe_) probe_->refreshFinished();
+  Q_EMIT refreshed();
   ++redrawCount_;
   Q_EMIT redrawn();
 }

@@ -69,7 +69,10 @@ AppContext::AppContext(AppOptions options, QObject* parent)
     if (std::exchange(holdForCjkFace_, false) && changed == ViewSource::language)
       holdTextsForCjkFace();
   });
-  connect(home_.get(), &MyHomePageState::redrawn, this, [] { releaseTextsForCjkFace(); });
+  // Before `redrawn`, whose binding marks the whole-window repaint for the next frame after the
+  // texts released here: the scene graph takes the items marked last first, and the whole window
+  // then enters the frame's region before the old nodes of those texts leave it (full_repaint.h).
+  connect(home_.get(), &MyHomePageState::refreshed, this, [] { releaseTextsForCjkFace(); });
   // Every redraw (a language switch makes one too) lets go of text layouts and nodes, a character
   // or language switch of much of the window, and of QML objects too (rows of another kind): the
   // freed pages go back to the system once the window is quiet again.

@@ -173,5 +173,21 @@ TEST_F(ViewModelRefresh, RedrawsOfAnotherLanguageAreCountedAsSweeping) {
   EXPECT_EQ(fixture.home.sweepingRedraws(), before + 1);
 }
 
+// What must happen between the refresh and anything QML does on `redrawn` (texts given their new
+// face before the whole window is marked for repainting) hears `refreshed`: after every model
+// shows the new language, before `redrawn`, once per redraw.
+TEST_F(ViewModelRefresh, RefreshedIsToldBetweenTheModelsRefreshAndRedrawn) {
+  QStringList heard;
+  QObject::connect(&fixture.home, &MyHomePageState::refreshed,
+                   [&] { heard << QStringLiteral("refreshed ") + byDefault.seenTitle; });
+  QObject::connect(&fixture.home, &MyHomePageState::redrawn,
+                   [&] { heard << QStringLiteral("redrawn"); });
+  const QString englishTitle = byDefault.seenTitle;
+  fixture.translator.setLanguage(QStringLiteral("ja"));
+  testing::HomeFixture::nextFrame();
+  EXPECT_NE(byDefault.seenTitle, englishTitle);  // the model shows Japanese
+  EXPECT_EQ(heard, QStringList({QStringLiteral("refreshed ") + byDefault.seenTitle, "redrawn"}));
+}
+
 }  // namespace
 }  // namespace lumvarro
