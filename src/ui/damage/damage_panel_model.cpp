@@ -151,15 +151,15 @@ bool DamagePanelModel::bodyOpen(const PanelSection& section, bool expanded) {
 }
 
 void DamagePanelModel::showSections() {
-  std::vector<results::RoleValues> sections;
+  std::vector<SectionRow> sections;
   sections.reserve(panel_.sections.size());
   for (std::size_t i = 0; i < panel_.sections.size(); ++i) {
     const PanelSection& section = panel_.sections[i];
     sections.push_back({section.group, section.startsExpanded, bodyOpen(section, expanded_[i]),
-                        QVariant::fromValue<QObject*>(headers_[i].get()),
-                        QVariant::fromValue<QObject*>(bodies_[i].get()), section.gapAfter});
+                        headers_[i].get(), bodies_[i].get(), section.gapAfter});
   }
-  sections_.replaceRows(std::move(sections));
+  results::showRows(sections_, shownSections_, sections);
+  shownSections_ = std::move(sections);
 }
 
 }  // namespace lumvarro::damage

@@ -73,6 +73,24 @@ class DamagePanelModel : public QObject, public StateViewModel {
   // Per section: its body list holds the body rows of panel_ as built with captions_. Only the
   // bodies shown are kept so; a folded group's body is brought up to date as it opens.
   std::vector<bool> bodyCurrent_;
+  // One section as its delegate reads it: a refresh that leaves the sections as they are tells
+  // their list nothing, and converts nothing for it.
+  struct SectionRow {
+    bool group = false;
+    bool startsExpanded = false;
+    bool expanded = false;
+    QObject* header = nullptr;
+    QObject* body = nullptr;
+    double gapAfter = 0;
+
+    bool operator==(const SectionRow&) const = default;
+    friend results::RoleValues toRoles(const SectionRow& row) {
+      return results::roleValues(row.group, row.startsExpanded, row.expanded,
+                                 QVariant::fromValue(row.header), QVariant::fromValue(row.body),
+                                 row.gapAfter);
+    }
+  };
+  std::vector<SectionRow> shownSections_;
 };
 
 // The roles of one entry of a header or body list: "isBar", then those of a damage row and of a

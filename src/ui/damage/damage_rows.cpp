@@ -124,8 +124,9 @@ results::DamageTriple scaled(const results::DamageTriple& figures, double multip
   return {figures.nonCrit * multiplier, figures.expected * multiplier, figures.crit * multiplier};
 }
 
+// Looked up once per language: the titles are composed again on every refresh.
 QString translatedKey(const Translator& tr, std::string_view key) {
-  return tr.translate(QString::fromUtf8(key));
+  return tr.translateUtf8(key);
 }
 
 QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef& row) {

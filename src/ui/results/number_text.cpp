@@ -46,6 +46,20 @@ void incrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
+// The text of the double nearest tenths / 10, for a whole `tenths` up to 10^15: its digits with a
+// point before the last one. A decimal of at most 15 significant digits reads back as itself, so
+// no shorter text names the same double and this is the shortest round-trip text `plain` writes.
+std::string tenthsText(std::uint64_t tenths, bool negative) {
+  std::array<char, 24> buffer{};
+  char* const end = buffer.data() + buffer.size();
+  char* at = std::to_chars(buffer.data() + 2, end, tenths / 10).ptr;
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + tenths % 10);
+  char* start = buffer.data() + 2;
+  if (negative) *--start = '-';
+  return {start, at};
+}
+
 double readBack(const std::string& text) {
   double value = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), value);
@@ -104,14 +118,15 @@ std::string plain(double value) {
 std::string oneDecimal(double value) {
   if (!std::isfinite(value)) return nonFinite(value);
   // Tenths counted in floating point are off by at most half a unit in their last place, so away
-  // from a half they round as the exact value does; n / 10 is then the double nearest "n/10".
+  // from a half they round as the exact value does; the text is then that of the double nearest
+  // "n/10".
   const double tenths = std::fabs(value) * 10;
   if (tenths < 1e15) {
     const double whole = std::floor(tenths);
     const double unit = std::nextafter(tenths, HUGE_VAL) - tenths;
     if (std::fabs(tenths - whole - 0.5) > 2 * unit) {
       const double rounded = tenths - whole > 0.5 ? whole + 1 : whole;
-      return plain(std::copysign(rounded / 10, value));
+      return tenthsText(static_cast<std::uint64_t>(rounded), std::signbit(value));
     }
   }
   return plain(readBack(fixed(value, 1)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <vector>
 
 #include "app/i18n/translator.h"
 #include "engine/buildcalc/buildcalc.h"
@@ -164,6 +165,49 @@ TEST_F(DamagePanelModelTest, AFoldedBodyIsToldNothingAndOpensAsAFreshPanelShowsI
   model.refresh(s, tr);
   EXPECT_EQ(body.count(), 0);
   opensAsFresh("another block and back");
+}
+
+// A redraw that leaves the sections as they stand tells their list nothing: after folds, another
+// block and back and new figures, the sections show what a panel built afresh with the same
+// groups open shows.
+TEST_F(DamagePanelModelTest, SectionsAfterChangesAreThoseOfAFreshPanel) {
+  model.refresh(s, tr);
+  model.setExpanded(0, true);
+  s.character = "hutao";
+  model.refresh(s, tr);
+  s.character = "ganyu";
+  model.refresh(s, tr);
+  model.setExpanded(0, true);
+  model.setExpanded(0, false);
+  model.setExpanded(0, true);
+  QSignalSpy sections(model.sections(), &QAbstractItemModel::dataChanged);
+  s.atktotal += 100;
+  model.refresh(s, tr);
+  EXPECT_EQ(sections.count(), 0);
+
+  DamagePanelModel fresh{"Panel", kBlocks};
+  fresh.refresh(s, tr);
+  fresh.setExpanded(0, true);
+  ASSERT_EQ(model.sections()->count(), fresh.sections()->count());
+  const auto rowsOf = [](const QVariant& list) {
+    const auto* rows = qobject_cast<results::RowListModel*>(list.value<QObject*>());
+    std::vector<QVariantMap> values;
+    for (int i = 0; i < rows->count(); ++i) values.push_back(rows->values(i));
+    return values;
+  };
+  for (int i = 0; i < fresh.sections()->count(); ++i) {
+    for (const char* role : {"group", "startsExpanded", "expanded", "gapAfter"})
+      EXPECT_EQ(model.sections()->value(i, role), fresh.sections()->value(i, role))
+          << "section " << i << " " << role;
+    EXPECT_EQ(rowsOf(model.sections()->value(i, "header")),
+              rowsOf(fresh.sections()->value(i, "header")))
+        << "section " << i;
+    if (fresh.sections()->value(i, "expanded").toBool()) {
+      EXPECT_EQ(rowsOf(model.sections()->value(i, "body")),
+                rowsOf(fresh.sections()->value(i, "body")))
+          << "section " << i;
+    }
+  }
 }
 
 }  // namespace damage_panel_model_test

@@ -123,6 +123,8 @@ TEST(NumberText, FixedAgreesWithTheWholeExpansion) {
   std::uniform_real_distribution<double> magnitude(-12, 12);
   std::vector<double> values{0.0,     0.25,  -0.25, 0.05, 99.95, 1e-30,
                              -3e-200, 1e300, 0.5,   1e-7, 2.5,   1234.5678};
+  // Tenths of up to 15 digits, and negative values that round to 0.
+  values.insert(values.end(), {99999999999999.94, -12345678901234.56, 1e14, -0.04, -0.0});
   for (int i = 0; i < 2000; ++i) {
     const double value = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
     values.push_back(value);
