@@ -18,13 +18,15 @@ namespace {
 // pixels are a Rectangle's.
 class PaintedFillsNode : public QSGRenderNode {
  public:
-  explicit PaintedFillsNode(QQuickWindow* window) : window_(window) {}
+  PaintedFillsNode(QQuickWindow* window, FillPlacement placement)
+      : window_(window), placement_(placement) {}
 
   void render(const RenderState* state) override {
     auto* painter = static_cast<QPainter*>(
         window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
     if (!painter) return;
-    const QTransform node = transformAsKept();
+    const QTransform node =
+        placement_ == FillPlacement::asRectangles ? transformAsKept() : matrix()->toTransform();
     // The region is in window coordinates: it is set before the node's own transform.
     if (const QRegion* clip = state->clipRegion()) painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setOpacity(inheritedOpacity());
@@ -70,6 +72,7 @@ class PaintedFillsNode : public QSGRenderNode {
 
  private:
   QQuickWindow* window_;
+  FillPlacement placement_;
   std::vector<Fill> fills_;
   QRectF bounds_;
 };
@@ -107,14 +110,15 @@ void addFill(std::vector<Fill>& fills, QPointF origin, qreal width, qreal height
     fills.push_back({origin, QRectF(0, 0, width, height).toAlignedRect(), color});
 }
 
-QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills) {
+QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills,
+                   FillPlacement placement) {
   if (fills.empty()) {
     delete node;
     return nullptr;
   }
   if (!softwareRenderer(window)) return rectangleNodes(node, fills);
   auto* painted = static_cast<PaintedFillsNode*>(node);
-  if (!painted) painted = new PaintedFillsNode(window);
+  if (!painted) painted = new PaintedFillsNode(window, placement);
   if (painted->take(std::move(fills))) painted->markDirty(QSGNode::DirtyMaterial);
   return painted;
 }
