@@ -51,21 +51,18 @@ Column {
         BarStrip {
             width: block.width
 
-            Row {
-                id: segments
-
+            // The segments as one node: a change of one moves those after it.
+            StackedBars {
                 Repeater {
                     model: block.stat.bars
 
                     StatBar {
                         required property bool spare
+                        required property int index
 
                         objectName: "segment"
                         visible: !spare
-                        // A segment on the move places those after it at once: left to the row's
-                        // own layout, which runs as the frame is drawn, each step of a move would
-                        // draw a second frame with nothing new in it.
-                        onWidthChanged: segments.forceLayout()
+                        order: index
                     }
                 }
             }

@@ -1,11 +1,12 @@
 import QtQuick
 import Lumvarro
 
-// One bar of height 20. A change of width moves over 500 ms along the ease-in curve, and a change
-// of colour fades along with it, in a few steps shared by every moving bar (BarMotion). A bar
-// shown for the first time is drawn at once, and so is every change while a slider is held and a
-// move shorter than `shortestMove`, which would hardly show as motion.
-Rectangle {
+// One bar of height 20, a segment of the StackedBars it stands in, which paints it. A change of
+// width moves over 500 ms along the ease-in curve, and a change of colour fades along with it, in
+// a few steps shared by every moving bar (BarMotion). A bar shown for the first time is drawn at
+// once, and so is every change while a slider is held and a move shorter than `shortestMove`,
+// which would hardly show as motion.
+BarSegment {
     id: bar
 
     required property real barWidth
@@ -14,7 +15,7 @@ Rectangle {
 
     width: motion.value
     height: 20
-    color: SmallFills.fill(motion.color)
+    fill: SmallFills.fill(motion.color)
 
     BarMotion {
         id: motion

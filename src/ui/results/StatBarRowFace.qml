@@ -35,9 +35,11 @@ Column {
     BarStrip {
         width: face.width
 
-        StatBar {
-            barWidth: face.values.barWidth
-            barColor: face.values.barColor
+        StackedBars {
+            StatBar {
+                barWidth: face.values.barWidth
+                barColor: face.values.barColor
+            }
         }
     }
 }

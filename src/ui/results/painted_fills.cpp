@@ -1,0 +1,126 @@
+#include "ui/results/painted_fills.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+#include <QSGSimpleRectNode>
+#include <QSGTransformNode>
+#include <cmath>
+#include <vector>
+
+namespace lumvarro::results {
+namespace {
+
+// The software renderer's node: paints the fills in order with the painter as it paints a
+// Rectangle's node (clipped to the region to repaint, no antialiasing, blended over what lies
+// beneath, moved to the Rectangle's place as the renderer moves a child item's node), so the
+// pixels are a Rectangle's.
+class PaintedFillsNode : public QSGRenderNode {
+ public:
+  PaintedFillsNode(QQuickWindow* window, FillPlacement placement)
+      : window_(window), placement_(placement) {}
+
+  void render(const RenderState* state) override {
+    auto* painter = static_cast<QPainter*>(
+        window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
+    if (!painter) return;
+    const QTransform node =
+        placement_ == FillPlacement::asRectangles ? transformAsKept() : matrix()->toTransform();
+    // The region is in window coordinates: it is set before the node's own transform.
+    if (const QRegion* clip = state->clipRegion()) painter->setClipRegion(*clip, Qt::ReplaceClip);
+    painter->setOpacity(inheritedOpacity());
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    for (const Fill& fill : fills_) {
+      // A child item's place is kept in single precision, then composed with its parent's.
+      const QTransform place =
+          QTransform::fromTranslate(float(fill.origin.x()), float(fill.origin.y()));
+      painter->setTransform(place * node);
+      painter->fillRect(QRectF(fill.rect), QBrush(fill.color));
+    }
+  }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return bounds_; }
+
+  // The node's transform as the renderer keeps it for the nodes it paints itself: each transform
+  // node's matrix in double precision, composed from the renderer's root down. matrix() holds the
+  // same rounded to single precision, which moves a box by a pixel now and then far from the
+  // origin. Outside a chain the renderer walks (a root that is not this renderer's), matrix().
+  QTransform transformAsKept() const {
+    std::vector<const QSGTransformNode*> chain;
+    for (const QSGNode* up = parent(); up && up->type() != QSGNode::RootNodeType; up = up->parent())
+      if (up->type() == QSGNode::TransformNodeType)
+        chain.push_back(static_cast<const QSGTransformNode*>(up));
+    QTransform kept;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+      kept = (*it)->matrix().toTransform() * kept;
+    const QTransform rounded = matrix()->toTransform();
+    const bool sameChain =
+        std::abs(kept.dx() - rounded.dx()) < 0.01 && std::abs(kept.dy() - rounded.dy()) < 0.01;
+    return sameChain ? kept : rounded;
+  }
+
+  // Takes the fills to paint; false when they are the ones it paints already.
+  bool take(std::vector<Fill> fills) {
+    if (fills == fills_) return false;
+    fills_ = std::move(fills);
+    QRectF bounds;
+    for (const Fill& fill : fills_) bounds |= QRectF(fill.rect).translated(fill.origin);
+    bounds_ = bounds.toAlignedRect();
+    return true;
+  }
+
+ private:
+  QQuickWindow* window_;
+  FillPlacement placement_;
+  std::vector<Fill> fills_;
+  QRectF bounds_;
+};
+
+bool softwareRenderer(const QQuickWindow* window) {
+  return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+// Other renderers: one plain rectangle node per fill under a node of the item.
+QSGNode* rectangleNodes(QSGNode* node, const std::vector<Fill>& fills) {
+  if (!node) node = new QSGNode;
+  while (node->childCount() > static_cast<int>(fills.size())) {
+    QSGNode* last = node->lastChild();
+    node->removeChildNode(last);
+    delete last;
+  }
+  while (node->childCount() < static_cast<int>(fills.size()))
+    node->appendChildNode(new QSGSimpleRectNode);
+  int index = 0;
+  for (QSGNode* child = node->firstChild(); child; child = child->nextSibling(), ++index) {
+    auto* rect = static_cast<QSGSimpleRectNode*>(child);
+    const Fill& fill = fills[static_cast<std::size_t>(index)];
+    const QRectF placed = QRectF(fill.rect).translated(fill.origin);
+    if (rect->rect() != placed) rect->setRect(placed);
+    if (rect->color() != fill.color) rect->setColor(fill.color);
+  }
+  return node;
+}
+
+}  // namespace
+
+void addFill(std::vector<Fill>& fills, QPointF origin, qreal width, qreal height,
+             const QColor& color) {
+  if (width > 0 && height > 0)
+    fills.push_back({origin, QRectF(0, 0, width, height).toAlignedRect(), color});
+}
+
+QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills,
+                   FillPlacement placement) {
+  if (fills.empty()) {
+    delete node;
+    return nullptr;
+  }
+  if (!softwareRenderer(window)) return rectangleNodes(node, fills);
+  auto* painted = static_cast<PaintedFillsNode*>(node);
+  if (!painted) painted = new PaintedFillsNode(window, placement);
+  if (painted->take(std::move(fills))) painted->markDirty(QSGNode::DirtyMaterial);
+  return painted;
+}
+
+}  // namespace lumvarro::results

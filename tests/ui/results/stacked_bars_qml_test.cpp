@@ -1,0 +1,227 @@
+// A stacked bar drawn as one item paints exactly the pixels of a Row of Rectangles and places its
+// segments where the Row places them: in a whole frame and in the frames that repaint only what
+// changed, through segments that grow, shrink, vanish, are hidden, change colour, change places
+// and are added and removed, cut by a clipping parent, at a position that falls between pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+
+#include "qml_window.h"
+
+namespace lumvarro::results {
+namespace {
+
+// The left or the right half of `image`, in one format whatever the picture's own.
+QImage half(const QImage& image, bool right) {
+  const int width = image.width() / 2;
+  return image.copy(right ? width : 0, 0, width, image.height())
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+constexpr char kStackedBarsWindow[] = R"(
+import QtQuick
+import Lumvarro
+
+Window {
+    id: window
+
+    property real clipWidth: 200
+    // A see-through mark over part of the bars: a change of it repaints that part alone.
+    property color markColor: "#40ff0000"
+    property alias segments: segments
+
+    function addSegment(w, c) { segments.append({w: w, c: c, shown: true}) }
+    function removeSegment(index) { segments.remove(index) }
+
+    width: 520
+    height: 100
+    visible: true
+    color: "white"
+
+    ListModel {
+        id: segments
+
+        ListElement { w: 20.3; c: "#fe03a9f4"; shown: true }
+        ListElement { w: 33.5; c: "#800288d1"; shown: true }
+        ListElement { w: 0; c: "#fef44336"; shown: true }
+        ListElement { w: 17.75; c: "#8001579b"; shown: false }
+        ListElement { w: 41.6; c: "#fe4caf50"; shown: true }
+    }
+    // Places that sum to a little less than 60.5 in double precision, which rounds to 60.5 in
+    // single precision: the renderer keeps a node's transform in double precision.
+    Item {
+        y: -925.5
+
+        Item {
+            y: 68.6
+
+            Item {
+                y: -2826.7
+
+                Item {
+                    y: 23.9
+
+                    Item {
+                        y: 3720.2
+
+                        // A Row of Rectangles.
+                        Item {
+                            x: 5.25
+                            width: window.clipWidth
+                            height: 20
+                            clip: true
+
+                            Row {
+                                objectName: "row"
+
+                                Repeater {
+                                    model: segments
+
+                                    Rectangle {
+                                        required property real w
+                                        required property color c
+                                        required property bool shown
+
+                                        visible: shown
+                                        width: w
+                                        height: 20
+                                        color: c
+                                    }
+                                }
+                            }
+                        }
+                        // The same segments as one item, 260 pixels to the right.
+                        Item {
+                            x: 265.25
+                            width: window.clipWidth
+                            height: 20
+                            clip: true
+
+                            StackedBars {
+                                objectName: "stacked"
+
+                                Repeater {
+                                    model: segments
+
+                                    BarSegment {
+                                        required property real w
+                                        required property color c
+                                        required property bool shown
+                                        required property int index
+
+                                        visible: shown
+                                        order: index
+                                        width: w
+                                        height: 20
+                                        fill: c
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        x: 30.5
+        y: 58
+        width: 12
+        height: 25
+        color: window.markColor
+    }
+    Rectangle {
+        x: 290.5
+        y: 58
+        width: 12
+        height: 25
+        color: window.markColor
+    }
+}
+)";
+
+// The children of `parent` a Repeater made, in the order they stand.
+QList<QQuickItem*> madeChildren(QQuickItem* parent) {
+  QList<QQuickItem*> items = parent->childItems();
+  items.removeIf([](QQuickItem* item) { return item->inherits("QQuickRepeater"); });
+  return items;
+}
+
+class StackedBarsQml : public ::testing::Test {
+ protected:
+  StackedBarsQml()
+      : window_(std::make_unique<testing::QmlWindow>(kStackedBarsWindow, QVariantMap{})) {}
+
+  QQuickWindow* window() const { return window_->window(); }
+  QObject* segments() const { return window()->property("segments").value<QObject*>(); }
+  void setSegment(int index, const char* role, const QVariant& value) {
+    QMetaObject::invokeMethod(segments(), "setProperty", Q_ARG(int, index),
+                              Q_ARG(QString, QString::fromLatin1(role)), Q_ARG(QVariant, value));
+  }
+
+  // Lets the window draw the change, then compares the Row's half of the window with the item's, in
+  // a new frame of the whole window and in the window as its frames left it, and the places of the
+  // segments.
+  void expectSameBars(const char* step) {
+    QTest::qWait(50);
+    const QImage whole = window()->grabWindow();
+    EXPECT_EQ(half(whole, false), half(whole, true)) << step << ", a whole frame";
+    const QImage shown = window()->screen()->grabWindow(window()->winId()).toImage();
+    EXPECT_EQ(half(shown, false), half(shown, true)) << step << ", as repainted";
+    // The bars were drawn at all: the half is not the plain background.
+    QImage background(whole.width() / 2, whole.height(), QImage::Format_ARGB32);
+    background.fill(Qt::white);
+    EXPECT_NE(half(whole, true), background) << step;
+
+    QQuickItem* row = window_->item("row");
+    QQuickItem* stacked = window_->item("stacked");
+    EXPECT_EQ(stacked->width(), row->width()) << step;
+    EXPECT_EQ(stacked->height(), row->height()) << step;
+    const QList<QQuickItem*> rectangles = madeChildren(row), bars = madeChildren(stacked);
+    ASSERT_EQ(bars.size(), rectangles.size()) << step;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+      if (rectangles[i]->isVisible() && rectangles[i]->width() > 0) {
+        EXPECT_EQ(bars[i]->position(), rectangles[i]->position()) << step << " " << i;
+      }
+    }
+  }
+
+  std::unique_ptr<testing::QmlWindow> window_;
+};
+
+TEST_F(StackedBarsQml, PaintAndPlaceTheirSegmentsAsARowOfRectangles) {
+  ASSERT_NE(window(), nullptr);
+  ASSERT_EQ(window()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+  EXPECT_EQ(window_->item("stacked")->width(), 20.3 + 33.5 + 41.6);
+  expectSameBars("first frame");
+
+  setSegment(1, "w", 60.25);  // moves those after it
+  expectSameBars("a segment grows");
+  setSegment(0, "w", 5.5);
+  setSegment(4, "w", 12.0);
+  expectSameBars("segments shrink");
+  setSegment(3, "shown", true);  // a hidden segment is shown
+  setSegment(1, "shown", false);
+  expectSameBars("one shown, another hidden");
+  setSegment(2, "w", 26.4);  // a segment of no width gets one
+  setSegment(0, "c", QStringLiteral("#809c27b0"));
+  expectSameBars("a segment comes up and another changes colour");
+  QMetaObject::invokeMethod(segments(), "move", Q_ARG(int, 4), Q_ARG(int, 0), Q_ARG(int, 1));
+  expectSameBars("a segment moves to the front");
+  QMetaObject::invokeMethod(window(), "addSegment", Q_ARG(QVariant, 90.3),
+                            Q_ARG(QVariant, QStringLiteral("#feff9800")));
+  expectSameBars("a segment is added and runs past the clip");
+  QMetaObject::invokeMethod(window(), "removeSegment", Q_ARG(QVariant, 1));
+  expectSameBars("a segment is removed");
+  window()->setProperty("clipWidth", 150.6);
+  expectSameBars("the clip narrows");
+  window()->setProperty("markColor", QColor(0, 0, 255, 64));  // the bars repainted in part
+  expectSameBars("a mark over the bars changes");
+}
+
+}  // namespace
+}  // namespace lumvarro::results
