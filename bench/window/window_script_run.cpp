@@ -480,7 +480,7 @@ void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
   }
 }
 
-// Times the warming's slices and notes when it ends.
+// Times the warming's slices and notes when it first ends (a switch of language warms again).
 class WarmingWatch {
  public:
   WarmingWatch(SpareWarmer& warmer, const QElapsedTimer& sinceFirstFrame) {
@@ -489,7 +489,7 @@ class WarmingWatch {
       sliceMs_.push_back(static_cast<double>(slice_.nsecsElapsed()) / 1e6);
     });
     QObject::connect(&warmer, &SpareWarmer::warmed, &context_, [this, &sinceFirstFrame] {
-      warmedAtMs_ = static_cast<double>(sinceFirstFrame.nsecsElapsed()) / 1e6;
+      if (warmedAtMs_ < 0) warmedAtMs_ = static_cast<double>(sinceFirstFrame.nsecsElapsed()) / 1e6;
     });
   }
   void report(ScriptRun& run) const {

@@ -179,8 +179,10 @@ TEST(SpareWarming, EachSliceTakesAFixedNumberOfStepsEachADelegateOrACharacter) {
     made += slices[i].made;
   }
   EXPECT_GT(made, 0);
-  // Each step made one delegate or noted one character's rows.
-  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()));
+  // Each step made one delegate, noted one character's rows or drew one text's glyphs.
+  ASSERT_NE(harness.app.glyphs(), nullptr);
+  EXPECT_EQ(steps,
+            made + static_cast<int>(characterTable.size()) + harness.app.glyphs()->drawings());
 }
 
 }  // namespace spare_warming_test

@@ -1,6 +1,9 @@
 #include "app/warming/spare_warmer.h"
 
+#include <algorithm>
+
 #include "app/my_home_page_state.h"
+#include "app/warming/glyph_warming.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/tables/characters.h"
 
@@ -31,6 +34,18 @@ void SpareWarmer::frameShown() {
   if (!held_) return;
   held_ = false;
   resume_.stop();
+  resume();
+}
+
+void SpareWarmer::languageChanged() {
+  if (!glyphs_) return;
+  glyphs_->forgetTexts();
+  textsNoted_ = 0;
+  finished_ = false;
+  if (!held_) resume();
+}
+
+void SpareWarmer::resume() {
   if (started_ && !finished_) next_.start();
 }
 
@@ -61,8 +76,10 @@ bool SpareWarmer::step() {
   // ends.
   for (StateViewModel* model : home_.viewModels())
     if (model->warmSpare()) return true;
-  if (noted_ == characterTable.size()) return false;
-  noteCharacter(noted_++);
+  if (glyphs_ && glyphs_->drawNext()) return true;
+  const std::size_t next = std::min(noted_, glyphs_ ? textsNoted_ : noted_);
+  if (next == characterTable.size()) return false;
+  noteCharacter(next);
   return true;
 }
 
@@ -71,10 +88,30 @@ void SpareWarmer::noteCharacter(std::size_t index) {
   BuildState build = home_.state();
   build.character = std::string(characterTable[index].key);
   buildcalc::buildcalc(build);
-  for (StateViewModel* model : home_.viewModels()) {
-    if (!model->sources().testFlag(ViewSource::dialogOpen))
-      model->reserveFor(build, home_.translator());
+  const bool rows = index == noted_;
+  if (glyphs_ && index == textsNoted_ && index == 0)
+    glyphs_->noteShownTexts(textsOf(home_.state()));
+  // The character shown has its texts drawn.
+  const bool texts = glyphs_ && index == textsNoted_ && build.character != home_.state().character;
+  if (rows) {
+    for (StateViewModel* model : shownModels()) model->reserveFor(build, home_.translator());
+    ++noted_;
   }
+  if (glyphs_ && index == textsNoted_) ++textsNoted_;
+  if (texts) glyphs_->noteTexts(textsOf(build));
+}
+
+std::vector<StateViewModel*> SpareWarmer::shownModels() const {
+  std::vector<StateViewModel*> shown;
+  for (StateViewModel* model : home_.viewModels())
+    if (!model->sources().testFlag(ViewSource::dialogOpen)) shown.push_back(model);
+  return shown;
+}
+
+QStringList SpareWarmer::textsOf(const BuildState& build) const {
+  QStringList texts;
+  for (StateViewModel* model : shownModels()) model->noteTexts(build, home_.translator(), texts);
+  return texts;
 }
 
 }  // namespace lumvarro
