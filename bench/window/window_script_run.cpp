@@ -291,14 +291,17 @@ class ScriptPlayer {
     }
   }
 
-  // Runs the event loop until the window has drawn no frame for kQuietMs, or the time limit.
+  // Runs the event loop until the window has drawn no frame for kQuietMs and the warming between
+  // frames has ended (a player's pause outlasts it; under callgrind it outlasts the quiet time),
+  // or the time limit.
   void waitQuiet() {
     int seen = frames_;
     QElapsedTimer quiet;
     quiet.start();
     QElapsedTimer limit;
     limit.start();
-    while (quiet.elapsed() < kQuietMs && limit.elapsed() < timeoutMs()) {
+    while ((quiet.elapsed() < kQuietMs || !app_.warmer()->finished()) &&
+           limit.elapsed() < timeoutMs()) {
       idle(kQuietMs / 4);
       if (frames_ != seen) {
         seen = frames_;

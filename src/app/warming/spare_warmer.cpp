@@ -1,7 +1,5 @@
 #include "app/warming/spare_warmer.h"
 
-#include <algorithm>
-
 #include "app/my_home_page_state.h"
 #include "app/warming/glyph_warming.h"
 #include "engine/buildcalc/buildcalc.h"
@@ -73,32 +71,44 @@ void SpareWarmer::slice() {
 
 bool SpareWarmer::step() {
   // The delegates of the characters noted so far first, so that the warming is of use before it
-  // ends.
+  // ends, then the rows of the next character; the glyphs once every character's rows are noted.
   for (StateViewModel* model : home_.viewModels())
     if (model->warmSpare()) return true;
-  if (glyphs_ && glyphs_->drawNext()) return true;
-  const std::size_t next = std::min(noted_, glyphs_ ? textsNoted_ : noted_);
-  if (next == characterTable.size()) return false;
-  noteCharacter(next);
+  if (noted_ < characterTable.size()) {
+    noteRows(noted_++);
+    return true;
+  }
+  if (!glyphs_) return false;
+  if (glyphs_->drawNext()) return true;
+  if (textsNoted_ == characterTable.size()) return false;
+  noteTexts(textsNoted_++);
+  ++textSteps_;
   return true;
 }
 
-void SpareWarmer::noteCharacter(std::size_t index) {
+BuildState SpareWarmer::buildFor(std::size_t index) const {
   // The build a switch to the character would show: only the character differs.
   BuildState build = home_.state();
   build.character = std::string(characterTable[index].key);
   buildcalc::buildcalc(build);
-  const bool rows = index == noted_;
-  if (glyphs_ && index == textsNoted_ && index == 0)
-    glyphs_->noteShownTexts(textsOf(home_.state()));
-  // The character shown has its texts drawn.
-  const bool texts = glyphs_ && index == textsNoted_ && build.character != home_.state().character;
-  if (rows) {
-    for (StateViewModel* model : shownModels()) model->reserveFor(build, home_.translator());
-    ++noted_;
+  return build;
+}
+
+void SpareWarmer::noteRows(std::size_t index) {
+  const BuildState build = buildFor(index);
+  for (StateViewModel* model : shownModels()) model->reserveFor(build, home_.translator());
+}
+
+void SpareWarmer::noteTexts(std::size_t index) {
+  // The first texts of a language find the fonts the window shows such texts in; a language whose
+  // texts the app's own face draws whole has nothing to draw ahead.
+  if (index == 0 && !glyphs_->noteShownTexts(textsOf(home_.state()))) {
+    textsNoted_ = characterTable.size();
+    return;
   }
-  if (glyphs_ && index == textsNoted_) ++textsNoted_;
-  if (texts) glyphs_->noteTexts(textsOf(build));
+  // The character shown has its texts drawn.
+  if (home_.state().character == characterTable[index].key) return;
+  glyphs_->noteTexts(textsOf(buildFor(index)));
 }
 
 std::vector<StateViewModel*> SpareWarmer::shownModels() const {

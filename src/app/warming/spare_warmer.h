@@ -40,10 +40,12 @@ class SpareWarmer : public QObject {
   void setGlyphWarming(GlyphWarming* glyphs) { glyphs_ = glyphs; }
   // The language changed: every other character's texts are noted and drawn again.
   void languageChanged();
+  // The steps that noted a character's texts, in every language so far.
+  int textSteps() const { return textSteps_; }
 
-  // The steps of one slice: each makes one delegate, draws one text's glyphs in one font or notes
-  // one character's rows and texts. A delegate takes well under a millisecond on a desktop
-  // machine (the first of each kind a few), so a slice stays far below a frame.
+  // The steps of one slice: each makes one delegate, notes one character's rows, draws one text's
+  // glyphs in one font or notes one character's texts. A delegate takes well under a millisecond on
+  // a desktop machine (the first of each kind a few), so a slice stays far below a frame.
   static constexpr int kStepsPerSlice = 3;
   // A redraw whose frame does not come (a hidden window draws none) holds the warming this long.
   static constexpr int kMostHeldMs = 500;
@@ -57,10 +59,12 @@ class SpareWarmer : public QObject {
 
  private:
   void slice();
-  // One step: makes one delegate, draws one text's glyphs, or notes the rows and texts of one
-  // more character; false when nothing is left.
+  // One step: makes one delegate, notes the rows of one more character, draws one text's glyphs
+  // in one font or notes the texts of one more character; false when nothing is left.
   bool step();
-  void noteCharacter(std::size_t index);
+  BuildState buildFor(std::size_t character) const;
+  void noteRows(std::size_t character);
+  void noteTexts(std::size_t character);
   void resume();
   // The view models of the main window (no dialog's).
   std::vector<StateViewModel*> shownModels() const;
@@ -73,6 +77,7 @@ class SpareWarmer : public QObject {
   GlyphWarming* glyphs_ = nullptr;
   std::size_t noted_ = 0;       // the characters whose rows are noted
   std::size_t textsNoted_ = 0;  // the characters whose texts are noted in the current language
+  int textSteps_ = 0;
   bool started_ = false;
   bool held_ = false;
   bool finished_ = false;

@@ -46,9 +46,10 @@ QSet<char32_t> GlyphWarmer::othersOf(const QString& text) {
   return others;
 }
 
-void GlyphWarmer::noteShownTexts(const QStringList& texts) {
-  shown_ = QSet<QString>(texts.begin(), texts.end());
+bool GlyphWarmer::noteShownTexts(const QStringList& texts) {
   fontsFound_ = false;
+  return std::any_of(texts.begin(), texts.end(),
+                     [](const QString& text) { return !othersOf(text).isEmpty(); });
 }
 
 void GlyphWarmer::noteTexts(const QStringList& texts) {
@@ -98,7 +99,7 @@ void GlyphWarmer::findFonts() {
   const QString own = ownFace();
   forEachItem(window_->contentItem(), [&](QQuickItem& item) {
     const std::optional<QString> text = texts.textOf(item);
-    if (!text || !shown_.contains(*text) || texts.drawnInOwnFace(*text, own)) return;
+    if (!text || text->isEmpty() || texts.drawnInOwnFace(*text, own)) return;
     const std::optional<QFont> font = texts.fontOf(item);
     if (!font) return;
     const std::size_t index = heldIndex(*font);

@@ -15,17 +15,17 @@ class QQuickWindow;
 namespace lumvarro {
 
 // Draws noted texts into a small image of its own, in the fonts of the window's texts that show
-// the same view models' texts with Chinese or Japanese characters, the way the window's software
-// renderer draws them (the same fonts, device pixel ratio and image format), so that Qt's fonts and
-// its glyph cache, shared with the window, hold the glyphs before a first visit shows them. Texts
-// the app's own face draws whole are left: their glyphs are the ones every view shows already. The
-// fonts it has drawn in stay held, so Qt's font cache keeps their loaded faces instead of dropping
-// ones no text held for a while and loading them again for the next text that shows them.
+// Chinese or Japanese characters, the way the window's software renderer draws them (the same
+// fonts, device pixel ratio and image format), so that Qt's fonts and its glyph cache, shared with
+// the window, hold the glyphs before a first visit shows them. Texts the app's own face draws
+// whole are left: their glyphs are the ones every view shows already. The fonts it has drawn in
+// stay held, so Qt's font cache keeps their loaded faces instead of dropping ones no text held for
+// a while and loading them again for the next text that shows them.
 class GlyphWarmer : public GlyphWarming {
  public:
   explicit GlyphWarmer(QQuickWindow& window);
 
-  void noteShownTexts(const QStringList& texts) override;
+  bool noteShownTexts(const QStringList& texts) override;
   void noteTexts(const QStringList& texts) override;
   void forgetTexts() override;
   bool drawNext() override;
@@ -47,14 +47,12 @@ class GlyphWarmer : public GlyphWarming {
     QSet<char32_t> others;
   };
 
-  // The fonts of the window's texts that show one of shown_ with a character the app's own face
-  // lacks.
+  // The fonts of the window's texts that show a character the app's own face lacks.
   void findFonts();
   std::size_t heldIndex(const QFont& font);
   void draw(const QString& text, const QFont& font);
 
   QPointer<QQuickWindow> window_;
-  QSet<QString> shown_;
   std::deque<Noted> pending_;
   QSet<QString> noted_;             // in the current language
   std::vector<std::size_t> fonts_;  // the fonts to draw in, as indexes into held_
