@@ -291,14 +291,17 @@ class ScriptPlayer {
     }
   }
 
-  // Runs the event loop until the window has drawn no frame for kQuietMs, or the time limit.
+  // Runs the event loop until the window has drawn no frame for kQuietMs and the warming between
+  // frames has ended (a player's pause outlasts it; under callgrind it outlasts the quiet time),
+  // or the time limit.
   void waitQuiet() {
     int seen = frames_;
     QElapsedTimer quiet;
     quiet.start();
     QElapsedTimer limit;
     limit.start();
-    while (quiet.elapsed() < kQuietMs && limit.elapsed() < timeoutMs()) {
+    while ((quiet.elapsed() < kQuietMs || !app_.warmer()->finished()) &&
+           limit.elapsed() < timeoutMs()) {
       idle(kQuietMs / 4);
       if (frames_ != seen) {
         seen = frames_;
@@ -480,7 +483,7 @@ void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
   }
 }
 
-// Times the warming's slices and notes when it ends.
+// Times the warming's slices and notes when it first ends (a switch of language warms again).
 class WarmingWatch {
  public:
   WarmingWatch(SpareWarmer& warmer, const QElapsedTimer& sinceFirstFrame) {
@@ -489,7 +492,7 @@ class WarmingWatch {
       sliceMs_.push_back(static_cast<double>(slice_.nsecsElapsed()) / 1e6);
     });
     QObject::connect(&warmer, &SpareWarmer::warmed, &context_, [this, &sinceFirstFrame] {
-      warmedAtMs_ = static_cast<double>(sinceFirstFrame.nsecsElapsed()) / 1e6;
+      if (warmedAtMs_ < 0) warmedAtMs_ = static_cast<double>(sinceFirstFrame.nsecsElapsed()) / 1e6;
     });
   }
   void report(ScriptRun& run) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QStringList>
 
 #include "engine/state/build_state.h"
 
@@ -44,6 +45,11 @@ class StateViewModel {
   // Makes one delegate toward the rows noted, hidden until a row needs it; false when none is
   // left to make.
   virtual bool warmSpare() { return false; }
+  // Adds the texts refresh() would show for `state` (the build of another character) that follow
+  // the character, so that their glyphs can be drawn ahead (GlyphWarming). A model whose texts do
+  // not follow the character adds none.
+  virtual void noteTexts(const BuildState& /*state*/, const Translator& /*tr*/,
+                         QStringList& /*texts*/) {}
 };
 
 // The view model of a dialog: the change step refreshes it only while its dialog is open. It

@@ -214,6 +214,12 @@ void AppContext::warmAfterFirstFrame(QQuickWindow& window) {
   // request showRedrawsAtOnce posted, so a call posted after that request resumes the warming
   // (where the frame is drawn, it is drawn by then).
   warmer_ = std::make_unique<SpareWarmer>(*home_);
+  // Each character's texts in the language shown have their glyphs drawn ahead, again after a
+  // switch of language.
+  glyphs_ = std::make_unique<GlyphWarmer>(window);
+  warmer_->setGlyphWarming(glyphs_.get());
+  connect(translator_.get(), &Translator::languageChanged, warmer_.get(),
+          &SpareWarmer::languageChanged);
   connect(home_.get(), &MyHomePageState::redrawn, warmer_.get(), [warmer = warmer_.get()] {
     warmer->holdUntilFrame();
     QMetaObject::invokeMethod(warmer, &SpareWarmer::frameShown, Qt::QueuedConnection);

@@ -34,6 +34,7 @@
 #include "screen/layout/input_cards.h"
 #include "screen/layout/options/options_column.h"
 #include "screen/layout/stat_panels.h"
+#include "ui/common/glyph_warmer.h"
 #include "ui/handlers/handler_registry.h"
 
 namespace lumvarro {
@@ -113,6 +114,7 @@ class AppContext : public QObject {
   // Makes the delegates of other characters' rows after the main window's first frame; none
   // before the window is loaded.
   SpareWarmer* warmer() { return warmer_.get(); }
+  GlyphWarmer* glyphs() { return glyphs_.get(); }
 
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
@@ -156,6 +158,7 @@ class AppContext : public QObject {
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;
+  std::unique_ptr<GlyphWarmer> glyphs_;
   std::unique_ptr<SpareWarmer> warmer_;
 };
 

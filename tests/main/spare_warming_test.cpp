@@ -179,8 +179,11 @@ TEST(SpareWarming, EachSliceTakesAFixedNumberOfStepsEachADelegateOrACharacter) {
     made += slices[i].made;
   }
   EXPECT_GT(made, 0);
-  // Each step made one delegate or noted one character's rows.
-  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()));
+  // Each step made one delegate, noted one character's rows or texts or drew one text's glyphs
+  // (none in English).
+  ASSERT_NE(harness.app.glyphs(), nullptr);
+  EXPECT_EQ(harness.app.glyphs()->drawings(), 0);
+  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()) + warmer.textSteps());
 }
 
 }  // namespace spare_warming_test

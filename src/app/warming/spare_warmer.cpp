@@ -1,6 +1,7 @@
 #include "app/warming/spare_warmer.h"
 
 #include "app/my_home_page_state.h"
+#include "app/warming/glyph_warming.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/tables/characters.h"
 
@@ -31,6 +32,18 @@ void SpareWarmer::frameShown() {
   if (!held_) return;
   held_ = false;
   resume_.stop();
+  resume();
+}
+
+void SpareWarmer::languageChanged() {
+  if (!glyphs_) return;
+  glyphs_->forgetTexts();
+  textsNoted_ = 0;
+  finished_ = false;
+  if (!held_) resume();
+}
+
+void SpareWarmer::resume() {
   if (started_ && !finished_) next_.start();
 }
 
@@ -58,23 +71,57 @@ void SpareWarmer::slice() {
 
 bool SpareWarmer::step() {
   // The delegates of the characters noted so far first, so that the warming is of use before it
-  // ends.
+  // ends, then the rows of the next character; the glyphs once every character's rows are noted.
   for (StateViewModel* model : home_.viewModels())
     if (model->warmSpare()) return true;
-  if (noted_ == characterTable.size()) return false;
-  noteCharacter(noted_++);
+  if (noted_ < characterTable.size()) {
+    noteRows(noted_++);
+    return true;
+  }
+  if (!glyphs_) return false;
+  if (glyphs_->drawNext()) return true;
+  if (textsNoted_ == characterTable.size()) return false;
+  noteTexts(textsNoted_++);
+  ++textSteps_;
   return true;
 }
 
-void SpareWarmer::noteCharacter(std::size_t index) {
+BuildState SpareWarmer::buildFor(std::size_t index) const {
   // The build a switch to the character would show: only the character differs.
   BuildState build = home_.state();
   build.character = std::string(characterTable[index].key);
   buildcalc::buildcalc(build);
-  for (StateViewModel* model : home_.viewModels()) {
-    if (!model->sources().testFlag(ViewSource::dialogOpen))
-      model->reserveFor(build, home_.translator());
+  return build;
+}
+
+void SpareWarmer::noteRows(std::size_t index) {
+  const BuildState build = buildFor(index);
+  for (StateViewModel* model : shownModels()) model->reserveFor(build, home_.translator());
+}
+
+void SpareWarmer::noteTexts(std::size_t index) {
+  // The first texts of a language find the fonts the window shows such texts in; a language whose
+  // texts the app's own face draws whole has nothing to draw ahead.
+  if (index == 0 && !glyphs_->noteShownTexts(textsOf(home_.state()))) {
+    textsNoted_ = characterTable.size();
+    return;
   }
+  // The character shown has its texts drawn.
+  if (home_.state().character == characterTable[index].key) return;
+  glyphs_->noteTexts(textsOf(buildFor(index)));
+}
+
+std::vector<StateViewModel*> SpareWarmer::shownModels() const {
+  std::vector<StateViewModel*> shown;
+  for (StateViewModel* model : home_.viewModels())
+    if (!model->sources().testFlag(ViewSource::dialogOpen)) shown.push_back(model);
+  return shown;
+}
+
+QStringList SpareWarmer::textsOf(const BuildState& build) const {
+  QStringList texts;
+  for (StateViewModel* model : shownModels()) model->noteTexts(build, home_.translator(), texts);
+  return texts;
 }
 
 }  // namespace lumvarro

@@ -110,6 +110,11 @@ void BasicPanelModel::reserveFor(const BuildState& state, const Translator& tr) 
   for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->reserveFor(*shown[i]);
 }
 
+void BasicPanelModel::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
+  const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
+  for (const StatBlock* block : panelBlocks(panel)) noteBlockTexts(*block, texts);
+}
+
 bool BasicPanelModel::warmSpare() {
   for (StatBlockModel* block : blocks())
     if (block->warmSpare()) return true;

@@ -52,6 +52,7 @@ class BasicPanelModel : public QObject, public StateViewModel {
 
   void refresh(const BuildState& state, const Translator& tr) override;
   void reserveFor(const BuildState& state, const Translator& tr) override;
+  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
   bool warmSpare() override;
 
   QString title() const { return title_; }

@@ -72,6 +72,13 @@ CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) 
 
 CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {}
 
+void CharacterColumnModel::noteTexts(const BuildState& state, const Translator& tr,
+                                     QStringList& texts) {
+  const CharacterColumn column = buildCharacterColumn(state, tr);
+  texts.append(column.name);
+  for (const SliderRow& slider : column.sliders) texts.append(slider.caption);
+}
+
 void CharacterColumnModel::refresh(const BuildState& state, const Translator& tr) {
   CharacterColumn fresh = buildCharacterColumn(state, tr);
   results::showRows(sliders_, column_.sliders, fresh.sliders);

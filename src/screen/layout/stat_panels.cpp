@@ -35,6 +35,12 @@ void StatPanels::reserveFor(const BuildState& state, const Translator& tr) {
     card->reserveFor(state, tr);
 }
 
+void StatPanels::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
+  basic_.noteTexts(state, tr, texts);
+  for (layout::StatCardModel* card : {&crit_, &damageplus_, &reaction_})
+    card->noteTexts(state, tr, texts);
+}
+
 bool StatPanels::warmSpare() {
   return basic_.warmSpare() || crit_.warmSpare() || damageplus_.warmSpare() ||
          reaction_.warmSpare();

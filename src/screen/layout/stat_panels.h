@@ -30,6 +30,7 @@ class StatPanels : public QObject, public StateViewModel {
   void refresh(const BuildState& state, const Translator& tr) override;
   ViewSources sources() const override { return kBuildBesideEnemyDefence; }
   void reserveFor(const BuildState& state, const Translator& tr) override;
+  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
   bool warmSpare() override;
   layout::BasicPanelModel* basic() { return &basic_; }
   layout::StatCardModel* crit() { return &crit_; }

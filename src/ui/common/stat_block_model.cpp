@@ -11,6 +11,13 @@ StatBlockModel::StatBlockModel(QObject* parent)
   bars_.keepSpareRows();
 }
 
+void noteBlockTexts(const StatBlock& block, QStringList& texts) {
+  if (!block.shown) return;
+  if (block.summaryShown) texts.append(block.summary);
+  if (!block.rowsShown) return;
+  for (const results::LegendRow& row : block.rows.legend) texts.append({row.first, row.second});
+}
+
 void StatBlockModel::reserveFor(const StatBlock& block) {
   legend_.reserveRows(results::toRoleRows(block.rows.legend));
   bars_.reserveRows(results::toRoleRows(block.rows.bars));

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "ui/common/stat_table.h"
 #include "ui/results/row_list_model.h"
@@ -23,6 +24,9 @@ struct StatBlock {
 
   bool operator==(const StatBlock&) const = default;
 };
+
+// Adds the summary and legend labels `block` shows.
+void noteBlockTexts(const StatBlock& block, QStringList& texts);
 
 class StatBlockModel : public QObject {
   Q_OBJECT

@@ -33,6 +33,10 @@ void StatCardModel::reserveFor(const BuildState& state, const Translator& tr) {
   for (std::size_t i = 0; i < count; ++i) block(static_cast<int>(i))->reserveFor(card.blocks[i]);
 }
 
+void StatCardModel::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
+  for (const StatBlock& block : build_(state, tr, statScale_).blocks) noteBlockTexts(block, texts);
+}
+
 bool StatCardModel::warmSpare() {
   for (int i = 0; i < blockCount(); ++i)
     if (block(i)->warmSpare()) return true;

@@ -36,6 +36,7 @@ class StatCardModel : public QObject, public StateViewModel {
   void setStatScale(int statScale) { statScale_ = statScale; }
   void refresh(const BuildState& state, const Translator& tr) override;
   void reserveFor(const BuildState& state, const Translator& tr) override;
+  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
   bool warmSpare() override;
 
   QString title() const { return title_; }

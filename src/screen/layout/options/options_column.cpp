@@ -69,6 +69,18 @@ void OptionTileModel::reserveFor(const BuildState& state, const Translator& tr) 
   rows_.reserveRows(results::toRoleRows(faces.faces));
 }
 
+void OptionTileModel::noteTexts(const BuildState& state, const Translator& tr,
+                                QStringList& texts) const {
+  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
+  if (!faces.shown) return;
+  texts.append(faces.title);
+  if (!def_.startsExpanded) return;
+  for (const OptionFace& face : faces.faces) {
+    texts.append({face.text, face.slider.caption, face.chipText});
+    for (const ChoiceFace& choice : face.choices) texts.append(choice.text);
+  }
+}
+
 void OptionTileModel::type(int row, const QString& text) {
   if (row < 0 || row >= static_cast<int>(tile_.sources.size())) return;
   const OptionRow& source = *tile_.sources[static_cast<std::size_t>(row)];
@@ -103,6 +115,10 @@ void OptionsColumn::refresh(const BuildState& state, const Translator& tr) {
 
 void OptionsColumn::reserveFor(const BuildState& state, const Translator& tr) {
   for (const auto& tile : tiles_) tile->reserveFor(state, tr);
+}
+
+void OptionsColumn::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
+  for (const auto& tile : tiles_) tile->noteTexts(state, tr, texts);
 }
 
 bool OptionsColumn::warmSpare() {

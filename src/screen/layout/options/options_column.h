@@ -48,6 +48,9 @@ class OptionTileModel : public QObject {
   // tile that starts expanded), so that warmSpare() makes their delegates ahead.
   void reserveFor(const BuildState& state, const Translator& tr);
   bool warmSpare() { return rows_.warmSpare(); }
+  // Adds the title and, where its rows are made from the start, the labels the tile would show
+  // for `state`.
+  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) const;
 
   // A field's new text: what the field admits is kept in its controller and given to its
   // handler, inside one change step.
@@ -92,6 +95,7 @@ class OptionsColumn : public QObject, public StateViewModel {
   ViewSources sources() const override { return kBuildBesideEnemyDefence; }
   void reserveFor(const BuildState& state, const Translator& tr) override;
   bool warmSpare() override;
+  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
 
   QString title() const { return title_; }
   QList<QObject*> tiles() const;

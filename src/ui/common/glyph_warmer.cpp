@@ -1,0 +1,140 @@
+#include "ui/common/glyph_warmer.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextLayout>
+#include <algorithm>
+#include <optional>
+
+#include "ui/common/cjk_face_texts.h"
+
+namespace lumvarro {
+
+namespace {
+
+// The throwaway image's size: a line of the widest texts in the largest letters, so that every
+// glyph drawn falls inside it and is drawn rather than clipped away. A longer text's lines are
+// drawn over one another.
+constexpr int kImageWidth = 1024;
+constexpr int kImageHeight = 160;
+
+QString ownFace() {
+  return QGuiApplication::font().families().value(0);
+}
+
+template <typename Visit>
+void forEachItem(QQuickItem* item, const Visit& visit) {
+  visit(*item);
+  for (QQuickItem* child : item->childItems()) forEachItem(child, visit);
+}
+
+}  // namespace
+
+GlyphWarmer::GlyphWarmer(QQuickWindow& window) : window_(&window) {}
+
+QSet<char32_t> GlyphWarmer::othersOf(const QString& text) {
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  const QString own = ownFace();
+  QSet<char32_t> others;
+  if (texts.drawnInOwnFace(text, own)) return others;
+  for (const char32_t character : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&character, 1);
+    if (!texts.drawnInOwnFace(one, own)) others.insert(character);
+  }
+  return others;
+}
+
+bool GlyphWarmer::noteShownTexts(const QStringList& texts) {
+  fontsFound_ = false;
+  return std::any_of(texts.begin(), texts.end(),
+                     [](const QString& text) { return !othersOf(text).isEmpty(); });
+}
+
+void GlyphWarmer::noteTexts(const QStringList& texts) {
+  for (const QString& text : texts) {
+    if (text.isEmpty() || noted_.contains(text)) continue;
+    noted_.insert(text);
+    QSet<char32_t> others = othersOf(text);
+    if (!others.isEmpty()) pending_.push_back({text, std::move(others)});
+  }
+}
+
+void GlyphWarmer::forgetTexts() {
+  pending_.clear();
+  noted_.clear();
+  fontsFound_ = false;
+  nextFont_ = 0;
+}
+
+bool GlyphWarmer::drawNext() {
+  if (pending_.empty() || !window_) return false;
+  if (!fontsFound_) findFonts();
+  while (!pending_.empty()) {
+    const Noted& noted = pending_.front();
+    while (nextFont_ < fonts_.size()) {
+      FontDrawn& font = held_[fonts_[nextFont_++]];
+      if (font.drawn.contains(noted.others)) continue;
+      draw(noted.text, font.font);
+      font.drawn.unite(noted.others);
+      return true;
+    }
+    pending_.pop_front();
+    nextFont_ = 0;
+  }
+  return false;
+}
+
+bool GlyphWarmer::drew(const QFont& font, char32_t character) const {
+  for (const FontDrawn& held : held_)
+    if (held.font == font) return held.drawn.contains(character);
+  return false;
+}
+
+void GlyphWarmer::findFonts() {
+  fontsFound_ = true;
+  fonts_.clear();
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  const QString own = ownFace();
+  forEachItem(window_->contentItem(), [&](QQuickItem& item) {
+    const std::optional<QString> text = texts.textOf(item);
+    if (!text || text->isEmpty() || texts.drawnInOwnFace(*text, own)) return;
+    const std::optional<QFont> font = texts.fontOf(item);
+    if (!font) return;
+    const std::size_t index = heldIndex(*font);
+    if (std::find(fonts_.begin(), fonts_.end(), index) == fonts_.end()) fonts_.push_back(index);
+  });
+}
+
+std::size_t GlyphWarmer::heldIndex(const QFont& font) {
+  for (std::size_t i = 0; i < held_.size(); ++i)
+    if (held_[i].font == font) return i;
+  held_.push_back({font, {}});
+  return held_.size() - 1;
+}
+
+void GlyphWarmer::draw(const QString& text, const QFont& font) {
+  // The software renderer paints a window into an image of the screen's format at the window's
+  // device pixel ratio: an image of the same kind takes glyphs from the same cache.
+  const qreal ratio = window_->effectiveDevicePixelRatio();
+  if (image_.isNull() || image_.devicePixelRatio() != ratio) {
+    const QImage::Format format =
+        window_->format().hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    image_ = QImage(QSize(kImageWidth, kImageHeight) * ratio, format);
+    image_.setDevicePixelRatio(ratio);
+  }
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(kImageWidth);
+    line.setPosition(QPointF(0, 0));
+  }
+  layout.endLayout();
+  QPainter painter(&image_);
+  painter.setPen(Qt::black);
+  layout.draw(&painter, QPointF(0, 0));
+  ++drawings_;
+}
+
+}  // namespace lumvarro

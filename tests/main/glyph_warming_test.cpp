@@ -1,0 +1,108 @@
+// The glyphs drawn ahead after start-up and after each switch of language: a first visit of a
+// character in Chinese or Japanese shows no character in a font that neither the window nor the
+// warming has drawn it in before.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QQuickItem>
+#include <QStringList>
+#include <QTest>
+#include <vector>
+
+#include "frame_harness.h"
+#include "temp_preferences.h"
+#include "ui/common/cjk_face_texts.h"
+#include "ui/common/glyph_warmer.h"
+
+namespace lumvarro::testing {
+namespace glyph_warming_test {
+
+// A character the app's own face lacks, in the font of a text that shows it.
+struct ShownGlyph {
+  QFont font;
+  char32_t character;
+  QString text;  // for the failure's message
+
+  bool sameGlyph(const ShownGlyph& other) const {
+    return character == other.character && font == other.font;
+  }
+};
+
+void collectGlyphs(QQuickItem* item, std::vector<ShownGlyph>& glyphs) {
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  if (item->isVisible() && item->opacity() > 0) {
+    const std::optional<QString> text = texts.textOf(*item);
+    const std::optional<QFont> font = texts.fontOf(*item);
+    if (text && font)
+      for (const char32_t character : GlyphWarmer::othersOf(*text))
+        glyphs.push_back({*font, character, *text});
+  }
+  for (QQuickItem* child : item->childItems()) collectGlyphs(child, glyphs);
+}
+
+// Every character of the app's own face lacks that a visible text of the window shows.
+std::vector<ShownGlyph> shownGlyphs(QQuickWindow& window) {
+  std::vector<ShownGlyph> glyphs;
+  collectGlyphs(window.contentItem(), glyphs);
+  return glyphs;
+}
+
+bool contains(const std::vector<ShownGlyph>& glyphs, const ShownGlyph& glyph) {
+  return std::any_of(glyphs.begin(), glyphs.end(),
+                     [&](const ShownGlyph& other) { return other.sameGlyph(glyph); });
+}
+
+void activate(FrameHarness& harness, const char* action, const char* argument = nullptr) {
+  harness.app.controls()->activate(QString::fromLatin1(action),
+                                   argument ? QString::fromLatin1(argument) : QString());
+  harness.settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
+  QTest::qWait(900);  // the bars and the theme's fade come to rest
+  harness.settle();
+}
+
+struct Visits {
+  const char* language;
+  std::vector<const char*> characters;
+};
+
+TEST(GlyphWarming, AFirstVisitShowsOnlyGlyphsTheWindowOrTheWarmingDrewBefore) {
+  TempPreferences preferences;
+  FrameHarness harness(preferences.path());
+  ASSERT_TRUE(harness.show(1600, 1000));
+  ASSERT_NE(harness.app.glyphs(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
+  const GlyphWarmer& glyphs = *harness.app.glyphs();
+  EXPECT_EQ(glyphs.drawings(), 0) << "English texts draw nothing ahead";
+
+  // Characters of other kinds of rows, each visited first in the language it is listed with. (The
+  // warming knows only the fonts the window shows Chinese or Japanese in: a character whose
+  // options show a field's or drop-down's label in a font no such text used before, as the custom
+  // character and Nahida do, draws those labels' glyphs on its visit.)
+  const Visits visits[] = {{"selectSimplifiedChinese", {"ayaka", "xiao"}},
+                           {"selectJapanese", {"raiden"}},
+                           {"selectSimplifiedChinese", {"eula"}}};
+  std::vector<ShownGlyph> drawnBefore;
+  for (const Visits& visit : visits) {
+    SCOPED_TRACE(visit.language);
+    const int drawingsBefore = glyphs.drawings();
+    activate(harness, visit.language);
+    EXPECT_GT(glyphs.drawings(), drawingsBefore) << "the switch had other texts drawn ahead";
+    for (const char* character : visit.characters) {
+      SCOPED_TRACE(character);
+      for (const ShownGlyph& glyph : shownGlyphs(*harness.window))
+        if (!contains(drawnBefore, glyph)) drawnBefore.push_back(glyph);
+      activate(harness, "selectCharacter", character);
+      QStringList missing;
+      for (const ShownGlyph& glyph : shownGlyphs(*harness.window))
+        if (!contains(drawnBefore, glyph) && !glyphs.drew(glyph.font, glyph.character))
+          missing.append(QString::fromUcs4(&glyph.character, 1) + QStringLiteral(" in ") +
+                         glyph.text + QStringLiteral(" (") + glyph.font.toString() +
+                         QStringLiteral(")"));
+      EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("\n")).toStdString();
+    }
+  }
+}
+
+}  // namespace glyph_warming_test
+}  // namespace lumvarro::testing
