@@ -37,7 +37,7 @@ void OverlaidBars::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 QSGNode* OverlaidBars::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   std::vector<Fill> fills;
   for (const Bar& bar : bars_) addFill(fills, {}, bar.width, height(), bar.color);
-  return fillsNode(node, window(), std::move(fills), FillPlacement::singlePrecision);
+  return fillsNode(node, window(), std::move(fills));
 }
 
 }  // namespace lumvarro::results

@@ -18,15 +18,14 @@ namespace {
 // pixels are a Rectangle's.
 class PaintedFillsNode : public QSGRenderNode {
  public:
-  PaintedFillsNode(QQuickWindow* window, FillPlacement placement)
-      : window_(window), placement_(placement) {}
+  explicit PaintedFillsNode(QQuickWindow* window) : window_(window) {}
 
   void render(const RenderState* state) override {
     auto* painter = static_cast<QPainter*>(
         window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
     if (!painter) return;
-    const QTransform node =
-        placement_ == FillPlacement::asRectangles ? transformAsKept() : matrix()->toTransform();
+    // Placed where the renderer places a Rectangle.
+    const QTransform node = transformAsKept();
     // The region is in window coordinates: it is set before the node's own transform.
     if (const QRegion* clip = state->clipRegion()) painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setOpacity(inheritedOpacity());
@@ -72,7 +71,6 @@ class PaintedFillsNode : public QSGRenderNode {
 
  private:
   QQuickWindow* window_;
-  FillPlacement placement_;
   std::vector<Fill> fills_;
   QRectF bounds_;
 };
@@ -110,15 +108,14 @@ void addFill(std::vector<Fill>& fills, QPointF origin, qreal width, qreal height
     fills.push_back({origin, QRectF(0, 0, width, height).toAlignedRect(), color});
 }
 
-QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills,
-                   FillPlacement placement) {
+QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills) {
   if (fills.empty()) {
     delete node;
     return nullptr;
   }
   if (!softwareRenderer(window)) return rectangleNodes(node, fills);
   auto* painted = static_cast<PaintedFillsNode*>(node);
-  if (!painted) painted = new PaintedFillsNode(window, placement);
+  if (!painted) painted = new PaintedFillsNode(window);
   if (painted->take(std::move(fills))) painted->markDirty(QSGNode::DirtyMaterial);
   return painted;
 }

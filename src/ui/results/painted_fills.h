@@ -28,15 +28,8 @@ struct Fill {
 void addFill(std::vector<Fill>& fills, QPointF origin, qreal width, qreal height,
              const QColor& color);
 
-// How the software renderer's node places its fills: `asRectangles` where the renderer places a
-// Rectangle (its transform in double precision, as the renderer keeps it), `singlePrecision` with
-// the node's matrix, rounded to single precision (what damage rows' bars have always drawn: a box
-// far from the window's origin may land a pixel off a Rectangle's place).
-enum class FillPlacement { asRectangles, singlePrecision };
-
 // The node that draws `fills` in order, made from the item's previous node `node` (nullptr for
 // none); nullptr when there is nothing to draw (the previous node is then deleted).
-QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills,
-                   FillPlacement placement);
+QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills);
 
 }  // namespace lumvarro::results

@@ -78,7 +78,7 @@ QSGNode* StackedBars::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   for (const BarSegment* segment : segments_)
     if (takesRoom(segment))
       addFill(fills, segment->position(), segment->width(), segment->height(), segment->fill());
-  return fillsNode(node, window(), std::move(fills), FillPlacement::asRectangles);
+  return fillsNode(node, window(), std::move(fills));
 }
 
 }  // namespace lumvarro::results
