@@ -1,7 +1,7 @@
 // Three overlaid bars drawn as one item paint exactly the pixels of three Rectangles: in a whole
 // frame and in the frames that repaint only what changed, through bars that grow, shrink, vanish
 // and change colour or are repainted in part under a changed mark, at a position that falls
-// between pixels.
+// between pixels, and at the places and lengths of the main window's damage rows.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +9,9 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <array>
 
+#include "panel_places.h"
 #include "qml_window.h"
 
 namespace lumvarro::results {
@@ -138,6 +140,44 @@ TEST_F(OverlaidBarsQml, PaintTheSamePixelsAsThreeRectangles) {
   expectSamePixels("the bottom colour changes");
   window()->setProperty("markColor", QColor(0, 0, 255, 64));  // the bars repainted in part
   expectSamePixels("a mark over the bars changes");
+}
+
+// Bars of the lengths damage rows showed, at the places the damage panels put them: the item
+// paints what three Rectangles paint there.
+TEST(OverlaidBarsAtPanelPlaces, PaintTheSamePixelsAsThreeRectangles) {
+  struct Bar {
+    double width;
+    const char* color;
+  };
+  using Bars = std::array<Bar, 3>;  // bottom, middle, top
+  const Bars lengths[] = {
+      {{{1572.5374877559898, "#fed32f2f"},
+        {1572.5374877559898, "#fee57373"},
+        {224.23178208412801, "#fef44336"}}},
+      {{{542.28965516487528, "#fed32f2f"},
+        {542.28965516487528, "#fee57373"},
+        {77.326344669168023, "#fef44336"}}},
+      {{{759.17622802449728, "#fe2196f3"}, {501.3, "#800288d1"}, {108.252706120704, "#fe4caf50"}}},
+  };
+  for (const testing::Places& places : testing::damageBarPlaces()) {
+    for (const Bars& bars : lengths) {
+      SCOPED_TRACE(QStringLiteral("at %1, %2 long")
+                       .arg(places[1].x())
+                       .arg(bars[0].width, 0, 'g', 17)
+                       .toStdString());
+      QString rectangles = QStringLiteral("Item {\n");
+      QString item = QStringLiteral("OverlaidBars {\nheight: 20\n");
+      for (std::size_t i = 0; i < bars.size(); ++i) {
+        const QString width = QString::number(bars[i].width, 'g', 17);
+        const QString color = QLatin1String(bars[i].color);
+        rectangles += QStringLiteral("Rectangle { height: 20; width: %1; color: \"%2\" }\n")
+                          .arg(width, color);
+        const QString role = QLatin1String(i == 0 ? "bottom" : i == 1 ? "middle" : "top");
+        item += QStringLiteral("%1Width: %2\n%1Color: \"%3\"\n").arg(role, width, color);
+      }
+      testing::expectSamePixels({1920, 1080}, places, rectangles + u'}', item + u'}');
+    }
+  }
 }
 
 }  // namespace

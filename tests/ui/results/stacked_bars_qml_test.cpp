@@ -1,7 +1,8 @@
 // A stacked bar drawn as one item paints exactly the pixels of a Row of Rectangles and places its
 // segments where the Row places them: in a whole frame and in the frames that repaint only what
 // changed, through segments that grow, shrink, vanish, are hidden, change colour, change places
-// and are added and removed, cut by a clipping parent, at a position that falls between pixels.
+// and are added and removed, cut by a clipping parent, at a position that falls between pixels,
+// and at the places and lengths of the main window's stat blocks.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "panel_places.h"
 #include "qml_window.h"
 
 namespace lumvarro::results {
@@ -221,6 +223,37 @@ TEST_F(StackedBarsQml, PaintAndPlaceTheirSegmentsAsARowOfRectangles) {
   expectSameBars("the clip narrows");
   window()->setProperty("markColor", QColor(0, 0, 255, 64));  // the bars repainted in part
   expectSameBars("a mark over the bars changes");
+}
+
+// Segments of the lengths stat blocks showed, at the places the stat panels put them: the item
+// paints what a Row of Rectangles paints there.
+TEST(StackedBarsAtPanelPlaces, PaintTheSamePixelsAsARowOfRectangles) {
+  const std::vector<std::vector<double>> lengths{
+      {13.428571428571427, 76, 44.428571428571431, 41.67371428571429, 1285.7142857142858,
+       24.280228571428573, 171.78261714285716},
+      {182.94666666666666, 63.733333333333334, 36.589333333333336},
+      {110.42857142857142},
+  };
+  const char* const colors[] = {"#fef44336", "#fe2196f3", "#fee91e63", "#fe607d8b",
+                                "#800288d1", "#fe4caf50", "#feff9800"};
+  for (const testing::Places& places : testing::statBarPlaces()) {
+    for (const std::vector<double>& widths : lengths) {
+      SCOPED_TRACE(QStringLiteral("at %1, first %2 long")
+                       .arg(places[1].x())
+                       .arg(widths[0], 0, 'g', 17)
+                       .toStdString());
+      QString row = QStringLiteral("Row {\n"), stacked = QStringLiteral("StackedBars {\n");
+      for (std::size_t i = 0; i < widths.size(); ++i) {
+        const QString box =
+            QStringLiteral("height: 20; width: %1; ").arg(QString::number(widths[i], 'g', 17));
+        const QString color = QLatin1String(colors[i % std::size(colors)]);
+        row += QStringLiteral("Rectangle { %1color: \"%2\" }\n").arg(box, color);
+        stacked += QStringLiteral("BarSegment { order: %1; %2fill: \"%3\" }\n")
+                       .arg(QString::number(i), box, color);
+      }
+      testing::expectSamePixels({1920, 1080}, places, row + u'}', stacked + u'}');
+    }
+  }
 }
 
 }  // namespace
