@@ -114,7 +114,7 @@ void DamagePanelModel::noteTexts(const BuildState& state, const Translator& tr,
 }
 
 void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
-  DamagePanel next = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_);
+  DamagePanel next = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_, &titles_);
 
   // Another block: its groups start as its table says; the rows stay and change in place.
   const bool anotherBlock = built_ && next.character != panel_.character;

@@ -64,6 +64,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   std::span<const DamageRowDef> common_;
   int dmgScale_ = results::kDefaultDmgScale;
   DamagePanel panel_;
+  TitleMemo titles_;
   results::DamageCaptions captions_;
   bool built_ = false;
   bool shown_ = true;

@@ -4,8 +4,11 @@
 // header rows over their body rows) and rows of their own.
 
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/damage/damage_table.h"
@@ -57,15 +60,38 @@ struct DamagePanel {
 QString composedTitle(const BuildState& s, const Translator& tr, const Title& pieces,
                       const Number* firstRatio = nullptr);
 
+// The titles of a panel's rows as last composed: a row whose language and numbers are those its
+// title was composed with takes that title again. Most changes (a level, a buff) move no number
+// of a title, and composing one costs more than reading its numbers.
+class TitleMemo {
+ public:
+  // Each number a title writes, in order: its value's bits and whether it is whole.
+  using Numbers = std::array<std::uint64_t, 2 * 8>;
+
+  // The title kept for `row` with these numbers in the current language, or none.
+  const QString* kept(const Translator& tr, const DamageRowDef& row, const Numbers& numbers) const;
+  // Keeps `title` for `row` with these numbers in the current language.
+  const QString& keep(const Translator& tr, const DamageRowDef& row, const Numbers& numbers,
+                      QString title);
+
+ private:
+  struct Kept {
+    QString language;
+    Numbers numbers;
+    QString title;
+  };
+  std::unordered_map<const DamageRowDef*, Kept> kept_;
+};
+
 // The block of `blocks` whose key is the current character, if any.
 const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blocks);
 
 // The panel titled `titleKey`: the current character's block, then the `common` rows that every
-// character shows.
+// character shows. Given `titles`, the rows' titles are taken from it where they stand.
 DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
                              std::span<const DamageBlock> blocks,
                              std::span<const DamageRowDef> common = {},
-                             int dmgScale = results::kDefaultDmgScale);
+                             int dmgScale = results::kDefaultDmgScale, TitleMemo* titles = nullptr);
 
 // Every text the rows of these tables translate.
 std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,
