@@ -1,6 +1,6 @@
 // Models that build nothing while what they read stands (the gear column, the enemy panels, the
-// frame, the damage rows' titles) show, after changes of every kind, what models built afresh
-// from the same build show.
+// frame, the damage rows' titles) and damage panels that make a folded group's rows as it opens
+// show, after changes of every kind, what is built afresh from the same build.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,12 @@
 #include "app/server_notices.h"
 #include "frame_harness.h"
 #include "screen/layout/damage/damage_panels.h"
+#include "screen/layout/damage/elemental_tables.h"
+#include "screen/layout/damage/normal_atk_table.h"
 #include "screen/layout/gear_column_model.h"
 #include "screen/layout/input_cards.h"
 #include "temp_preferences.h"
+#include "ui/damage/damage_rows.h"
 
 namespace lumvarro {
 namespace {
@@ -90,18 +93,30 @@ class KeptFaces : public ::testing::Test {
     EXPECT_EQ(frame.speedDialEntries(), freshFrame.speedDialEntries()) << step;
     EXPECT_EQ(frame.columns(), freshFrame.columns()) << step;
 
+    // Every group opened, the kept panels show the rows of the panels as built afresh, then fold
+    // back as they were.
     DamagePanels& kept = *harness.app.damage();
-    DamagePanels fresh(home());
-    fresh.refresh(s, tr());
-    for (const auto& [keptPanel, freshPanel] :
-         {std::pair{kept.normalAtk(), fresh.normalAtk()}, std::pair{kept.skill(), fresh.skill()},
-          std::pair{kept.burst(), fresh.burst()}, std::pair{kept.reactions(), fresh.reactions()}}) {
-      const auto& shown = keptPanel->panel().sections;
-      const auto& built = freshPanel->panel().sections;
-      ASSERT_EQ(shown.size(), built.size()) << step;
-      for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_TRUE(shown[i].header == built[i].header) << step << " section " << i;
-        EXPECT_TRUE(shown[i].body == built[i].body) << step << " section " << i;
+    const std::pair<damage::DamagePanelModel*, damage::DamagePanel> panels[]{
+        {kept.normalAtk(),
+         damage::buildDamagePanel(s, tr(), "", layout::normal_atk::normalAtkBlocks(),
+                                  layout::normal_atk::weaponProcRows(), home().dmgScale())},
+        {kept.skill(), damage::buildDamagePanel(s, tr(), "", layout::elemental::skillBlocks(), {},
+                                                home().dmgScale())},
+        {kept.burst(), damage::buildDamagePanel(s, tr(), "", layout::elemental::burstBlocks(), {},
+                                                home().dmgScale())},
+        {kept.reactions(),
+         damage::buildDamagePanel(s, tr(), "", {}, layout::elemental::reactionRows(),
+                                  home().dmgScale())}};
+    for (const auto& [panel, fresh] : panels) {
+      ASSERT_EQ(panel->panel().sections.size(), fresh.sections.size()) << step;
+      for (std::size_t i = 0; i < fresh.sections.size(); ++i) {
+        const int section = static_cast<int>(i);
+        const bool open = panel->sections()->value(section, "expanded").toBool();
+        panel->setExpanded(section, true);
+        const damage::PanelSection& shown = panel->panel().sections[i];
+        EXPECT_TRUE(shown.header == fresh.sections[i].header) << step << " section " << i;
+        EXPECT_TRUE(shown.body == fresh.sections[i].body) << step << " section " << i;
+        panel->setExpanded(section, open);
       }
     }
   }

@@ -232,28 +232,39 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
 // share one), rows in a group join the body of the group above, rows of their own stand alone.
 // The body of a group whose header rows are all hidden is hidden too.
 void addSections(const BuildState& s, const Translator& tr, std::span<const DamageRowDef> rows,
-                 int dmgScale, TitleMemo* titles, std::vector<PanelSection>& sections) {
+                 int dmgScale, TitleMemo* titles, const BodyMade& bodyMade,
+                 std::vector<PanelSection>& sections) {
   const std::vector<RowFigures> shown = blockFigures(s, rows);
   auto next = shown.begin();
   constexpr std::size_t kNoGroup = std::numeric_limits<std::size_t>::max();
   std::size_t group = kNoGroup;  // the section of the current group while it shows
+  bool groupBodyMade = true;
   bool inHeader = false;
   for (const DamageRowDef& row : rows) {
     const bool isHeader = row.place == Place::header;
     if (isHeader && !inHeader) group = kNoGroup;
     inHeader = isHeader;
     if (next == shown.end() || next->def != &row) continue;
-    PanelEntry entry = entryOf(s, tr, rows, *next++, dmgScale, titles);
+    const RowFigures& figures = *next++;
     if (isHeader) {
       if (group == kNoGroup) {
         group = sections.size();
         sections.push_back({.group = true, .startsExpanded = row.startsExpanded});
+        groupBodyMade = !bodyMade || bodyMade(group, row.startsExpanded);
       }
-      sections[group].header.push_back(std::move(entry));
+      sections[group].header.push_back(entryOf(s, tr, rows, figures, dmgScale, titles));
     } else if (row.place == Place::inGroup) {
-      if (group != kNoGroup) sections[group].body.push_back(std::move(entry));
+      if (group == kNoGroup) continue;
+      PanelSection& section = sections[group];
+      if (groupBodyMade) {
+        section.body.push_back(entryOf(s, tr, rows, figures, dmgScale, titles));
+      } else {
+        section.unmadeBody.push_back(figures);
+        section.bodyTable = rows;
+      }
     } else {
-      sections.push_back({.header = {std::move(entry)}, .gapAfter = row.gapAfter});
+      sections.push_back(
+          {.header = {entryOf(s, tr, rows, figures, dmgScale, titles)}, .gapAfter = row.gapAfter});
     }
   }
 }
@@ -327,15 +338,22 @@ const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blo
 
 DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
                              std::span<const DamageBlock> blocks,
-                             std::span<const DamageRowDef> common, int dmgScale,
-                             TitleMemo* titles) {
+                             std::span<const DamageRowDef> common, int dmgScale, TitleMemo* titles,
+                             const BodyMade& bodyMade) {
   DamagePanel panel{translatedKey(tr, titleKey), {}, {}};
   if (const DamageBlock* block = blockOf(s, blocks)) {
     panel.character = block->character;
-    addSections(s, tr, block->rows, dmgScale, titles, panel.sections);
+    addSections(s, tr, block->rows, dmgScale, titles, bodyMade, panel.sections);
   }
-  addSections(s, tr, common, dmgScale, titles, panel.sections);
+  addSections(s, tr, common, dmgScale, titles, bodyMade, panel.sections);
   return panel;
+}
+
+void makeBody(const BuildState& s, const Translator& tr, PanelSection& section, int dmgScale,
+              TitleMemo* titles) {
+  for (const RowFigures& figures : section.unmadeBody)
+    section.body.push_back(entryOf(s, tr, section.bodyTable, figures, dmgScale, titles));
+  section.unmadeBody.clear();
 }
 
 std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,

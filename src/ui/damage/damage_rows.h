@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -46,8 +47,16 @@ struct PanelSection {
   bool startsExpanded = false;       // a group shown expanded at first
   std::vector<PanelEntry> header{};  // the group's header rows, or the one row of its own
   std::vector<PanelEntry> body{};
+  // The body rows left unmade (a folded group's): their figures and the table they belong to.
+  std::vector<RowFigures> unmadeBody{};
+  std::span<const DamageRowDef> bodyTable{};
   double gapAfter = 0;
 };
+
+// Whether the body rows of the group at `section` (by index in the panel) are made, given whether
+// the group starts expanded. A body left unmade keeps the figures of its rows, so that makeBody
+// makes them from the same build.
+using BodyMade = std::function<bool(std::size_t section, bool startsExpanded)>;
 
 struct DamagePanel {
   QString title{};
@@ -87,11 +96,16 @@ class TitleMemo {
 const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blocks);
 
 // The panel titled `titleKey`: the current character's block, then the `common` rows that every
-// character shows. Given `titles`, the rows' titles are taken from it where they stand.
+// character shows. Given `titles`, the rows' titles are taken from it where they stand; given
+// `bodyMade`, the body rows of the groups it turns down are left unmade.
 DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
                              std::span<const DamageBlock> blocks,
                              std::span<const DamageRowDef> common = {},
-                             int dmgScale = results::kDefaultDmgScale, TitleMemo* titles = nullptr);
+                             int dmgScale = results::kDefaultDmgScale, TitleMemo* titles = nullptr,
+                             const BodyMade& bodyMade = {});
+// Makes the body rows `buildDamagePanel` left unmade in `section`, from the same build.
+void makeBody(const BuildState& s, const Translator& tr, PanelSection& section,
+              int dmgScale = results::kDefaultDmgScale, TitleMemo* titles = nullptr);
 
 // Every text the rows of these tables translate.
 std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,
