@@ -149,10 +149,10 @@ QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef&
   const auto readNumbers = [&] {
     TitleMemo::Numbers numbers{};
     std::size_t at = 0;
-    for (const TitlePiece& piece : row.title) {
-      const Number* number = piece.kind == TitlePiece::Kind::number       ? &piece.number
-                             : piece.kind == TitlePiece::Kind::firstRatio ? firstRatioOf(row)
-                                                                          : nullptr;
+    for (const TitlePiece& written : row.title) {
+      const Number* number = written.kind == TitlePiece::Kind::number       ? &written.number
+                             : written.kind == TitlePiece::Kind::firstRatio ? firstRatioOf(row)
+                                                                            : nullptr;
       if (!number) continue;
       const attacks::Amount amount = number->amount(s);
       numbers[at++] = std::bit_cast<std::uint64_t>(amount.value);
