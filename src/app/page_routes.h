@@ -13,6 +13,7 @@ namespace lumvarro {
 class PageRoutes {
  public:
   void add(const QString& name, const QUrl& page, bool inDrawer = true) {
+    ++revision_;
     pages_.insert(name, page);
     if (inDrawer)
       drawer_.insert(name);
@@ -22,8 +23,11 @@ class PageRoutes {
   bool has(const QString& name) const { return pages_.contains(name); }
   bool inDrawer(const QString& name) const { return drawer_.contains(name); }
   QUrl page(const QString& name) const { return pages_.value(name); }
+  // Counts the pages added: the same count, the same pages.
+  int revision() const { return revision_; }
 
  private:
+  int revision_ = 0;
   QHash<QString, QUrl> pages_;
   QSet<QString> drawer_;
 };

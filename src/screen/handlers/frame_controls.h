@@ -50,6 +50,8 @@ class FrameController : public QObject {
   // "showSimpleDialogC", "pasteBuild". Its speed-dial entry shows once it is provided.
   void provideAction(const QString& name, std::function<void()> action);
   bool hasAction(const QString& name) const { return actions_.contains(name); }
+  // How many actions are provided: the same count, the same actions.
+  qsizetype actionCount() const { return actions_.size(); }
   const PageRoutes& pages() const { return pages_; }
 
   // Runs a drawer or speed-dial entry's action by name with its argument (character key,

@@ -110,6 +110,18 @@ QStringList subStatSummary(const BuildState& s, const Translator& tr, int slot) 
   return lines;
 }
 
+void readArtifactCards(const BuildState& s, std::vector<double>& numbers) {
+  for (const Slot& slot : kSlots) {
+    numbers.push_back(s.*slot.star);
+    numbers.push_back(s.*slot.level);
+    numbers.push_back(slot.mainStatCode ? s.*slot.mainStatCode : 0);
+    for (const stats::SubStat stat : stats::kSummaryOrder) {
+      numbers.push_back(stats::isOn(s, slot.slot, stat));
+      numbers.push_back(stats::valueOf(s, slot.slot, stat));
+    }
+  }
+}
+
 std::vector<ArtifactCard> buildArtifactCards(const BuildState& s, const Translator& tr) {
   std::vector<ArtifactCard> cards;
   for (const Slot& slot : kSlots) cards.push_back(buildCard(s, tr, slot));

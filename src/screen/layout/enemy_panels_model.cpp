@@ -38,6 +38,16 @@ const std::array<Resistance, 8> kResistances{{
 
 }  // namespace
 
+EnemyReadings readEnemy(const BuildState& s, const Translator& tr) {
+  EnemyReadings readings{tr.language(),
+                         {s.enemytype, s.enemylv, s.enemydefinput, s.defreductiontotal}};
+  static_assert(std::tuple_size_v<decltype(readings.numbers)> ==
+                4 + std::tuple_size_v<decltype(kResistances)>);
+  for (std::size_t i = 0; i < kResistances.size(); ++i)
+    readings.numbers[4 + i] = s.*kResistances[i].value;
+  return readings;
+}
+
 EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr) {
   EnemyPanels panels;
   panels.resistanceTitle = translated(tr, texts::enemyResistancePanel);
@@ -73,6 +83,9 @@ results::RoleValues toRoles(const ResistanceColumn& column) {
 EnemyPanelsModel::EnemyPanelsModel(QObject* parent) : QObject(parent) {}
 
 void EnemyPanelsModel::refresh(const BuildState& state, const Translator& tr) {
+  EnemyReadings readings = readEnemy(state, tr);
+  if (readings == read_) return;
+  read_ = std::move(readings);
   EnemyPanels fresh = buildEnemyPanels(state, tr);
   if (fresh == panels_) return;
   results::showRows(enemies_, panels_.enemies, fresh.enemies);

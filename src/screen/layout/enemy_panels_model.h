@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "app/view_model.h"
@@ -39,6 +41,17 @@ struct EnemyPanels {
   bool operator==(const EnemyPanels&) const = default;
 };
 
+// What the enemy panels are made from, read without composing a text: the language, the enemy's
+// type and level, the DEF input and total reduction, and the eight resistances. Equal readings
+// make equal panels, so a change that moves none of them builds nothing.
+struct EnemyReadings {
+  QString language;
+  std::array<int, 12> numbers{};
+
+  bool operator==(const EnemyReadings&) const = default;
+};
+
+EnemyReadings readEnemy(const BuildState& s, const Translator& tr);
 EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr);
 
 inline const QList<QByteArray> kResistanceRoles{"label", "color", "value"};
@@ -80,6 +93,7 @@ class EnemyPanelsModel : public QObject, public StateViewModel {
   void reductionChanged();
 
  private:
+  std::optional<EnemyReadings> read_;  // the readings the panels shown were built from
   EnemyPanels panels_;
   results::RowListModel enemies_{kChoiceRoles};
   results::RowListModel resistances_{kResistanceRoles};

@@ -98,7 +98,25 @@ int FrameViewModel::spanOf(Column column, qreal windowWidth) {
   return wide ? 3 : 12;
 }
 
+FrameViewModel::Readings FrameViewModel::read(const BuildState& state, const Translator& tr) const {
+  return {tr.language(),
+          state.character,
+          state.appversion,
+          state.serverversion,
+          state.emergencytext,
+          state.updateavailable,
+          state.spoilermode,
+          notices_ && notices_->versionCheckFailed(),
+          notices_ && notices_->versionCheckWaiting(),
+          theme_.lightPrimary(),
+          controls_.pages().revision(),
+          controls_.actionCount()};
+}
+
 void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
+  Readings readings = read(state, tr);
+  if (readings == read_) return;
+  read_ = std::move(readings);
   const CharacterRow* character = findCharacter(state.character);
   const QString characterName = tr.translateUtf8(state.character);
   const auto texts = [this] {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/view_model.h"
@@ -119,9 +121,31 @@ class FrameViewModel : public QObject, public StateViewModel {
   void speedDialChanged();
 
  private:
+  // What the frame's texts, entries and tint are made from, read without composing a text. Equal
+  // readings make an equal frame, so a change of the build that moves none of them (a level, a
+  // team buff) builds nothing.
+  struct Readings {
+    QString language;
+    std::string character;
+    std::string appVersion;
+    std::string serverVersion;
+    std::string emergencyText;
+    bool updateAvailable = false;
+    bool spoilerMode = false;
+    bool versionCheckFailed = false;
+    bool versionCheckWaiting = false;
+    QColor tint;
+    int pagesRevision = 0;
+    qsizetype actionCount = 0;
+
+    bool operator==(const Readings&) const = default;
+  };
+  Readings read(const BuildState& state, const Translator& tr) const;
+
   const FrameController& controls_;
   const ThemeController& theme_;
   const ServerNotices* notices_ = nullptr;
+  std::optional<Readings> read_;  // the readings the frame shown was built from
   QString title_;
   QString versionText_;
   QString accountName_;

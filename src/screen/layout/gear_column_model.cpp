@@ -20,6 +20,15 @@ SliderRow weaponSlider(const Translator& tr, std::string_view label, std::string
 
 }  // namespace
 
+GearReadings readGear(const BuildState& s, const Translator& tr) {
+  GearReadings readings{tr.language(), s.weapon, s.artifactAselect, s.artifactBselect, {}};
+  readings.numbers.reserve(128);
+  readings.numbers.push_back(s.weaponlv);
+  readings.numbers.push_back(s.weaponref);
+  readArtifactCards(s, readings.numbers);
+  return readings;
+}
+
 WeaponCard buildWeaponCard(const BuildState& s, const Translator& tr) {
   const stats::WeaponOption* option = stats::findWeaponOption(s.weapon);
   return {assetPicture(stats::weaponImage(s.weapon)),
@@ -75,6 +84,9 @@ void GearColumnModel::noteTexts(const BuildState& state, const Translator& tr, Q
 }
 
 void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
+  GearReadings readings = readGear(state, tr);
+  if (readings == read_) return;
+  read_ = std::move(readings);
   GearColumn fresh{buildWeaponCard(state, tr), buildSetCards(state, tr),
                    buildArtifactCards(state, tr)};
   if (fresh == column_) return;

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/view_model.h"
@@ -58,6 +60,24 @@ struct GearColumn {
 
   bool operator==(const GearColumn&) const = default;
 };
+
+// What the gear column is made from, read without composing a text: the language, the weapon and
+// set keys, and the numbers its cards show (weapon level and refinement, then per slot its star,
+// level, main stat and each sub stat's switch and value). Equal readings make an equal column, so
+// a change that moves none of them (the character's level, a team buff, the enemy) builds nothing.
+struct GearReadings {
+  QString language;
+  std::string weapon;
+  std::string setA;
+  std::string setB;
+  std::vector<double> numbers;
+
+  bool operator==(const GearReadings&) const = default;
+};
+
+GearReadings readGear(const BuildState& s, const Translator& tr);
+// Adds the numbers the artifact cards show, slot by slot.
+void readArtifactCards(const BuildState& s, std::vector<double>& numbers);
 
 WeaponCard buildWeaponCard(const BuildState& s, const Translator& tr);
 std::array<SetCard, 2> buildSetCards(const BuildState& s, const Translator& tr);
@@ -110,6 +130,7 @@ class GearColumnModel : public QObject, public StateViewModel {
   void weaponNameChanged();
 
  private:
+  std::optional<GearReadings> read_;  // the readings the column shown was built from
   GearColumn column_;
   results::RowListModel weaponSliders_{kSliderRoles};
   results::RowListModel sets_{kSetCardRoles};

@@ -1,5 +1,7 @@
 #include "ui/damage/damage_panel_model.h"
 
+#include <algorithm>
+
 #include "app/i18n/translator.h"
 #include "ui/results/figure_width.h"
 
@@ -114,16 +116,30 @@ void DamagePanelModel::noteTexts(const BuildState& state, const Translator& tr,
 }
 
 void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
-  DamagePanel next = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_);
-
   // Another block: its groups start as its table says; the rows stay and change in place.
-  const bool anotherBlock = built_ && next.character != panel_.character;
+  const DamageBlock* block = blockOf(state, blocks_);
+  const bool anotherBlock =
+      built_ && (block ? block->character : std::string_view{}) != panel_.character;
+  if (anotherBlock) expanded_.clear();
+  // The body rows of a folded group are made as it opens, from the build they were figured for.
+  const auto bodyMade = [this](std::size_t section, bool startsExpanded) {
+    return section < expanded_.size() ? expanded_[section] : startsExpanded;
+  };
+  DamagePanel next =
+      buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_, &titles_, bodyMade);
+  const bool unmade = std::any_of(next.sections.begin(), next.sections.end(),
+                                  [](const PanelSection& s) { return !s.unmadeBody.empty(); });
+  if (unmade) {
+    figuredFor_ = state;
+    figuredIn_ = &tr;
+    figuredScale_ = dmgScale_;
+  }
+
   // Rows are compared with the rows shown, which hold the captions they were shown with.
   const results::DamageCaptions captions = results::damageCaptions(tr);
   const bool sameCaptions = built_ && captions == captions_;
   built_ = true;
 
-  if (anotherBlock) expanded_.clear();
   for (std::size_t i = 0; i < next.sections.size(); ++i) {
     const PanelSection& section = next.sections[i];
     if (i >= expanded_.size()) expanded_.push_back(section.startsExpanded);
@@ -158,8 +174,11 @@ void DamagePanelModel::setExpanded(int section, bool expanded) {
   const auto at = static_cast<std::size_t>(section);
   expanded_[at] = expanded;
   // The body's rows first, so its delegates are made with the values they show.
-  if (bodyOpen(panel_.sections[at], expanded) && !bodyCurrent_[at]) {
-    results::showRows(*bodies_[at], kNoEntries, panel_.sections[at].body, captions_);
+  PanelSection& opened = panel_.sections[at];
+  if (bodyOpen(opened, expanded) && !bodyCurrent_[at]) {
+    if (!opened.unmadeBody.empty())
+      makeBody(*figuredFor_, *figuredIn_, opened, figuredScale_, &titles_);
+    results::showRows(*bodies_[at], kNoEntries, opened.body, captions_);
     bodyCurrent_[at] = true;
   }
   showSections();

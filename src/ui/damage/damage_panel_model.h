@@ -4,12 +4,14 @@
 // bars animate, and only the rows that differ from those shown are converted and told to QML.
 // Another character's block reuses the rows in place too (its delegates stay); only its groups
 // fold back to their starting state. Whether a group is expanded is held here, not in QML. The
-// body rows of a folded group, which have no delegates, are brought up to date as it opens.
+// body rows of a folded group, which have no delegates, are not made: the group makes them from
+// the build they were figured for as it opens.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,13 @@ class DamagePanelModel : public QObject, public StateViewModel {
   std::span<const DamageRowDef> common_;
   int dmgScale_ = results::kDefaultDmgScale;
   DamagePanel panel_;
+  TitleMemo titles_;
+  // The build, translator and bar scale the unmade body rows of panel_ were figured with, kept
+  // while any is left: a group that opens makes its rows from them. The translator is the one
+  // refresh() was given, which outlives the model.
+  std::optional<BuildState> figuredFor_;
+  const Translator* figuredIn_ = nullptr;
+  int figuredScale_ = results::kDefaultDmgScale;
   results::DamageCaptions captions_;
   bool built_ = false;
   bool shown_ = true;

@@ -1,6 +1,7 @@
 #include "ui/damage/damage_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -129,19 +130,56 @@ QString translatedKey(const Translator& tr, std::string_view key) {
   return tr.translateUtf8(key);
 }
 
-QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef& row) {
-  return composedTitle(s, tr, row.title, row.terms.empty() ? nullptr : &row.terms[0].ratio);
+const Number* firstRatioOf(const DamageRowDef& row) {
+  return row.terms.empty() ? nullptr : &row.terms[0].ratio;
+}
+
+// The title of `row` from `titles` while the numbers it writes stand, else composed (and kept).
+template <class ReadNumbers, class Compose>
+QString memoTitle(TitleMemo* titles, const Translator& tr, const DamageRowDef& row,
+                  ReadNumbers readNumbers, Compose compose) {
+  if (!titles) return compose();
+  const TitleMemo::Numbers numbers = readNumbers();
+  if (const QString* kept = titles->kept(tr, row, numbers)) return *kept;
+  return titles->keep(tr, row, numbers, compose());
+}
+
+QString titleText(const BuildState& s, const Translator& tr, const DamageRowDef& row,
+                  TitleMemo* titles) {
+  const auto readNumbers = [&] {
+    TitleMemo::Numbers numbers{};
+    std::size_t at = 0;
+    for (const TitlePiece& written : row.title) {
+      const Number* number = written.kind == TitlePiece::Kind::number       ? &written.number
+                             : written.kind == TitlePiece::Kind::firstRatio ? firstRatioOf(row)
+                                                                            : nullptr;
+      if (!number) continue;
+      const attacks::Amount amount = number->amount(s);
+      numbers[at++] = std::bit_cast<std::uint64_t>(amount.value);
+      numbers[at++] = amount.whole;
+    }
+    return numbers;
+  };
+  return memoTitle(titles, tr, row, readNumbers,
+                   [&] { return composedTitle(s, tr, row.title, firstRatioOf(row)); });
 }
 
 // "<label>Melt:(<f x meltbonus>%)".
-QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRowDef& row) {
+QString reactionTitle(const Translator& tr, const DamageRowDef& row, double percent) {
   QString title;
   if (!row.reactionLabel.empty()) title += translatedKey(tr, row.reactionLabel);
   title = joinedWords(title, translatedKey(tr, row.reaction == Reaction::melt ? kMelt : kVaporize));
-  title += QStringLiteral(":(") +
-           QString::fromStdString(numbertext::oneDecimal(reactionPercent(s, row))) +
+  title += QStringLiteral(":(") + QString::fromStdString(numbertext::oneDecimal(percent)) +
            QStringLiteral("%)");
   return title;
+}
+
+QString reactionTitle(const BuildState& s, const Translator& tr, const DamageRowDef& row,
+                      TitleMemo* titles) {
+  const double percent = reactionPercent(s, row);
+  return memoTitle(
+      titles, tr, row, [&] { return TitleMemo::Numbers{std::bit_cast<std::uint64_t>(percent)}; },
+      [&] { return reactionTitle(tr, row, percent); });
 }
 
 std::array<QColor, 3> coloursOf(const BuildState& s, const DamageRowDef& painted) {
@@ -158,7 +196,7 @@ std::array<QColor, 3> coloursOf(const BuildState& s, const DamageRowDef& painted
 }
 
 PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const DamageRowDef> rows,
-                   const RowFigures& figures, int dmgScale) {
+                   const RowFigures& figures, int dmgScale, TitleMemo* titles) {
   const DamageRowDef& row = *figures.def;
   PanelEntry entry;
   if (row.kind == RowKind::bar) {
@@ -166,7 +204,7 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
     const std::array<QColor, 3> colours = coloursOf(s, row);
     const double value = figures.figures.nonCrit;
     const int scale = row.unscaledBar ? results::kDefaultDmgScale : dmgScale;
-    entry.bar = {titleText(s, tr, row), colours[2], value,
+    entry.bar = {titleText(s, tr, row, titles), colours[2], value,
                  value / row.barDivisor * scale / results::kDefaultDmgScale};
     if (!row.valueCaption.empty()) {
       entry.valueCaption = translatedKey(tr, row.valueCaption) + QStringLiteral(":");
@@ -180,8 +218,8 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
   const DamageRowDef* painted = reaction ? variedRow(rows, index) : &row;
   const std::array<QColor, 3> colours = coloursOf(s, painted ? *painted : row);
   entry.row = results::builddamagebarwithcrit(
-      reaction ? reactionTitle(s, tr, row) : titleText(s, tr, row), colours[0], colours[1],
-      colours[2], figures.figures, dmgScale);
+      reaction ? reactionTitle(s, tr, row, titles) : titleText(s, tr, row, titles), colours[0],
+      colours[1], colours[2], figures.figures, dmgScale);
   if (reaction) {
     entry.row.titleColor = material::color(material::Swatch::red);
   } else if (row.redTitleShade != 0) {
@@ -194,28 +232,39 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
 // share one), rows in a group join the body of the group above, rows of their own stand alone.
 // The body of a group whose header rows are all hidden is hidden too.
 void addSections(const BuildState& s, const Translator& tr, std::span<const DamageRowDef> rows,
-                 int dmgScale, std::vector<PanelSection>& sections) {
+                 int dmgScale, TitleMemo* titles, const BodyMade& bodyMade,
+                 std::vector<PanelSection>& sections) {
   const std::vector<RowFigures> shown = blockFigures(s, rows);
   auto next = shown.begin();
   constexpr std::size_t kNoGroup = std::numeric_limits<std::size_t>::max();
   std::size_t group = kNoGroup;  // the section of the current group while it shows
+  bool groupBodyMade = true;
   bool inHeader = false;
   for (const DamageRowDef& row : rows) {
     const bool isHeader = row.place == Place::header;
     if (isHeader && !inHeader) group = kNoGroup;
     inHeader = isHeader;
     if (next == shown.end() || next->def != &row) continue;
-    PanelEntry entry = entryOf(s, tr, rows, *next++, dmgScale);
+    const RowFigures& figures = *next++;
     if (isHeader) {
       if (group == kNoGroup) {
         group = sections.size();
         sections.push_back({.group = true, .startsExpanded = row.startsExpanded});
+        groupBodyMade = !bodyMade || bodyMade(group, row.startsExpanded);
       }
-      sections[group].header.push_back(std::move(entry));
+      sections[group].header.push_back(entryOf(s, tr, rows, figures, dmgScale, titles));
     } else if (row.place == Place::inGroup) {
-      if (group != kNoGroup) sections[group].body.push_back(std::move(entry));
+      if (group == kNoGroup) continue;
+      PanelSection& section = sections[group];
+      if (groupBodyMade) {
+        section.body.push_back(entryOf(s, tr, rows, figures, dmgScale, titles));
+      } else {
+        section.unmadeBody.push_back(figures);
+        section.bodyTable = rows;
+      }
     } else {
-      sections.push_back({.header = {std::move(entry)}, .gapAfter = row.gapAfter});
+      sections.push_back(
+          {.header = {entryOf(s, tr, rows, figures, dmgScale, titles)}, .gapAfter = row.gapAfter});
     }
   }
 }
@@ -246,6 +295,22 @@ QString composedTitle(const BuildState& s, const Translator& tr, const Title& pi
   return title;
 }
 
+const QString* TitleMemo::kept(const Translator& tr, const DamageRowDef& row,
+                               const Numbers& numbers) const {
+  const auto found = kept_.find(&row);
+  if (found == kept_.end() || found->second.numbers != numbers ||
+      found->second.language != tr.language())
+    return nullptr;
+  return &found->second.title;
+}
+
+const QString& TitleMemo::keep(const Translator& tr, const DamageRowDef& row,
+                               const Numbers& numbers, QString title) {
+  Kept& kept = kept_[&row];
+  kept = {tr.language(), numbers, std::move(title)};
+  return kept.title;
+}
+
 std::vector<RowFigures> blockFigures(const BuildState& s, std::span<const DamageRowDef> rows) {
   std::vector<RowFigures> shown;
   shown.reserve(rows.size());
@@ -273,14 +338,22 @@ const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blo
 
 DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
                              std::span<const DamageBlock> blocks,
-                             std::span<const DamageRowDef> common, int dmgScale) {
+                             std::span<const DamageRowDef> common, int dmgScale, TitleMemo* titles,
+                             const BodyMade& bodyMade) {
   DamagePanel panel{translatedKey(tr, titleKey), {}, {}};
   if (const DamageBlock* block = blockOf(s, blocks)) {
     panel.character = block->character;
-    addSections(s, tr, block->rows, dmgScale, panel.sections);
+    addSections(s, tr, block->rows, dmgScale, titles, bodyMade, panel.sections);
   }
-  addSections(s, tr, common, dmgScale, panel.sections);
+  addSections(s, tr, common, dmgScale, titles, bodyMade, panel.sections);
   return panel;
+}
+
+void makeBody(const BuildState& s, const Translator& tr, PanelSection& section, int dmgScale,
+              TitleMemo* titles) {
+  for (const RowFigures& figures : section.unmadeBody)
+    section.body.push_back(entryOf(s, tr, section.bodyTable, figures, dmgScale, titles));
+  section.unmadeBody.clear();
 }
 
 std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,

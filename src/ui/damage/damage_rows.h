@@ -4,8 +4,12 @@
 // header rows over their body rows) and rows of their own.
 
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/damage/damage_table.h"
@@ -43,8 +47,16 @@ struct PanelSection {
   bool startsExpanded = false;       // a group shown expanded at first
   std::vector<PanelEntry> header{};  // the group's header rows, or the one row of its own
   std::vector<PanelEntry> body{};
+  // The body rows left unmade (a folded group's): their figures and the table they belong to.
+  std::vector<RowFigures> unmadeBody{};
+  std::span<const DamageRowDef> bodyTable{};
   double gapAfter = 0;
 };
+
+// Whether the body rows of the group at `section` (by index in the panel) are made, given whether
+// the group starts expanded. A body left unmade keeps the figures of its rows, so that makeBody
+// makes them from the same build.
+using BodyMade = std::function<bool(std::size_t section, bool startsExpanded)>;
 
 struct DamagePanel {
   QString title{};
@@ -57,15 +69,43 @@ struct DamagePanel {
 QString composedTitle(const BuildState& s, const Translator& tr, const Title& pieces,
                       const Number* firstRatio = nullptr);
 
+// The titles of a panel's rows as last composed: a row whose language and numbers are those its
+// title was composed with takes that title again. Most changes (a level, a buff) move no number
+// of a title, and composing one costs more than reading its numbers.
+class TitleMemo {
+ public:
+  // Each number a title writes, in order: its value's bits and whether it is whole.
+  using Numbers = std::array<std::uint64_t, 2 * 8>;
+
+  // The title kept for `row` with these numbers in the current language, or none.
+  const QString* kept(const Translator& tr, const DamageRowDef& row, const Numbers& numbers) const;
+  // Keeps `title` for `row` with these numbers in the current language.
+  const QString& keep(const Translator& tr, const DamageRowDef& row, const Numbers& numbers,
+                      QString title);
+
+ private:
+  struct Kept {
+    QString language;
+    Numbers numbers;
+    QString title;
+  };
+  std::unordered_map<const DamageRowDef*, Kept> kept_;
+};
+
 // The block of `blocks` whose key is the current character, if any.
 const DamageBlock* blockOf(const BuildState& s, std::span<const DamageBlock> blocks);
 
 // The panel titled `titleKey`: the current character's block, then the `common` rows that every
-// character shows.
+// character shows. Given `titles`, the rows' titles are taken from it where they stand; given
+// `bodyMade`, the body rows of the groups it turns down are left unmade.
 DamagePanel buildDamagePanel(const BuildState& s, const Translator& tr, std::string_view titleKey,
                              std::span<const DamageBlock> blocks,
                              std::span<const DamageRowDef> common = {},
-                             int dmgScale = results::kDefaultDmgScale);
+                             int dmgScale = results::kDefaultDmgScale, TitleMemo* titles = nullptr,
+                             const BodyMade& bodyMade = {});
+// Makes the body rows `buildDamagePanel` left unmade in `section`, from the same build.
+void makeBody(const BuildState& s, const Translator& tr, PanelSection& section,
+              int dmgScale = results::kDefaultDmgScale, TitleMemo* titles = nullptr);
 
 // Every text the rows of these tables translate.
 std::vector<std::string_view> tableTexts(std::span<const DamageBlock> blocks,

@@ -62,13 +62,15 @@ class Reader {
 
 TileInputs tileInputs(const OptionTileDef& def, const BuildState& s, const Translator& tr,
                       const TextControllers& texts) {
-  TileInputs inputs{tr.language(), {}, {}};
+  TileInputs inputs{tr.language(), s.character, {}, {}};
   tile_inputs::Reader reader(s, inputs);
   const bool tileShown = !def.shown || def.shown(s);
   reader.flag(tileShown);
   if (!tileShown) return inputs;
   for (const std::span<const OptionRow> table : def.tables) {
     for (const OptionRow& row : table) {
+      // Another character's rows stay hidden: the character read above stands for them.
+      if (!row.character.empty() && row.character != s.character) continue;
       const bool shown = rowShown(row, s);
       reader.flag(shown);
       if (!shown) continue;

@@ -6,6 +6,7 @@
 // costs it only these readings.
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "app/text_controllers.h"
@@ -21,8 +22,9 @@ struct OptionTileDef;
 
 struct TileInputs {
   QString language;
-  // Whether the tile shows, then per row of its tables whether it shows and, for a shown row, the
-  // numbers and states its face reads, in table order.
+  std::string character;
+  // Whether the tile shows, then per row of its tables for any character or this one whether it
+  // shows and, for a shown row, the numbers and states its face reads, in table order.
   std::vector<double> readings;
   std::vector<QString> fieldTexts;  // the text of each shown field, in table order
 
