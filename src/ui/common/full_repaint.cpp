@@ -1,6 +1,7 @@
 #include "ui/common/full_repaint.h"
 
 #include <QQuickWindow>
+#include <QSGOpacityNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 
@@ -40,7 +41,14 @@ QSGNode* FullRepaint::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     delete node;
     return nullptr;
   }
-  if (!node) node = new QSGNode;
+  if (!node) {
+    // The area is never painted: a painted node over the whole window would be painted again in
+    // every frame whose region it meets (every frame), and the window flushed whole. Its removal
+    // puts its area in the region all the same.
+    auto* unseen = new QSGOpacityNode;
+    unseen->setOpacity(0);
+    node = unseen;
+  }
   auto* area = static_cast<AreaNode*>(node->firstChild());
   if (area && painted_ != generation_) {
     // Removing the old node puts its area, the whole window, in the frame's region before the

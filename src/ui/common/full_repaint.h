@@ -5,9 +5,11 @@
 // more than painting the window. This item lays an invisible node over the window and replaces it
 // with each new `generation`: removing the old node puts the whole window in the region before
 // the changed texts' old nodes are removed, and every later rectangle falls inside it; the new
-// node is painted over the whole window. Other renderers get no node. (A change that
-// leaves much of the window as it was, another character, is cheaper painted in part: painting
-// the rest costs more time than the region saves.)
+// node stays unpainted (under an opacity of 0) until the next generation removes it in turn: a
+// painted one would be met by every frame's region, painted again and flush the whole window.
+// Other renderers get no node. (A change that leaves much of the window as it was, another
+// character, is cheaper painted in part: painting the rest costs more time than the region
+// saves.)
 
 #include <QtQml/qqmlregistration.h>
 
