@@ -155,7 +155,7 @@ void GlyphWarmer::findFonts() {
 std::size_t GlyphWarmer::heldIndex(const QFont& font) {
   for (std::size_t i = 0; i < held_.size(); ++i)
     if (held_[i].font == font) return i;
-  held_.push_back({font, {}});
+  held_.push_back({font, {}, {}});
   return held_.size() - 1;
 }
 
