@@ -206,6 +206,9 @@ class ScriptPlayer {
   static constexpr int kQuietMs = 2 * results::BarMotion::kDurationMs / results::BarMotion::kSteps;
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
+  // The warming after a switch into Chinese or Japanese draws every character's glyphs: under
+  // valgrind on a busy machine that outlasts the time limit of a frame.
+  int warmingTimeoutMs() const { return underValgrind() ? 600000 : 10000; }
 
   Figures figures() const { return Figures(app_.home()->state(), *app_.translator()); }
 
@@ -293,7 +296,7 @@ class ScriptPlayer {
 
   // Runs the event loop until the window has drawn no frame for kQuietMs and the warming between
   // frames has ended (a player's pause outlasts it; under callgrind it outlasts the quiet time),
-  // or the time limit.
+  // or the warming's time limit.
   void waitQuiet() {
     int seen = frames_;
     QElapsedTimer quiet;
@@ -301,7 +304,7 @@ class ScriptPlayer {
     QElapsedTimer limit;
     limit.start();
     while ((quiet.elapsed() < kQuietMs || !app_.warmer()->finished()) &&
-           limit.elapsed() < timeoutMs()) {
+           limit.elapsed() < warmingTimeoutMs()) {
       idle(kQuietMs / 4);
       if (frames_ != seen) {
         seen = frames_;

@@ -1,9 +1,11 @@
 // The glyphs drawn ahead after start-up and after each switch of language: a first visit of a
 // character in Chinese or Japanese shows no character in a font that neither the window nor the
-// warming has drawn it in before.
+// warming has drawn it in before, and a text the app's own face drew whole before the visit lays
+// its new Chinese or Japanese string out in a font that has loaded the fallback face for it.
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
 #include <QTest>
@@ -61,6 +63,22 @@ void activate(FrameHarness& harness, const char* action, const char* argument = 
   harness.settle();
 }
 
+// A text the app's own face draws whole, in the font it has before a visit.
+struct OwnFaceText {
+  QPointer<QQuickItem> item;
+  QFont font;
+};
+
+void collectOwnFaceTexts(QQuickItem* item, std::vector<OwnFaceText>& found) {
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  if (texts.isLaidOutText(*item)) {
+    const std::optional<QString> text = texts.textOf(*item);
+    const std::optional<QFont> font = texts.fontOf(*item);
+    if (text && font && GlyphWarmer::othersOf(*text).isEmpty()) found.push_back({item, *font});
+  }
+  for (QQuickItem* child : item->childItems()) collectOwnFaceTexts(child, found);
+}
+
 struct Visits {
   const char* language;
   std::vector<const char*> characters;
@@ -102,6 +120,47 @@ TEST(GlyphWarming, AFirstVisitShowsOnlyGlyphsTheWindowOrTheWarmingDrewBefore) {
       EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("\n")).toStdString();
     }
   }
+}
+
+}  // namespace glyph_warming_test
+}  // namespace lumvarro::testing
+
+namespace lumvarro::testing {
+namespace glyph_warming_test {
+
+TEST(GlyphWarming, ATextFirstShowingChineseOrJapaneseOnAVisitFindsItsFallbackFaceLoaded) {
+  TempPreferences preferences;
+  FrameHarness harness(preferences.path());
+  ASSERT_TRUE(harness.show(1600, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
+  const GlyphWarmer& glyphs = *harness.app.glyphs();
+
+  const Visits visits[] = {{"selectSimplifiedChinese", {"ayaka", "xiao"}},
+                           {"selectJapanese", {"raiden"}}};
+  int textsTaken = 0;
+  for (const Visits& visit : visits) {
+    SCOPED_TRACE(visit.language);
+    activate(harness, visit.language);
+    for (const char* character : visit.characters) {
+      SCOPED_TRACE(character);
+      std::vector<OwnFaceText> before;
+      collectOwnFaceTexts(harness.window->contentItem(), before);
+      activate(harness, "selectCharacter", character);
+      QStringList missing;
+      for (const OwnFaceText& text : before) {
+        if (!text.item) continue;
+        const QString shown = CjkFaceTexts::instance().textOf(*text.item).value_or(QString());
+        const QSet<char32_t> others = GlyphWarmer::othersOf(shown);
+        if (!others.isEmpty()) ++textsTaken;
+        for (const char32_t other : others)
+          if (!glyphs.laidOut(text.font, QChar::script(other)))
+            missing.append(QString::fromUcs4(&other, 1) + QStringLiteral(" in ") + shown +
+                           QStringLiteral(" (") + text.font.toString() + QStringLiteral(")"));
+      }
+      EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("\n")).toStdString();
+    }
+  }
+  EXPECT_GT(textsTaken, 0) << "some text of the own face took a Chinese or Japanese string";
 }
 
 }  // namespace glyph_warming_test

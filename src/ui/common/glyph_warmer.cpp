@@ -19,6 +19,8 @@ namespace {
 // drawn over one another.
 constexpr int kImageWidth = 1024;
 constexpr int kImageHeight = 160;
+// The places across a pixel the glyph cache keeps a glyph for, in a face hinted lightly.
+constexpr int kSubPixelPlaces = 4;
 
 QString ownFace() {
   return QGuiApplication::font().families().value(0);
@@ -57,13 +59,23 @@ void GlyphWarmer::noteTexts(const QStringList& texts) {
     if (text.isEmpty() || noted_.contains(text)) continue;
     noted_.insert(text);
     QSet<char32_t> others = othersOf(text);
-    if (!others.isEmpty()) pending_.push_back({text, std::move(others)});
+    if (others.isEmpty()) continue;
+    noteScripts(others);
+    pending_.push_back({text, std::move(others)});
+  }
+}
+
+void GlyphWarmer::noteScripts(const QSet<char32_t>& others) {
+  for (const char32_t character : others) {
+    const int script = QChar::script(character);
+    if (!samples_.contains(script)) samples_.insert(script, character);
   }
 }
 
 void GlyphWarmer::forgetTexts() {
   pending_.clear();
   noted_.clear();
+  samples_.clear();
   fontsFound_ = false;
   nextFont_ = 0;
 }
@@ -71,6 +83,7 @@ void GlyphWarmer::forgetTexts() {
 bool GlyphWarmer::drawNext() {
   if (pending_.empty() || !window_) return false;
   if (!fontsFound_) findFonts();
+  if (layOutNextSamples()) return true;
   while (!pending_.empty()) {
     const Noted& noted = pending_.front();
     while (nextFont_ < fonts_.size()) {
@@ -86,6 +99,32 @@ bool GlyphWarmer::drawNext() {
   return false;
 }
 
+bool GlyphWarmer::layOutNextSamples() {
+  for (const std::size_t index : ownFaceFonts_) {
+    FontDrawn& font = held_[index];
+    bool laid = false;
+    for (auto sample = samples_.cbegin(); sample != samples_.cend(); ++sample) {
+      if (font.scripts.contains(sample.key())) continue;
+      // Each sample alone: beside another, a character every script shares (punctuation) would
+      // take its neighbour's script, and the font its engine for that script.
+      QTextLayout layout(QString::fromUcs4(&sample.value(), 1), font.font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      font.scripts.insert(sample.key());
+      laid = true;
+    }
+    if (laid) return true;
+  }
+  return false;
+}
+
+bool GlyphWarmer::laidOut(const QFont& font, QChar::Script script) const {
+  for (const FontDrawn& held : held_)
+    if (held.font == font) return held.scripts.contains(script);
+  return false;
+}
+
 bool GlyphWarmer::drew(const QFont& font, char32_t character) const {
   for (const FontDrawn& held : held_)
     if (held.font == font) return held.drawn.contains(character);
@@ -95,22 +134,28 @@ bool GlyphWarmer::drew(const QFont& font, char32_t character) const {
 void GlyphWarmer::findFonts() {
   fontsFound_ = true;
   fonts_.clear();
+  ownFaceFonts_.clear();
   CjkFaceTexts& texts = CjkFaceTexts::instance();
   const QString own = ownFace();
+  const auto add = [](std::vector<std::size_t>& indexes, std::size_t index) {
+    if (std::find(indexes.begin(), indexes.end(), index) == indexes.end()) indexes.push_back(index);
+  };
   forEachItem(window_->contentItem(), [&](QQuickItem& item) {
     const std::optional<QString> text = texts.textOf(item);
-    if (!text || text->isEmpty() || texts.drawnInOwnFace(*text, own)) return;
+    if (!text) return;
     const std::optional<QFont> font = texts.fontOf(item);
     if (!font) return;
-    const std::size_t index = heldIndex(*font);
-    if (std::find(fonts_.begin(), fonts_.end(), index) == fonts_.end()) fonts_.push_back(index);
+    if (!texts.drawnInOwnFace(*text, own))
+      add(fonts_, heldIndex(*font));
+    else if (texts.isLaidOutText(item))
+      add(ownFaceFonts_, heldIndex(*font));
   });
 }
 
 std::size_t GlyphWarmer::heldIndex(const QFont& font) {
   for (std::size_t i = 0; i < held_.size(); ++i)
     if (held_[i].font == font) return i;
-  held_.push_back({font, {}});
+  held_.push_back({font, {}, {}});
   return held_.size() - 1;
 }
 
@@ -133,7 +178,8 @@ void GlyphWarmer::draw(const QString& text, const QFont& font) {
   layout.endLayout();
   QPainter painter(&image_);
   painter.setPen(Qt::black);
-  layout.draw(&painter, QPointF(0, 0));
+  for (int place = 0; place < kSubPixelPlaces; ++place)
+    layout.draw(&painter, QPointF(qreal(place) / kSubPixelPlaces, 0));
   ++drawings_;
 }
 
