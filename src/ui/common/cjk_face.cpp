@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/common/cjk_face_hold.h"
 #include "ui/common/cjk_face_texts.h"
@@ -16,22 +17,23 @@ namespace lumvarro {
 namespace {
 
 // Qt keeps one font engine for all fonts alike in their first family, size, weight, style strategy
-// and the like, with the fallback faces the first of them named after that family: a font that
-// names another CJK face but is alike in all these draws in the first one's forms. Each face
-// therefore comes with a style strategy of its own. The two draw outline faces alike, pixel for
-// pixel: PreferQuality only chooses among the sizes of bitmap faces.
-constexpr int kFaceMarks = QFont::PreferQuality;
-
+// and the like and in the number of faces they name after the first, with the fallback faces the
+// first of them named: a font that names another CJK face but is alike in all these draws in the
+// first one's forms. Each face is therefore named a number of times of its own (a face named again
+// adds nothing to draw with). Anything else that told them apart (a style strategy) would reach
+// the font engine of the app's own face too, which Qt loads for the first family alone: named so,
+// both CJK faces draw their Latin letters and figures through the one engine of the own face, and
+// its glyphs, drawn once, serve every language.
 struct CjkFace {
   const char* language;
   const char* family;
-  int mark;
+  int namings;  // the times the app font names it
 };
 
 // The faces of the Noto CJK fonts the app installs with; the first is the default.
 constexpr CjkFace kCjkFaces[] = {
-    {"ja", "Noto Sans CJK JP", 0},
-    {"zh", "Noto Sans CJK SC", QFont::PreferQuality},
+    {"ja", "Noto Sans CJK JP", 1},
+    {"zh", "Noto Sans CJK SC", 2},
 };
 
 const CjkFace& cjkFaceFor(const QString& language) {
@@ -64,20 +66,31 @@ CjkFacesNamed& cjkFacesNamed() {
   return faces;
 }
 
-// `font` naming `cjk` after `own`, with that face's mark; the rest of its strategy stays.
+// The families of a font naming `cjk` after `own`.
+QStringList namedFamilies(const QString& own, const CjkFace& cjk) {
+  QStringList families{own};
+  for (int i = 0; i < cjk.namings; ++i) families << QString::fromLatin1(cjk.family);
+  return families;
+}
+
+// `font` naming `cjk` after `own`.
 QFont namingFace(QFont font, const QString& own, const CjkFace& cjk) {
-  font.setFamilies({own, QString::fromLatin1(cjk.family)});
-  font.setStyleStrategy(
-      static_cast<QFont::StyleStrategy>((font.styleStrategy() & ~kFaceMarks) | cjk.mark));
+  font.setFamilies(namedFamilies(own, cjk));
   return font;
 }
 
 // Whether `font` names `own` and one of the CJK faces, as the app font does.
 bool namesTheAppFaces(const QFont& font, const QString& own) {
   const QStringList families = font.families();
-  if (families.size() != 2 || families.first() != own) return false;
-  for (const CjkFace& face : kCjkFaces)
-    if (families.last() == QLatin1String(face.family)) return true;
+  if (families.size() < 2 || families.first() != own) return false;
+  for (const CjkFace& face : kCjkFaces) {
+    const auto isFace = [&face](const QString& family) {
+      return family == QLatin1String(face.family);
+    };
+    if (families.size() == 1 + face.namings &&
+        std::all_of(families.begin() + 1, families.end(), isFace))
+      return true;
+  }
   return false;
 }
 
