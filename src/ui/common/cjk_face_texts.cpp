@@ -110,13 +110,18 @@ bool CjkFaceTexts::hasLetter(const QString& text) {
 }
 
 void CjkFaceTexts::watch(QQuickItem* item) {
+  // Known by address while it lives: a switch watches a few hundred texts again, and a connection
+  // made unique looks through every connection of the item's signal.
+  if (watched_.contains(item)) return;
   const int index = textIndex_.of(*item->metaObject());
   if (index < 0) return;
   const QMetaMethod changed = item->metaObject()->property(index).notifySignal();
   if (!changed.isValid()) return;  // a text that never changes keeps needing no CJK face
   static const QMetaMethod slot =
       staticMetaObject.method(staticMetaObject.indexOfSlot("textChanged()"));
-  connect(item, changed, this, slot, Qt::UniqueConnection);
+  connect(item, changed, this, slot);
+  watched_.insert(item);
+  connect(item, &QObject::destroyed, this, [this](QObject* gone) { watched_.remove(gone); });
 }
 
 void CjkFaceTexts::textChanged() {
