@@ -34,10 +34,9 @@ int isOrDerives(const QMetaObject& meta, const char* className) {
 }  // namespace cjk_face_classes
 
 int ClassFacts::of(const QMetaObject& meta) {
-  auto found = known_.find(&meta);
-  if (found == known_.end() || found->className != meta.className())
-    found = known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_)});
-  return found->fact;
+  const auto found = known_.constFind(&meta);  // read without detaching the table
+  if (found != known_.cend() && found->className == meta.className()) return found->fact;
+  return known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_)})->fact;
 }
 
 PropertyIndexes::PropertyIndexes(const char* name)
