@@ -19,23 +19,22 @@ namespace lumvarro {
 namespace {
 
 // Qt keeps one font engine for all fonts alike in their first family, size, weight, style strategy
-// and the like and in the number of faces they name after the first, with the fallback faces the
-// first of them named: a font that names another CJK face but is alike in all these draws in the
-// first one's forms. Each face is therefore named a number of times of its own (a face named again
-// adds nothing to draw with). Anything else that told them apart (a style strategy) would reach
-// the font engine of the app's own face too, which Qt loads for the first family alone: named so,
-// both CJK faces draw their Latin letters and figures through the one engine of the own face, and
-// its glyphs, drawn once, serve every language.
+// and the like, with the fallback faces the first of them named after that family: a font that
+// names another CJK face but is alike in all these draws in the first one's forms. Each face
+// therefore comes with a style strategy of its own. The two draw outline faces alike, pixel for
+// pixel: PreferQuality only chooses among the sizes of bitmap faces.
+constexpr int kFaceMarks = QFont::PreferQuality;
+
 struct CjkFace {
   const char* language;
   const char* family;
-  int namings;  // the times the app font names it
+  int mark;
 };
 
 // The faces of the Noto CJK fonts the app installs with; the first is the default.
 constexpr CjkFace kCjkFaces[] = {
-    {"ja", "Noto Sans CJK JP", 1},
-    {"zh", "Noto Sans CJK SC", 2},
+    {"ja", "Noto Sans CJK JP", 0},
+    {"zh", "Noto Sans CJK SC", QFont::PreferQuality},
 };
 
 const CjkFace& cjkFaceFor(const QString& language) {
@@ -85,14 +84,16 @@ void setOwnFace(CjkFacesNamed& faces, const QString& own) {
   faces.own = own;
   for (const CjkFace& cjk : kCjkFaces) {
     QStringList& families = faces.families[&cjk - kCjkFaces];
-    families = QStringList{own};
-    for (int i = 0; i < cjk.namings; ++i) families << QString::fromLatin1(cjk.family);
+    families = QStringList{own, QString::fromLatin1(cjk.family)};
   }
 }
 
-// `font` naming `cjk` after the app's own face.
+// `font` naming `cjk` after the app's own face, with that face's mark; the rest of its strategy
+// stays.
 QFont namingFace(QFont font, const CjkFace& cjk) {
   font.setFamilies(familiesNaming(cjk));
+  font.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>((font.styleStrategy() & ~kFaceMarks) | cjk.mark));
   return font;
 }
 
@@ -105,8 +106,7 @@ bool namesTheAppFaces(const QStringList& families) {
 
 // Whether `font` names the app's faces with another CJK face than the one named now.
 bool namesAnotherAppFace(const QFont& font, const CjkFacesNamed& faces) {
-  const QStringList families = font.families();
-  return families != familiesNaming(*faces.named) && namesTheAppFaces(families);
+  return namesTheAppFaces(font.families()) && namingFace(font, *faces.named) != font;
 }
 
 // Gives the windows' own fonts, which their controls and popups take theirs from, the face

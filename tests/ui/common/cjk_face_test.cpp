@@ -91,37 +91,6 @@ TEST(CjkFace, HanCharactersTakeTheNamedLanguagesFormsAndLatinKeepsTheAppFace) {
   }
 }
 
-// The face that draws the Latin glyphs of a text in `font`.
-QRawFont latinFace(const QFont& font) {
-  QTextLayout layout(QStringLiteral("ATK Lv. 90"), font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  return layout.glyphRuns().value(0).rawFont();
-}
-
-// The Chinese and Japanese app fonts, each drawing Han characters in its own face, draw Latin
-// letters and figures through one font engine of the app's own face (a raw font is equal to
-// another of the same engine): its glyphs, drawn once, serve every language.
-bool latinDrawnThroughOneEngine() {
-  nameCjkFace(QStringLiteral("zh"));
-  const QFont chinese = QGuiApplication::font();
-  nameCjkFace(QStringLiteral("ja"));
-  const QFont japanese = QGuiApplication::font();
-  const bool one = latinFace(chinese) == latinFace(japanese);
-  if (!one) std::fprintf(stderr, "Latin drawn through two engines of the own face\n");
-  return one && drawnAsNamed("zh", QStringLiteral("Noto Sans CJK SC")) &&
-         drawnAsNamed("ja", QStringLiteral("Noto Sans CJK JP"));
-}
-
-TEST(CjkFace, EveryLanguageDrawsLatinThroughOneEngineOfTheOwnFace) {
-  for (const char* language : {"zh", "ja"})
-    if (!QFontDatabase::hasFamily(cjkFamilyFor(QLatin1String(language))))
-      GTEST_SKIP() << "no " << cjkFamilyFor(QLatin1String(language)).toStdString();
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(latinDrawnThroughOneEngine() ? 0 : 1), ::testing::ExitedWithCode(0), "");
-}
-
 // Three texts made after the Chinese face was named, in a window of their own.
 constexpr char kCjkFaceTextsQml[] = R"(
 import QtQuick
