@@ -101,8 +101,9 @@ QImage drawnAfter(const QLocale& system, std::initializer_list<const char*> swit
 }
 
 // The window after a switch is, pixel for pixel, the window of a start in that language; English
-// after a round through Chinese and Japanese is English as it started, and Japanese after English
-// texts kept the Chinese face is Japanese as it starts.
+// after a round through Chinese and Japanese is English as it started, Japanese after English
+// texts kept the Chinese face is Japanese as it starts, and Chinese after Japanese after Chinese
+// is Chinese as it starts.
 TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
   if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
   const struct {
@@ -112,7 +113,9 @@ TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
   } cases[] = {{QLocale::English, {"zh"}, QLocale::Chinese},
                {QLocale::Chinese, {"ja"}, QLocale::Japanese},
                {QLocale::English, {"zh", "ja", "en"}, QLocale::English},
-               {QLocale::English, {"zh", "en", "ja"}, QLocale::Japanese}};
+               {QLocale::English, {"zh", "en", "ja"}, QLocale::Japanese},
+               {QLocale::English, {"zh", "ja", "zh"}, QLocale::Chinese},
+               {QLocale::Japanese, {"en", "zh", "ja", "en"}, QLocale::English}};
   for (const auto& c : cases) {
     SCOPED_TRACE(QLocale::languageToCode(c.start).toStdString() + " then " +
                  std::to_string(c.switches.size()) + " switches");

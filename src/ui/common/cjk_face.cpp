@@ -8,6 +8,9 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QStringList>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "ui/common/cjk_face_hold.h"
 #include "ui/common/cjk_face_texts.h"
@@ -57,6 +60,13 @@ struct CjkFacesNamed {
   const CjkFace* named = nullptr;
   const CjkFace* given = nullptr;
   TextLayoutHold held;
+  // Whether the items below were noted for the switch to `named` (holdTextsForCjkFace).
+  bool noted = false;
+  // The items whose font named the app's faces with another CJK face than `named` as the texts
+  // were held, those held included: the items of the windows a switch may give the face to.
+  std::vector<QPointer<QQuickItem>> naming;
+  // The families of a font naming each face of kCjkFaces after `own`.
+  QStringList families[std::size(kCjkFaces)];
 };
 
 CjkFacesNamed& cjkFacesNamed() {
@@ -64,21 +74,52 @@ CjkFacesNamed& cjkFacesNamed() {
   return faces;
 }
 
-// `font` naming `cjk` after `own`, with that face's mark; the rest of its strategy stays.
-QFont namingFace(QFont font, const QString& own, const CjkFace& cjk) {
-  font.setFamilies({own, QString::fromLatin1(cjk.family)});
+// The families of a font naming `cjk` after the app's own face.
+const QStringList& familiesNaming(const CjkFace& cjk) {
+  return cjkFacesNamed().families[&cjk - kCjkFaces];
+}
+
+void setOwnFace(CjkFacesNamed& faces, const QString& own) {
+  if (faces.own == own && !faces.families[0].isEmpty()) return;
+  faces.own = own;
+  for (const CjkFace& cjk : kCjkFaces) {
+    QStringList& families = faces.families[&cjk - kCjkFaces];
+    families = QStringList{own, QString::fromLatin1(cjk.family)};
+  }
+}
+
+// `font` naming `cjk` after the app's own face, with that face's mark; the rest of its strategy
+// stays.
+QFont namingFace(QFont font, const CjkFace& cjk) {
+  font.setFamilies(familiesNaming(cjk));
   font.setStyleStrategy(
       static_cast<QFont::StyleStrategy>((font.styleStrategy() & ~kFaceMarks) | cjk.mark));
   return font;
 }
 
-// Whether `font` names `own` and one of the CJK faces, as the app font does.
-bool namesTheAppFaces(const QFont& font, const QString& own) {
-  const QStringList families = font.families();
-  if (families.size() != 2 || families.first() != own) return false;
-  for (const CjkFace& face : kCjkFaces)
-    if (families.last() == QLatin1String(face.family)) return true;
+// Whether `families` are those of the app's own face and one of the CJK faces, as the app font's.
+bool namesTheAppFaces(const QStringList& families) {
+  for (const CjkFace& cjk : kCjkFaces)
+    if (families == familiesNaming(cjk)) return true;
   return false;
+}
+
+// Whether `font` names the app's faces with another CJK face than the one named now.
+bool namesAnotherAppFace(const QFont& font, const CjkFacesNamed& faces) {
+  return namesTheAppFaces(font.families()) && namingFace(font, *faces.named) != font;
+}
+
+// Gives the windows' own fonts, which their controls and popups take theirs from, the face
+// named; false when they were given it last.
+bool giveFaceToWindowFonts(CjkFacesNamed& faces) {
+  if (faces.given == faces.named) return false;
+  faces.given = faces.named;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    const QVariant font = window->property("font");  // an ApplicationWindow's
+    if (font.typeId() == QMetaType::QFont)
+      window->setProperty("font", namingFace(font.value<QFont>(), *faces.named));
+  }
+  return true;
 }
 
 // Qt Quick gives a text the app font only as it is made, and a later app font reaches none of
@@ -90,20 +131,20 @@ void giveFaceInItems(QQuickItem* item, CjkFaceGiving giving) {
   for (QQuickItem* child : item->childItems()) giveFaceInItems(child, giving);
 }
 
-// Holds the layout of the Texts in `item`'s tree whose font names the app's faces with another
-// CJK face than `faces.named` and whose string has a letter: texts a switch may give the face and
-// a new string.
-void holdTextsInItems(QQuickItem* item, CjkFacesNamed& faces) {
+// Notes the items in `item`'s tree whose font names the app's faces with another CJK face than
+// `faces.named`, and holds the layout of the Texts among them whose string has a letter: texts a
+// switch may give the face and a new string.
+void noteItemsForFace(QQuickItem* item, CjkFacesNamed& faces) {
   CjkFaceTexts& texts = CjkFaceTexts::instance();
-  if (texts.isLaidOutText(*item)) {
-    const std::optional<QFont> font = texts.fontOf(*item);
-    if (font && namesTheAppFaces(*font, faces.own) &&
-        namingFace(*font, faces.own, *faces.named) != *font) {
+  const std::optional<QFont> font = texts.fontOf(*item);
+  if (font && namesAnotherAppFace(*font, faces)) {
+    faces.naming.emplace_back(item);
+    if (texts.isLaidOutText(*item)) {
       const std::optional<QString> text = texts.textOf(*item);
       if (text && CjkFaceTexts::hasLetter(*text)) faces.held.hold(item);
     }
   }
-  for (QQuickItem* child : item->childItems()) holdTextsInItems(child, faces);
+  for (QQuickItem* child : item->childItems()) noteItemsForFace(child, faces);
 }
 
 }  // namespace
@@ -121,44 +162,42 @@ bool nameCjkFaceInAppFont(const QString& language) {
   const QString own = QFontInfo(font).family();
   if (own == QLatin1String(cjk.family)) return false;
   CjkFacesNamed& faces = cjkFacesNamed();
-  faces.own = own;
+  setOwnFace(faces, own);
   faces.named = &cjk;
-  const QFont named = namingFace(font, own, cjk);
+  const QFont named = namingFace(font, cjk);
   if (named != font) QGuiApplication::setFont(named);
   return true;
 }
 
 bool giveCjkFaceToWindows(CjkFaceGiving giving) {
   CjkFacesNamed& faces = cjkFacesNamed();
-  if (!faces.named || faces.given == faces.named) return false;
-  faces.given = faces.named;
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    auto* quick = qobject_cast<QQuickWindow*>(window);
-    if (!quick) continue;
-    // An ApplicationWindow's font, which its controls and popups take theirs from.
-    const QVariant font = quick->property("font");
-    if (font.typeId() == QMetaType::QFont)
-      quick->setProperty("font", namingFace(font.value<QFont>(), faces.own, *faces.named));
-    giveFaceInItems(quick->contentItem(), giving);
-  }
+  if (!faces.named || !giveFaceToWindowFonts(faces)) return false;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (auto* quick = qobject_cast<QQuickWindow*>(window))
+      giveFaceInItems(quick->contentItem(), giving);
   return true;
 }
 
 void holdTextsForCjkFace() {
   CjkFacesNamed& faces = cjkFacesNamed();
-  if (!faces.named || faces.held.holding()) return;
+  if (!faces.named || faces.noted) return;
+  faces.noted = true;
   for (QWindow* window : QGuiApplication::topLevelWindows())
     if (auto* quick = qobject_cast<QQuickWindow*>(window))
-      holdTextsInItems(quick->contentItem(), faces);
+      noteItemsForFace(quick->contentItem(), faces);
 }
 
 void releaseTextsForCjkFace() {
   CjkFacesNamed& faces = cjkFacesNamed();
-  // The windows' items, the texts held among them, where the face is new to them; else the texts
-  // held alone, which named another face.
-  if (!giveCjkFaceToWindows())
-    for (const QPointer<QQuickItem>& text : faces.held.held())
-      if (text) giveCjkFace(text);
+  if (!std::exchange(faces.noted, false)) {
+    giveCjkFaceToWindows();
+    return;
+  }
+  // The items noted are all of the windows' items that may take the face: those made since took
+  // it from the app font, or take it from the window's font with the controls.
+  giveFaceToWindowFonts(faces);
+  for (const QPointer<QQuickItem>& item : std::exchange(faces.naming, {}))
+    if (item) giveCjkFace(item);
   faces.held.release();
 }
 
@@ -173,15 +212,13 @@ void giveCjkFace(QQuickItem* item, CjkFaceGiving giving) {
   if (!faces.named) return;
   CjkFaceTexts& texts = CjkFaceTexts::instance();
   const std::optional<QFont> font = texts.fontOf(*item);
-  if (!font || !namesTheAppFaces(*font, faces.own)) return;
-  const QFont named = namingFace(*font, faces.own, *faces.named);
-  if (named == *font) return;
+  if (!font || !namesAnotherAppFace(*font, faces)) return;
   const std::optional<QString> text = texts.textOf(*item);
   if (text && texts.drawnInOwnFace(*text, faces.own) &&
       (giving == CjkFaceGiving::needed || !CjkFaceTexts::hasLetter(*text)))
     texts.watch(item);
   else
-    texts.setFont(*item, named);
+    texts.setFont(*item, namingFace(*font, *faces.named));
 }
 
 }  // namespace lumvarro

@@ -47,13 +47,14 @@ void giveCjkFace(QQuickItem* item, CjkFaceGiving giving = CjkFaceGiving::needed)
 // A switch between Chinese and Japanese gives nearly every text of the window another string and
 // another face, and laying a Chinese or Japanese string out costs as much for the face as for the
 // string. The face is then given around the refresh that gives the texts their new strings, so
-// that each is laid out once (cjk_face_hold.h). Before the refresh: holds the layout of every
-// Text whose font names another CJK face than the app font and whose string has a letter. Nothing
-// when texts are held already.
+// that each is laid out once (cjk_face_hold.h). Before the refresh: notes the items whose font
+// names another CJK face than the app font, and holds the layout of the Texts among them whose
+// string has a letter. Nothing when items are noted already.
 void holdTextsForCjkFace();
-// After the refresh: gives the face to the windows and the texts that need it, those held
+// After the refresh: gives the face to the windows and to the items noted that need it, those held
 // included (a text held that shows no character of the face keeps its font), then lets each text
-// held lay out, once, with its new string and face. Without texts held, as giveCjkFaceToWindows.
+// held lay out, once, with its new string and face. The items made since took the face from the
+// app font or take it from the window's. Without items noted, as giveCjkFaceToWindows.
 void releaseTextsForCjkFace();
 
 }  // namespace lumvarro

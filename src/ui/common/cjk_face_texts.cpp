@@ -34,10 +34,9 @@ int isOrDerives(const QMetaObject& meta, const char* className) {
 }  // namespace cjk_face_classes
 
 int ClassFacts::of(const QMetaObject& meta) {
-  auto found = known_.find(&meta);
-  if (found == known_.end() || found->className != meta.className())
-    found = known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_)});
-  return found->fact;
+  const auto found = known_.constFind(&meta);  // read without detaching the table
+  if (found != known_.cend() && found->className == meta.className()) return found->fact;
+  return known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_)})->fact;
 }
 
 PropertyIndexes::PropertyIndexes(const char* name)
@@ -110,13 +109,18 @@ bool CjkFaceTexts::hasLetter(const QString& text) {
 }
 
 void CjkFaceTexts::watch(QQuickItem* item) {
+  // Known by address while it lives: a switch watches a few hundred texts again, and a connection
+  // made unique looks through every connection of the item's signal.
+  if (watched_.contains(item)) return;
   const int index = textIndex_.of(*item->metaObject());
   if (index < 0) return;
   const QMetaMethod changed = item->metaObject()->property(index).notifySignal();
   if (!changed.isValid()) return;  // a text that never changes keeps needing no CJK face
   static const QMetaMethod slot =
       staticMetaObject.method(staticMetaObject.indexOfSlot("textChanged()"));
-  connect(item, changed, this, slot, Qt::UniqueConnection);
+  connect(item, changed, this, slot);
+  watched_.insert(item);
+  connect(item, &QObject::destroyed, this, [this](QObject* gone) { watched_.remove(gone); });
 }
 
 void CjkFaceTexts::textChanged() {

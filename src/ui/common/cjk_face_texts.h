@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRawFont>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -87,6 +88,7 @@ class CjkFaceTexts : public QObject {
   QString own_;
   QRawFont ownFace_;
   QHash<char32_t, bool> ownFaceHas_;
+  QSet<const QObject*> watched_;
 };
 
 }  // namespace lumvarro
