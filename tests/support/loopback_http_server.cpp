@@ -107,6 +107,8 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket) {
 }
 
 void LoopbackHttpServer::answer(QTcpSocket* socket, const Response& response) {
+  // A client that gave up while the answer was delayed has closed the connection already.
+  if (!socket->isOpen()) return;
   QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                     reasonPhrase(response.status) + "\r\n";
   if (response.endless && response.chunked) head += "Transfer-Encoding: chunked\r\n";
@@ -129,6 +131,10 @@ void LoopbackHttpServer::answer(QTcpSocket* socket, const Response& response) {
     if (response.endless && response.chunked)
       body = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
     connect(feed, &QTimer::timeout, socket, [socket, feed, sent, body, response] {
+      if (!socket->isOpen()) {
+        feed->stop();
+        return;
+      }
       if (response.endless) {
         if (socket->bytesToWrite() < 1024 * 1024) socket->write(body);
         return;
