@@ -35,6 +35,8 @@ Rectangle {
                 spacing: 10
 
                 Image {
+                    id: shownEmblem
+
                     objectName: "emblem"
                     width: Math.min(100, card.width / 3)
                     height: width
@@ -90,6 +92,28 @@ Rectangle {
                     captionWidth: width * 0.5
                     theme: card.app.theme
                     onMoved: (handler, value) => card.app.handlers.invoke(handler, value)
+                }
+            }
+        }
+    }
+
+    // Every element's emblem held decoded at the shown emblem's size: Qt drops a decoded picture
+    // that no item has held for a while, and a character of another element would then decode its
+    // emblem again while the switch waits for its frame. They are made after the card, so the
+    // emblem shown decodes first and the rest in the time between frames.
+    Loader {
+        visible: false
+        asynchronous: true
+        sourceComponent: Item {
+            Repeater {
+                model: card.column.emblems
+
+                Image {
+                    required property string modelData
+
+                    objectName: "heldEmblem"
+                    source: modelData
+                    sourceSize: shownEmblem.sourceSize
                 }
             }
         }

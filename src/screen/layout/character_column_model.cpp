@@ -50,6 +50,12 @@ std::string_view elementIcon(std::string_view element) {
   return found == kElementIcons.end() ? std::string_view{} : found->second;
 }
 
+QStringList CharacterColumnModel::emblems() const {
+  QStringList urls;
+  for (const auto& [element, icon] : kElementIcons) urls.append(assetUrl(icon));
+  return urls;
+}
+
 CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) {
   const CharacterRow* row = findCharacter(s.character);
   const material::Swatch swatch =

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ class CharacterColumnModel : public QObject, public StateViewModel {
   QML_UNCREATABLE("Made by the input cards.")
   Q_PROPERTY(QString name READ name NOTIFY changed)
   Q_PROPERTY(QVariantMap emblem READ emblem NOTIFY changed)
+  Q_PROPERTY(QStringList emblems READ emblems CONSTANT)
   Q_PROPERTY(QVariantMap portrait READ portrait NOTIFY changed)
   Q_PROPERTY(QColor background READ background NOTIFY changed)
   Q_PROPERTY(lumvarro::results::RowListModel* sliders READ sliders CONSTANT)
@@ -51,6 +53,8 @@ class CharacterColumnModel : public QObject, public StateViewModel {
 
   QString name() const { return column_.name; }
   QVariantMap emblem() const { return toVariant(column_.emblem); }
+  // Every element's emblem, so the card can hold them all decoded.
+  QStringList emblems() const;
   QVariantMap portrait() const { return toVariant(column_.portrait); }
   QColor background() const { return column_.background; }
   results::RowListModel* sliders() { return &sliders_; }
