@@ -79,36 +79,58 @@ TEST_F(InputCardsQml, PickingAWeaponFromTheWeaponCardChangesTheGearColumnAndTheT
   EXPECT_NE(state.atktotal, atkBefore);
 }
 
-// The weapon card holds every weapon type's picture decoded at the size the shown picture draws
-// at (another size would be another decoded copy): a weapon of another type finds its picture
-// decoded instead of decoding it again.
-TEST_F(InputCardsQml, TheWeaponCardHoldsEveryWeaponTypesPictureAtTheShownSize) {
+// The weapon card holds every weapon type's picture, and the character card every element's
+// emblem, decoded at the size the shown picture draws at (another size would be another decoded
+// copy): a weapon of another type or a character of another element finds its picture decoded
+// instead of decoding it again.
+struct HeldPictures {
+  const char* shown;    // the shown picture's item
+  const char* image;    // its image item within, or nullptr where the shown item is the image
+  const char* held;     // the held pictures' items
+  QStringList sources;  // every picture the card may show
+};
+
+TEST_F(InputCardsQml, CardsHoldEveryPictureTheyMayShowAtTheShownSize) {
+  const QString weapons = QStringLiteral("qrc:/assets/images/weapons/%1.svg");
+  const QString elements = QStringLiteral("qrc:/assets/images/elements/%1.svg");
+  const std::vector<HeldPictures> cards{
+      {"weaponPicture",
+       "image",
+       "heldWeaponSilhouette",
+       {weapons.arg("bow"), weapons.arg("catalyst"), weapons.arg("claymore"),
+        weapons.arg("polearm"), weapons.arg("sword")}},
+      {"emblem",
+       nullptr,
+       "heldEmblem",
+       {elements.arg("anemo"), elements.arg("cryo"), elements.arg("dendro"), elements.arg("diy"),
+        elements.arg("electro"), elements.arg("geo"), elements.arg("hydro"), elements.arg("pyro")}},
+  };
   for (const int width : {1000, 1400}) {
     show(width);
-    QQuickItem* shown = harness->item(QStringLiteral("weaponPicture"));
-    ASSERT_NE(shown, nullptr);
-    auto* shownImage = shown->findChild<QQuickItem*>(QStringLiteral("image"));
-    ASSERT_NE(shownImage, nullptr);
-    QList<QQuickItem*> held;
-    ASSERT_TRUE(testing::waitFor([&] {
-      held.clear();
-      collectItems(harness->window->contentItem(), QStringLiteral("heldWeaponSilhouette"), held);
-      return held.size() == 5;
-    }));
-    QStringList sources;
-    for (QQuickItem* image : held) {
-      sources.append(QQmlProperty::read(image, "source").toUrl().toString());
-      EXPECT_EQ(QQmlProperty::read(image, "sourceSize"),
-                QQmlProperty::read(shownImage, "sourceSize"));
-      EXPECT_EQ(QQmlProperty::read(image, "status").toInt(), 1);  // Image.Ready
+    for (const HeldPictures& card : cards) {
+      SCOPED_TRACE(std::string(card.held) + " at " + std::to_string(width));
+      QQuickItem* shown = harness->item(QString::fromLatin1(card.shown));
+      ASSERT_NE(shown, nullptr);
+      QQuickItem* shownImage =
+          card.image ? shown->findChild<QQuickItem*>(QString::fromLatin1(card.image)) : shown;
+      ASSERT_NE(shownImage, nullptr);
+      QList<QQuickItem*> held;
+      ASSERT_TRUE(testing::waitFor([&] {
+        held.clear();
+        collectItems(harness->window->contentItem(), QString::fromLatin1(card.held), held);
+        return held.size() == card.sources.size();
+      }));
+      QStringList sources;
+      for (QQuickItem* image : held) {
+        sources.append(QQmlProperty::read(image, "source").toUrl().toString());
+        EXPECT_EQ(QQmlProperty::read(image, "sourceSize"),
+                  QQmlProperty::read(shownImage, "sourceSize"));
+        EXPECT_EQ(QQmlProperty::read(image, "status").toInt(), 1);  // Image.Ready
+      }
+      sources.sort();
+      EXPECT_EQ(sources, card.sources);
+      EXPECT_TRUE(sources.contains(QQmlProperty::read(shownImage, "source").toUrl().toString()));
     }
-    sources.sort();
-    EXPECT_EQ(sources, QStringList({"qrc:/assets/images/weapons/bow.svg",
-                                    "qrc:/assets/images/weapons/catalyst.svg",
-                                    "qrc:/assets/images/weapons/claymore.svg",
-                                    "qrc:/assets/images/weapons/polearm.svg",
-                                    "qrc:/assets/images/weapons/sword.svg"}));
-    EXPECT_TRUE(sources.contains(QQmlProperty::read(shownImage, "source").toUrl().toString()));
   }
 }
 
