@@ -71,6 +71,8 @@ class Number {
 template <class T, std::size_t N>
 class FixedList {
  public:
+  static constexpr std::size_t capacity = N;
+
   constexpr FixedList() = default;
   constexpr FixedList(std::initializer_list<T> items) {
     for (const T& item : items) items_[size_++] = item;  // more than N does not compile

@@ -119,16 +119,20 @@ bool GlyphWarmer::layOutNextSamples() {
   return false;
 }
 
-bool GlyphWarmer::laidOut(const QFont& font, QChar::Script script) const {
+const GlyphWarmer::FontDrawn* GlyphWarmer::heldFor(const QFont& font) const {
   for (const FontDrawn& held : held_)
-    if (held.font == font) return held.scripts.contains(script);
-  return false;
+    if (held.font == font) return &held;
+  return nullptr;
+}
+
+bool GlyphWarmer::laidOut(const QFont& font, QChar::Script script) const {
+  const FontDrawn* held = heldFor(font);
+  return held && held->scripts.contains(script);
 }
 
 bool GlyphWarmer::drew(const QFont& font, char32_t character) const {
-  for (const FontDrawn& held : held_)
-    if (held.font == font) return held.drawn.contains(character);
-  return false;
+  const FontDrawn* held = heldFor(font);
+  return held && held->drawn.contains(character);
 }
 
 void GlyphWarmer::findFonts() {

@@ -63,6 +63,7 @@ class GlyphWarmer : public GlyphWarming {
   // of the texts it draws whole.
   void findFonts();
   std::size_t heldIndex(const QFont& font);
+  const FontDrawn* heldFor(const QFont& font) const;
   void noteScripts(const QSet<char32_t>& others);
   // Lays the samples of the scripts not laid out yet out in one font of the own face's texts;
   // false when every such font has them all.

@@ -74,8 +74,9 @@ QString composedTitle(const BuildState& s, const Translator& tr, const Title& pi
 // of a title, and composing one costs more than reading its numbers.
 class TitleMemo {
  public:
-  // Each number a title writes, in order: its value's bits and whether it is whole.
-  using Numbers = std::array<std::uint64_t, 2 * 8>;
+  // Each number a title writes, in order: its value's bits and whether it is whole (a title holds
+  // at most `Title::capacity` pieces, so at most that many numbers).
+  using Numbers = std::array<std::uint64_t, 2 * Title::capacity>;
 
   // The title kept for `row` with these numbers in the current language, or none.
   const QString* kept(const Translator& tr, const DamageRowDef& row, const Numbers& numbers) const;
