@@ -3,9 +3,9 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 
 // The background of a raised control (an action button, the speed dial, a drop-down box): its
-// filled shape over a soft bottom edge of shadow, with the style's ripple. It is drawn without the
-// style's elevation layer, which paints the control into a picture of its own and makes every
-// frame of the window after a change paint that picture again.
+// filled shape over a soft bottom edge of shadow, with the style's ripple (made when first
+// wanted). It is drawn without the style's elevation layer, which paints the control into a
+// picture of its own and makes every frame of the window after a change paint that picture again.
 Item {
     id: background
 
@@ -30,15 +30,21 @@ Item {
         radius: background.radius
         color: background.fill
     }
-    Ripple {
+    RippleOnDemand {
         width: parent.width
         height: parent.height
-        clipRadius: background.radius
-        pressed: background.control.pressed
-        anchor: background.control
-        active: background.control.enabled
-                && (background.control.down || background.control.visualFocus
-                    || background.control.hovered)
-        color: background.control.Material.rippleColor
+        wanted: background.control.down || background.control.visualFocus
+                || background.control.hovered
+
+        Ripple {
+            anchors.fill: parent
+            clipRadius: background.radius
+            pressed: background.control.pressed
+            anchor: background.control
+            active: background.control.enabled
+                    && (background.control.down || background.control.visualFocus
+                        || background.control.hovered)
+            color: background.control.Material.rippleColor
+        }
     }
 }

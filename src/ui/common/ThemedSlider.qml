@@ -16,6 +16,9 @@ Slider {
     ToolTip.visible: pressed && label !== ""
     ToolTip.text: label
 
+    handle: SliderKnob {
+        control: slider
+    }
     background: Rectangle {
         x: slider.leftPadding
         y: slider.topPadding + slider.availableHeight / 2 - height / 2

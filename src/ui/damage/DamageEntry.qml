@@ -27,6 +27,13 @@ Loader {
 
     Component.onCompleted: culling?.watch(entry, rows)
 
+    // Stands after the row in painting order, so a row hidden out of view leaves the scene's
+    // tree: Qt keeps the node of a hidden item that no shown item follows, and the renderer then
+    // walks it in every frame and takes in the changes it is told while out of view.
+    Item {
+        z: 1
+    }
+
     Component {
         id: damageRow
 

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import Lumvarro
 
 // One section of a damage panel. A group shows its header rows with an expand button and, while
@@ -59,6 +61,28 @@ Column {
             icon.color: "#616161"
             rotation: section.expanded ? 180 : 0
             onClicked: section.panelModel.setExpanded(section.index, !section.expanded)
+
+            // The style's background, its ripple made when first wanted.
+            background: RippleOnDemand {
+                readonly property bool square: toggle.contentItem.width <= toggle.contentItem.height
+
+                implicitWidth: toggle.Material.touchTarget
+                implicitHeight: toggle.Material.touchTarget
+                x: (parent.width - width) / 2
+                y: (parent.height - height) / 2
+                width: square ? parent.height / 2 : parent.width
+                height: square ? parent.height / 2 : parent.height
+                clip: !square
+                wanted: toggle.down || toggle.visualFocus || toggle.hovered
+
+                Ripple {
+                    anchors.fill: parent
+                    pressed: toggle.pressed
+                    anchor: toggle
+                    active: toggle.enabled && (toggle.down || toggle.visualFocus || toggle.hovered)
+                    color: toggle.Material.rippleColor
+                }
+            }
 
             Behavior on rotation {
                 NumberAnimation {

@@ -6,6 +6,7 @@
 #include <QSGRendererInterface>
 #include <QSGSimpleRectNode>
 #include <QSGTransformNode>
+#include <QVarLengthArray>
 #include <cmath>
 #include <vector>
 
@@ -29,7 +30,8 @@ class PaintedFillsNode : public QSGRenderNode {
     // The region is in window coordinates: it is set before the node's own transform.
     if (const QRegion* clip = state->clipRegion()) painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setOpacity(inheritedOpacity());
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    if (painter->testRenderHint(QPainter::Antialiasing))
+      painter->setRenderHint(QPainter::Antialiasing, false);
     for (const Fill& fill : fills_) {
       // A child item's place is kept in single precision, then composed with its parent's.
       const QTransform place =
@@ -45,14 +47,30 @@ class PaintedFillsNode : public QSGRenderNode {
   // node's matrix in double precision, composed from the renderer's root down. matrix() holds the
   // same rounded to single precision, which moves a box by a pixel now and then far from the
   // origin. Outside a chain the renderer walks (a root that is not this renderer's), matrix().
+  // Items placed by their position alone compose to a sum of moves, added up as the composition
+  // adds them.
   QTransform transformAsKept() const {
-    std::vector<const QSGTransformNode*> chain;
-    for (const QSGNode* up = parent(); up && up->type() != QSGNode::RootNodeType; up = up->parent())
-      if (up->type() == QSGNode::TransformNodeType)
-        chain.push_back(static_cast<const QSGTransformNode*>(up));
+    QVarLengthArray<const QMatrix4x4*, 32> chain;
+    bool movesOnly = true;
+    for (const QSGNode* up = parent(); up && up->type() != QSGNode::RootNodeType;
+         up = up->parent()) {
+      if (up->type() != QSGNode::TransformNodeType) continue;
+      const QMatrix4x4& matrix = static_cast<const QSGTransformNode*>(up)->matrix();
+      movesOnly = movesOnly && matrix.flags() <= QMatrix4x4::Translation;
+      chain.push_back(&matrix);
+    }
     QTransform kept;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-      kept = (*it)->matrix().toTransform() * kept;
+    if (movesOnly) {
+      qreal dx = 0;
+      qreal dy = 0;
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        dx += qreal((**it)(0, 3));
+        dy += qreal((**it)(1, 3));
+      }
+      kept = QTransform::fromTranslate(dx, dy);
+    } else {
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) kept = (*it)->toTransform() * kept;
+    }
     const QTransform rounded = matrix()->toTransform();
     const bool sameChain =
         std::abs(kept.dx() - rounded.dx()) < 0.01 && std::abs(kept.dy() - rounded.dy()) < 0.01;

@@ -36,6 +36,9 @@ Row {
         onPressedChanged: SliderDrag.hold(slider, pressed)
         Material.accent: "#9e9e9e"  // grey
 
+        handle: SliderKnob {
+            control: slider
+        }
         background: Rectangle {
             objectName: "track"
             x: slider.leftPadding
