@@ -67,6 +67,7 @@ struct CjkFacesNamed {
   std::vector<QPointer<QQuickItem>> naming;
   // The families of a font naming each face of kCjkFaces after `own`.
   QStringList families[std::size(kCjkFaces)];
+  FaceGivenAhead givenAhead;
 };
 
 CjkFacesNamed& cjkFacesNamed() {
@@ -214,11 +215,18 @@ void giveCjkFace(QQuickItem* item, CjkFaceGiving giving) {
   const std::optional<QFont> font = texts.fontOf(*item);
   if (!font || !namesAnotherAppFace(*font, faces)) return;
   const std::optional<QString> text = texts.textOf(*item);
-  if (text && texts.drawnInOwnFace(*text, faces.own) &&
-      (giving == CjkFaceGiving::needed || !CjkFaceTexts::hasLetter(*text)))
+  const bool ownFace = text && texts.drawnInOwnFace(*text, faces.own);
+  if (ownFace && (giving == CjkFaceGiving::needed || !CjkFaceTexts::hasLetter(*text))) {
     texts.watch(item);
-  else
-    texts.setFont(*item, namingFace(*font, *faces.named));
+    return;
+  }
+  const QFont given = namingFace(*font, *faces.named);
+  texts.setFont(*item, given);
+  if (ownFace && faces.givenAhead) faces.givenAhead(*text, given);
+}
+
+void noteFaceGivenAhead(FaceGivenAhead noted) {
+  cjkFacesNamed().givenAhead = std::move(noted);
 }
 
 }  // namespace lumvarro

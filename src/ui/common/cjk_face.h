@@ -6,7 +6,9 @@
 // character, which face has them.
 
 #include <QString>
+#include <functional>
 
+class QFont;
 class QQuickItem;
 
 namespace lumvarro {
@@ -43,6 +45,13 @@ bool giveCjkFaceToWindows(CjkFaceGiving giving = CjkFaceGiving::needed);
 // keeps its font, whatever CJK face it names, and is watched: it is given the face when it gets a
 // text that needs it.
 void giveCjkFace(QQuickItem* item, CjkFaceGiving giving = CjkFaceGiving::needed);
+
+// Called with each text given the face ahead (CjkFaceGiving::ahead) while its string is one the
+// app's own face draws whole, and with the font it was given: a switch back into English shows
+// such strings in that font, whose engine of the own face has drawn none of them yet. One at a
+// time: a later call replaces the earlier; an empty one stops the calls.
+using FaceGivenAhead = std::function<void(const QString& text, const QFont& font)>;
+void noteFaceGivenAhead(FaceGivenAhead noted);
 
 // A switch between Chinese and Japanese gives nearly every text of the window another string and
 // another face, and laying a Chinese or Japanese string out costs as much for the face as for the
