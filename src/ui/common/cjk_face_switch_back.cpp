@@ -21,8 +21,9 @@ constexpr int kSubPixelPlaces = 4;
 
 SwitchBackGlyphs::SwitchBackGlyphs(QQuickWindow& window, GlyphWarming& glyphs)
     : window_(&window), glyphs_(glyphs) {
-  noteFaceGivenAhead(
-      [this](const QString& text, const QFont& font) { pending_.push_back({text, font}); });
+  noteFaceGivenAhead([this](const QString& text, const QFont& font) {
+    pending_.push_back({text, font});
+  });
 }
 
 SwitchBackGlyphs::~SwitchBackGlyphs() {
@@ -77,9 +78,9 @@ void SwitchBackGlyphs::draw(const QString& text, const QFont& font) {
   // pixel ratio: an image of the same kind takes its glyphs from the same cache.
   const qreal ratio = window_->effectiveDevicePixelRatio();
   if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-    image_ = QImage(QSize(switch_back::kImageWidth, switch_back::kImageHeight) * ratio,
-                    window_->format().hasAlpha() ? QImage::Format_ARGB32_Premultiplied
-                                                 : QImage::Format_RGB32);
+    image_ = QImage(
+        QSize(switch_back::kImageWidth, switch_back::kImageHeight) * ratio,
+        window_->format().hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
   }
   QTextLayout layout(text, font);
