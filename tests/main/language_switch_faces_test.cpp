@@ -178,5 +178,41 @@ TEST(LanguageSwitchFaces, ASwitchBackIntoEnglishFindsTheGlyphsOfTheTextsThatKept
                                  << missing.mid(0, 10).join(QLatin1Char('\n')).toStdString();
 }
 
+// Every item the window has, shown or in a closed popup, with its font.
+std::vector<std::pair<QQuickItem*, QFont>> itemFonts(QQuickWindow& window) {
+  std::vector<std::pair<QQuickItem*, QFont>> fonts;
+  for (QQuickItem* item : window.findChildren<QQuickItem*>())
+    if (const std::optional<QFont> font = CjkFaceTexts::instance().fontOf(*item))
+      fonts.emplace_back(item, *font);
+  return fonts;
+}
+
+// The engines of the fonts a face was shown in stay loaded while another face is shown: a switch
+// back finds them in Qt's font cache instead of loading them again.
+TEST(LanguageSwitchFaces, TheFontsOfAFaceStayHeldWhileTheOtherFaceIsShown) {
+  if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
+  TempPreferences temp;
+  FrameHarness harness(temp.path());  // starts in English
+  ASSERT_TRUE(harness.show(1600, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
+  switchAndWarm(harness, "zh");
+  const std::vector<std::pair<QQuickItem*, QFont>> chinese = itemFonts(*harness.window);
+  const auto inClosedPopup = [](QQuickItem* item) {
+    while (item->parentItem()) item = item->parentItem();
+    return item->inherits("QQuickPopupItem");
+  };
+  EXPECT_TRUE(std::any_of(chinese.begin(), chinese.end(),
+                          [&](const auto& item) { return inClosedPopup(item.first); }));
+  switchAndWarm(harness, "ja");
+  QStringList missing;
+  for (const auto& [item, font] : chinese)
+    if (!holdsFontShown(font))
+      missing.append(QString::fromUtf8(item->metaObject()->className()) + QStringLiteral(": ") +
+                     font.toString());
+  missing.removeDuplicates();
+  EXPECT_TRUE(missing.isEmpty()) << missing.size() << " fonts, such as\n"
+                                 << missing.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace language_switch_faces_test
 }  // namespace lumvarro::testing

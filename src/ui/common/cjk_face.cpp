@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -68,6 +69,7 @@ struct CjkFacesNamed {
   // The families of a font naming each face of kCjkFaces after `own`.
   QStringList families[std::size(kCjkFaces)];
   FaceGivenAhead givenAhead;
+  QSet<QFont> shown;  // the fonts held by holdFontsShown
 };
 
 CjkFacesNamed& cjkFacesNamed() {
@@ -223,6 +225,31 @@ void giveCjkFace(QQuickItem* item, CjkFaceGiving giving) {
   const QFont given = namingFace(*font, *faces.named);
   texts.setFont(*item, given);
   if (ownFace && faces.givenAhead) faces.givenAhead(*text, given);
+}
+
+std::vector<QPointer<QQuickItem>> fontRoots(QQuickWindow& window) {
+  std::vector<QPointer<QQuickItem>> roots{window.contentItem()};
+  for (QObject* object : window.findChildren<QObject*>())
+    if (object->inherits("QQuickPopup"))
+      if (auto* content = qvariant_cast<QQuickItem*>(object->property("contentItem")))
+        if (QQuickItem* popupItem = content->parentItem(); popupItem && !popupItem->parentItem())
+          roots.emplace_back(popupItem);
+  return roots;
+}
+
+void holdFontsShown(QQuickItem& root) {
+  CjkFacesNamed& faces = cjkFacesNamed();
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  const std::optional<QFont> font = texts.fontOf(root);
+  if (font && !faces.shown.contains(*font)) {
+    static_cast<void>(QFontMetricsF(*font).height());  // its engines, from Qt's font cache
+    faces.shown.insert(*font);
+  }
+  for (QQuickItem* child : root.childItems()) holdFontsShown(*child);
+}
+
+bool holdsFontShown(const QFont& font) {
+  return cjkFacesNamed().shown.contains(font);
 }
 
 void noteFaceGivenAhead(FaceGivenAhead noted) {

@@ -5,11 +5,14 @@
 // list happens to offer first, and the font library no longer asks that list, character by
 // character, which face has them.
 
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QFont;
 class QQuickItem;
+class QQuickWindow;
 
 namespace lumvarro {
 
@@ -52,6 +55,16 @@ void giveCjkFace(QQuickItem* item, CjkFaceGiving giving = CjkFaceGiving::needed)
 // time: a later call replaces the earlier; an empty one stops the calls.
 using FaceGivenAhead = std::function<void(const QString& text, const QFont& font)>;
 void noteFaceGivenAhead(FaceGivenAhead noted);
+
+// The fonts of the items a window shows and of its popups, closed ones included, held with the
+// engines they draw with: Qt's font cache drops the engines no font has used for a while, and a
+// switch back to a face then loads them again. The roots of the item trees to hold the fonts of:
+// the window's and each closed popup's.
+std::vector<QPointer<QQuickItem>> fontRoots(QQuickWindow& window);
+// Holds the fonts of the items in `root`'s tree.
+void holdFontsShown(QQuickItem& root);
+// Whether holdFontsShown holds `font`.
+bool holdsFontShown(const QFont& font);
 
 // A switch between Chinese and Japanese gives nearly every text of the window another string and
 // another face, and laying a Chinese or Japanese string out costs as much for the face as for the

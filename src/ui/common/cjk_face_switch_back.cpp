@@ -40,10 +40,26 @@ void SwitchBackGlyphs::noteTexts(const QStringList& texts) {
 
 void SwitchBackGlyphs::forgetTexts() {
   glyphs_.forgetTexts();
+  fontRootsFound_ = false;
+  fontRoots_.clear();
 }
 
 bool SwitchBackGlyphs::drawNext() {
   if (glyphs_.drawNext()) return true;
+  if (!fontRootsFound_ && window_) {
+    fontRootsFound_ = true;
+    fontRoots_ = fontRoots(*window_);
+    ++fontSteps_;
+    return true;
+  }
+  while (!fontRoots_.empty()) {
+    const QPointer<QQuickItem> root = fontRoots_.back();
+    fontRoots_.pop_back();
+    if (!root) continue;
+    holdFontsShown(*root);
+    ++fontSteps_;
+    return true;
+  }
   while (!pending_.empty() && window_) {
     const Noted noted = std::move(pending_.front());
     pending_.pop_front();

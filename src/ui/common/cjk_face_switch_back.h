@@ -6,7 +6,8 @@
 // in the Chinese face's engine of the own face, which has drawn none of them, about 15 M
 // instructions of glyphs in that one switch. The strings those texts showed as they took the face
 // are drawn ahead in the fonts they took, after the switch, with the glyphs of the language
-// switched to.
+// switched to. Then the fonts of the window's items and popups are held (holdFontsShown), a tree a
+// step, so that a switch back to the face they name finds their engines loaded.
 
 #include <QFont>
 #include <QImage>
@@ -18,6 +19,7 @@
 
 #include "app/warming/glyph_warming.h"
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace lumvarro {
@@ -38,6 +40,8 @@ class SwitchBackGlyphs : public GlyphWarming {
 
   // Whether `character` was drawn ahead in `font`.
   bool drew(const QFont& font, char32_t character) const;
+  // The steps that found the trees of items to hold the fonts of or held one tree's.
+  int fontSteps() const { return fontSteps_; }
 
  private:
   struct Noted {
@@ -57,6 +61,11 @@ class SwitchBackGlyphs : public GlyphWarming {
   std::deque<Noted> pending_;
   std::vector<FontDrawn> held_;
   QImage image_;
+  // The trees whose items' fonts are held after the glyphs are drawn, one a step
+  // (holdFontsShown), found once per language.
+  bool fontRootsFound_ = false;
+  std::vector<QPointer<QQuickItem>> fontRoots_;
+  int fontSteps_ = 0;
 };
 
 }  // namespace lumvarro
