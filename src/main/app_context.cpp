@@ -217,7 +217,10 @@ void AppContext::warmAfterFirstFrame(QQuickWindow& window) {
   // Each character's texts in the language shown have their glyphs drawn ahead, again after a
   // switch of language.
   glyphs_ = std::make_unique<GlyphWarmer>(window);
-  warmer_->setGlyphWarming(glyphs_.get());
+  // After a switch from English into Chinese, the English strings its texts showed are drawn too,
+  // in the fonts those texts took: a switch back shows them in these fonts.
+  switchBackGlyphs_ = std::make_unique<SwitchBackGlyphs>(window, *glyphs_);
+  warmer_->setGlyphWarming(switchBackGlyphs_.get());
   connect(translator_.get(), &Translator::languageChanged, warmer_.get(),
           &SpareWarmer::languageChanged);
   connect(home_.get(), &MyHomePageState::redrawn, warmer_.get(), [warmer = warmer_.get()] {

@@ -34,6 +34,7 @@
 #include "screen/layout/input_cards.h"
 #include "screen/layout/options/options_column.h"
 #include "screen/layout/stat_panels.h"
+#include "ui/common/cjk_face_switch_back.h"
 #include "ui/common/glyph_warmer.h"
 #include "ui/handlers/handler_registry.h"
 
@@ -115,6 +116,7 @@ class AppContext : public QObject {
   // before the window is loaded.
   SpareWarmer* warmer() { return warmer_.get(); }
   GlyphWarmer* glyphs() { return glyphs_.get(); }
+  SwitchBackGlyphs* switchBackGlyphs() { return switchBackGlyphs_.get(); }
 
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
@@ -159,6 +161,7 @@ class AppContext : public QObject {
   std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;
   std::unique_ptr<GlyphWarmer> glyphs_;
+  std::unique_ptr<SwitchBackGlyphs> switchBackGlyphs_;
   std::unique_ptr<SpareWarmer> warmer_;
 };
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -67,6 +68,8 @@ struct CjkFacesNamed {
   std::vector<QPointer<QQuickItem>> naming;
   // The families of a font naming each face of kCjkFaces after `own`.
   QStringList families[std::size(kCjkFaces)];
+  FaceGivenAhead givenAhead;
+  QSet<QFont> shown;  // the fonts held by holdFontsShown
 };
 
 CjkFacesNamed& cjkFacesNamed() {
@@ -214,11 +217,43 @@ void giveCjkFace(QQuickItem* item, CjkFaceGiving giving) {
   const std::optional<QFont> font = texts.fontOf(*item);
   if (!font || !namesAnotherAppFace(*font, faces)) return;
   const std::optional<QString> text = texts.textOf(*item);
-  if (text && texts.drawnInOwnFace(*text, faces.own) &&
-      (giving == CjkFaceGiving::needed || !CjkFaceTexts::hasLetter(*text)))
+  const bool ownFace = text && texts.drawnInOwnFace(*text, faces.own);
+  if (ownFace && (giving == CjkFaceGiving::needed || !CjkFaceTexts::hasLetter(*text))) {
     texts.watch(item);
-  else
-    texts.setFont(*item, namingFace(*font, *faces.named));
+    return;
+  }
+  const QFont given = namingFace(*font, *faces.named);
+  texts.setFont(*item, given);
+  if (ownFace && faces.givenAhead) faces.givenAhead(*text, given);
+}
+
+std::vector<QPointer<QQuickItem>> fontRoots(QQuickWindow& window) {
+  std::vector<QPointer<QQuickItem>> roots{window.contentItem()};
+  for (QObject* object : window.findChildren<QObject*>())
+    if (object->inherits("QQuickPopup"))
+      if (auto* content = qvariant_cast<QQuickItem*>(object->property("contentItem")))
+        if (QQuickItem* popupItem = content->parentItem(); popupItem && !popupItem->parentItem())
+          roots.emplace_back(popupItem);
+  return roots;
+}
+
+void holdFontsShown(QQuickItem& root) {
+  CjkFacesNamed& faces = cjkFacesNamed();
+  CjkFaceTexts& texts = CjkFaceTexts::instance();
+  const std::optional<QFont> font = texts.fontOf(root);
+  if (font && !faces.shown.contains(*font)) {
+    static_cast<void>(QFontMetricsF(*font).height());  // its engines, from Qt's font cache
+    faces.shown.insert(*font);
+  }
+  for (QQuickItem* child : root.childItems()) holdFontsShown(*child);
+}
+
+bool holdsFontShown(const QFont& font) {
+  return cjkFacesNamed().shown.contains(font);
+}
+
+void noteFaceGivenAhead(FaceGivenAhead noted) {
+  cjkFacesNamed().givenAhead = std::move(noted);
 }
 
 }  // namespace lumvarro

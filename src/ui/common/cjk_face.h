@@ -5,9 +5,14 @@
 // list happens to offer first, and the font library no longer asks that list, character by
 // character, which face has them.
 
+#include <QPointer>
 #include <QString>
+#include <functional>
+#include <vector>
 
+class QFont;
 class QQuickItem;
+class QQuickWindow;
 
 namespace lumvarro {
 
@@ -43,6 +48,23 @@ bool giveCjkFaceToWindows(CjkFaceGiving giving = CjkFaceGiving::needed);
 // keeps its font, whatever CJK face it names, and is watched: it is given the face when it gets a
 // text that needs it.
 void giveCjkFace(QQuickItem* item, CjkFaceGiving giving = CjkFaceGiving::needed);
+
+// Called with each text given the face ahead (CjkFaceGiving::ahead) while its string is one the
+// app's own face draws whole, and with the font it was given: a switch back into English shows
+// such strings in that font, whose engine of the own face has drawn none of them yet. One at a
+// time: a later call replaces the earlier; an empty one stops the calls.
+using FaceGivenAhead = std::function<void(const QString& text, const QFont& font)>;
+void noteFaceGivenAhead(FaceGivenAhead noted);
+
+// The fonts of the items a window shows and of its popups, closed ones included, held with the
+// engines they draw with: Qt's font cache drops the engines no font has used for a while, and a
+// switch back to a face then loads them again. The roots of the item trees to hold the fonts of:
+// the window's and each closed popup's.
+std::vector<QPointer<QQuickItem>> fontRoots(QQuickWindow& window);
+// Holds the fonts of the items in `root`'s tree.
+void holdFontsShown(QQuickItem& root);
+// Whether holdFontsShown holds `font`.
+bool holdsFontShown(const QFont& font);
 
 // A switch between Chinese and Japanese gives nearly every text of the window another string and
 // another face, and laying a Chinese or Japanese string out costs as much for the face as for the
