@@ -116,15 +116,17 @@ void CjkFaceTexts::watch(QQuickItem* item) {
   if (index < 0) return;
   const QMetaMethod changed = item->metaObject()->property(index).notifySignal();
   if (!changed.isValid()) return;  // a text that never changes keeps needing no CJK face
-  static const QMetaMethod slot =
-      staticMetaObject.method(staticMetaObject.indexOfSlot("textChanged()"));
-  connect(item, changed, this, slot);
+  static const QMetaMethod slot = CjkFaceTextWatch::staticMetaObject.method(
+      CjkFaceTextWatch::staticMetaObject.indexOfSlot("textChanged()"));
+  connect(item, changed, new CjkFaceTextWatch(item), slot);
   watched_.insert(item);
   connect(item, &QObject::destroyed, this, [this](QObject* gone) { watched_.remove(gone); });
 }
 
-void CjkFaceTexts::textChanged() {
-  if (auto* item = qobject_cast<QQuickItem*>(sender())) giveCjkFace(item);
+CjkFaceTextWatch::CjkFaceTextWatch(QQuickItem* text) : QObject(text), text_(text) {}
+
+void CjkFaceTextWatch::textChanged() {
+  giveCjkFace(text_);
 }
 
 }  // namespace lumvarro

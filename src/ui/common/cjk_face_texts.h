@@ -50,6 +50,21 @@ class ClassKinds : public ClassFacts {
   explicit ClassKinds(const char* name);
 };
 
+// Gives one watched text the CJK face where a new string needs it (giveCjkFace): a child of the
+// text, its own receiver of the text's changes. A slot that every watched text shares would look
+// its sender up on each change through the connections of all of them.
+class CjkFaceTextWatch : public QObject {
+  Q_OBJECT
+ public:
+  explicit CjkFaceTextWatch(QQuickItem* text);
+
+ public Q_SLOTS:
+  void textChanged();
+
+ private:
+  QQuickItem* text_;
+};
+
 class CjkFaceTexts : public QObject {
   Q_OBJECT
  public:
@@ -74,9 +89,6 @@ class CjkFaceTexts : public QObject {
   // Watches `item`'s text: each new text is given the CJK face where it needs it
   // (giveCjkFace). Watching an item twice watches it once.
   void watch(QQuickItem* item);
-
- private Q_SLOTS:
-  void textChanged();
 
  private:
   bool ownFaceHas(char32_t character);

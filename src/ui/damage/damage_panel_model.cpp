@@ -15,7 +15,9 @@ QList<QByteArray> sectionRoles() {
 const std::vector<PanelEntry> kNoEntries;
 
 // How a change of an entry's role may wait while the entry lies out of view: not at all (it may
-// change the entry's size), always (a colour), or where the figure is drawn exactly as wide.
+// change the entry's size), always (a colour, a bar's width, which its strip cuts), or where the
+// figure is drawn exactly as wide. A damage row's bars take the changes they missed at once as
+// the row comes into view (DamageRowFace).
 enum class OutOfView { tells, waits, waitsAsWide };
 
 struct WaitingRole {
@@ -27,7 +29,10 @@ constexpr WaitingRole kWaitingRoles[] = {
     {"expectedTextColor", OutOfView::waits},  {"critTextColor", OutOfView::waits},
     {"valueColor", OutOfView::waits},         {"nonCritText", OutOfView::waitsAsWide},
     {"expectedText", OutOfView::waitsAsWide}, {"critText", OutOfView::waitsAsWide},
-    {"valueText", OutOfView::waitsAsWide},
+    {"valueText", OutOfView::waitsAsWide},    {"nonCritColor", OutOfView::waits},
+    {"expectedColor", OutOfView::waits},      {"critColor", OutOfView::waits},
+    {"nonCritWidth", OutOfView::waits},       {"expectedWidth", OutOfView::waits},
+    {"critWidth", OutOfView::waits},
 };
 
 // A change an entry out of view keeps back: one that leaves its size as it is, so nothing else
@@ -58,8 +63,8 @@ results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptio
   results::RoleValues row;
   row.reserve(kRoleCount);
   row.emplaceBack(entry.isBar);
-  row.append(results::toRoles(entry.row, captions));
-  row.append(results::toRoles(entry.bar));
+  results::appendRoles(row, entry.row, captions);
+  results::appendRoles(row, entry.bar);
   row.emplaceBack(entry.valueCaption);
   row.emplaceBack(entry.valueText);
   return row;

@@ -12,6 +12,9 @@ Column {
     id: face
 
     required property QtObject values
+    // Bars move at once while a slider is held and while the row is hidden: a row out of view
+    // takes the widths it missed as it comes into view, and shows them at once.
+    readonly property bool barsAtOnce: SliderDrag.active || !face.visible
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4
@@ -65,7 +68,7 @@ Column {
 
                 target: face.values.critWidth
                 targetColor: face.values.critColor
-                immediate: SliderDrag.active
+                immediate: face.barsAtOnce
                 shortestMove: 10
             }
             BarMotion {
@@ -73,7 +76,7 @@ Column {
 
                 target: face.values.expectedWidth
                 targetColor: face.values.expectedColor
-                immediate: SliderDrag.active
+                immediate: face.barsAtOnce
                 shortestMove: 10
             }
             BarMotion {
@@ -81,7 +84,7 @@ Column {
 
                 target: face.values.nonCritWidth
                 targetColor: face.values.nonCritColor
-                immediate: SliderDrag.active
+                immediate: face.barsAtOnce
                 shortestMove: 10
             }
         }

@@ -114,12 +114,23 @@ QList<QByteArray> damageRowRoles() {
 
 // The figures are written in the bars' colours, darkened where needed so they stay readable;
 // the bars keep their shades.
+void appendRoles(RoleValues& roles, const DamageRow& row, const DamageCaptions& captions) {
+  roles.emplaceBack(row.title);
+  roles.emplaceBack(readableText(row.titleColor));
+  for (const QString* caption : {&captions.nonCrit, &captions.expected, &captions.crit})
+    roles.emplaceBack(*caption);
+  for (const QString& text : row.texts) roles.emplaceBack(text);
+  for (const QColor& colour : row.colours) roles.emplaceBack(colour);
+  for (const double width : row.widths) roles.emplaceBack(drawnWidth(width));
+  for (const QColor& colour : row.colours) roles.emplaceBack(readableText(colour));
+}
+
 RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions) {
-  return roleValues(
-      row.title, readableText(row.titleColor), captions.nonCrit, captions.expected, captions.crit,
-      row.texts[0], row.texts[1], row.texts[2], row.colours[0], row.colours[1], row.colours[2],
-      drawnWidth(row.widths[0]), drawnWidth(row.widths[1]), drawnWidth(row.widths[2]),
-      readableText(row.colours[0]), readableText(row.colours[1]), readableText(row.colours[2]));
+  static const qsizetype kRoleCount = damageRowRoles().size();
+  RoleValues roles;
+  roles.reserve(kRoleCount);
+  appendRoles(roles, row, captions);
+  return roles;
 }
 
 QList<QByteArray> statBarRowRoles() {
@@ -127,8 +138,19 @@ QList<QByteArray> statBarRowRoles() {
 }
 
 // The value is written in the bar's colour, darkened where needed so it stays readable.
+void appendRoles(RoleValues& roles, const StatBarRow& row) {
+  roles.emplaceBack(row.label);
+  roles.emplaceBack(row.colour);
+  roles.emplaceBack(drawnWidth(row.width));
+  roles.emplaceBack(readableText(row.colour));
+}
+
 RoleValues toRoles(const StatBarRow& row) {
-  return roleValues(row.label, row.colour, drawnWidth(row.width), readableText(row.colour));
+  static const qsizetype kRoleCount = statBarRowRoles().size();
+  RoleValues roles;
+  roles.reserve(kRoleCount);
+  appendRoles(roles, row);
+  return roles;
 }
 
 }  // namespace lumvarro::results

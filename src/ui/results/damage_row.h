@@ -110,5 +110,9 @@ QList<QByteArray> damageRowRoles();
 RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions);
 QList<QByteArray> statBarRowRoles();
 RoleValues toRoles(const StatBarRow& row);
+// Appends the roles of `row` to `roles` in place, in the order of damageRowRoles() or
+// statBarRowRoles(), for a list whose rows hold more roles.
+void appendRoles(RoleValues& roles, const DamageRow& row, const DamageCaptions& captions);
+void appendRoles(RoleValues& roles, const StatBarRow& row);
 
 }  // namespace lumvarro::results

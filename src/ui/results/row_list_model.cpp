@@ -1,9 +1,44 @@
 #include "ui/results/row_list_model.h"
 
+#include <QColor>
 #include <QVarLengthArray>
 #include <algorithm>
 
 namespace lumvarro::results {
+namespace {
+
+// The value of a cell past a row's end.
+const QVariant kNoCell;
+
+// Whether two cells of type T hold the same value.
+template <class T>
+bool sameValue(const QVariant& shown, const QVariant& fresh) {
+  return *static_cast<const T*>(shown.constData()) == *static_cast<const T*>(fresh.constData());
+}
+
+// Whether two cells hold the same value. The types rows are made of are compared straight:
+// QVariant's own comparison looks the type's comparison up through its meta type for each cell,
+// and a changed row compares all of its cells. Cells of different types compare as QVariant does.
+bool sameCell(const QVariant& shown, const QVariant& fresh) {
+  const int type = shown.typeId();
+  if (type != fresh.typeId()) return shown == fresh;
+  switch (type) {
+    case QMetaType::QString:
+      return sameValue<QString>(shown, fresh);
+    case QMetaType::Double:
+      return sameValue<double>(shown, fresh);
+    case QMetaType::Bool:
+      return sameValue<bool>(shown, fresh);
+    case QMetaType::Int:
+      return sameValue<int>(shown, fresh);
+    case QMetaType::QColor:
+      return sameValue<QColor>(shown, fresh);
+    default:
+      return shown == fresh;
+  }
+}
+
+}  // namespace
 
 RowListModel::RowListModel(QList<QByteArray> roleNames, QObject* parent)
     : QAbstractListModel(parent), roleNames_(std::move(roleNames)) {}
@@ -277,8 +312,7 @@ void RowListModel::moveToSpares(int from) {
 }
 
 const QVariant& RowListModel::cell(const RoleValues& row, int column) {
-  static const QVariant kNone;
-  return column < row.size() ? row.at(column) : kNone;
+  return column < row.size() ? row.at(column) : kNoCell;
 }
 
 void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
@@ -288,7 +322,7 @@ void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
   QVarLengthArray<int, 8> waiting;
   // The cells are compared where they stand: a copy of each would cost more than the comparison.
   for (int column = 0; column < roleNames_.size(); ++column) {
-    if (cell(old, column) == cell(fresh, column)) continue;
+    if (sameCell(cell(old, column), cell(fresh, column))) continue;
     if (held && mayWait_(column, cell(old, column), cell(fresh, column))) {
       waiting.append(column);
       continue;

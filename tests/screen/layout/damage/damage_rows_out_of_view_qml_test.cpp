@@ -1,6 +1,7 @@
 // Damage rows out of view keep back the changes that leave their size as it is: their figures are
-// neither set nor laid out while nobody sees them. Scrolled into view after a run of changes, the
-// damage column shows exactly what a window opened afresh on the same build shows.
+// neither set nor laid out and their bars not moved while nobody sees them. Scrolled into view
+// after a run of changes, the damage column shows exactly what a window opened afresh on the same
+// build shows.
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,21 @@ void textsBelow(QQuickItem* item, QList<QQuickItem*>& texts) {
   for (QQuickItem* child : item->childItems()) textsBelow(child, texts);
 }
 
-// A damage row and its texts, watched for being set.
+QQuickItem* barsBelow(QQuickItem* item) {
+  if (item->objectName() == u"damageBars") return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* bars = barsBelow(child)) return bars;
+  return nullptr;
+}
+
+// A damage row and its texts and bars, watched for being set.
 struct WatchedRow {
   QQuickItem* entry;
   bool onScreen;
   std::vector<std::unique_ptr<QSignalSpy>> texts;
+  std::unique_ptr<QSignalSpy> bars;  // none in a bar row
+
+  int barMoves() const { return bars ? static_cast<int>(bars->count()) : 0; }
 
   int sets() const {
     int sets = 0;
@@ -86,6 +97,7 @@ struct WatchedRow {
 TEST(DamageRowsOutOfView, KeepTheirFiguresBackAndShowWhatAFreshWindowShows) {
   OpenColumn changed("en");
   changed.setLevel(70);
+  QTest::qWait(600);  // the bars reach their lengths
   QQuickItem* view = changed.view();
   ASSERT_NE(view, nullptr);
   ASSERT_GT(view->property("contentHeight").toReal(), 2.5 * view->height());
@@ -93,32 +105,44 @@ TEST(DamageRowsOutOfView, KeepTheirFiguresBackAndShowWhatAFreshWindowShows) {
   std::vector<WatchedRow> rows;
   for (QQuickItem* entry : changed.entries()) {
     WatchedRow& row =
-        rows.emplace_back(WatchedRow{entry, entry->property("onScreen").toBool(), {}});
+        rows.emplace_back(WatchedRow{entry, entry->property("onScreen").toBool(), {}, {}});
     QList<QQuickItem*> texts;
     textsBelow(entry, texts);
     for (QQuickItem* text : texts)
       row.texts.push_back(std::make_unique<QSignalSpy>(text, SIGNAL(textChanged(QString))));
+    if (QQuickItem* bars = barsBelow(entry))
+      row.bars = std::make_unique<QSignalSpy>(bars, SIGNAL(barsChanged()));
   }
 
   for (int level : {71, 72, 73}) changed.setLevel(level);
   QTest::qWait(600);  // the bars reach their lengths
   // The texts of the rows in view are set. Of the rows out of view all along, only the figures
   // drawn wider or narrower are set, so that every row keeps the size it will show with (a row
-  // that grows or shrinks may move others into view, which take their figures then).
+  // that grows or shrinks may move others into view, which take their figures then). Their bars
+  // do not move at all.
   int setInView = 0;
   int setOutOfView = 0;
   int textsOutOfView = 0;
+  int barsMovedInView = 0;
+  int barsMovedOutOfView = 0;
+  int barsOutOfView = 0;
   for (const WatchedRow& row : rows) {
     if (row.onScreen) {
       setInView += row.sets();
+      barsMovedInView += row.barMoves();
     } else if (!row.entry->property("onScreen").toBool()) {
       setOutOfView += row.sets();
       textsOutOfView += static_cast<int>(row.texts.size());
+      barsMovedOutOfView += row.barMoves();
+      barsOutOfView += row.bars ? 1 : 0;
     }
   }
   EXPECT_GT(setInView, 10);
   EXPECT_GT(textsOutOfView, 40);
   EXPECT_LT(setOutOfView, textsOutOfView / 10);
+  EXPECT_GT(barsMovedInView, 3);
+  EXPECT_GE(barsOutOfView, 3);
+  EXPECT_EQ(barsMovedOutOfView, 0);
 
   OpenColumn fresh("en");
   fresh.setLevel(73);
