@@ -179,11 +179,13 @@ TEST(SpareWarming, EachSliceTakesAFixedNumberOfStepsEachADelegateOrACharacter) {
     made += slices[i].made;
   }
   EXPECT_GT(made, 0);
-  // Each step made one delegate, noted one character's rows or texts or drew one text's glyphs
-  // (none in English).
+  // Each step made one delegate, noted one character's rows or texts, drew one text's glyphs
+  // (none in English) or measured one label ahead.
   ASSERT_NE(harness.app.glyphs(), nullptr);
   EXPECT_EQ(harness.app.glyphs()->drawings(), 0);
-  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()) + warmer.textSteps());
+  EXPECT_GT(harness.app.glyphs()->labelsMeasured(), 0);
+  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()) + warmer.textSteps() +
+                       harness.app.glyphs()->labelsMeasured());
 }
 
 }  // namespace spare_warming_test

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ui/common/cjk_face_texts.h"
+#include "ui/common/label_widths.h"
 
 namespace lumvarro {
 
@@ -65,6 +66,15 @@ void GlyphWarmer::noteTexts(const QStringList& texts) {
   }
 }
 
+void GlyphWarmer::noteLabels(const QStringList& labels) {
+  // An empty label too: a field without a chip measures its hidden chip's empty label.
+  for (const QString& label : labels)
+    if (!labelsNoted_.contains(label)) {
+      labelsNoted_.insert(label);
+      labels_.push_back(label);
+    }
+}
+
 void GlyphWarmer::noteScripts(const QSet<char32_t>& others) {
   for (const char32_t character : others) {
     const int script = QChar::script(character);
@@ -75,13 +85,32 @@ void GlyphWarmer::noteScripts(const QSet<char32_t>& others) {
 void GlyphWarmer::forgetTexts() {
   pending_.clear();
   noted_.clear();
+  labels_.clear();
+  labelsNoted_.clear();
   samples_.clear();
   fontsFound_ = false;
   nextFont_ = 0;
 }
 
 bool GlyphWarmer::drawNext() {
-  if (pending_.empty() || !window_) return false;
+  if (!window_) return false;
+  if (drawNextText()) return true;
+  if (labels_.empty()) return false;
+  measureLabel(labels_.front());
+  labels_.pop_front();
+  ++labelsMeasured_;
+  return true;
+}
+
+void GlyphWarmer::measureLabel(const QString& label) {
+  // In every such font, the own face's too: a chip that takes a Chinese or Japanese label measures
+  // it in its own face before it is given the CJK face (cjk_face.h), and a chip keeps the CJK face
+  // into English.
+  for (const QFont& font : LabelWidths::latestFonts()) LabelWidths::measureAhead(label, font);
+}
+
+bool GlyphWarmer::drawNextText() {
+  if (pending_.empty()) return false;
   if (!fontsFound_) findFonts();
   if (layOutNextSamples()) return true;
   while (!pending_.empty()) {
