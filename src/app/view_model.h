@@ -50,6 +50,10 @@ class StateViewModel {
   // not follow the character adds none.
   virtual void noteTexts(const BuildState& /*state*/, const Translator& /*tr*/,
                          QStringList& /*texts*/) {}
+  // Adds the labels refresh() would show for `state` that the window measures on one line
+  // (LabelWidths: the options' chips), so that their widths are measured ahead.
+  virtual void noteLabels(const BuildState& /*state*/, const Translator& /*tr*/,
+                          QStringList& /*labels*/) {}
 };
 
 // The view model of a dialog: the change step refreshes it only while its dialog is open. It

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "temp_preferences.h"
 #include "ui/common/cjk_face_texts.h"
 #include "ui/common/glyph_warmer.h"
+#include "ui/common/label_widths.h"
 
 namespace lumvarro::testing {
 namespace glyph_warming_test {
@@ -161,6 +163,49 @@ TEST(GlyphWarming, ATextFirstShowingChineseOrJapaneseOnAVisitFindsItsFallbackFac
     }
   }
   EXPECT_GT(textsTaken, 0) << "some text of the own face took a Chinese or Japanese string";
+}
+
+}  // namespace glyph_warming_test
+}  // namespace lumvarro::testing
+
+namespace lumvarro::testing {
+namespace glyph_warming_test {
+
+// The labels of the chips the window shows (each measures its one-line width).
+void collectChipLabels(QQuickItem* item, QSet<QString>& labels) {
+  if (item->isVisible() && item->objectName() == QStringLiteral("label"))
+    labels.insert(CjkFaceTexts::instance().textOf(*item).value_or(QString()));
+  for (QQuickItem* child : item->childItems()) collectChipLabels(child, labels);
+}
+
+TEST(GlyphWarming, AFirstVisitFindsEveryChipLabelMeasuredAheadInEveryLanguage) {
+  TempPreferences preferences;
+  FrameHarness harness(preferences.path());
+  ASSERT_TRUE(harness.show(1600, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
+
+  // English first (the language the window starts in), then a visit in each other script, and
+  // English again (where chips keep the CJK face they took).
+  const Visits visits[] = {{"selectEnglish", {"yelan", "nahida", "eula"}},
+                           {"selectSimplifiedChinese", {"ayaka", "xiao"}},
+                           {"selectJapanese", {"raiden"}},
+                           {"selectEnglish", {"zhongli"}}};
+  for (const Visits& visit : visits) {
+    SCOPED_TRACE(visit.language);
+    activate(harness, visit.language);
+    for (const char* character : visit.characters) {
+      SCOPED_TRACE(character);
+      QSet<QString> before;
+      collectChipLabels(harness.window->contentItem(), before);
+      const int measuredBefore = LabelWidths::measuredWhenAsked();
+      activate(harness, "selectCharacter", character);
+      QSet<QString> after;
+      collectChipLabels(harness.window->contentItem(), after);
+      EXPECT_FALSE(after.subtract(before).isEmpty()) << "the visit shows chips of its own";
+      EXPECT_EQ(LabelWidths::measuredWhenAsked(), measuredBefore)
+          << "a chip label was measured on the visit";
+    }
+  }
 }
 
 }  // namespace glyph_warming_test

@@ -101,14 +101,13 @@ void SpareWarmer::noteRows(std::size_t index) {
 
 void SpareWarmer::noteTexts(std::size_t index) {
   // The first texts of a language find the fonts the window shows such texts in; a language whose
-  // texts the app's own face draws whole has nothing to draw ahead.
-  if (index == 0 && !glyphs_->noteShownTexts(textsOf(home_.state()))) {
-    textsNoted_ = characterTable.size();
-    return;
-  }
-  // The character shown has its texts drawn.
+  // texts the app's own face draws whole has no glyph drawn ahead, only its labels measured.
+  if (index == 0) drawsGlyphs_ = glyphs_->noteShownTexts(textsOf(home_.state()));
+  // The character shown has its texts drawn and its labels measured.
   if (home_.state().character == characterTable[index].key) return;
-  glyphs_->noteTexts(textsOf(buildFor(index)));
+  const BuildState build = buildFor(index);
+  if (drawsGlyphs_) glyphs_->noteTexts(textsOf(build));
+  glyphs_->noteLabels(labelsOf(build));
 }
 
 std::vector<StateViewModel*> SpareWarmer::shownModels() const {
@@ -122,6 +121,12 @@ QStringList SpareWarmer::textsOf(const BuildState& build) const {
   QStringList texts;
   for (StateViewModel* model : shownModels()) model->noteTexts(build, home_.translator(), texts);
   return texts;
+}
+
+QStringList SpareWarmer::labelsOf(const BuildState& build) const {
+  QStringList labels;
+  for (StateViewModel* model : shownModels()) model->noteLabels(build, home_.translator(), labels);
+  return labels;
 }
 
 }  // namespace lumvarro

@@ -237,15 +237,13 @@ std::vector<QPointer<QQuickItem>> fontRoots(QQuickWindow& window) {
   return roots;
 }
 
-void holdFontsShown(QQuickItem& root) {
+void holdFontShown(QQuickItem& item) {
   CjkFacesNamed& faces = cjkFacesNamed();
-  CjkFaceTexts& texts = CjkFaceTexts::instance();
-  const std::optional<QFont> font = texts.fontOf(root);
+  const std::optional<QFont> font = CjkFaceTexts::instance().fontOf(item);
   if (font && !faces.shown.contains(*font)) {
     static_cast<void>(QFontMetricsF(*font).height());  // its engines, from Qt's font cache
     faces.shown.insert(*font);
   }
-  for (QQuickItem* child : root.childItems()) holdFontsShown(*child);
 }
 
 bool holdsFontShown(const QFont& font) {

@@ -59,11 +59,11 @@ void noteFaceGivenAhead(FaceGivenAhead noted);
 // The fonts of the items a window shows and of its popups, closed ones included, held with the
 // engines they draw with: Qt's font cache drops the engines no font has used for a while, and a
 // switch back to a face then loads them again. The roots of the item trees to hold the fonts of:
-// the window's and each closed popup's.
+// the window's and each closed popup's, walked an item at a time.
 std::vector<QPointer<QQuickItem>> fontRoots(QQuickWindow& window);
-// Holds the fonts of the items in `root`'s tree.
-void holdFontsShown(QQuickItem& root);
-// Whether holdFontsShown holds `font`.
+// Holds the font of `item` (not of its children).
+void holdFontShown(QQuickItem& item);
+// Whether holdFontShown holds `font`.
 bool holdsFontShown(const QFont& font);
 
 // A switch between Chinese and Japanese gives nearly every text of the window another string and

@@ -1,24 +1,11 @@
 #include "ui/common/cjk_face_switch_back.h"
 
-#include <QPainter>
 #include <QQuickWindow>
-#include <QTextLayout>
 #include <algorithm>
 
 #include "ui/common/cjk_face.h"
 
 namespace lumvarro {
-namespace switch_back {
-
-// A line of the longest strings in the largest letters fits; a longer string's lines are drawn
-// over one another.
-constexpr int kImageWidth = 1024;
-constexpr int kImageHeight = 160;
-// The places across a pixel Qt's glyph cache keeps a glyph for, in a face hinted lightly.
-constexpr int kSubPixelPlaces = 4;
-
-}  // namespace switch_back
-
 SwitchBackGlyphs::SwitchBackGlyphs(QQuickWindow& window, GlyphWarming& glyphs)
     : window_(&window), glyphs_(glyphs) {
   noteFaceGivenAhead([this](const QString& text, const QFont& font) {
@@ -38,25 +25,34 @@ void SwitchBackGlyphs::noteTexts(const QStringList& texts) {
   glyphs_.noteTexts(texts);
 }
 
+void SwitchBackGlyphs::noteLabels(const QStringList& labels) {
+  glyphs_.noteLabels(labels);
+}
+
 void SwitchBackGlyphs::forgetTexts() {
   glyphs_.forgetTexts();
   fontRootsFound_ = false;
-  fontRoots_.clear();
+  toHold_.clear();
 }
 
 bool SwitchBackGlyphs::drawNext() {
   if (glyphs_.drawNext()) return true;
   if (!fontRootsFound_ && window_) {
     fontRootsFound_ = true;
-    fontRoots_ = fontRoots(*window_);
+    toHold_ = fontRoots(*window_);
     ++fontSteps_;
     return true;
   }
-  while (!fontRoots_.empty()) {
-    const QPointer<QQuickItem> root = fontRoots_.back();
-    fontRoots_.pop_back();
-    if (!root) continue;
-    holdFontsShown(*root);
+  if (!toHold_.empty()) {
+    // A step holds the fonts of a bounded number of items, so that a slice stays short whatever
+    // the size of the window's trees.
+    for (int held = 0; held < kItemsPerStep && !toHold_.empty(); ++held) {
+      const QPointer<QQuickItem> item = toHold_.back();
+      toHold_.pop_back();
+      if (!item) continue;
+      holdFontShown(*item);
+      for (QQuickItem* child : item->childItems()) toHold_.emplace_back(child);
+    }
     ++fontSteps_;
     return true;
   }
@@ -90,24 +86,7 @@ SwitchBackGlyphs::FontDrawn& SwitchBackGlyphs::heldFor(const QFont& font) {
 }
 
 void SwitchBackGlyphs::draw(const QString& text, const QFont& font) {
-  // The software renderer paints the window into an image of the window's format at its device
-  // pixel ratio: an image of the same kind takes its glyphs from the same cache.
-  const qreal ratio = window_->effectiveDevicePixelRatio();
-  if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-    image_ = QImage(
-        QSize(switch_back::kImageWidth, switch_back::kImageHeight) * ratio,
-        window_->format().hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-  }
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-    line.setLineWidth(switch_back::kImageWidth);
-  layout.endLayout();
-  QPainter painter(&image_);
-  painter.setPen(Qt::black);
-  for (int place = 0; place < switch_back::kSubPixelPlaces; ++place)
-    layout.draw(&painter, QPointF(qreal(place) / switch_back::kSubPixelPlaces, 0));
+  canvas_.draw(*window_, text, font);
 }
 
 }  // namespace lumvarro

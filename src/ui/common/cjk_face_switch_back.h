@@ -6,11 +6,10 @@
 // in the Chinese face's engine of the own face, which has drawn none of them, about 15 M
 // instructions of glyphs in that one switch. The strings those texts showed as they took the face
 // are drawn ahead in the fonts they took, after the switch, with the glyphs of the language
-// switched to. Then the fonts of the window's items and popups are held (holdFontsShown), a tree a
-// step, so that a switch back to the face they name finds their engines loaded.
+// switched to. Then the fonts of the window's items and popups are held (holdFontShown), a bounded
+// number of items a step, so that a switch back to the face they name finds their engines loaded.
 
 #include <QFont>
-#include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "app/warming/glyph_warming.h"
+#include "ui/common/glyph_canvas.h"
 
 class QQuickItem;
 class QQuickWindow;
@@ -34,13 +34,14 @@ class SwitchBackGlyphs : public GlyphWarming {
 
   bool noteShownTexts(const QStringList& texts) override;
   void noteTexts(const QStringList& texts) override;
+  void noteLabels(const QStringList& labels) override;
   // The strings noted at a switch stay: they are the ones a switch back shows.
   void forgetTexts() override;
   bool drawNext() override;
 
   // Whether `character` was drawn ahead in `font`.
   bool drew(const QFont& font, char32_t character) const;
-  // The steps that found the trees of items to hold the fonts of or held one tree's.
+  // The steps that found the trees of items to hold the fonts of or held some of their items'.
   int fontSteps() const { return fontSteps_; }
 
  private:
@@ -60,11 +61,12 @@ class SwitchBackGlyphs : public GlyphWarming {
   GlyphWarming& glyphs_;
   std::deque<Noted> pending_;
   std::vector<FontDrawn> held_;
-  QImage image_;
-  // The trees whose items' fonts are held after the glyphs are drawn, one a step
-  // (holdFontsShown), found once per language.
+  GlyphCanvas canvas_;
+  // The items whose fonts are held after the glyphs are drawn (holdFontShown), from the window's
+  // trees found once per language; a step takes kItemsPerStep of them and queues their children.
+  static constexpr int kItemsPerStep = 128;
   bool fontRootsFound_ = false;
-  std::vector<QPointer<QQuickItem>> fontRoots_;
+  std::vector<QPointer<QQuickItem>> toHold_;
   int fontSteps_ = 0;
 };
 

@@ -1,26 +1,18 @@
 #include "ui/common/glyph_warmer.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
 #include "ui/common/cjk_face_texts.h"
+#include "ui/common/glyph_canvas.h"
+#include "ui/common/label_widths.h"
 
 namespace lumvarro {
 
 namespace {
-
-// The throwaway image's size: a line of the widest texts in the largest letters, so that every
-// glyph drawn falls inside it and is drawn rather than clipped away. A longer text's lines are
-// drawn over one another.
-constexpr int kImageWidth = 1024;
-constexpr int kImageHeight = 160;
-// The places across a pixel the glyph cache keeps a glyph for, in a face hinted lightly.
-constexpr int kSubPixelPlaces = 4;
 
 QString ownFace() {
   return QGuiApplication::font().families().value(0);
@@ -65,6 +57,15 @@ void GlyphWarmer::noteTexts(const QStringList& texts) {
   }
 }
 
+void GlyphWarmer::noteLabels(const QStringList& labels) {
+  // An empty label too: a field without a chip measures its hidden chip's empty label.
+  for (const QString& label : labels)
+    if (!labelsNoted_.contains(label)) {
+      labelsNoted_.insert(label);
+      labels_.push_back(label);
+    }
+}
+
 void GlyphWarmer::noteScripts(const QSet<char32_t>& others) {
   for (const char32_t character : others) {
     const int script = QChar::script(character);
@@ -75,13 +76,32 @@ void GlyphWarmer::noteScripts(const QSet<char32_t>& others) {
 void GlyphWarmer::forgetTexts() {
   pending_.clear();
   noted_.clear();
+  labels_.clear();
+  labelsNoted_.clear();
   samples_.clear();
   fontsFound_ = false;
   nextFont_ = 0;
 }
 
 bool GlyphWarmer::drawNext() {
-  if (pending_.empty() || !window_) return false;
+  if (!window_) return false;
+  if (drawNextText()) return true;
+  if (labels_.empty()) return false;
+  measureLabel(labels_.front());
+  labels_.pop_front();
+  ++labelsMeasured_;
+  return true;
+}
+
+void GlyphWarmer::measureLabel(const QString& label) {
+  // In every such font, the own face's too: a chip that takes a Chinese or Japanese label measures
+  // it in its own face before it is given the CJK face (cjk_face.h), and a chip keeps the CJK face
+  // into English.
+  for (const QFont& font : LabelWidths::latestFonts()) LabelWidths::measureAhead(label, font);
+}
+
+bool GlyphWarmer::drawNextText() {
+  if (pending_.empty()) return false;
   if (!fontsFound_) findFonts();
   if (layOutNextSamples()) return true;
   while (!pending_.empty()) {
@@ -164,26 +184,7 @@ std::size_t GlyphWarmer::heldIndex(const QFont& font) {
 }
 
 void GlyphWarmer::draw(const QString& text, const QFont& font) {
-  // The software renderer paints a window into an image of the screen's format at the window's
-  // device pixel ratio: an image of the same kind takes glyphs from the same cache.
-  const qreal ratio = window_->effectiveDevicePixelRatio();
-  if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-    const QImage::Format format =
-        window_->format().hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    image_ = QImage(QSize(kImageWidth, kImageHeight) * ratio, format);
-    image_.setDevicePixelRatio(ratio);
-  }
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(kImageWidth);
-    line.setPosition(QPointF(0, 0));
-  }
-  layout.endLayout();
-  QPainter painter(&image_);
-  painter.setPen(Qt::black);
-  for (int place = 0; place < kSubPixelPlaces; ++place)
-    layout.draw(&painter, QPointF(qreal(place) / kSubPixelPlaces, 0));
+  canvas_.draw(*window_, text, font);
   ++drawings_;
 }
 

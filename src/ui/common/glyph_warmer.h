@@ -3,7 +3,6 @@
 #include <QChar>
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/warming/glyph_warming.h"
+#include "ui/common/glyph_canvas.h"
 
 class QQuickWindow;
 
@@ -30,12 +30,15 @@ namespace lumvarro {
 // The fonts it has drawn or laid out in stay held, so Qt's font cache keeps their loaded faces
 // instead of dropping ones no text held for a while and loading them again for the next text
 // that shows them.
+// In every language, English too, the labels noted are measured ahead (LabelWidths::measureAhead),
+// one label per step once no glyph is left to draw.
 class GlyphWarmer : public GlyphWarming {
  public:
   explicit GlyphWarmer(QQuickWindow& window);
 
   bool noteShownTexts(const QStringList& texts) override;
   void noteTexts(const QStringList& texts) override;
+  void noteLabels(const QStringList& labels) override;
   void forgetTexts() override;
   bool drawNext() override;
 
@@ -45,6 +48,8 @@ class GlyphWarmer : public GlyphWarming {
   bool laidOut(const QFont& font, QChar::Script script) const;
   // The drawings made: one per text and font with a character not drawn in it before.
   int drawings() const { return drawings_; }
+  // The labels measured ahead, one per step.
+  int labelsMeasured() const { return labelsMeasured_; }
   // The characters of `text` the app font's own face lacks.
   static QSet<char32_t> othersOf(const QString& text);
 
@@ -69,18 +74,25 @@ class GlyphWarmer : public GlyphWarming {
   // false when every such font has them all.
   bool layOutNextSamples();
   void draw(const QString& text, const QFont& font);
+  // Draws the next noted text in one font; false when none is left.
+  bool drawNextText();
+  // Measures `label` in the fonts a chip may show it in.
+  void measureLabel(const QString& label);
 
   QPointer<QQuickWindow> window_;
   std::deque<Noted> pending_;
   QSet<QString> noted_;                    // in the current language
+  std::deque<QString> labels_;             // to measure
+  QSet<QString> labelsNoted_;              // in the current language
   std::vector<std::size_t> fonts_;         // the fonts to draw in, as indexes into held_
   std::vector<std::size_t> ownFaceFonts_;  // the fonts of the own face's texts, indexes too
   QHash<int, char32_t> samples_;           // a character of each script the noted texts have
   std::vector<FontDrawn> held_;            // every font drawn in, held for its loaded faces
   bool fontsFound_ = false;
   std::size_t nextFont_ = 0;  // the next of fonts_ for the text in front of pending_
-  QImage image_;
+  GlyphCanvas canvas_;
   int drawings_ = 0;
+  int labelsMeasured_ = 0;
 };
 
 }  // namespace lumvarro

@@ -104,7 +104,8 @@ TEST(SliderKnob, DrawsTheStyleHandlesPixels) {
     const QImage whole = shown->grabWindow();
     EXPECT_EQ(band(whole, 0), band(whole, 60)) << c.value << " " << c.enabled;
     // The knob was drawn at all: its centre is not the window's white.
-    const QPoint centre = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
+    const QPoint centre =
+        knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
     EXPECT_NE(whole.pixel(centre), whole.pixel(295, centre.y())) << c.value;
   }
 }

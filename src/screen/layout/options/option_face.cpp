@@ -93,6 +93,10 @@ void readField(OptionFace& face, const BuildState& s, const Translator& tr,
 
 }  // namespace
 
+QString choiceLabel(const OptionRow& row, const ChoiceFace& choice) {
+  return row.chips.empty() ? QString::number(choice.number) : choice.text;
+}
+
 std::vector<int> numbersOf(const Numbers& numbers) {
   std::vector<int> values;
   for (int k = numbers.first; numbers.step > 0 && k <= numbers.last; k += numbers.step)

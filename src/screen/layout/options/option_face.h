@@ -46,6 +46,8 @@ QString labelText(const Label& label, const BuildState& s, const Translator& tr,
 
 OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translator& tr,
                       const TextControllers& texts);
+// The label of a choice row's chip: its own text, or for a numbered row its number.
+QString choiceLabel(const OptionRow& row, const ChoiceFace& choice);
 // The numbers a numbered choice row or a drop-down offers.
 std::vector<int> numbersOf(const Numbers& numbers);
 // Whether the delegate showing `shown` can take `fresh` in place: the same control (any chip for a

@@ -49,7 +49,7 @@ QVariantList choiceList(const OptionFace& face) {
   const bool numbered = row.chips.empty();
   for (std::size_t i = 0; i < face.choices.size(); ++i) {
     const ChoiceFace& choice = face.choices[i];
-    const QString chipText = numbered ? QString::number(choice.number) : choice.text;
+    const QString chipText = choiceLabel(row, choice);
     const QString chipHandler =
         numbered ? QString::fromUtf8(row.handler) + QString::number(choice.number)
                  : QString::fromUtf8(row.chips[i].handler);

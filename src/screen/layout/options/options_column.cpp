@@ -81,6 +81,30 @@ void OptionTileModel::noteTexts(const BuildState& state, const Translator& tr,
   }
 }
 
+void OptionTileModel::noteLabels(const BuildState& state, const Translator& tr,
+                                 QStringList& labels) const {
+  if (!def_.startsExpanded) return;
+  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
+  if (!faces.shown) return;
+  for (const OptionFace& face : faces.faces) {
+    switch (face.source->control) {
+      case Control::chip:
+      case Control::infoChip:
+        labels.append(face.text);
+        break;
+      case Control::field:
+        labels.append(face.chipText);
+        break;
+      case Control::choices:
+        for (const ChoiceFace& choice : face.choices)
+          labels.append(choiceLabel(*face.source, choice));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 void OptionTileModel::type(int row, const QString& text) {
   if (row < 0 || row >= static_cast<int>(tile_.sources.size())) return;
   const OptionRow& source = *tile_.sources[static_cast<std::size_t>(row)];
@@ -119,6 +143,10 @@ void OptionsColumn::reserveFor(const BuildState& state, const Translator& tr) {
 
 void OptionsColumn::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
   for (const auto& tile : tiles_) tile->noteTexts(state, tr, texts);
+}
+
+void OptionsColumn::noteLabels(const BuildState& state, const Translator& tr, QStringList& labels) {
+  for (const auto& tile : tiles_) tile->noteLabels(state, tr, labels);
 }
 
 bool OptionsColumn::warmSpare() {

@@ -51,6 +51,9 @@ class OptionTileModel : public QObject {
   // Adds the title and, where its rows are made from the start, the labels the tile would show
   // for `state`.
   void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) const;
+  // Adds, where its rows are made from the start, the labels of the chips the tile would show for
+  // `state` (which measure their width on one line).
+  void noteLabels(const BuildState& state, const Translator& tr, QStringList& labels) const;
 
   // A field's new text: what the field admits is kept in its controller and given to its
   // handler, inside one change step.
@@ -96,6 +99,7 @@ class OptionsColumn : public QObject, public StateViewModel {
   void reserveFor(const BuildState& state, const Translator& tr) override;
   bool warmSpare() override;
   void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
+  void noteLabels(const BuildState& state, const Translator& tr, QStringList& labels) override;
 
   QString title() const { return title_; }
   QList<QObject*> tiles() const;
