@@ -100,14 +100,13 @@ class PaintedFillsNode : public QSGRenderNode {
       const QRectF moved = (placeOf(fill) * node).mapRect(QRectF(fill.rect));
       const QRect pixels(QPoint(qRound(moved.left()), qRound(moved.top())),
                          QPoint(qRound(moved.right()) - 1, qRound(moved.bottom()) - 1));
-      const QBrush brush(fill.color);
       if (!clip) {
-        painter.fillRect(pixels, brush);
+        painter.fillRect(pixels, fill.color);
         continue;
       }
       for (const QRect& part : *clip) {
         const QRect cut = pixels & part;
-        if (!cut.isEmpty()) painter.fillRect(cut, brush);
+        if (!cut.isEmpty()) painter.fillRect(cut, fill.color);
       }
     }
   }
