@@ -143,7 +143,8 @@ TEST(SolidBoxAtPanelPlaces, PaintsTheSamePixelsAsARectangle) {
     for (const auto* places : {&testing::damageBarPlaces(), &testing::statBarPlaces()}) {
       for (const testing::Places& place : *places) {
         SCOPED_TRACE(QStringLiteral("%1 at %2").arg(color).arg(place[1].x()).toStdString());
-        testing::expectSamePixels({1920, 1080}, place, QStringLiteral("Rectangle ") + box.arg(color),
+        testing::expectSamePixels({1920, 1080}, place,
+                                  QStringLiteral("Rectangle ") + box.arg(color),
                                   QStringLiteral("SolidBox ") + box.arg(color));
       }
     }
