@@ -36,7 +36,8 @@ Item {
         radius: surface.radius
         color: surface.white
     }
-    Rectangle {
+    // Painted in the parts a change repaints, not through a clip of them all.
+    SolidBox {
         visible: surface.opaque
         y: surface.radius
         width: surface.width

@@ -27,20 +27,27 @@ class PaintedFillsNode : public QSGRenderNode {
     if (!painter) return;
     // Placed where the renderer places a Rectangle.
     const QTransform node = transformAsKept();
-    // The region is in window coordinates: it is set before the node's own transform.
-    if (const QRegion* clip = state->clipRegion()) painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setOpacity(inheritedOpacity());
     if (painter->testRenderHint(QPainter::Antialiasing))
       painter->setRenderHint(QPainter::Antialiasing, false);
+    // The region is in window coordinates: it is set before the node's own transform.
+    const QRegion* clip = state->clipRegion();
+    if (node.type() <= QTransform::TxTranslate && painter->device()->devicePixelRatio() == 1) {
+      paintInPixels(*painter, node, clip);
+      return;
+    }
+    if (clip) painter->setClipRegion(*clip, Qt::ReplaceClip);
     for (const Fill& fill : fills_) {
-      // A child item's place is kept in single precision, then composed with its parent's.
-      const QTransform place =
-          QTransform::fromTranslate(float(fill.origin.x()), float(fill.origin.y()));
-      painter->setTransform(place * node);
+      painter->setTransform(placeOf(fill) * node);
       painter->fillRect(QRectF(fill.rect), QBrush(fill.color));
     }
   }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
+  // The renderer hides what lies beneath an opaque node's box: a node of one opaque fill covers
+  // its box, as a Rectangle's node does.
+  RenderingFlags flags() const override {
+    const bool opaque = fills_.size() == 1 && fills_.front().color.alpha() == 255;
+    return opaque ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+  }
   QRectF rect() const override { return bounds_; }
 
   // The node's transform as the renderer keeps it for the nodes it paints itself: each transform
@@ -75,6 +82,33 @@ class PaintedFillsNode : public QSGRenderNode {
     const bool sameChain =
         std::abs(kept.dx() - rounded.dx()) < 0.01 && std::abs(kept.dy() - rounded.dy()) < 0.01;
     return sameChain ? kept : rounded;
+  }
+
+  // A child item's place is kept in single precision, then composed with its parent's.
+  static QTransform placeOf(const Fill& fill) {
+    return QTransform::fromTranslate(float(fill.origin.x()), float(fill.origin.y()));
+  }
+
+  // Where the node only moves, each fill is the whole pixels the painter fills for it (its box
+  // moved, each edge rounded to the nearest pixel), cut to each rectangle of the region to
+  // repaint: the same pixels as through a clip, where a clip of many rectangles costs the painter
+  // a pass over every line of its height for each fill.
+  void paintInPixels(QPainter& painter, const QTransform& node, const QRegion* clip) const {
+    painter.setClipping(false);
+    painter.setTransform(QTransform());
+    for (const Fill& fill : fills_) {
+      const QRectF moved = (placeOf(fill) * node).mapRect(QRectF(fill.rect));
+      const QRect pixels(QPoint(qRound(moved.left()), qRound(moved.top())),
+                         QPoint(qRound(moved.right()) - 1, qRound(moved.bottom()) - 1));
+      if (!clip) {
+        painter.fillRect(pixels, fill.color);
+        continue;
+      }
+      for (const QRect& part : *clip) {
+        const QRect cut = pixels & part;
+        if (!cut.isEmpty()) painter.fillRect(cut, fill.color);
+      }
+    }
   }
 
   // Takes the fills to paint; false when they are the ones it paints already.

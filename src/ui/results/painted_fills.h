@@ -2,8 +2,10 @@
 // Boxes of one colour each, drawn as one node of the scene with the pixels Rectangles of those
 // boxes would draw. Qt's software renderer spends most of a frame's bookkeeping per changed node
 // (each adds its rectangle to the frame's region, a union that grows with the region), so bars
-// that change together are cheaper as one node. Other renderers get one plain rectangle node per
-// box.
+// that change together are cheaper as one node. The node fills the parts of its boxes a frame
+// repaints itself rather than through a clip of them, and a node of one opaque box hides what lies
+// beneath it from the renderer, as a Rectangle's does. Other renderers get one plain rectangle node
+// per box.
 
 #include <QColor>
 #include <QPointF>
