@@ -210,6 +210,53 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
                    .toBool());
 }
 
+// A drop-down of an options row is made without its open list: the first press makes the list
+// and opens it, by the pointer or by the space key, with every item of the drop-down.
+TEST_F(OptionsPanelQml, ADropDownMakesItsListAsItIsFirstPressed) {
+  show(1600);
+  options::OptionTileModel* character = harness->app.options()->tile(0);
+  select("nahida");
+  QQuickItem* byPointer =
+      findIn(option(0, rowOf(character, QStringLiteral("party Pyro Chara count"))), "dropDown");
+  QQuickItem* byKey =
+      findIn(option(0, rowOf(character, QStringLiteral("Seeds of Skandha count"))), "dropDown");
+  ASSERT_NE(byPointer, nullptr);
+  ASSERT_NE(byKey, nullptr);
+  const auto list = [](QQuickItem* dropDown) {
+    return QQmlProperty::read(dropDown, "popup").value<QObject*>();
+  };
+  EXPECT_EQ(list(byPointer), nullptr);
+  EXPECT_EQ(list(byKey), nullptr);
+
+  click(byPointer);
+  QTest::qWait(300);  // the list's opening transition
+  ASSERT_NE(list(byPointer), nullptr);
+  EXPECT_TRUE(QQmlProperty::read(list(byPointer), "opened").toBool());
+  auto* items = QQmlProperty::read(list(byPointer), "contentItem").value<QQuickItem*>();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(QQmlProperty::read(items, "count").toInt(), 3);  // 0 to 2
+  QTest::keyClick(harness->window, Qt::Key_Escape);
+  QTest::qWait(300);
+  EXPECT_FALSE(QQmlProperty::read(list(byPointer), "visible").toBool());
+  EXPECT_EQ(list(byKey), nullptr);
+
+  reveal(byKey);
+  byKey->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(harness->window, Qt::Key_Space);
+  QTest::qWait(300);
+  ASSERT_NE(list(byKey), nullptr);
+  EXPECT_TRUE(QQmlProperty::read(list(byKey), "opened").toBool());
+  // The next item, chosen in the open list, is stored and shown.
+  const int before = harness->app.home()->state().nahidaskandhacount;
+  QTest::keyClick(harness->window, Qt::Key_Down);
+  QTest::keyClick(harness->window, Qt::Key_Return);
+  harness->settle();
+  QTest::qWait(300);
+  EXPECT_EQ(harness->app.home()->state().nahidaskandhacount, before + 1);
+  EXPECT_EQ(QQmlProperty::read(byKey, "displayText").toInt(), before + 1);
+  EXPECT_FALSE(QQmlProperty::read(list(byKey), "visible").toBool());
+}
+
 // Switching through every character hands the kept delegates rows of other ranges and other
 // numbers of choices: each slider shows its own row's range and value (never one clamped by the
 // range it had) and each row of choices as many chips as it has choices, with their texts.

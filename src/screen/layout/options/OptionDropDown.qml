@@ -34,6 +34,8 @@ Row {
         selectedIndex: line.selectedIndex
         selectedText: line.selectedText
         fontSize: 14
+        // Made with the row on a switch of character, and seldom opened.
+        listWhenPressed: true
         onPicked: value => line.picked(value)
     }
 }
