@@ -14,10 +14,6 @@ ComboBox {
     required property int selectedIndex
     required property string selectedText
     property real fontSize: 15
-    // Whether the open list is made the first time the box is pressed (by the pointer or the
-    // space key) instead of with the box: a drop-down made on a switch of character then makes
-    // only the closed box. Otherwise it is made as the box completes, as the style's would be.
-    property bool listWhenPressed: false
 
     signal picked(int value)
 
@@ -52,8 +48,10 @@ ComboBox {
         fill: dropDown.Material.dialogColor
         implicitWidth: 120
     }
-    // Not the style's list: `list` below makes the box's own, with the box or when first pressed.
-    popup: null
+    // The box's own list (`list` below), made with the box, as the style's is: before the box's
+    // items are, so the list makes no item until it opens. A box that sets `popup: null` has it
+    // made when first pressed instead.
+    popup: list.createObject(dropDown)
     currentIndex: selectedIndex
     displayText: selectedText
     font.pixelSize: fontSize
@@ -61,9 +59,9 @@ ComboBox {
         picked(valueAt(index))
         currentIndex = Qt.binding(() => dropDown.selectedIndex)
     }
-    // The box opens its list as the press ends, so a list made as the press starts opens with it.
+    // The box opens its list as the press ends (by the pointer or the space key), so a list made
+    // as the press starts opens with it.
     onPressedChanged: if (pressed && !popup) popup = list.createObject(dropDown)
-    Component.onCompleted: if (!listWhenPressed) popup = list.createObject(dropDown)
 
     // The style's list as the style makes it, but over a soft edge of shadow without the style's
     // elevation layer, which the style makes with every drop-down, open or not, and as wide as

@@ -225,8 +225,15 @@ TEST_F(OptionsPanelQml, ADropDownMakesItsListAsItIsFirstPressed) {
   const auto list = [](QQuickItem* dropDown) {
     return QQmlProperty::read(dropDown, "popup").value<QObject*>();
   };
+  const auto listsMade = [](QQuickItem* dropDown) {
+    const QList<QObject*> children = dropDown->findChildren<QObject*>();
+    return std::count_if(children.begin(), children.end(),
+                         [](QObject* child) { return child->inherits("QQuickPopup"); });
+  };
   EXPECT_EQ(list(byPointer), nullptr);
+  EXPECT_EQ(listsMade(byPointer), 0);
   EXPECT_EQ(list(byKey), nullptr);
+  EXPECT_EQ(listsMade(byKey), 0);
 
   click(byPointer);
   QTest::qWait(300);  // the list's opening transition
@@ -245,6 +252,7 @@ TEST_F(OptionsPanelQml, ADropDownMakesItsListAsItIsFirstPressed) {
   QTest::keyClick(harness->window, Qt::Key_Space);
   QTest::qWait(300);
   ASSERT_NE(list(byKey), nullptr);
+  EXPECT_EQ(listsMade(byKey), 1);
   EXPECT_TRUE(QQmlProperty::read(list(byKey), "opened").toBool());
   // The next item, chosen in the open list, is stored and shown.
   const int before = harness->app.home()->state().nahidaskandhacount;
