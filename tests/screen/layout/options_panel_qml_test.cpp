@@ -154,6 +154,16 @@ TEST_F(OptionsPanelQml, AMultiplierFieldRefusesWhatTheRecordCannotKeep) {
   harness->settle();
   EXPECT_EQ(QQmlProperty::read(field, "text").toString(), "1000000.99");
   EXPECT_EQ(state.manualnormalatk, 1000000.99);
+  // The keyboard it asks for: a number with a point; a field of whole numbers, digits only.
+  EXPECT_EQ(QQmlProperty::read(field, "inputMethodHints").toInt(),
+            static_cast<int>(Qt::ImhFormattedNumbersOnly));
+  select("nahida");
+  QQuickItem* whole =
+      findIn(option(0, rowOf(harness->app.options()->tile(0), QStringLiteral("party highest EM"))),
+             QStringLiteral("field"));
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(QQmlProperty::read(whole, "inputMethodHints").toInt(),
+            static_cast<int>(Qt::ImhDigitsOnly));
 }
 
 TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) {
