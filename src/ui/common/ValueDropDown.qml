@@ -48,9 +48,10 @@ ComboBox {
         fill: dropDown.Material.dialogColor
         implicitWidth: 120
     }
-    // The box's own list (`list` below), made with the box, as the style's is: before the box's
-    // items are, so the list makes no item until it opens. A box that sets `popup: null` has it
-    // made when first pressed instead.
+    // The box's own list (`list` below), made when `popup` is first read (at the latest as the
+    // box is first pressed, below), not as the box completes: a list made once the box has its
+    // items makes their rows at once, shown or not. A box that sets `popup: null` has it made
+    // when first pressed.
     popup: list.createObject(dropDown)
     currentIndex: selectedIndex
     displayText: selectedText
