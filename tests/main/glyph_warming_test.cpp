@@ -1,7 +1,8 @@
 // The glyphs drawn ahead after start-up and after each switch of language: a first visit of a
 // character in Chinese or Japanese shows no character in a font that neither the window nor the
 // warming has drawn it in before, and a text the app's own face drew whole before the visit lays
-// its new Chinese or Japanese string out in a font that has loaded the fallback face for it.
+// its new Chinese or Japanese string out in a font that has loaded the fallback face for it and
+// its glyphs' metrics.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -130,6 +131,8 @@ TEST(GlyphWarming, AFirstVisitShowsOnlyGlyphsTheWindowOrTheWarmingDrewBefore) {
 namespace lumvarro::testing {
 namespace glyph_warming_test {
 
+// The fallback face loaded for the script, and the metrics of each of the string's characters in
+// it: the warming laid the string out in the text's font before the visit.
 TEST(GlyphWarming, ATextFirstShowingChineseOrJapaneseOnAVisitFindsItsFallbackFaceLoaded) {
   TempPreferences preferences;
   FrameHarness harness(preferences.path());
@@ -155,7 +158,7 @@ TEST(GlyphWarming, ATextFirstShowingChineseOrJapaneseOnAVisitFindsItsFallbackFac
         const QSet<char32_t> others = GlyphWarmer::othersOf(shown);
         if (!others.isEmpty()) ++textsTaken;
         for (const char32_t other : others)
-          if (!glyphs.laidOut(text.font, QChar::script(other)))
+          if (!glyphs.laidOut(text.font, QChar::script(other)) || !glyphs.laidOut(text.font, other))
             missing.append(QString::fromUcs4(&other, 1) + QStringLiteral(" in ") + shown +
                            QStringLiteral(" (") + text.font.toString() + QStringLiteral(")"));
       }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -113,10 +114,24 @@ bool GlyphWarmer::drawNextText() {
       font.drawn.unite(noted.others);
       return true;
     }
+    while (nextFont_ - fonts_.size() < ownFaceFonts_.size()) {
+      FontDrawn& font = held_[ownFaceFonts_[nextFont_++ - fonts_.size()]];
+      if (font.laid.contains(noted.others)) continue;
+      layOut(noted.text, font.font);
+      font.laid.unite(noted.others);
+      return true;
+    }
     pending_.pop_front();
     nextFont_ = 0;
   }
   return false;
+}
+
+void GlyphWarmer::layOut(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
 }
 
 bool GlyphWarmer::layOutNextSamples() {
@@ -150,6 +165,11 @@ bool GlyphWarmer::laidOut(const QFont& font, QChar::Script script) const {
   return held && held->scripts.contains(script);
 }
 
+bool GlyphWarmer::laidOut(const QFont& font, char32_t character) const {
+  const FontDrawn* held = heldFor(font);
+  return held && held->laid.contains(character);
+}
+
 bool GlyphWarmer::drew(const QFont& font, char32_t character) const {
   const FontDrawn* held = heldFor(font);
   return held && held->drawn.contains(character);
@@ -179,7 +199,7 @@ void GlyphWarmer::findFonts() {
 std::size_t GlyphWarmer::heldIndex(const QFont& font) {
   for (std::size_t i = 0; i < held_.size(); ++i)
     if (held_[i].font == font) return i;
-  held_.push_back({font, {}, {}});
+  held_.push_back({font, {}, {}, {}});
   return held_.size() - 1;
 }
 

@@ -26,7 +26,9 @@ namespace lumvarro {
 // A text the own face draws whole is laid out once in its own font when it first gets a Chinese
 // or Japanese string, before it is given the CJK face (cjk_face.h): that font then loads the
 // system's fallback face for the string's script. Those fonts lay out one character of each
-// script the noted texts have, so the fallback faces are loaded before a first visit.
+// script the noted texts have, so the fallback faces are loaded before a first visit, and each
+// noted text is laid out in them too, so the fallback faces hold its glyphs' metrics (loading a
+// Chinese or Japanese glyph's metrics costs about as much as laying out a short text).
 // The fonts it has drawn or laid out in stay held, so Qt's font cache keeps their loaded faces
 // instead of dropping ones no text held for a while and loading them again for the next text
 // that shows them.
@@ -46,6 +48,8 @@ class GlyphWarmer : public GlyphWarming {
   bool drew(const QFont& font, char32_t character) const;
   // Whether `font` has laid out a character of `script` (with the fallback face it needs).
   bool laidOut(const QFont& font, QChar::Script script) const;
+  // Whether `font`, a font of the own face's texts, has laid out `character`.
+  bool laidOut(const QFont& font, char32_t character) const;
   // The drawings made: one per text and font with a character not drawn in it before.
   int drawings() const { return drawings_; }
   // The labels measured ahead, one per step.
@@ -58,6 +62,7 @@ class GlyphWarmer : public GlyphWarming {
     QFont font;
     QSet<char32_t> drawn;  // the characters the app's own face lacks, drawn in it
     QSet<int> scripts;     // the scripts laid out in it, for the texts of the own face
+    QSet<char32_t> laid;   // the characters the own face lacks laid out in it, for those too
   };
   struct Noted {
     QString text;
@@ -74,7 +79,9 @@ class GlyphWarmer : public GlyphWarming {
   // false when every such font has them all.
   bool layOutNextSamples();
   void draw(const QString& text, const QFont& font);
-  // Draws the next noted text in one font; false when none is left.
+  void layOut(const QString& text, const QFont& font);
+  // Draws the next noted text in one font of fonts_, or lays it out in one of ownFaceFonts_;
+  // false when none is left.
   bool drawNextText();
   // Measures `label` in the fonts a chip may show it in.
   void measureLabel(const QString& label);
@@ -89,7 +96,8 @@ class GlyphWarmer : public GlyphWarming {
   QHash<int, char32_t> samples_;           // a character of each script the noted texts have
   std::vector<FontDrawn> held_;            // every font drawn in, held for its loaded faces
   bool fontsFound_ = false;
-  std::size_t nextFont_ = 0;  // the next of fonts_ for the text in front of pending_
+  // The next of fonts_, then of ownFaceFonts_, for the text in front of pending_.
+  std::size_t nextFont_ = 0;
   GlyphCanvas canvas_;
   int drawings_ = 0;
   int labelsMeasured_ = 0;

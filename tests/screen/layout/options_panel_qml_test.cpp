@@ -154,6 +154,16 @@ TEST_F(OptionsPanelQml, AMultiplierFieldRefusesWhatTheRecordCannotKeep) {
   harness->settle();
   EXPECT_EQ(QQmlProperty::read(field, "text").toString(), "1000000.99");
   EXPECT_EQ(state.manualnormalatk, 1000000.99);
+  // The keyboard it asks for: a number with a point; a field of whole numbers, digits only.
+  EXPECT_EQ(QQmlProperty::read(field, "inputMethodHints").toInt(),
+            static_cast<int>(Qt::ImhFormattedNumbersOnly));
+  select("nahida");
+  QQuickItem* whole =
+      findIn(option(0, rowOf(harness->app.options()->tile(0), QStringLiteral("party highest EM"))),
+             QStringLiteral("field"));
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(QQmlProperty::read(whole, "inputMethodHints").toInt(),
+            static_cast<int>(Qt::ImhDigitsOnly));
 }
 
 TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) {
@@ -208,6 +218,61 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
                    option(0, rowOf(character, QStringLiteral("use Nahida")))->childItems().value(0),
                    "checked")
                    .toBool());
+}
+
+// A drop-down of an options row is made without its open list: the first press makes the list
+// and opens it, by the pointer or by the space key, with every item of the drop-down.
+TEST_F(OptionsPanelQml, ADropDownMakesItsListAsItIsFirstPressed) {
+  show(1600);
+  options::OptionTileModel* character = harness->app.options()->tile(0);
+  select("nahida");
+  QQuickItem* byPointer =
+      findIn(option(0, rowOf(character, QStringLiteral("party Pyro Chara count"))), "dropDown");
+  QQuickItem* byKey =
+      findIn(option(0, rowOf(character, QStringLiteral("Seeds of Skandha count"))), "dropDown");
+  ASSERT_NE(byPointer, nullptr);
+  ASSERT_NE(byKey, nullptr);
+  const auto list = [](QQuickItem* dropDown) {
+    return QQmlProperty::read(dropDown, "popup").value<QObject*>();
+  };
+  const auto listsMade = [](QQuickItem* dropDown) {
+    const QList<QObject*> children = dropDown->findChildren<QObject*>();
+    return std::count_if(children.begin(), children.end(),
+                         [](QObject* child) { return child->inherits("QQuickPopup"); });
+  };
+  EXPECT_EQ(list(byPointer), nullptr);
+  EXPECT_EQ(listsMade(byPointer), 0);
+  EXPECT_EQ(list(byKey), nullptr);
+  EXPECT_EQ(listsMade(byKey), 0);
+
+  click(byPointer);
+  QTest::qWait(300);  // the list's opening transition
+  ASSERT_NE(list(byPointer), nullptr);
+  EXPECT_TRUE(QQmlProperty::read(list(byPointer), "opened").toBool());
+  auto* items = QQmlProperty::read(list(byPointer), "contentItem").value<QQuickItem*>();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(QQmlProperty::read(items, "count").toInt(), 3);  // 0 to 2
+  QTest::keyClick(harness->window, Qt::Key_Escape);
+  QTest::qWait(300);
+  EXPECT_FALSE(QQmlProperty::read(list(byPointer), "visible").toBool());
+  EXPECT_EQ(list(byKey), nullptr);
+
+  reveal(byKey);
+  byKey->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(harness->window, Qt::Key_Space);
+  QTest::qWait(300);
+  ASSERT_NE(list(byKey), nullptr);
+  EXPECT_EQ(listsMade(byKey), 1);
+  EXPECT_TRUE(QQmlProperty::read(list(byKey), "opened").toBool());
+  // The next item, chosen in the open list, is stored and shown.
+  const int before = harness->app.home()->state().nahidaskandhacount;
+  QTest::keyClick(harness->window, Qt::Key_Down);
+  QTest::keyClick(harness->window, Qt::Key_Return);
+  harness->settle();
+  QTest::qWait(300);
+  EXPECT_EQ(harness->app.home()->state().nahidaskandhacount, before + 1);
+  EXPECT_EQ(QQmlProperty::read(byKey, "displayText").toInt(), before + 1);
+  EXPECT_FALSE(QQmlProperty::read(list(byKey), "visible").toBool());
 }
 
 // Switching through every character hands the kept delegates rows of other ranges and other

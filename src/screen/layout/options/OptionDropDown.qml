@@ -34,6 +34,9 @@ Row {
         selectedIndex: line.selectedIndex
         selectedText: line.selectedText
         fontSize: 14
+        // Made with the row on a switch of character, and seldom opened: its list is made when
+        // first pressed.
+        popup: null
         onPicked: value => line.picked(value)
     }
 }

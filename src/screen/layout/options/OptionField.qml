@@ -12,7 +12,7 @@ Flow {
     required property string text
     required property string fieldText
     required property int maxLength
-    required property bool decimal
+    required property int inputHints
     required property var validator
     required property bool hasChip
     required property string chipText
@@ -58,7 +58,7 @@ Flow {
             validator: RegularExpressionValidator {
                 regularExpression: line.validator
             }
-            inputMethodHints: line.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
+            inputMethodHints: line.inputHints
             selectByMouse: true
             font.pixelSize: 14
             onTextEdited: line.edited(text)

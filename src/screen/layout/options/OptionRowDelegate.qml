@@ -88,7 +88,7 @@ Loader {
             text: entry.model.text
             fieldText: entry.model.fieldText
             maxLength: entry.model.maxLength
-            decimal: entry.model.decimal
+            inputHints: entry.model.inputHints
             validator: entry.model.validator
             hasChip: entry.model.hasChip
             chipText: entry.model.chipText

@@ -149,36 +149,30 @@ OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translato
 
 namespace {
 
-// What a row's delegate was made for: its control and, where known, the row.
-struct MadeFor {
-  QString control;
-  const OptionRow* source = nullptr;  // unknown for a spare row
-};
+// The kind of delegate a control is shown by: a chip's for both kinds of chip.
+Control delegateKind(Control control) {
+  return control == Control::infoChip ? Control::chip : control;
+}
 
-bool delegateTakes(const MadeFor& was, const OptionFace& fresh) {
-  const QString now = controlName(fresh.source->control);
-  const auto isChip = [](const QString& name) {
-    return name == controlName(Control::chip) || name == controlName(Control::infoChip);
-  };
-  if (isChip(was.control) && isChip(now)) return true;
-  if (was.control != now) return false;
-  switch (fresh.source->control) {
-    case Control::field:
-    case Control::dropDown:
-      return was.source == fresh.source;
-    default:
-      return true;
-  }
+// Whether the control's delegate shows only the row it was made for: a field's, a drop-down's.
+bool boundToItsRow(Control control) {
+  return control == Control::field || control == Control::dropDown;
 }
 
 }  // namespace
 
+// Compares the controls themselves, not their names: an aligned list asks this of every pair of
+// a shown and a new row.
 bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
-  return delegateTakes({controlName(shown.source->control), shown.source}, fresh);
+  const Control now = fresh.source->control;
+  return delegateKind(shown.source->control) == delegateKind(now) &&
+         (!boundToItsRow(now) || shown.source == fresh.source);
 }
 
 bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh) {
-  return delegateTakes({spare.value(0).toString()}, fresh);
+  // A spare's row is not known: it shows no field or drop-down.
+  const Control now = fresh.source->control;
+  return !boundToItsRow(now) && spareKind(spare) == controlName(delegateKind(now));
 }
 
 bool keptAsSpare(const results::RoleValues& row) {

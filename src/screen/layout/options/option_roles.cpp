@@ -20,8 +20,9 @@ const results::RoleValues& defaults() {
     for (const OptionRole role :
          {control, text, tooltip, handler, selectedText, fieldText, chipText, caption, label})
       roles[static_cast<qsizetype>(role)] = QString();
-    for (const OptionRole role : {selected, tapValue, decimal, hasChip})
+    for (const OptionRole role : {selected, tapValue, hasChip})
       roles[static_cast<qsizetype>(role)] = false;
+    roles[static_cast<qsizetype>(inputHints)] = static_cast<int>(Qt::ImhNone);
     for (const OptionRole role : {choices, items})
       roles[static_cast<qsizetype>(role)] = QVariantList();
     roles[static_cast<qsizetype>(selectedIndex)] = -1;
@@ -38,8 +39,8 @@ constexpr OptionRole kChipRoles[]{text, tooltip, selected, tapValue, handler};
 constexpr OptionRole kChoicesRoles[]{choices};
 constexpr OptionRole kSliderRoles[]{caption, handler, OptionRole::value, from, to, stepSize, label};
 constexpr OptionRole kDropDownRoles[]{text, handler, items, selectedIndex, selectedText};
-constexpr OptionRole kFieldRoles[]{text,    fieldText, maxLength, decimal,  validator,
-                                   hasChip, chipText,  selected,  tapValue, handler};
+constexpr OptionRole kFieldRoles[]{text,    fieldText, maxLength, inputHints, validator,
+                                   hasChip, chipText,  selected,  tapValue,   handler};
 constexpr OptionRole kCheckBoxRoles[]{text, selected, handler};
 constexpr OptionRole kHeadingRoles[]{text};
 
@@ -116,7 +117,10 @@ void fill(results::RoleValues& roles, const OptionFace& face) {
       set(text, face.text);
       set(fieldText, face.fieldText);
       set(maxLength, fieldLength(shape));
-      set(decimal, shape.decimal);
+      // Handed over as the field's value: the QML engine looks a flag of Qt's up by its name
+      // once per run, the first time a binding reads one, over all of Qt's names.
+      set(inputHints,
+          static_cast<int>(shape.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly));
       set(validator, fieldPattern(shape));
       set(hasChip, !row.chipLabel.empty());
       if (!row.chipLabel.empty()) {

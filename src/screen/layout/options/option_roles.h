@@ -27,13 +27,13 @@ enum class OptionRole {
   selectedIndex,  // a drop-down's item shown, or -1
   selectedText,   // a drop-down's value as its text
   fieldText,
-  maxLength,  // a field's; 0: no limit
-  decimal,    // a field takes a point and decimals
-  validator,  // a field's whole pattern
-  hasChip,    // a field has a chip
-  chipText,   // a field's chip's label
-  caption,    // a slider's
-  label,      // a slider's drag label
+  maxLength,   // a field's; 0: no limit
+  inputHints,  // a field's input method hints: a number with a point, or digits only
+  validator,   // a field's whole pattern
+  hasChip,     // a field has a chip
+  chipText,    // a field's chip's label
+  caption,     // a slider's
+  label,       // a slider's drag label
   from,
   to,
   stepSize,
@@ -41,10 +41,10 @@ enum class OptionRole {
 };
 
 inline const QList<QByteArray> kOptionRoles{
-    "control", "text",      "tooltip",       "selected",     "tapValue",  "handler",
-    "choices", "items",     "selectedIndex", "selectedText", "fieldText", "maxLength",
-    "decimal", "validator", "hasChip",       "chipText",     "caption",   "label",
-    "from",    "to",        "stepSize",      "value"};
+    "control",    "text",      "tooltip",       "selected",     "tapValue",  "handler",
+    "choices",    "items",     "selectedIndex", "selectedText", "fieldText", "maxLength",
+    "inputHints", "validator", "hasChip",       "chipText",     "caption",   "label",
+    "from",       "to",        "stepSize",      "value"};
 
 // The role values of the row showing `face`.
 results::RoleValues toRoles(const OptionFace& face);
