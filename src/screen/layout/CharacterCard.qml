@@ -88,7 +88,10 @@ Rectangle {
                 model: card.column.sliders
 
                 LabelledSlider {
+                    required property QtObject model
+
                     width: parent.width
+                    row: model
                     captionWidth: width * 0.5
                     theme: card.app.theme
                     onMoved: (handler, value) => card.app.handlers.invoke(handler, value)

@@ -56,7 +56,10 @@ CardBox {
         model: card.gear.weaponSliders
 
         LabelledSlider {
+            required property QtObject model
+
             width: parent.width
+            row: model
             captionWidth: width * 0.4
             theme: card.app.theme
             onMoved: (handler, value) => card.app.handlers.invoke(handler, value)

@@ -5,8 +5,10 @@ import Lumvarro
 // A slider row of an input card: the selectable caption beside a slider in the theme's colours.
 // The caption stays on one line, scaled down when it is wider than its place, so that a value
 // never parts from its label.
-// `row` is a slider row of a view model ({caption, handler, value, from, to, stepSize, label});
-// moving the slider reports the handler's name and the slider's value.
+// `row` holds a slider row of a view model (caption, handler, value, from, to, stepSize, label): a
+// slider list's delegate gives its model object, whose roles each tell their own changes, so that a
+// new caption and position re-evaluate only the bindings that show them; a single row is given as
+// a map. Moving the slider reports the handler's name and the slider's value.
 RowLayout {
     id: labelled
 
@@ -31,6 +33,8 @@ RowLayout {
     }
 
     ThemedSlider {
+        id: slider
+
         objectName: "slider"
         Layout.fillWidth: true
         Layout.minimumWidth: 80
@@ -39,7 +43,9 @@ RowLayout {
         from: labelled.row.from
         to: labelled.row.to
         stepSize: labelled.row.stepSize
-        value: labelled.row.value
+        // Read again whenever the range moves: a row of another range may reach the slider before
+        // its new bounds, and the slider would keep the value clamped to the old ones.
+        value: slider.from, slider.to, labelled.row.value
         onMoved: labelled.moved(labelled.row.handler, value)
     }
 }

@@ -37,7 +37,8 @@ QVariantMap toVariant(const SliderRow& row) {
 }
 
 results::RoleValues toRoles(const SliderRow& row) {
-  return {toVariant(row)};
+  return results::roleValues(row.caption, row.handler, row.value, row.from, row.to, row.stepSize,
+                             row.label);
 }
 
 }  // namespace lumvarro::layout

@@ -42,8 +42,10 @@ QString caption(const Translator& tr, std::string_view label, std::string_view s
 
 QVariantMap toVariant(const SliderRow& row);
 
-// A list of slider rows for QML: one role, "row", holding the row's map.
-inline const QList<QByteArray> kSliderRoles{"row"};
+// A list of slider rows for QML: one role per value, so that a row told a new value alone (a
+// caption and a position) re-evaluates only the bindings that show it.
+inline const QList<QByteArray> kSliderRoles{"caption", "handler",  "value", "from",
+                                            "to",      "stepSize", "label"};
 results::RoleValues toRoles(const SliderRow& row);
 
 }  // namespace lumvarro::layout

@@ -16,8 +16,9 @@ const std::vector<PanelEntry> kNoEntries;
 
 // How a change of an entry's role may wait while the entry lies out of view: not at all (it may
 // change the entry's size), always (a colour, a bar's width, which its strip cuts), or where the
-// figure is drawn exactly as wide. A damage row's bars take the changes they missed at once as
-// the row comes into view (DamageRowFace).
+// text (a figure, or a title or label holding one) is drawn exactly as wide. The bars of a damage
+// row and of a bar row take the changes they missed at once as the row comes into view
+// (DamageRowFace, StatBarRowFace).
 enum class OutOfView { tells, waits, waitsAsWide };
 
 struct WaitingRole {
@@ -25,6 +26,7 @@ struct WaitingRole {
   OutOfView change;
 };
 constexpr WaitingRole kWaitingRoles[] = {
+    {"title", OutOfView::waitsAsWide},        {"label", OutOfView::waitsAsWide},
     {"titleColor", OutOfView::waits},         {"nonCritTextColor", OutOfView::waits},
     {"expectedTextColor", OutOfView::waits},  {"critTextColor", OutOfView::waits},
     {"valueColor", OutOfView::waits},         {"nonCritText", OutOfView::waitsAsWide},
@@ -32,7 +34,8 @@ constexpr WaitingRole kWaitingRoles[] = {
     {"valueText", OutOfView::waitsAsWide},    {"nonCritColor", OutOfView::waits},
     {"expectedColor", OutOfView::waits},      {"critColor", OutOfView::waits},
     {"nonCritWidth", OutOfView::waits},       {"expectedWidth", OutOfView::waits},
-    {"critWidth", OutOfView::waits},
+    {"critWidth", OutOfView::waits},          {"barColor", OutOfView::waits},
+    {"barWidth", OutOfView::waits},
 };
 
 // A change an entry out of view keeps back: one that leaves its size as it is, so nothing else

@@ -4,14 +4,15 @@ import Lumvarro
 // One bar of height 20, a segment of the StackedBars it stands in, which paints it. A change of
 // width moves over 500 ms along the ease-in curve, and a change of colour fades along with it, in
 // a few steps shared by every moving bar (BarMotion). A bar shown for the first time is drawn at
-// once, and so is every change while a slider is held and a move shorter than `shortestMove`,
-// which would hardly show as motion.
+// once, and so is every change while a slider is held or `atOnce` holds, and a move shorter than
+// `shortestMove`, which would hardly show as motion.
 BarSegment {
     id: bar
 
     required property real barWidth
     required property color barColor
     property real shortestMove: 10
+    property bool atOnce: false
 
     width: motion.value
     height: 20
@@ -22,7 +23,7 @@ BarSegment {
 
         target: bar.barWidth
         targetColor: bar.barColor
-        immediate: SliderDrag.active
+        immediate: SliderDrag.active || bar.atOnce
         shortestMove: bar.shortestMove
     }
 }

@@ -6,7 +6,9 @@ import Lumvarro
 // to read. The label wraps, and a bar longer than the row stops at its edge with a notch, as in a
 // damage row. Every value is read straight from `values`, an object holding label, barColor,
 // barWidth, valueCaption, valueText and valueColor (the row itself as a delegate, or the entry of
-// a damage panel), so a changed role re-evaluates the one binding that shows it.
+// a damage panel), so a changed role re-evaluates the one binding that shows it. The bar moves at
+// once while the row is hidden: a row out of view takes the width it missed as it comes into
+// view, and shows it at once.
 Column {
     id: face
 
@@ -37,6 +39,8 @@ Column {
 
         StackedBars {
             StatBar {
+                objectName: "rowBar"
+                atOnce: !face.visible
                 barWidth: face.values.barWidth
                 barColor: face.values.barColor
             }

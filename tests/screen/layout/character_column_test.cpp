@@ -60,8 +60,9 @@ TEST_F(CharacterColumnTest, AThemeSwitchShowsTheNewCharacterAtTheNextRedraw) {
   EXPECT_TRUE(inputs.character()->emblem().value("source").toString().endsWith("pyro.svg"));
 }
 
-// A slider's move is told through its row alone: the bindings of the name plate and the portrait
-// are not run again. Another character tells the plate once.
+// A slider's move is told through its row alone, and through the roles that moved (the caption,
+// the position, the drag label): the bindings of the range, the name plate and the portrait are
+// not run again. Another character tells the plate once.
 TEST_F(CharacterColumnTest, ASliderMoveLeavesThePlateUntoldAndAnotherCharacterTellsIt) {
   InputCards inputs(fixture.home);
   handlers::selectCharacter(fixture.home, "hutao");
@@ -72,7 +73,11 @@ TEST_F(CharacterColumnTest, ASliderMoveLeavesThePlateUntoldAndAnotherCharacterTe
   fixture.home.change([&] { fixture.home.state().level = 42; });
   testing::HomeFixture::nextFrame();
   EXPECT_EQ(plate.count(), 0);
-  EXPECT_EQ(sliders.count(), 1);
+  ASSERT_EQ(sliders.count(), 1);
+  const QHash<int, QByteArray> roleNames = inputs.character()->sliders()->roleNames();
+  QList<QByteArray> told;
+  for (int role : sliders.at(0).at(2).value<QList<int>>()) told.append(roleNames.value(role));
+  EXPECT_EQ(told, (QList<QByteArray>{"caption", "value", "label"}));
 
   handlers::selectCharacter(fixture.home, "xiao");
   testing::HomeFixture::nextFrame();

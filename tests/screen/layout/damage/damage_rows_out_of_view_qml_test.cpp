@@ -1,7 +1,7 @@
-// Damage rows out of view keep back the changes that leave their size as it is: their figures are
-// neither set nor laid out and their bars not moved while nobody sees them. Scrolled into view
-// after a run of changes, the damage column shows exactly what a window opened afresh on the same
-// build shows.
+// Damage rows and bar rows out of view keep back the changes that leave their size as it is: their
+// figures are neither set nor laid out and their bars not moved while nobody sees them. Scrolled
+// into view after a run of changes, the damage column shows exactly what a window opened afresh on
+// the same build shows.
 
 #include <gtest/gtest.h>
 
@@ -71,10 +71,19 @@ void textsBelow(QQuickItem* item, QList<QQuickItem*>& texts) {
   for (QQuickItem* child : item->childItems()) textsBelow(child, texts);
 }
 
-QQuickItem* barsBelow(QQuickItem* item) {
-  if (item->objectName() == u"damageBars") return item;
+QQuickItem* namedBelow(QQuickItem* item, QStringView name) {
+  if (item->objectName() == name) return item;
   for (QQuickItem* child : item->childItems())
-    if (QQuickItem* bars = barsBelow(child)) return bars;
+    if (QQuickItem* named = namedBelow(child, name)) return named;
+  return nullptr;
+}
+
+// A spy on the bars of a damage row (its three overlaid bars) or of a bar row (its one bar).
+std::unique_ptr<QSignalSpy> barsSpy(QQuickItem* entry) {
+  if (QQuickItem* bars = namedBelow(entry, u"damageBars"))
+    return std::make_unique<QSignalSpy>(bars, SIGNAL(barsChanged()));
+  if (QQuickItem* bar = namedBelow(entry, u"rowBar"))
+    return std::make_unique<QSignalSpy>(bar, SIGNAL(widthChanged()));
   return nullptr;
 }
 
@@ -83,7 +92,8 @@ struct WatchedRow {
   QQuickItem* entry;
   bool onScreen;
   std::vector<std::unique_ptr<QSignalSpy>> texts;
-  std::unique_ptr<QSignalSpy> bars;  // none in a bar row
+  std::unique_ptr<QSignalSpy> bars;
+  bool barRow;
 
   int barMoves() const { return bars ? static_cast<int>(bars->count()) : 0; }
 
@@ -104,28 +114,30 @@ TEST(DamageRowsOutOfView, KeepTheirFiguresBackAndShowWhatAFreshWindowShows) {
 
   std::vector<WatchedRow> rows;
   for (QQuickItem* entry : changed.entries()) {
-    WatchedRow& row =
-        rows.emplace_back(WatchedRow{entry, entry->property("onScreen").toBool(), {}, {}});
+    WatchedRow& row = rows.emplace_back(WatchedRow{entry,
+                                                   entry->property("onScreen").toBool(),
+                                                   {},
+                                                   barsSpy(entry),
+                                                   entry->objectName() == u"damageBarEntry"});
     QList<QQuickItem*> texts;
     textsBelow(entry, texts);
     for (QQuickItem* text : texts)
       row.texts.push_back(std::make_unique<QSignalSpy>(text, SIGNAL(textChanged(QString))));
-    if (QQuickItem* bars = barsBelow(entry))
-      row.bars = std::make_unique<QSignalSpy>(bars, SIGNAL(barsChanged()));
   }
 
   for (int level : {71, 72, 73}) changed.setLevel(level);
   QTest::qWait(600);  // the bars reach their lengths
   // The texts of the rows in view are set. Of the rows out of view all along, only the figures
   // drawn wider or narrower are set, so that every row keeps the size it will show with (a row
-  // that grows or shrinks may move others into view, which take their figures then). Their bars
-  // do not move at all.
+  // that grows or shrinks may move others into view, which take their figures then). Their bars,
+  // a damage row's or a bar row's, do not move at all.
   int setInView = 0;
   int setOutOfView = 0;
   int textsOutOfView = 0;
   int barsMovedInView = 0;
   int barsMovedOutOfView = 0;
   int barsOutOfView = 0;
+  int barRowsOutOfView = 0;
   for (const WatchedRow& row : rows) {
     if (row.onScreen) {
       setInView += row.sets();
@@ -135,6 +147,7 @@ TEST(DamageRowsOutOfView, KeepTheirFiguresBackAndShowWhatAFreshWindowShows) {
       textsOutOfView += static_cast<int>(row.texts.size());
       barsMovedOutOfView += row.barMoves();
       barsOutOfView += row.bars ? 1 : 0;
+      barRowsOutOfView += row.barRow ? 1 : 0;
     }
   }
   EXPECT_GT(setInView, 10);
@@ -142,6 +155,7 @@ TEST(DamageRowsOutOfView, KeepTheirFiguresBackAndShowWhatAFreshWindowShows) {
   EXPECT_LT(setOutOfView, textsOutOfView / 10);
   EXPECT_GT(barsMovedInView, 3);
   EXPECT_GE(barsOutOfView, 3);
+  EXPECT_GE(barRowsOutOfView, 3);
   EXPECT_EQ(barsMovedOutOfView, 0);
 
   OpenColumn fresh("en");
