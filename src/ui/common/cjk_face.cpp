@@ -107,9 +107,13 @@ bool namesTheAppFaces(const QStringList& families) {
   return false;
 }
 
-// Whether `font` names the app's faces with another CJK face than the one named now.
+// Whether `font` names the app's faces with another CJK face than the one named now: whether
+// namingFace would change it, told without making the font it would give (a walk of the window
+// asks this of every item with a font).
 bool namesAnotherAppFace(const QFont& font, const CjkFacesNamed& faces) {
-  return namesTheAppFaces(font.families()) && namingFace(font, *faces.named) != font;
+  const QStringList families = font.families();
+  return namesTheAppFaces(families) && (families != familiesNaming(*faces.named) ||
+                                        (font.styleStrategy() & kFaceMarks) != faces.named->mark);
 }
 
 // Gives the windows' own fonts, which their controls and popups take theirs from, the face
@@ -134,20 +138,27 @@ void giveFaceInItems(QQuickItem* item, CjkFaceGiving giving) {
   for (QQuickItem* child : item->childItems()) giveFaceInItems(child, giving);
 }
 
-// Notes the items in `item`'s tree whose font names the app's faces with another CJK face than
-// `faces.named`, and holds the layout of the Texts among them whose string has a letter: texts a
-// switch may give the face and a new string.
-void noteItemsForFace(QQuickItem* item, CjkFacesNamed& faces) {
+// What a walk before a switch between Chinese and Japanese does with the items whose font names
+// another CJK face than the one named.
+enum class FaceNoting {
+  note,      // notes them for the face and holds the Texts among them
+  holdOnly,  // holds the Texts among them, which take the face from the windows' font
+};
+
+// Walks `item`'s tree for the items whose font names the app's faces with another CJK face than
+// `faces.named` and holds the layout of the Texts among them whose string has a letter: texts a
+// switch may give the face and a new string. Notes them too, `note`.
+void noteItemsForFace(QQuickItem* item, CjkFacesNamed& faces, FaceNoting noting) {
   CjkFaceTexts& texts = CjkFaceTexts::instance();
   const std::optional<QFont> font = texts.fontOf(*item);
   if (font && namesAnotherAppFace(*font, faces)) {
-    faces.naming.emplace_back(item);
+    if (noting == FaceNoting::note) faces.naming.emplace_back(item);
     if (texts.isLaidOutText(*item)) {
       const std::optional<QString> text = texts.textOf(*item);
       if (text && CjkFaceTexts::hasLetter(*text)) faces.held.hold(item);
     }
   }
-  for (QQuickItem* child : item->childItems()) noteItemsForFace(child, faces);
+  for (QQuickItem* child : item->childItems()) noteItemsForFace(child, faces, noting);
 }
 
 }  // namespace
@@ -186,8 +197,17 @@ void holdTextsForCjkFace() {
   if (!faces.named || faces.noted) return;
   faces.noted = true;
   for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (auto* quick = qobject_cast<QQuickWindow*>(window))
-      noteItemsForFace(quick->contentItem(), faces);
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+      noteItemsForFace(quick->contentItem(), faces, FaceNoting::note);
+      // The labels of closed popups (the drawer, the speed dial, dialogs made), which the refresh
+      // gives new strings too and which inherit the windows' font.
+      for (const QPointer<QQuickItem>& root : fontRoots(*quick))
+        if (root && root != quick->contentItem())
+          noteItemsForFace(root, faces, FaceNoting::holdOnly);
+    }
+  // The controls take the windows' font now, while their texts are held: each lays out once, with
+  // its new string, instead of again for the face after the refresh.
+  giveFaceToWindowFonts(faces);
 }
 
 void releaseTextsForCjkFace() {
@@ -197,8 +217,8 @@ void releaseTextsForCjkFace() {
     return;
   }
   // The items noted are all of the windows' items that may take the face: those made since took
-  // it from the app font, or take it from the window's font with the controls.
-  giveFaceToWindowFonts(faces);
+  // it from the app font, or from the windows' font with the controls, which took it as the texts
+  // were held.
   for (const QPointer<QQuickItem>& item : std::exchange(faces.naming, {}))
     if (item) giveCjkFace(item);
   faces.held.release();
