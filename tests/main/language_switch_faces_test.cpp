@@ -113,8 +113,8 @@ QImage drawnAfter(const QLocale& system, std::initializer_list<const char*> swit
 // The window after a switch is, pixel for pixel, the window of a start in that language; English
 // after a round through Chinese and Japanese is English as it started, Japanese after English
 // texts kept the Chinese face is Japanese as it starts, and Chinese after Japanese after Chinese
-// is Chinese as it starts. The drawer, closed through a switch between Chinese and Japanese,
-// opens as it opens after a start in the language switched to.
+// is Chinese as it starts. The drawer, closed through switches that give the window's font
+// another face, opens as it opens after a start in the language switched to.
 TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
   if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
   const struct {
@@ -129,7 +129,9 @@ TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
                {QLocale::English, {"zh", "ja", "zh"}, QLocale::Chinese},
                {QLocale::Japanese, {"en", "zh", "ja", "en"}, QLocale::English},
                {QLocale::Chinese, {"ja"}, QLocale::Japanese, true},
-               {QLocale::Japanese, {"zh"}, QLocale::Chinese, true}};
+               {QLocale::Japanese, {"zh"}, QLocale::Chinese, true},
+               {QLocale::English, {"zh", "en"}, QLocale::English, true},
+               {QLocale::English, {"zh", "en", "zh"}, QLocale::Chinese, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(QLocale::languageToCode(c.start).toStdString() + " then " +
                  std::to_string(c.switches.size()) + " switches" +

@@ -63,6 +63,8 @@ struct CjkFacesNamed {
   TextLayoutHold held;
   // Whether the items below were noted for the switch to `named` (holdTextsForCjkFace).
   bool noted = false;
+  // Whether the texts of closed popups are held (holdPopupTexts).
+  bool popupsHeld = false;
   // The items whose font named the app's faces with another CJK face than `named` as the texts
   // were held, those held included: the items of the windows a switch may give the face to.
   std::vector<QPointer<QQuickItem>> naming;
@@ -135,7 +137,9 @@ bool giveFaceToWindowFonts(CjkFacesNamed& faces) {
 // like kept.
 void giveFaceInItems(QQuickItem* item, CjkFaceGiving giving) {
   giveCjkFace(item, giving);
-  for (QQuickItem* child : item->childItems()) giveFaceInItems(child, giving);
+  // Read through a const list: a loop over the list itself copies it first.
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) giveFaceInItems(child, giving);
 }
 
 // What a walk before a switch between Chinese and Japanese does with the items whose font names
@@ -158,7 +162,26 @@ void noteItemsForFace(QQuickItem* item, CjkFacesNamed& faces, FaceNoting noting)
       if (text && CjkFaceTexts::hasLetter(*text)) faces.held.hold(item);
     }
   }
-  for (QQuickItem* child : item->childItems()) noteItemsForFace(child, faces, noting);
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) noteItemsForFace(child, faces, noting);
+}
+
+// Holds the layout of the Texts of the windows' closed popups (the drawer, the speed dial, dialogs
+// made) that may take the face: their labels inherit the windows' font, and the refresh gives them
+// new strings too. Once until they are released.
+void holdPopupTexts(CjkFacesNamed& faces) {
+  if (std::exchange(faces.popupsHeld, true)) return;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (auto* quick = qobject_cast<QQuickWindow*>(window))
+      for (const QPointer<QQuickItem>& root : fontRoots(*quick))
+        if (root && root != quick->contentItem())
+          noteItemsForFace(root, faces, FaceNoting::holdOnly);
+}
+
+// Lets the texts held lay out, each once.
+void releaseHeldTexts(CjkFacesNamed& faces) {
+  faces.popupsHeld = false;
+  faces.held.release();
 }
 
 }  // namespace
@@ -197,14 +220,9 @@ void holdTextsForCjkFace() {
   if (!faces.named || faces.noted) return;
   faces.noted = true;
   for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window))
       noteItemsForFace(quick->contentItem(), faces, FaceNoting::note);
-      // The labels of closed popups (the drawer, the speed dial, dialogs made), which the refresh
-      // gives new strings too and which inherit the windows' font.
-      for (const QPointer<QQuickItem>& root : fontRoots(*quick))
-        if (root && root != quick->contentItem())
-          noteItemsForFace(root, faces, FaceNoting::holdOnly);
-    }
+  holdPopupTexts(faces);
   // The controls take the windows' font now, while their texts are held: each lays out once, with
   // its new string, instead of again for the face after the refresh.
   giveFaceToWindowFonts(faces);
@@ -214,6 +232,7 @@ void releaseTextsForCjkFace() {
   CjkFacesNamed& faces = cjkFacesNamed();
   if (!std::exchange(faces.noted, false)) {
     giveCjkFaceToWindows();
+    releaseHeldTexts(faces);
     return;
   }
   // The items noted are all of the windows' items that may take the face: those made since took
@@ -221,7 +240,12 @@ void releaseTextsForCjkFace() {
   // were held.
   for (const QPointer<QQuickItem>& item : std::exchange(faces.naming, {}))
     if (item) giveCjkFace(item);
-  faces.held.release();
+  releaseHeldTexts(faces);
+}
+
+void holdPopupTextsForCjkFace() {
+  CjkFacesNamed& faces = cjkFacesNamed();
+  if (faces.named && faces.given != faces.named) holdPopupTexts(faces);
 }
 
 void nameCjkFace(const QString& language) {

@@ -79,5 +79,10 @@ void holdTextsForCjkFace();
 // once, with its new string and face. The items made since took the face from the app font or
 // the window's. Without items noted, as giveCjkFaceToWindows.
 void releaseTextsForCjkFace();
+// Before the refresh of a switch that gives the windows' fonts another face (from or into English,
+// where the face the app font names changes): holds the layout of the texts of closed popups that
+// may take it, which inherit the windows' font and get new strings, until releaseTextsForCjkFace
+// lets each lay out once. Nothing where the windows' fonts keep their face.
+void holdPopupTextsForCjkFace();
 
 }  // namespace lumvarro
