@@ -51,16 +51,13 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   // English, once they show theirs, in the step of the refresh that gave them, which leaves the
   // face of the language left to every text without Han characters, to be used again on a switch
   // back. Every text is given its face in the step that gives it its string, never on a later
-  // signal: what a switch draws does not depend on the timing of its frames. The texts of closed
-  // popups, which take the face with the window's font, are held through the refresh wherever that
-  // font takes another face, and lay their new strings out once in it.
+  // signal: what a switch draws does not depend on the timing of its frames.
   nameCjkFaceOfLanguage();
   cjkShown_ = translator_->language() != QLatin1String("en");
   connect(translator_.get(), &Translator::languageChanged, this, [this] {
     const bool fromCjk = std::exchange(cjkShown_, translator_->language() != QLatin1String("en"));
     nameCjkFaceInAppFont(cjkFaceLanguage());
     holdForCjkFace_ = fromCjk && cjkShown_;
-    if (!holdForCjkFace_) holdPopupTextsForCjkFace();
     if (cjkShown_ && !fromCjk) giveCjkFaceToWindows(CjkFaceGiving::ahead);
   });
   theme_->restoreStored();

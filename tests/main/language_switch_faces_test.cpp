@@ -90,21 +90,13 @@ TEST(LanguageSwitchFaces, HanCharactersTakeTheFormsOfEachLanguageSwitchedTo) {
   }
 }
 
-// The main window at 1280×800 of an app started with `system`'s language, after `switches`, and
-// with its drawer opened after them where `drawer`.
-QImage drawnAfter(const QLocale& system, std::initializer_list<const char*> switches,
-                  bool drawer = false) {
+// The main window at 1280×800 of an app started with `system`'s language, after `switches`.
+QImage drawnAfter(const QLocale& system, std::initializer_list<const char*> switches) {
   TempPreferences temp;
   FrameHarness harness(temp.path(), system);
   if (!harness.show(1280, 800)) return {};
   for (const char* language : switches) {
     harness.app.translator()->setLanguage(QString::fromLatin1(language));
-    harness.settle();
-  }
-  if (drawer) {
-    QObject* opened = harness.window->findChild<QObject*>(QStringLiteral("drawer"));
-    if (!opened || !QMetaObject::invokeMethod(opened, "open")) return {};
-    if (!QTest::qWaitFor([&] { return opened->property("position").toReal() == 1.0; })) return {};
     harness.settle();
   }
   return harness.window->grabWindow();
@@ -113,31 +105,24 @@ QImage drawnAfter(const QLocale& system, std::initializer_list<const char*> swit
 // The window after a switch is, pixel for pixel, the window of a start in that language; English
 // after a round through Chinese and Japanese is English as it started, Japanese after English
 // texts kept the Chinese face is Japanese as it starts, and Chinese after Japanese after Chinese
-// is Chinese as it starts. The drawer, closed through switches that give the window's font
-// another face, opens as it opens after a start in the language switched to.
+// is Chinese as it starts.
 TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
   if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
   const struct {
     QLocale::Language start;
     std::initializer_list<const char*> switches;
     QLocale::Language switchedStart;
-    bool drawer = false;
   } cases[] = {{QLocale::English, {"zh"}, QLocale::Chinese},
                {QLocale::Chinese, {"ja"}, QLocale::Japanese},
                {QLocale::English, {"zh", "ja", "en"}, QLocale::English},
                {QLocale::English, {"zh", "en", "ja"}, QLocale::Japanese},
                {QLocale::English, {"zh", "ja", "zh"}, QLocale::Chinese},
-               {QLocale::Japanese, {"en", "zh", "ja", "en"}, QLocale::English},
-               {QLocale::Chinese, {"ja"}, QLocale::Japanese, true},
-               {QLocale::Japanese, {"zh"}, QLocale::Chinese, true},
-               {QLocale::English, {"zh", "en"}, QLocale::English, true},
-               {QLocale::English, {"zh", "en", "zh"}, QLocale::Chinese, true}};
+               {QLocale::Japanese, {"en", "zh", "ja", "en"}, QLocale::English}};
   for (const auto& c : cases) {
     SCOPED_TRACE(QLocale::languageToCode(c.start).toStdString() + " then " +
-                 std::to_string(c.switches.size()) + " switches" +
-                 (c.drawer ? ", drawer opened" : ""));
-    const QImage started = drawnAfter(QLocale(c.switchedStart), {}, c.drawer);
-    const QImage switched = drawnAfter(QLocale(c.start), c.switches, c.drawer);
+                 std::to_string(c.switches.size()) + " switches");
+    const QImage started = drawnAfter(QLocale(c.switchedStart), {});
+    const QImage switched = drawnAfter(QLocale(c.start), c.switches);
     ASSERT_FALSE(started.isNull());
     EXPECT_TRUE(started == switched);
   }

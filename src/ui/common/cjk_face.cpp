@@ -63,8 +63,6 @@ struct CjkFacesNamed {
   TextLayoutHold held;
   // Whether the items below were noted for the switch to `named` (holdTextsForCjkFace).
   bool noted = false;
-  // Whether the texts of closed popups are held (holdPopupTexts).
-  bool popupsHeld = false;
   // The items whose font named the app's faces with another CJK face than `named` as the texts
   // were held, those held included: the items of the windows a switch may give the face to.
   std::vector<QPointer<QQuickItem>> naming;
@@ -109,13 +107,9 @@ bool namesTheAppFaces(const QStringList& families) {
   return false;
 }
 
-// Whether `font` names the app's faces with another CJK face than the one named now: whether
-// namingFace would change it, told without making the font it would give (a walk of the window
-// asks this of every item with a font).
+// Whether `font` names the app's faces with another CJK face than the one named now.
 bool namesAnotherAppFace(const QFont& font, const CjkFacesNamed& faces) {
-  const QStringList families = font.families();
-  return namesTheAppFaces(families) && (families != familiesNaming(*faces.named) ||
-                                        (font.styleStrategy() & kFaceMarks) != faces.named->mark);
+  return namesTheAppFaces(font.families()) && namingFace(font, *faces.named) != font;
 }
 
 // Gives the windows' own fonts, which their controls and popups take theirs from, the face
@@ -137,51 +131,23 @@ bool giveFaceToWindowFonts(CjkFacesNamed& faces) {
 // like kept.
 void giveFaceInItems(QQuickItem* item, CjkFaceGiving giving) {
   giveCjkFace(item, giving);
-  // Read through a const list: a loop over the list itself copies it first.
-  const QList<QQuickItem*> children = item->childItems();
-  for (QQuickItem* child : children) giveFaceInItems(child, giving);
+  for (QQuickItem* child : item->childItems()) giveFaceInItems(child, giving);
 }
 
-// What a walk before a switch between Chinese and Japanese does with the items whose font names
-// another CJK face than the one named.
-enum class FaceNoting {
-  note,      // notes them for the face and holds the Texts among them
-  holdOnly,  // holds the Texts among them, which take the face from the windows' font
-};
-
-// Walks `item`'s tree for the items whose font names the app's faces with another CJK face than
-// `faces.named` and holds the layout of the Texts among them whose string has a letter: texts a
-// switch may give the face and a new string. Notes them too, `note`.
-void noteItemsForFace(QQuickItem* item, CjkFacesNamed& faces, FaceNoting noting) {
+// Notes the items in `item`'s tree whose font names the app's faces with another CJK face than
+// `faces.named`, and holds the layout of the Texts among them whose string has a letter: texts a
+// switch may give the face and a new string.
+void noteItemsForFace(QQuickItem* item, CjkFacesNamed& faces) {
   CjkFaceTexts& texts = CjkFaceTexts::instance();
   const std::optional<QFont> font = texts.fontOf(*item);
   if (font && namesAnotherAppFace(*font, faces)) {
-    if (noting == FaceNoting::note) faces.naming.emplace_back(item);
+    faces.naming.emplace_back(item);
     if (texts.isLaidOutText(*item)) {
       const std::optional<QString> text = texts.textOf(*item);
       if (text && CjkFaceTexts::hasLetter(*text)) faces.held.hold(item);
     }
   }
-  const QList<QQuickItem*> children = item->childItems();
-  for (QQuickItem* child : children) noteItemsForFace(child, faces, noting);
-}
-
-// Holds the layout of the Texts of the windows' closed popups (the drawer, the speed dial, dialogs
-// made) that may take the face: their labels inherit the windows' font, and the refresh gives them
-// new strings too. Once until they are released.
-void holdPopupTexts(CjkFacesNamed& faces) {
-  if (std::exchange(faces.popupsHeld, true)) return;
-  for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (auto* quick = qobject_cast<QQuickWindow*>(window))
-      for (const QPointer<QQuickItem>& root : fontRoots(*quick))
-        if (root && root != quick->contentItem())
-          noteItemsForFace(root, faces, FaceNoting::holdOnly);
-}
-
-// Lets the texts held lay out, each once.
-void releaseHeldTexts(CjkFacesNamed& faces) {
-  faces.popupsHeld = false;
-  faces.held.release();
+  for (QQuickItem* child : item->childItems()) noteItemsForFace(child, faces);
 }
 
 }  // namespace
@@ -221,31 +187,21 @@ void holdTextsForCjkFace() {
   faces.noted = true;
   for (QWindow* window : QGuiApplication::topLevelWindows())
     if (auto* quick = qobject_cast<QQuickWindow*>(window))
-      noteItemsForFace(quick->contentItem(), faces, FaceNoting::note);
-  holdPopupTexts(faces);
-  // The controls take the windows' font now, while their texts are held: each lays out once, with
-  // its new string, instead of again for the face after the refresh.
-  giveFaceToWindowFonts(faces);
+      noteItemsForFace(quick->contentItem(), faces);
 }
 
 void releaseTextsForCjkFace() {
   CjkFacesNamed& faces = cjkFacesNamed();
   if (!std::exchange(faces.noted, false)) {
     giveCjkFaceToWindows();
-    releaseHeldTexts(faces);
     return;
   }
   // The items noted are all of the windows' items that may take the face: those made since took
-  // it from the app font, or from the windows' font with the controls, which took it as the texts
-  // were held.
+  // it from the app font, or take it from the window's font with the controls.
+  giveFaceToWindowFonts(faces);
   for (const QPointer<QQuickItem>& item : std::exchange(faces.naming, {}))
     if (item) giveCjkFace(item);
-  releaseHeldTexts(faces);
-}
-
-void holdPopupTextsForCjkFace() {
-  CjkFacesNamed& faces = cjkFacesNamed();
-  if (faces.named && faces.given != faces.named) holdPopupTexts(faces);
+  faces.held.release();
 }
 
 void nameCjkFace(const QString& language) {

@@ -70,19 +70,13 @@ bool holdsFontShown(const QFont& font);
 // another face, and laying a Chinese or Japanese string out costs as much for the face as for the
 // string. The face is then given around the refresh that gives the texts their new strings, so
 // that each is laid out once (cjk_face_hold.h). Before the refresh: notes the items whose font
-// names another CJK face than the app font, holds the layout of the Texts among them whose
-// string has a letter (and of such Texts in closed popups), and gives the face to the windows'
-// fonts, which the controls take theirs from. Nothing when items are noted already.
+// names another CJK face than the app font, and holds the layout of the Texts among them whose
+// string has a letter. Nothing when items are noted already.
 void holdTextsForCjkFace();
-// After the refresh: gives the face to the items noted that need it, those held included (a text
-// held that shows no character of the face keeps its font), then lets each text held lay out,
-// once, with its new string and face. The items made since took the face from the app font or
-// the window's. Without items noted, as giveCjkFaceToWindows.
+// After the refresh: gives the face to the windows and to the items noted that need it, those held
+// included (a text held that shows no character of the face keeps its font), then lets each text
+// held lay out, once, with its new string and face. The items made since took the face from the
+// app font or take it from the window's. Without items noted, as giveCjkFaceToWindows.
 void releaseTextsForCjkFace();
-// Before the refresh of a switch that gives the windows' fonts another face (from or into English,
-// where the face the app font names changes): holds the layout of the texts of closed popups that
-// may take it, which inherit the windows' font and get new strings, until releaseTextsForCjkFace
-// lets each lay out once. Nothing where the windows' fonts keep their face.
-void holdPopupTextsForCjkFace();
 
 }  // namespace lumvarro
