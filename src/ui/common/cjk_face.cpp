@@ -107,9 +107,13 @@ bool namesTheAppFaces(const QStringList& families) {
   return false;
 }
 
-// Whether `font` names the app's faces with another CJK face than the one named now.
+// Whether `font` names the app's faces with another CJK face than the one named now: whether
+// namingFace would change it, told without making the font it would give (a walk of the window
+// asks this of every item with a font).
 bool namesAnotherAppFace(const QFont& font, const CjkFacesNamed& faces) {
-  return namesTheAppFaces(font.families()) && namingFace(font, *faces.named) != font;
+  const QStringList families = font.families();
+  return namesTheAppFaces(families) && (families != familiesNaming(*faces.named) ||
+                                        (font.styleStrategy() & kFaceMarks) != faces.named->mark);
 }
 
 // Gives the windows' own fonts, which their controls and popups take theirs from, the face
@@ -131,7 +135,9 @@ bool giveFaceToWindowFonts(CjkFacesNamed& faces) {
 // like kept.
 void giveFaceInItems(QQuickItem* item, CjkFaceGiving giving) {
   giveCjkFace(item, giving);
-  for (QQuickItem* child : item->childItems()) giveFaceInItems(child, giving);
+  // Read through a const list: a loop over the list childItems() returns copies it first.
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) giveFaceInItems(child, giving);
 }
 
 // Notes the items in `item`'s tree whose font names the app's faces with another CJK face than
@@ -147,7 +153,8 @@ void noteItemsForFace(QQuickItem* item, CjkFacesNamed& faces) {
       if (text && CjkFaceTexts::hasLetter(*text)) faces.held.hold(item);
     }
   }
-  for (QQuickItem* child : item->childItems()) noteItemsForFace(child, faces);
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) noteItemsForFace(child, faces);
 }
 
 }  // namespace

@@ -21,8 +21,11 @@ constexpr char32_t kCjkBlocksStart = 0x2E80;
 
 namespace cjk_face_classes {
 
-int propertyIndex(const QMetaObject& meta, const char* property) {
-  return meta.indexOfProperty(property);
+// The index of `property` in `meta` where it holds a `Value`, -1 otherwise.
+template <typename Value>
+int typedPropertyIndex(const QMetaObject& meta, const char* property) {
+  const int index = meta.indexOfProperty(property);
+  return index >= 0 && meta.property(index).metaType() == QMetaType::fromType<Value>() ? index : -1;
 }
 
 int isOrDerives(const QMetaObject& meta, const char* className) {
@@ -39,8 +42,26 @@ int ClassFacts::of(const QMetaObject& meta) {
   return known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_)})->fact;
 }
 
-PropertyIndexes::PropertyIndexes(const char* name)
-    : ClassFacts(&cjk_face_classes::propertyIndex, name) {}
+template <typename Value>
+TypedPropertyIndexes<Value>::TypedPropertyIndexes(const char* name)
+    : ClassFacts(&cjk_face_classes::typedPropertyIndex<Value>, name) {}
+
+template <typename Value>
+std::optional<Value> TypedPropertyIndexes<Value>::read(QObject& object) {
+  const int index = of(*object.metaObject());
+  if (index < 0) return std::nullopt;
+  // What QMetaProperty::read does, into a value of the property's own type rather than a QVariant
+  // made for it (a walk of the window reads the font of every item that has one).
+  Value value;
+  QVariant unused;  // where QMetaProperty::read passes the QVariant it reads into
+  int status = -1;
+  void* arguments[] = {&value, &unused, &status};
+  QMetaObject::metacall(&object, QMetaObject::ReadProperty, index, arguments);
+  return value;
+}
+
+template class TypedPropertyIndexes<QFont>;
+template class TypedPropertyIndexes<QString>;
 
 ClassKinds::ClassKinds(const char* name) : ClassFacts(&cjk_face_classes::isOrDerives, name) {}
 
@@ -51,11 +72,7 @@ CjkFaceTexts& CjkFaceTexts::instance() {
 }
 
 std::optional<QFont> CjkFaceTexts::fontOf(QQuickItem& item) {
-  const int index = fontIndex_.of(*item.metaObject());
-  if (index < 0) return std::nullopt;
-  const QVariant font = item.metaObject()->property(index).read(&item);
-  if (font.typeId() != QMetaType::QFont) return std::nullopt;
-  return font.value<QFont>();
+  return fontIndex_.read(item);
 }
 
 void CjkFaceTexts::setFont(QQuickItem& item, const QFont& font) {
@@ -93,11 +110,7 @@ bool CjkFaceTexts::drawnInOwnFace(const QString& text, const QString& own) {
 }
 
 std::optional<QString> CjkFaceTexts::textOf(QQuickItem& item) {
-  const int index = textIndex_.of(*item.metaObject());
-  if (index < 0) return std::nullopt;
-  const QVariant text = item.metaObject()->property(index).read(&item);
-  if (text.typeId() != QMetaType::QString) return std::nullopt;
-  return text.toString();
+  return textIndex_.read(item);
 }
 
 bool CjkFaceTexts::isLaidOutText(QQuickItem& item) {

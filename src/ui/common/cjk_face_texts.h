@@ -38,10 +38,14 @@ class ClassFacts {
   QHash<const QMetaObject*, Known> known_;
 };
 
-// The index of one property, by name, in each class (-1 in a class without it).
-class PropertyIndexes : public ClassFacts {
+// The index of one property, by name, in each class where it holds a `Value` (-1 in a class
+// without it or where it holds another type), and its value in an object.
+template <typename Value>
+class TypedPropertyIndexes : public ClassFacts {
  public:
-  explicit PropertyIndexes(const char* name);
+  explicit TypedPropertyIndexes(const char* name);
+  // `object`'s value of the property, or nothing where its class has no such property.
+  std::optional<Value> read(QObject& object);
 };
 
 // Whether each class is the class of one name or derives from it (1) or not (0).
@@ -93,8 +97,8 @@ class CjkFaceTexts : public QObject {
  private:
   bool ownFaceHas(char32_t character);
 
-  PropertyIndexes fontIndex_{"font"};
-  PropertyIndexes textIndex_{"text"};
+  TypedPropertyIndexes<QFont> fontIndex_{"font"};
+  TypedPropertyIndexes<QString> textIndex_{"text"};
   ClassKinds laidOutText_{"QQuickText"};
 
   QString own_;

@@ -166,7 +166,7 @@ TEST(CjkFace, AClassAtTheAddressOfAFreedOneIsLookedUpAgain) {
   ASSERT_TRUE(text && rectangle);
   const int textFont = text->metaObject()->indexOfProperty("font");
   ASSERT_GE(textFont, 0);
-  PropertyIndexes fonts("font");
+  TypedPropertyIndexes<QFont> fonts("font");
   QMetaObject atOneAddress = *rectangle->metaObject();
   EXPECT_EQ(fonts.of(atOneAddress), -1);
   atOneAddress = *text->metaObject();
