@@ -2,7 +2,8 @@ import QtQuick
 import Lumvarro
 
 // The panel column: stat panels, enemy panels and the options panel. Its panels are added here;
-// the two anchors mark where the quick-scroll entries land.
+// the two anchors mark where the quick-scroll entries land. The enemy and options panels are
+// painted before the stat panels, whose figures a level change alters (see FrameBody).
 Column {
     id: panelColumn
 
@@ -35,9 +36,11 @@ Column {
         width: parent.width
     }
     EnemyResistancePanel {
+        z: -1
         app: panelColumn.app
     }
     EnemyDefencePanel {
+        z: -1
         app: panelColumn.app
     }
     Item {
@@ -45,6 +48,7 @@ Column {
         width: parent.width
     }
     OptionsPanel {
+        z: -1
         app: panelColumn.app
     }
 }
