@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "frame_harness.h"
@@ -110,6 +112,19 @@ int cellsChanged(const std::vector<results::RoleValues>& before,
   return cells;
 }
 
+// Spies on each value's signal of the cells every row of `list` shows through (none where the
+// list tells its rows' values through dataChanged).
+void spyOnCells(const results::RowListModel& list,
+                std::vector<std::unique_ptr<QSignalSpy>>& spies) {
+  for (int i = 0; i < list.rowCount(); ++i) {
+    const results::RowCells* cells = list.cells(i);
+    if (!cells) return;
+    const QMetaObject* type = cells->metaObject();
+    for (int at = type->propertyOffset(); at < type->propertyCount(); ++at)
+      spies.push_back(std::make_unique<QSignalSpy>(cells, type->property(at).notifySignal()));
+  }
+}
+
 TEST_F(RedrawSignals, ALevelChangeTellsTheStatBlocksOnlyWhatItAlters) {
   StatPanels& panels = *harness.app.panels();
   std::vector<layout::StatBlockModel*> blocks{
@@ -125,7 +140,11 @@ TEST_F(RedrawSignals, ALevelChangeTellsTheStatBlocksOnlyWhatItAlters) {
                        block->shown(), block->summaryShown(), block->rowsShown(),
                        block->gapAfter()});
   std::vector<QMetaObject::Connection> connections;
-  for (BlockWatch& watch : watches) {
+  std::vector<std::vector<std::unique_ptr<QSignalSpy>>> cellSpies(watches.size());
+  for (std::size_t i = 0; i < watches.size(); ++i) {
+    BlockWatch& watch = watches[i];
+    for (const results::RowListModel* list : {watch.block->legend(), watch.block->bars()})
+      spyOnCells(*list, cellSpies[i]);
     connections.push_back(QObject::connect(watch.block, &layout::StatBlockModel::summaryChanged,
                                            [&watch] { ++watch.summaryTold; }));
     connections.push_back(QObject::connect(watch.block, &layout::StatBlockModel::changed,
@@ -147,6 +166,9 @@ TEST_F(RedrawSignals, ALevelChangeTellsTheStatBlocksOnlyWhatItAlters) {
   harness.app.handlers()->invoke(QStringLiteral("setLevel"), level == 90 ? 50 : 90);
   settle();
   for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+  for (std::size_t i = 0; i < watches.size(); ++i)
+    for (const std::unique_ptr<QSignalSpy>& spy : cellSpies[i])
+      watches[i].cellsTold += static_cast<int>(spy->count());
 
   int cellsAltered = 0;
   for (std::size_t i = 0; i < watches.size(); ++i) {
