@@ -1,5 +1,6 @@
 #include "ui/common/stat_block_model.h"
 
+#include "ui/results/bar_cells.h"
 #include "ui/results/legend_cells.h"
 
 namespace lumvarro::layout {
@@ -12,6 +13,7 @@ StatBlockModel::StatBlockModel(QObject* parent)
   legend_.keepSpareRows();
   legend_.showThroughCells([] { return new results::LegendCells; });
   bars_.keepSpareRows();
+  bars_.showThroughCells([] { return new results::BarCells; });
 }
 
 void noteBlockTexts(const StatBlock& block, QStringList& texts) {

@@ -1,6 +1,7 @@
 #include "ui/results/row_list_model.h"
 
 #include <QColor>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -93,7 +94,12 @@ void RowListModel::insertRow(int at, RoleValues values) {
         const QMetaProperty read = type->property(property);
         const auto column = static_cast<int>(roleNames_.indexOf(QByteArray(read.name())));
         cellColumns_.append(column);
-        if (column >= 0) notifies_[column] = read.notifySignal();
+        if (column >= 0 && read.hasNotifySignal()) {
+          // moc numbers a class's signals first among its methods, as QMetaObject::activate
+          // counts them.
+          const QMetaMethod notify = read.notifySignal();
+          notifies_[column] = {notify.enclosingMetaObject(), notify.relativeMethodIndex()};
+        }
       }
     }
     made->readColumns(&cellColumns_);
@@ -125,8 +131,9 @@ QList<int> RowListModel::tellCells(int row, QList<int> changed) {
   QList<int> left;
   for (int role : changed) {
     const int column = role - Qt::UserRole;
-    if (column < notifies_.size() && notifies_.at(column).isValid())
-      notifies_.at(column).invoke(shown, Qt::DirectConnection);
+    const CellSignal* notify = column < notifies_.size() ? &notifies_.at(column) : nullptr;
+    if (notify && notify->type)
+      QMetaObject::activate(shown, notify->type, notify->signal, nullptr);
     else
       left.append(role);
   }

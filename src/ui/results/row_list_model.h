@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QMetaMethod>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QVariant>
@@ -150,12 +149,16 @@ class RowListModel : public QAbstractListModel {
   // The rows in use, then the spare rows, as their delegates show them.
   std::vector<RoleValues> rows_;
   // With showThroughCells: each row's object, the objects of rows that went (for the next rows
-  // made), per column the notify signal of its property (invalid where there is none) and per
+  // made), per column the notify signal of its property (none where there is none) and per
   // property of the objects the column it reads.
   std::function<RowCells*()> makeCells_;
   std::vector<RowCells*> cells_;
   std::vector<RowCells*> freeCells_;
-  QList<QMetaMethod> notifies_;
+  struct CellSignal {
+    const QMetaObject* type = nullptr;  // the class that declares it
+    int signal = -1;                    // among that class's signals
+  };
+  QList<CellSignal> notifies_;
   QList<int> cellColumns_;
   int inUse_ = 0;
   bool keepsSpares_ = false;
