@@ -88,10 +88,11 @@ Rectangle {
                 model: card.column.sliders
 
                 LabelledSlider {
-                    required property QtObject model
+                    // Its values, typed, each told of its own changes alone.
+                    required property SliderCells cells
 
                     width: parent.width
-                    row: model
+                    row: cells
                     captionWidth: width * 0.5
                     theme: card.app.theme
                     onMoved: (handler, value) => card.app.handlers.invoke(handler, value)

@@ -9,6 +9,7 @@
 #include "engine/tables/characters.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/layout/input_card_texts.h"
+#include "ui/common/slider_cells.h"
 
 namespace lumvarro::layout {
 namespace {
@@ -76,7 +77,9 @@ CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) 
   return column;
 }
 
-CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {}
+CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {
+  sliders_.showThroughCells([] { return new SliderCells; });
+}
 
 void CharacterColumnModel::noteTexts(const BuildState& state, const Translator& tr,
                                      QStringList& texts) {

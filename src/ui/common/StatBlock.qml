@@ -59,10 +59,14 @@ Column {
                     StatBar {
                         required property bool spare
                         required property int index
+                        // Its values, typed, each told of its own changes alone.
+                        required property BarCells cells
 
                         objectName: "segment"
                         visible: !spare
                         order: index
+                        barWidth: cells.barWidth
+                        barColor: cells.barColor
                     }
                 }
             }

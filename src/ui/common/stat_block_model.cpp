@@ -1,5 +1,8 @@
 #include "ui/common/stat_block_model.h"
 
+#include "ui/results/bar_cells.h"
+#include "ui/results/legend_cells.h"
+
 namespace lumvarro::layout {
 
 StatBlockModel::StatBlockModel(QObject* parent)
@@ -8,7 +11,9 @@ StatBlockModel::StatBlockModel(QObject* parent)
       bars_(results::statBarRoles(), this) {
   // Entries come and go with the character: their delegates are kept for the next.
   legend_.keepSpareRows();
+  legend_.showThroughCells([] { return new results::LegendCells; });
   bars_.keepSpareRows();
+  bars_.showThroughCells([] { return new results::BarCells; });
 }
 
 void noteBlockTexts(const StatBlock& block, QStringList& texts) {

@@ -4,9 +4,9 @@ import Lumvarro
 // One row of a damage panel: a damage row (title, three figures, three bars) or a bar row (a
 // label over one bar), whichever the entry is; only that one is made. An entry that turns into
 // the other kind in place (another character's block) swaps its row; a spare entry (kept for the
-// next character with more rows) hides. The row reads the other roles of a section's row lists
-// from the entry's model object itself: each binding that shows a role is told of that role's
-// changes alone, and making an entry sets no role the row does not show. Given a `culling`, the
+// next character with more rows) hides. The row reads its values, typed, from the entry's
+// `cells`: each binding that shows a value is told of that value's changes alone, and making an
+// entry sets no value the row does not show. Given a `culling`, the
 // row is drawn only while some of it lies in view; it keeps its place and size either way, and
 // the changes of its row in `rows` that keep its size wait there while it is out of view.
 Loader {
@@ -14,7 +14,7 @@ Loader {
 
     required property bool isBar
     required property bool spare
-    required property QtObject model
+    required property EntryCells cells
     required property int index
     property ViewportCulling culling: null
     property RowListModel rows: null
@@ -39,7 +39,7 @@ Loader {
 
         DamageRowFace {
             visible: entry.onScreen
-            values: entry.model
+            values: entry.cells
         }
     }
     Component {
@@ -47,7 +47,7 @@ Loader {
 
         StatBarRowFace {
             visible: entry.onScreen
-            values: entry.model
+            values: entry.cells
         }
     }
 }

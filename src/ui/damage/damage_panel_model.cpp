@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/i18n/translator.h"
+#include "ui/damage/entry_cells.h"
 #include "ui/results/figure_width.h"
 
 namespace lumvarro::damage {
@@ -100,6 +101,7 @@ results::RowListModel* DamagePanelModel::listAt(
     lists.push_back(std::make_unique<results::RowListModel>(entryRoles()));
     lists.back()->keepSpareRows();
     lists.back()->letChangesWait(waitsOutOfView);
+    lists.back()->showThroughCells([] { return new EntryCells; });
   }
   return lists[index].get();
 }

@@ -5,13 +5,12 @@ import Lumvarro
 // first and non-critical last. Nothing of the row is ever cut: the title wraps, and the three
 // figures stand on one line where the row is wide enough and wrap between their pairs where it is
 // not. A bar longer than the row stops at the row's edge, where a notch shows that it runs on.
-// Every text, colour and width is read straight from `values`, an object holding the roles of a
-// damage row list (the row itself as a delegate, or the entry of a damage panel), so a changed
-// role re-evaluates the one binding that shows it.
+// Every text, colour and width is read straight from `values`, the entry's values, typed, each
+// with its own signal, so a changed value re-evaluates the one binding that shows it.
 Column {
     id: face
 
-    required property QtObject values
+    required property EntryCells values
     // Bars move at once while a slider is held and while the row is hidden: a row out of view
     // takes the widths it missed as it comes into view, and shows them at once.
     readonly property bool barsAtOnce: SliderDrag.active || !face.visible

@@ -2,13 +2,12 @@ import QtQuick
 import Lumvarro
 
 // One legend entry: a 10 x 10 square beside the source's name above its contribution. An entry
-// wider than `maxWidth` wraps its lines rather than running past it.
+// wider than `maxWidth` wraps its lines rather than running past it. Its values are read, typed,
+// from its `cells`, each told of its own changes alone.
 Row {
     id: entry
 
-    required property color squareColor
-    required property string firstText
-    required property string secondText
+    required property LegendCells cells
     property real maxWidth: Infinity
     readonly property real textWidth: maxWidth - 18
 
@@ -19,7 +18,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 10
         height: 10
-        color: SmallFills.fill(entry.squareColor)
+        color: SmallFills.fill(entry.cells.squareColor)
     }
     Column {
         SelectableText {
@@ -27,7 +26,7 @@ Row {
             width: Math.min(implicitWidth, entry.textWidth)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: entry.firstText
+            text: entry.cells.firstText
             font.pixelSize: 10
             lineHeight: 1.1
         }
@@ -36,7 +35,7 @@ Row {
             width: Math.min(implicitWidth, entry.textWidth)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: entry.secondText
+            text: entry.cells.secondText
             font.pixelSize: 10
             lineHeight: 1.1
         }

@@ -1,17 +1,11 @@
 import QtQuick
 import Lumvarro
 
-// One bar row as the delegate of a bar row list: a label over one bar of a value that is not a
-// damage triple, drawn by StatBarRowFace. Its value line is optional and empty unless given.
+// One bar row as the delegate of a bar row list shown through EntryCells: a label over one bar of
+// a value that is not a damage triple, drawn by StatBarRowFace. Its value line shows where the
+// list has one.
 StatBarRowFace {
-    id: row
+    required property EntryCells cells
 
-    required property string label
-    required property color barColor
-    required property real barWidth
-    property string valueCaption: ""
-    property string valueText: ""
-    property color valueColor: "black"
-
-    values: row
+    values: cells
 }

@@ -4,15 +4,14 @@ import Lumvarro
 // What a bar row draws: a label over one bar of a value that is not a damage triple. A value line
 // between them is optional: a caption beside the value in the bar's colour, as dark as it must be
 // to read. The label wraps, and a bar longer than the row stops at its edge with a notch, as in a
-// damage row. Every value is read straight from `values`, an object holding label, barColor,
-// barWidth, valueCaption, valueText and valueColor (the row itself as a delegate, or the entry of
-// a damage panel), so a changed role re-evaluates the one binding that shows it. The bar moves at
+// damage row. Every value is read straight from `values`, the entry's values, typed, each with
+// its own signal, so a changed value re-evaluates the one binding that shows it. The bar moves at
 // once while the row is hidden: a row out of view takes the width it missed as it comes into
 // view, and shows it at once.
 Column {
     id: face
 
-    required property QtObject values
+    required property EntryCells values
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4

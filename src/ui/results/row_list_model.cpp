@@ -1,6 +1,8 @@
 #include "ui/results/row_list_model.h"
 
 #include <QColor>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QVarLengthArray>
 #include <algorithm>
 
@@ -64,6 +66,80 @@ void RowListModel::keepSpareRows(std::function<bool(const RoleValues&)> keeps,
   kindOf_ = std::move(kindOf);
 }
 
+void RowListModel::showThroughCells(std::function<RowCells*()> makeCells) {
+  makeCells_ = std::move(makeCells);
+}
+
+RowCells* RowListModel::cells(int index) const {
+  if (cells_.empty() || index < 0 || index >= rowCount()) return nullptr;
+  return cells_[static_cast<std::size_t>(index)];
+}
+
+void RowListModel::insertRow(int at, RoleValues values) {
+  const auto place = static_cast<std::size_t>(at);
+  if (makeCells_) {
+    RowCells* made = nullptr;
+    if (freeCells_.empty()) {
+      made = makeCells_();
+      made->setParent(this);
+    } else {
+      made = freeCells_.back();
+      freeCells_.pop_back();
+    }
+    if (notifies_.isEmpty()) {
+      // The cells' own properties read the roles of their names.
+      const QMetaObject* type = made->metaObject();
+      notifies_.resize(roleNames_.size());
+      for (int property = type->propertyOffset(); property < type->propertyCount(); ++property) {
+        const QMetaProperty read = type->property(property);
+        const auto column = static_cast<int>(roleNames_.indexOf(QByteArray(read.name())));
+        cellColumns_.append(column);
+        if (column >= 0 && read.hasNotifySignal()) {
+          // moc numbers a class's signals first among its methods, as QMetaObject::activate
+          // counts them.
+          const QMetaMethod notify = read.notifySignal();
+          notifies_[column] = {notify.enclosingMetaObject(), notify.relativeMethodIndex()};
+        }
+      }
+    }
+    made->readColumns(&cellColumns_);
+    made->setValues(values);
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(place), made);
+  }
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(place), std::move(values));
+}
+
+void RowListModel::eraseRows(int from, int n) {
+  const auto first = static_cast<std::ptrdiff_t>(from);
+  if (!cells_.empty()) {
+    // A delegate that goes may still read its object until it is destroyed: the object stays.
+    freeCells_.insert(freeCells_.end(), cells_.begin() + first, cells_.begin() + first + n);
+    cells_.erase(cells_.begin() + first, cells_.begin() + first + n);
+  }
+  rows_.erase(rows_.begin() + first, rows_.begin() + first + n);
+}
+
+void RowListModel::rotateRows(int first, int middle, int last) {
+  std::rotate(rows_.begin() + first, rows_.begin() + middle, rows_.begin() + last);
+  if (!cells_.empty())
+    std::rotate(cells_.begin() + first, cells_.begin() + middle, cells_.begin() + last);
+}
+
+QList<int> RowListModel::tellCells(int row, QList<int> changed) {
+  RowCells* shown = cells_[static_cast<std::size_t>(row)];
+  shown->setValues(rows_[static_cast<std::size_t>(row)]);
+  QList<int> left;
+  for (int role : changed) {
+    const int column = role - Qt::UserRole;
+    const CellSignal* notify = column < notifies_.size() ? &notifies_.at(column) : nullptr;
+    if (notify && notify->type)
+      QMetaObject::activate(shown, notify->type, notify->signal, nullptr);
+    else
+      left.append(role);
+  }
+  return left;
+}
+
 void RowListModel::reserveRows(const std::vector<RoleValues>& rows) {
   if (!keepsSpares_) return;
   if (!kindOf_) {
@@ -99,7 +175,7 @@ bool RowListModel::warmSpare() {
   if (!pattern) return false;
   const int at = rowCount();
   beginInsertRows({}, at, at);
-  rows_.push_back(*pattern);
+  insertRow(at, *pattern);
   endInsertRows();
   return true;
 }
@@ -134,7 +210,7 @@ void RowListModel::resizeRows(int wanted, const std::function<RoleValues(int)>& 
     Q_EMIT dataChanged(index(wanted), index(had - 1), {spareRole()});
   } else if (wanted < had) {
     beginRemoveRows({}, wanted, rowCount() - 1);
-    rows_.resize(static_cast<std::size_t>(wanted));
+    eraseRows(wanted, rowCount() - wanted);
     inUse_ = wanted;
     endRemoveRows();
   } else {
@@ -146,7 +222,7 @@ void RowListModel::resizeRows(int wanted, const std::function<RoleValues(int)>& 
     }
     if (count() < wanted) {
       beginInsertRows({}, count(), wanted - 1);
-      for (int i = count(); i < wanted; ++i) rows_.push_back(roles(i));
+      for (int i = count(); i < wanted; ++i) insertRow(i, roles(i));
       inUse_ = wanted;
       endInsertRows();
     }
@@ -221,7 +297,7 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
       int made = j + 1;
       while (made < until && findSpare(made, spareTakes) < 0) ++made;
       beginInsertRows({}, at, at + made - j - 1);
-      for (; j < made; ++j, ++at, ++inUse_) rows_.insert(rows_.begin() + at, roles(j));
+      for (; j < made; ++j, ++at, ++inUse_) insertRow(at, roles(j));
       endInsertRows();
     }
   }
@@ -237,7 +313,7 @@ void RowListModel::dropExtraSpares() {
   if (extra <= 0) return;
   if (reservedByKind_.isEmpty()) {
     beginRemoveRows({}, count(), count() + extra - 1);
-    rows_.erase(rows_.begin() + count(), rows_.begin() + count() + extra);
+    eraseRows(count(), extra);
     endRemoveRows();
     return;
   }
@@ -249,7 +325,7 @@ void RowListModel::dropExtraSpares() {
       continue;
     }
     beginRemoveRows({}, spare, spare);
-    rows_.erase(rows_.begin() + spare);
+    eraseRows(spare, 1);
     endRemoveRows();
     --held[kind];
     --extra;
@@ -259,7 +335,7 @@ void RowListModel::dropExtraSpares() {
 void RowListModel::retireRows(int from, int n) {
   if (!keepsSpares_) {
     beginRemoveRows({}, from, from + n - 1);
-    rows_.erase(rows_.begin() + from, rows_.begin() + from + n);
+    eraseRows(from, n);
     inUse_ -= n;
     endRemoveRows();
     return;
@@ -269,7 +345,7 @@ void RowListModel::retireRows(int from, int n) {
       moveToSpares(from);
     } else {
       beginRemoveRows({}, from, from);
-      rows_.erase(rows_.begin() + from);
+      eraseRows(from, 1);
       --inUse_;
       endRemoveRows();
     }
@@ -290,7 +366,7 @@ bool RowListModel::takeSpare(int at, int now, const std::function<RoleValues(int
   if (spare < 0) return false;
   if (spare != at) {
     beginMoveRows({}, spare, spare, {}, at);
-    std::rotate(rows_.begin() + at, rows_.begin() + spare, rows_.begin() + spare + 1);
+    rotateRows(at, spare, spare + 1);
     endMoveRows();
   }
   ++inUse_;
@@ -302,7 +378,7 @@ void RowListModel::moveToSpares(int from) {
   const int end = rowCount();
   if (from + 1 < end) {
     beginMoveRows({}, from, from, {}, end);
-    std::rotate(rows_.begin() + from, rows_.begin() + from + 1, rows_.end());
+    rotateRows(from, from + 1, end);
     --inUse_;
     endMoveRows();
   } else {
@@ -338,6 +414,7 @@ void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
       if (column < fresh.size()) fresh[column] = old.at(column);
   }
   old = std::move(fresh);
+  if (!cells_.empty()) changedRoles = tellCells(row, std::move(changedRoles));
   if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
 }
 
@@ -382,6 +459,8 @@ int RowListModel::rowCount(const QModelIndex& parent) const {
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (keepsSpares_ && role == spareRole()) return index.row() >= count();
+  if (makeCells_ && role == cellsRole())
+    return QVariant::fromValue<QObject*>(cells_[static_cast<std::size_t>(index.row())]);
   return rows_[static_cast<std::size_t>(index.row())].value(role - Qt::UserRole);
 }
 
@@ -391,6 +470,7 @@ QHash<int, QByteArray> RowListModel::roleNames() const {
     names.insert(Qt::UserRole + column, roleNames_.at(column));
   }
   if (keepsSpares_) names.insert(spareRole(), "spare");
+  if (makeCells_) names.insert(cellsRole(), "cells");
   return names;
 }
 

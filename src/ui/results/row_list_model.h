@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-namespace lumvarro::results {
+#include "ui/results/row_cells.h"
 
-using RoleValues = QVariantList;  // one value per role, in the order of the role names
+namespace lumvarro::results {
 
 class RowListModel : public QAbstractListModel {
   Q_OBJECT
@@ -45,6 +45,15 @@ class RowListModel : public QAbstractListModel {
   // any row of that kind), so that noted rows (reserveRows) are counted per kind.
   void keepSpareRows(std::function<bool(const RoleValues&)> keeps = {},
                      std::function<QString(const RoleValues&)> kindOf = {});
+
+  // Each row from now on also shows through an object of its own (`makeCells`, made once per
+  // row and kept for the next row made where one goes), which the role "cells" gives: a change of
+  // a value that object has a property of the role's name for is told through the property's
+  // notify signal alone; the list's dataChanged tells only the other roles. Call it before the
+  // list has rows.
+  void showThroughCells(std::function<RowCells*()> makeCells);
+  // The object row `index` shows through, for tests and checks; null without showThroughCells.
+  RowCells* cells(int index) const;
   static constexpr int kMostAlignedSpares = 8;
 
   // Notes rows the list may have to show (another character's), for warmSpare(): a list kept by
@@ -113,6 +122,14 @@ class RowListModel : public QAbstractListModel {
   // Moves row `from`, in use, to the end of the view's rows, a spare.
   void moveToSpares(int from);
   int spareRole() const { return Qt::UserRole + static_cast<int>(roleNames_.size()); }
+  int cellsRole() const { return spareRole() + 1; }
+  // The rows are changed through these alone, which keep the rows' objects (cells_) beside them.
+  void insertRow(int at, RoleValues values);
+  void eraseRows(int from, int n);
+  void rotateRows(int first, int middle, int last);
+  // Gives row `row`'s object its values and emits the signals of `changed` roles it has; returns
+  // the roles left for dataChanged.
+  QList<int> tellCells(int row, QList<int> changed);
   // How many rows of each kind the list holds (in use and spare), by kindOf.
   QHash<QString, int> rowsByKind() const;
   // The spares beyond kMostAlignedSpares go, the oldest first, but for those the noted rows hold
@@ -131,6 +148,18 @@ class RowListModel : public QAbstractListModel {
   QList<QByteArray> roleNames_;
   // The rows in use, then the spare rows, as their delegates show them.
   std::vector<RoleValues> rows_;
+  // With showThroughCells: each row's object, the objects of rows that went (for the next rows
+  // made), per column the notify signal of its property (none where there is none) and per
+  // property of the objects the column it reads.
+  std::function<RowCells*()> makeCells_;
+  std::vector<RowCells*> cells_;
+  std::vector<RowCells*> freeCells_;
+  struct CellSignal {
+    const QMetaObject* type = nullptr;  // the class that declares it
+    int signal = -1;                    // among that class's signals
+  };
+  QList<CellSignal> notifies_;
+  QList<int> cellColumns_;
   int inUse_ = 0;
   bool keepsSpares_ = false;
   std::function<bool(const RoleValues&)> keepsSpare_;

@@ -8,6 +8,7 @@
 
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
+#include "cells_told.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/weapon_selection.h"
 #include "engine/tables/talents.h"
@@ -510,16 +511,13 @@ TEST_F(BasicPanelTest, ModelUpdatesRowsInPlace) {
   EXPECT_EQ(model.atk()->summary(), "ATK:1000 + 311.0 = 1311.0");
   EXPECT_EQ(model.atk()->legend()->count(), 3);
   int resets = 0;
-  int changedRows = 0;
   QObject::connect(model.atk()->bars(), &QAbstractItemModel::modelReset, [&] { ++resets; });
-  QObject::connect(model.atk()->bars(), &QAbstractItemModel::dataChanged,
-                   [&](const QModelIndex& from, const QModelIndex& to) {
-                     changedRows += to.row() - from.row() + 1;
-                   });
-  s.a2mainATK = 200;
-  model.refresh(s, tr_);
+  const std::set<int> changedRows = testing::rowsToldThroughCells(*model.atk()->bars(), [&] {
+    s.a2mainATK = 200;
+    model.refresh(s, tr_);
+  });
   EXPECT_EQ(resets, 0);
-  EXPECT_EQ(changedRows, 1);  // only the plume's segment changed
+  EXPECT_EQ(changedRows.size(), 1u);  // only the plume's segment changed
   EXPECT_EQ(model.atk()->legend()->value(2, "secondText").toString(), "200");
   EXPECT_FALSE(model.shield()->shown());
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaProperty>
 #include <QSignalSpy>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/theme/material_colors.h"
 #include "home_fixture.h"
@@ -10,6 +14,7 @@
 #include "screen/handlers/frame_controls.h"
 #include "screen/layout/character_column_model.h"
 #include "screen/layout/input_cards.h"
+#include "ui/common/slider_cells.h"
 
 namespace lumvarro::layout {
 namespace {
@@ -60,24 +65,32 @@ TEST_F(CharacterColumnTest, AThemeSwitchShowsTheNewCharacterAtTheNextRedraw) {
   EXPECT_TRUE(inputs.character()->emblem().value("source").toString().endsWith("pyro.svg"));
 }
 
-// A slider's move is told through its row alone, and through the roles that moved (the caption,
-// the position, the drag label): the bindings of the range, the name plate and the portrait are
-// not run again. Another character tells the plate once.
+// A slider's move is told through its row's cells alone, and through the values that moved (the
+// caption, the position, the drag label): the bindings of the range, the name plate and the
+// portrait are not run again. Another character tells the plate once.
 TEST_F(CharacterColumnTest, ASliderMoveLeavesThePlateUntoldAndAnotherCharacterTellsIt) {
   InputCards inputs(fixture.home);
   handlers::selectCharacter(fixture.home, "hutao");
   testing::HomeFixture::nextFrame();
   QSignalSpy plate(inputs.character(), &CharacterColumnModel::changed);
-  QSignalSpy sliders(inputs.character()->sliders(), &QAbstractItemModel::dataChanged);
+  results::RowListModel* sliders = inputs.character()->sliders();
+  QSignalSpy listTold(sliders, &QAbstractItemModel::dataChanged);
+  const QMetaObject& type = SliderCells::staticMetaObject;
+  std::vector<std::pair<int, std::unique_ptr<QSignalSpy>>> told;
+  for (int row = 0; row < sliders->count(); ++row)
+    for (int at = type.propertyOffset(); at < type.propertyCount(); ++at)
+      told.emplace_back(
+          at, std::make_unique<QSignalSpy>(sliders->cells(row), type.property(at).notifySignal()));
 
   fixture.home.change([&] { fixture.home.state().level = 42; });
   testing::HomeFixture::nextFrame();
   EXPECT_EQ(plate.count(), 0);
-  ASSERT_EQ(sliders.count(), 1);
-  const QHash<int, QByteArray> roleNames = inputs.character()->sliders()->roleNames();
-  QList<QByteArray> told;
-  for (int role : sliders.at(0).at(2).value<QList<int>>()) told.append(roleNames.value(role));
-  EXPECT_EQ(told, (QList<QByteArray>{"caption", "value", "label"}));
+  EXPECT_EQ(listTold.count(), 0);
+  QList<QByteArray> toldNames;
+  for (const auto& [at, spy] : told)
+    for (qsizetype times = 0; times < spy->count(); ++times)
+      toldNames.append(type.property(at).name());
+  EXPECT_EQ(toldNames, (QList<QByteArray>{"caption", "value", "label"}));
 
   handlers::selectCharacter(fixture.home, "xiao");
   testing::HomeFixture::nextFrame();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/i18n/translator.h"
+#include "cells_told.h"
 #include "qstring_print.h"
 #include "ui/common/stat_card_model.h"
 #include "ui/common/stat_row_terms.h"
@@ -120,18 +121,15 @@ TEST(StatCardModel, RefreshUpdatesTheSameBlocksInPlace) {
   EXPECT_EQ(first->bars()->count(), 2);
 
   int resets = 0;
-  int changed = 0;
   QObject::connect(first->bars(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
-  QObject::connect(first->bars(), &QAbstractItemModel::dataChanged,
-                   [&changed](const QModelIndex& from, const QModelIndex& to) {
-                     changed += to.row() - from.row() + 1;
-                   });
-  s.manualDMGpercent = 25;
-  s.allDMGbonus = 45;
-  model.refresh(s, tr);
+  const std::set<int> changed = testing::rowsToldThroughCells(*first->bars(), [&] {
+    s.manualDMGpercent = 25;
+    s.allDMGbonus = 45;
+    model.refresh(s, tr);
+  });
   EXPECT_EQ(model.block(0), first);
   EXPECT_EQ(resets, 0);
-  EXPECT_EQ(changed, 1);  // only the manual segment
+  EXPECT_EQ(changed.size(), 1u);  // only the manual segment
   EXPECT_EQ(first->summary(), "Damage Bonus:45.0%");
   EXPECT_EQ(first->legend()->value(1, "secondText").toString(), "25.0");
   EXPECT_EQ(model.block(1)->bars()->value(1, "barWidth").toDouble(), 25.0 / 7);

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaProperty>
 #include <QSignalSpy>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/i18n/translator.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "qstring_print.h"
+#include "ui/damage/entry_cells.h"
 #include "ui/results/number_text.h"
 
 namespace lumvarro::damage {
@@ -78,11 +83,14 @@ TEST_F(DamagePanelModelTest, AnotherCharactersBlockReusesTheRowsAndFoldsItsGroup
   results::RowListModel* header = list(0, "header");
   QSignalSpy removed(model.sections(), &QAbstractItemModel::rowsRemoved);
   QSignalSpy headerRemoved(header, &QAbstractItemModel::rowsRemoved);
-  QSignalSpy changed(header, &QAbstractItemModel::dataChanged);
+  auto* cells = qobject_cast<EntryCells*>(header->cells(0));
+  ASSERT_NE(cells, nullptr);
+  QSignalSpy changed(cells, &EntryCells::critTextChanged);
   s.atktotal += 100;
   model.refresh(s, tr);
   EXPECT_EQ(removed.count(), 0);  // same block: rows stay where they stand and change in place
-  EXPECT_GE(changed.count(), 1);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(header->cells(0), cells);
 
   model.setExpanded(0, true);
   EXPECT_TRUE(model.sections()->value(0, "expanded").toBool());
@@ -207,6 +215,56 @@ TEST_F(DamagePanelModelTest, SectionsAfterChangesAreThoseOfAFreshPanel) {
                 rowsOf(fresh.sections()->value(i, "body")))
           << "section " << i;
     }
+  }
+}
+
+// An entry's row reads its values from its cells: a change tells, through the cells, exactly the
+// values that changed, each once, and the entry's list tells nothing; the cells read what the
+// list holds.
+TEST_F(DamagePanelModelTest, AChangeTellsTheValuesThatChangedThroughTheEntrysCellsAlone) {
+  const auto place = [](int i) { return static_cast<std::size_t>(i); };
+  model.refresh(s, tr);
+  model.setExpanded(0, true);
+  results::RowListModel* body = list(0, "body");
+  ASSERT_EQ(body->count(), 2);
+  const QMetaObject& type = EntryCells::staticMetaObject;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"figures", [&] { s.atktotal += 100; }},
+      {"a bonus in a title", [&] { s.meltbonus += 0.1; }},
+      {"a language", [&] { tr.setLanguage(QStringLiteral("ja")); }},
+  };
+  for (const auto& [step, change] : changes) {
+    std::vector<QVariantMap> before;
+    std::vector<std::vector<std::unique_ptr<QSignalSpy>>> told(2);
+    for (int row = 0; row < 2; ++row) {
+      before.push_back(body->values(row));
+      for (int at = type.propertyOffset(); at < type.propertyCount(); ++at)
+        told[place(row)].push_back(
+            std::make_unique<QSignalSpy>(body->cells(row), type.property(at).notifySignal()));
+    }
+    QSignalSpy listTold(body, &QAbstractItemModel::dataChanged);
+    change();
+    model.refresh(s, tr);
+    EXPECT_EQ(listTold.count(), 0) << step;
+    bool anyChanged = false;
+    for (int row = 0; row < 2; ++row) {
+      const QVariantMap after = body->values(row);
+      QStringList changed;
+      QStringList toldNames;
+      for (int at = type.propertyOffset(); at < type.propertyCount(); ++at) {
+        const char* property = type.property(at).name();
+        const QString name = QString::fromLatin1(property);
+        if (before[place(row)].value(name) != after.value(name)) changed.append(name);
+        const auto times = told[place(row)][place(at - type.propertyOffset())]->count();
+        EXPECT_LE(times, 1) << step << " row " << row << " " << property;
+        if (times > 0) toldNames.append(name);
+        EXPECT_EQ(body->cells(row)->property(property), after.value(name))
+            << step << " row " << row << " " << property;
+      }
+      anyChanged = anyChanged || !changed.isEmpty();
+      EXPECT_EQ(toldNames, changed) << step << " row " << row;
+    }
+    EXPECT_TRUE(anyChanged) << step;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/i18n/translator.h"
 #include "qml_window.h"
+#include "ui/damage/entry_cells.h"
 #include "ui/results/damage_row.h"
 
 namespace lumvarro::results {
@@ -49,7 +50,14 @@ Window {
 
 class DamageRowQml : public ::testing::Test {
  protected:
-  DamageRowQml() : damageRows_(damageRowRoles()), statRows_(statBarRowRoles()) {}
+  DamageRowQml() : damageRows_(damageRowRoles()), statRows_(statBarRowRoles()) {
+    for (RowListModel* rows : {&damageRows_, &statRows_})
+      rows->showThroughCells([] { return new damage::EntryCells; });
+  }
+  // The value `name` row `row` of `objectName` shows, read from its cells.
+  QVariant shown(const char* objectName, int row, const char* name) {
+    return window_->items(objectName).at(row)->property("values").value<QObject*>()->property(name);
+  }
 
   void show(const std::vector<DamageRow>& rows) {
     damageRows_.replaceRows(toRoleRows(rows, damageCaptions(tr_)));
@@ -94,7 +102,7 @@ TEST_F(DamageRowQml, ShowsFiguresAndOverlaidBars) {
   // length, cut at the row's edge where a notch shows that it runs on.
   EXPECT_EQ(width(1, "top"), 0.0);
   const auto* wide = window_->items("damageRow").at(1);
-  EXPECT_EQ(wide->property("nonCritText").toString(), "-500.0");
+  EXPECT_EQ(shown("damageRow", 1, "nonCritText").toString(), "-500.0");
   EXPECT_EQ(width(1, "bottom"), 2000.0);
   QQuickItem* strip = bars(1)->parentItem();
   EXPECT_TRUE(strip->clip());
@@ -102,7 +110,7 @@ TEST_F(DamageRowQml, ShowsFiguresAndOverlaidBars) {
   EXPECT_TRUE(window_->item("runsOnNotch", strip)->isVisible());
   EXPECT_FALSE(window_->item("runsOnNotch", bars(0)->parentItem())->isVisible());
   EXPECT_FALSE(bars(0)->parentItem()->clip());
-  EXPECT_EQ(window_->item("statBarRow")->property("barWidth").toDouble(), 240.0);
+  EXPECT_EQ(shown("statBarRow", 0, "barWidth").toDouble(), 240.0);
   window_->screenshot("damage_rows");
 }
 

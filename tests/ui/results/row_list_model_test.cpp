@@ -8,6 +8,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include "ui/results/legend_cells.h"
+
 namespace lumvarro::results {
 namespace {
 
@@ -223,6 +225,45 @@ TEST_F(ShownRows, AlignedRowsLendTheirLeftoversToTheSparesAndTakeThemBack) {
   EXPECT_EQ(inserted.count(), 0);
   align({{"g2", 1}});
   EXPECT_EQ(inserted.count(), 1);
+}
+
+// Rows shown through cells: each row's cells show its values wherever the row goes (to the spares
+// and back, moved into another place), the cells stay with the row their delegate shows, and a
+// changed value is told through its own signal, not through the list.
+TEST_F(ShownRows, CellsFollowTheirRowsThroughAlignmentsAndSpares) {
+  RowListModel aligned{{"firstText", "secondText"}};
+  aligned.keepSpareRows([](const RoleValues& row) { return row.value(0).toString()[0] != 'f'; });
+  aligned.showThroughCells([] { return new LegendCells; });
+  const int cellsRole = aligned.roleNames().key("cells");
+  LinesByKind lines{aligned};
+  const auto align = [&](const std::vector<Line>& fresh, const char* step) {
+    lines.align(fresh);
+    for (int i = 0; i < aligned.rowCount(); ++i) {
+      RowCells* cells = aligned.cells(i);
+      ASSERT_NE(cells, nullptr) << step << " row " << i;
+      EXPECT_EQ(aligned.data(aligned.index(i), cellsRole).value<QObject*>(), cells);
+      EXPECT_EQ(cells->property("firstText").toString(), aligned.row(i).value(0).toString())
+          << step << " row " << i;
+      EXPECT_EQ(cells->property("secondText").toString(), aligned.row(i).value(1).toString())
+          << step << " row " << i;
+    }
+  };
+  align({{"c1", 1}, {"s1", 2}, {"f1", 0}, {"c2", 3}}, "first");
+  RowCells* slider = aligned.cells(1);
+  align({{"s1", 5}}, "to the spares");
+  EXPECT_EQ(aligned.cells(0), slider);
+  align({{"c3", 1}, {"s1", 5}, {"c4", 1}, {"c5", 1}}, "back from the spares");
+  EXPECT_EQ(aligned.cells(1), slider);
+
+  QSignalSpy listTold(&aligned, &QAbstractItemModel::dataChanged);
+  auto* legend = qobject_cast<LegendCells*>(slider);
+  ASSERT_NE(legend, nullptr);
+  QSignalSpy firstTold(legend, &LegendCells::firstTextChanged);
+  QSignalSpy secondTold(legend, &LegendCells::secondTextChanged);
+  align({{"c3", 1}, {"s1", 6}, {"c4", 1}, {"c5", 1}}, "a new value");
+  EXPECT_EQ(listTold.count(), 0);
+  EXPECT_EQ(firstTold.count(), 0);
+  EXPECT_EQ(secondTold.count(), 1);
 }
 
 // Spares made ahead: a list kept by position holds as many rows as the longest list noted, and

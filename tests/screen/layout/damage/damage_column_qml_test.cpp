@@ -226,7 +226,7 @@ TEST(DamageAndStatPanels, EveryFigureLegendAndBarStaysInsideItsPanel) {
            visibleNamed(harness.window->contentItem(), QStringLiteral("damageEntry")))
         longestCrit = std::max(
             longestCrit,
-            entry->property("model").value<QObject*>()->property("critText").toString().toDouble());
+            entry->property("cells").value<QObject*>()->property("critText").toString().toDouble());
       EXPECT_GT(texts, 150);
       EXPECT_GE(bars, 30);
       EXPECT_GE(longestCrit, 100000.0);  // six-digit critical figures
