@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 #include <nlohmann/json.hpp>
 
 #include "import/profile_request.h"
 #include "import_fixture.h"
 #include "qstring_print.h"
+#include "refused_port.h"
 
 namespace lumvarro::testing {
 namespace {
@@ -254,10 +254,9 @@ TEST(ProfileImport, NoAnswerHidesLoadingAndNamesTheReason) {
     EXPECT_EQ(t.buildSnapshot(), before);
   }
   {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QUrl base(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
-    closed.close();
+    RefusedPort closed;
+    ASSERT_TRUE(closed.bound());
+    const QUrl base(QStringLiteral("http://127.0.0.1:%1").arg(closed.port()));
     ImportFixture t(3000, base);
     const std::string before = t.buildSnapshot();
     ASSERT_TRUE(t.importUid(kUid));

@@ -2,9 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
 
 #include "record_app_fixture.h"
+#include "refused_port.h"
 
 namespace lumvarro::testing {
 namespace {
@@ -95,10 +95,9 @@ TEST(ShareBuild, UnexpectedAnswersAndNoAnswerHideLoadingAndShowAnError) {
 
 TEST(ShareBuild, RefusedConnectionShowsAnError) {
   RecordAppFixture f;
-  QTcpServer closed;
-  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-  const quint16 port = closed.serverPort();
-  closed.close();
+  RefusedPort closed;
+  ASSERT_TRUE(closed.bound());
+  const quint16 port = closed.port();
   QFile settings(f.dir.filePath(QStringLiteral("settings.json")));
   settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
   settings.write(QStringLiteral(R"({"backendUrl":"http://127.0.0.1:%1"})").arg(port).toUtf8());
