@@ -15,13 +15,15 @@ BarSegment {
     property alias shortestMove: motion.shortestMove
     property bool atOnce: false
 
-    width: motion.value
     height: 20
     fill: SmallFills.fill(motion.color)
 
     BarMotion {
         id: motion
 
+        // Its width, written as it moves.
+        drives: bar
+        drivenProperty: "width"
         immediate: SliderDrag.active || bar.atOnce
         shortestMove: 10
     }
