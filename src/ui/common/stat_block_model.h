@@ -28,17 +28,19 @@ struct StatBlock {
 // Adds the summary and legend labels `block` shows.
 void noteBlockTexts(const StatBlock& block, QStringList& texts);
 
+// Its properties are final: the QML compiler turns only the bindings that read final properties
+// into C++.
 class StatBlockModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Stat blocks are made by the panel view models.")
-  Q_PROPERTY(bool shown READ shown NOTIFY changed)
-  Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
-  Q_PROPERTY(bool summaryShown READ summaryShown NOTIFY changed)
-  Q_PROPERTY(bool rowsShown READ rowsShown NOTIFY changed)
-  Q_PROPERTY(int gapAfter READ gapAfter NOTIFY changed)
-  Q_PROPERTY(lumvarro::results::RowListModel* legend READ legend CONSTANT)
-  Q_PROPERTY(lumvarro::results::RowListModel* bars READ bars CONSTANT)
+  Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
+  Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged FINAL)
+  Q_PROPERTY(bool summaryShown READ summaryShown NOTIFY changed FINAL)
+  Q_PROPERTY(bool rowsShown READ rowsShown NOTIFY changed FINAL)
+  Q_PROPERTY(int gapAfter READ gapAfter NOTIFY changed FINAL)
+  Q_PROPERTY(lumvarro::results::RowListModel* legend READ legend CONSTANT FINAL)
+  Q_PROPERTY(lumvarro::results::RowListModel* bars READ bars CONSTANT FINAL)
  public:
   explicit StatBlockModel(QObject* parent = nullptr);
 

@@ -51,20 +51,21 @@ Column {
         width: face.width
 
         // The three bars as one node: they change together, and the renderer's cost of a frame
-        // grows with its changed nodes.
+        // grows with its changed nodes. Each motion writes its bar's width into them as it moves.
         OverlaidBars {
+            id: bars
+
             objectName: "damageBars"
             height: 20
-            bottomWidth: critMotion.value
             bottomColor: SmallFills.fill(critMotion.color)
-            middleWidth: expectedMotion.value
             middleColor: SmallFills.fill(expectedMotion.color)
-            topWidth: nonCritMotion.value
             topColor: SmallFills.fill(nonCritMotion.color)
 
             BarMotion {
                 id: critMotion
 
+                drives: bars
+                drivenProperty: "bottomWidth"
                 target: face.values.critWidth
                 targetColor: face.values.critColor
                 immediate: face.barsAtOnce
@@ -73,6 +74,8 @@ Column {
             BarMotion {
                 id: expectedMotion
 
+                drives: bars
+                drivenProperty: "middleWidth"
                 target: face.values.expectedWidth
                 targetColor: face.values.expectedColor
                 immediate: face.barsAtOnce
@@ -81,6 +84,8 @@ Column {
             BarMotion {
                 id: nonCritMotion
 
+                drives: bars
+                drivenProperty: "topWidth"
                 target: face.values.nonCritWidth
                 targetColor: face.values.nonCritColor
                 immediate: face.barsAtOnce

@@ -5,25 +5,26 @@ import Lumvarro
 // width moves over 500 ms along the ease-in curve, and a change of colour fades along with it, in
 // a few steps shared by every moving bar (BarMotion). A bar shown for the first time is drawn at
 // once, and so is every change while a slider is held or `atOnce` holds, and a move shorter than
-// `shortestMove`, which would hardly show as motion.
+// `shortestMove`, which would hardly show as motion. The width, colour and shortest move it is
+// given are its motion's own properties, so a new width goes straight into its motion.
 BarSegment {
     id: bar
 
-    required property real barWidth
-    required property color barColor
-    property real shortestMove: 10
+    property alias barWidth: motion.target
+    property alias barColor: motion.targetColor
+    property alias shortestMove: motion.shortestMove
     property bool atOnce: false
 
-    width: motion.value
     height: 20
     fill: SmallFills.fill(motion.color)
 
     BarMotion {
         id: motion
 
-        target: bar.barWidth
-        targetColor: bar.barColor
+        // Its width, written as it moves.
+        drives: bar
+        drivenProperty: "width"
         immediate: SliderDrag.active || bar.atOnce
-        shortestMove: bar.shortestMove
+        shortestMove: 10
     }
 }

@@ -117,6 +117,27 @@ void BarMotion::setShortestMove(qreal shortestMove) {
   Q_EMIT shortestMoveChanged();
 }
 
+void BarMotion::setDrives(QObject* object) {
+  if (object == driven_) return;
+  driven_ = object;
+  drive();
+  Q_EMIT drivesChanged();
+}
+
+void BarMotion::setDrivenProperty(const QByteArray& name) {
+  if (name == drivenName_) return;
+  drivenName_ = name;
+  drive();
+  Q_EMIT drivenPropertyChanged();
+}
+
+void BarMotion::drive() {
+  const QMetaObject* type = driven_ ? driven_->metaObject() : nullptr;
+  const int index = type ? type->indexOfProperty(drivenName_.constData()) : -1;
+  drivenProperty_ = index < 0 ? QMetaProperty() : type->property(index);
+  if (shown_ && drivenProperty_.isValid()) drivenProperty_.write(driven_, value_);
+}
+
 bool BarMotion::advance(qint64 elapsedMs) {
   const double progress = std::clamp(static_cast<double>(elapsedMs) / kDurationMs, 0.0, 1.0);
   if (progress >= 1.0) {
@@ -138,6 +159,7 @@ bool BarMotion::advance(qint64 elapsedMs) {
 void BarMotion::setValue(qreal value) {
   if (value == value_) return;
   value_ = value;
+  if (drivenProperty_.isValid() && driven_) drivenProperty_.write(driven_, value);
   Q_EMIT valueChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -97,6 +98,40 @@ TEST(BarMotion, AColourFadesAlongTheSameStepsAndEndsExactly) {
   motion.setImmediate(true);
   motion.setTargetColor(QColor(0, 128, 0));
   EXPECT_EQ(motion.color(), QColor(0, 128, 0));
+}
+
+// The item a motion drives shows every width the motion shows, whichever of the two is given
+// first, and is written exactly when the width moves: once at once, once per step of a move.
+TEST(BarMotion, TheDrivenPropertyShowsEveryWidthTheMotionShows) {
+  for (const bool drivesFirst : {true, false}) {
+    SCOPED_TRACE(drivesFirst ? "driven item given first" : "first width given first");
+    QQuickItem item;
+    item.setWidth(7);
+    BarMotion motion;
+    const auto drive = [&] {
+      motion.setDrives(&item);
+      motion.setDrivenProperty("width");
+    };
+    if (drivesFirst) drive();
+    motion.setTarget(100);
+    EXPECT_EQ(item.width(), drivesFirst ? 100.0 : 7.0);
+    if (!drivesFirst) drive();
+    EXPECT_EQ(item.width(), 100.0);
+
+    int widths = 0, values = 0;
+    QObject::connect(&item, &QQuickItem::widthChanged, [&] { ++widths; });
+    QObject::connect(&motion, &BarMotion::valueChanged, [&] {
+      ++values;
+      EXPECT_EQ(item.width(), motion.value());
+    });
+    motion.setTarget(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item.width() == 300.0; }, 2000));
+    EXPECT_GE(values, 2);  // moved in steps
+    EXPECT_EQ(widths, values);
+    motion.setTarget(300);
+    motion.setTargetColor(Qt::red);
+    EXPECT_EQ(widths, values);  // nothing written where the width stands
+  }
 }
 
 }  // namespace
