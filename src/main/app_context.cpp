@@ -58,6 +58,8 @@ AppContext::AppContext(AppOptions options, QObject* parent)
     const bool fromCjk = std::exchange(cjkShown_, translator_->language() != QLatin1String("en"));
     nameCjkFaceInAppFont(cjkFaceLanguage());
     holdForCjkFace_ = fromCjk && cjkShown_;
+    if (std::exchange(scriptSwitched_, fromCjk != cjkShown_) != scriptSwitched_)
+      Q_EMIT scriptSwitchedChanged();
     if (cjkShown_ && !fromCjk) giveCjkFaceToWindows(CjkFaceGiving::ahead);
   });
   theme_->restoreStored();

@@ -162,5 +162,6 @@ ApplicationWindow {
         parent: window.Overlay.overlay
         anchors.fill: parent
         generation: window.app.home.sweepingRedraws
+        detachesScene: window.app.scriptSwitched
     }
 }
