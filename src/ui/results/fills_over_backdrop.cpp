@@ -19,6 +19,23 @@ size_t qHash(const BlendKey& key, size_t seed = 0) {
   return qHashMulti(seed, int(key.format), key.under, key.over);
 }
 
+// A pixel of an image format, kept: the image keeps the paint engine made for it.
+class OnePixel {
+ public:
+  QRgb blend(QImage::Format format, QRgb under, const QColor& over) {
+    if (image_.format() != format) image_ = QImage(1, 1, format);
+    *reinterpret_cast<QRgb*>(image_.bits()) = under;
+    {
+      QPainter painter(&image_);
+      painter.fillRect(QRect(0, 0, 1, 1), over);
+    }
+    return *reinterpret_cast<const QRgb*>(image_.constBits());
+  }
+
+ private:
+  QImage image_;
+};
+
 // The cut lines of the boxes along one axis: every first pixel and every pixel after a last one.
 using Lines = QVarLengthArray<int, 32>;
 Lines edges(const std::vector<PixelBox>& boxes, bool across) {
@@ -44,13 +61,9 @@ QRgb leftOver(QImage::Format format, QRgb under, const QColor& over) {
   thread_local QHash<BlendKey, QRgb> known;
   const BlendKey key{format, under, over.rgba64()};
   if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
-  QImage pixel(1, 1, format);
-  *reinterpret_cast<QRgb*>(pixel.bits()) = under;
-  {
-    QPainter painter(&pixel);
-    painter.fillRect(QRect(0, 0, 1, 1), over);
-  }
-  const QRgb left = *reinterpret_cast<const QRgb*>(pixel.constBits());
+  // A new pair (another theme's colours) is painted on one pixel kept for it.
+  thread_local OnePixel pixel;
+  const QRgb left = pixel.blend(format, under, over);
   if (known.size() > 1024) known.clear();
   known.insert(key, left);
   return left;
