@@ -44,9 +44,9 @@ TEST(OverlaidBarsOverBackdrop, PaintTheSamePixelsAsThreeRectanglesOverIt) {
                          .arg(bars[0].width, 0, 'g', 17)
                          .toStdString());
         QString rectangles = underBars(backdrop) + QStringLiteral("Item {\n");
-        QString item = underBars(backdrop) +
-                       QStringLiteral("OverlaidBars {\nheight: 20\nbackdrop: \"%1\"\n")
-                           .arg(QLatin1String(backdrop));
+        QString item =
+            underBars(backdrop) + QStringLiteral("OverlaidBars {\nheight: 20\nbackdrop: \"%1\"\n")
+                                      .arg(QLatin1String(backdrop));
         for (std::size_t i = 0; i < bars.size(); ++i) {
           const QString width = QString::number(bars[i].width, 'g', 17);
           const QString color = QLatin1String(bars[i].color);
@@ -73,8 +73,9 @@ TEST(StackedBarsOverBackdrop, PaintTheSamePixelsAsARowOfRectanglesOverIt) {
                        .arg(places[1].x())
                        .toStdString());
       QString row = underBars(backdrop) + QStringLiteral("Row {\n");
-      QString stacked = underBars(backdrop) + QStringLiteral("StackedBars {\nbackdrop: \"%1\"\n")
-                                                  .arg(QLatin1String(backdrop));
+      QString stacked =
+          underBars(backdrop) +
+          QStringLiteral("StackedBars {\nbackdrop: \"%1\"\n").arg(QLatin1String(backdrop));
       for (std::size_t i = 0; i < widths.size(); ++i) {
         const QString box =
             QStringLiteral("height: 20; width: %1; ").arg(QString::number(widths[i], 'g', 17));
