@@ -10,6 +10,9 @@ Column {
 
     required property StatBlockModel stat
     property alias summaryFont: summaryText.font
+    // The colour the block lies on, its card's middle (opaque over a solid colour): the bar paints
+    // the colours its segments leave there instead of blending them.
+    property color backdrop: "transparent"
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: stat.gapAfter
@@ -53,6 +56,8 @@ Column {
 
             // The segments as one node: a change of one moves those after it.
             StackedBars {
+                backdrop: block.backdrop
+
                 Repeater {
                     model: block.stat.bars
 

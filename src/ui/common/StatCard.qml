@@ -17,6 +17,7 @@ PanelCard {
 
             objectName: "statCardBlock"
             stat: modelData
+            backdrop: card.CardFill.color
             summaryFont.pixelSize: 15
         }
     }

@@ -20,6 +20,7 @@ PanelCard {
         delegate: DamageSection {
             panelModel: panel.panelModel
             culling: panel.culling
+            backdrop: panel.CardFill.color
         }
     }
 }

@@ -21,6 +21,8 @@ Column {
     required property bool spare
     // Hides the rows that lie out of view, when given.
     property ViewportCulling culling: null
+    // The colour the rows lie on, the card's middle, for their bars.
+    property color backdrop: "transparent"
 
     objectName: group ? "damageGroup" : "damageRowSection"
     visible: !spare
@@ -43,6 +45,7 @@ Column {
                 delegate: DamageEntry {
                     culling: section.culling
                     rows: section.header
+                    backdrop: section.backdrop
                 }
             }
         }
@@ -106,6 +109,7 @@ Column {
             delegate: DamageEntry {
                 culling: section.culling
                 rows: section.body
+                backdrop: section.backdrop
             }
         }
     }

@@ -11,6 +11,9 @@ Column {
     id: face
 
     required property EntryCells values
+    // The colour the row lies on (its card's middle, opaque over a solid colour): the bars paint
+    // the colours they leave there instead of blending them.
+    property color backdrop: "transparent"
     // Bars move at once while a slider is held and while the row is hidden: a row out of view
     // takes the widths it missed as it comes into view, and shows them at once.
     readonly property bool barsAtOnce: SliderDrag.active || !face.visible
@@ -56,6 +59,7 @@ Column {
             id: bars
 
             objectName: "damageBars"
+            backdrop: face.backdrop
             height: 20
             bottomColor: SmallFills.fill(critMotion.color)
             middleColor: SmallFills.fill(expectedMotion.color)

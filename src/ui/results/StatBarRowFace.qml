@@ -12,6 +12,9 @@ Column {
     id: face
 
     required property EntryCells values
+    // The colour the row lies on (its card's middle, opaque over a solid colour): the bar paints
+    // the colours it leaves there instead of blending them.
+    property color backdrop: "transparent"
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4
@@ -37,6 +40,8 @@ Column {
         width: face.width
 
         StackedBars {
+            backdrop: face.backdrop
+
             StatBar {
                 objectName: "rowBar"
                 atOnce: !face.visible

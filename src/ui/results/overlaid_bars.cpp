@@ -24,6 +24,13 @@ void OverlaidBars::setColorOf(std::size_t bar, const QColor& color) {
   barsMoved();
 }
 
+void OverlaidBars::setBackdrop(const QColor& backdrop) {
+  if (backdrop == backdrop_) return;
+  backdrop_ = backdrop;
+  Q_EMIT backdropChanged();
+  update();
+}
+
 void OverlaidBars::barsMoved() {
   Q_EMIT barsChanged();
   update();
@@ -37,7 +44,7 @@ void OverlaidBars::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 QSGNode* OverlaidBars::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   std::vector<Fill> fills;
   for (const Bar& bar : bars_) addFill(fills, {}, bar.width, height(), bar.color);
-  return fillsNode(node, window(), std::move(fills));
+  return fillsNode(node, window(), std::move(fills), backdrop_);
 }
 
 }  // namespace lumvarro::results

@@ -4,7 +4,9 @@
 // and colours would draw, but as one node of the scene: Qt's software renderer spends most of a
 // frame's bookkeeping per changed node (each adds its rectangle to the frame's region, a union
 // that grows with the region), and the three bars of a damage row always change together. Other
-// renderers get three plain rectangles. The item is as wide as its widest bar.
+// renderers get three plain rectangles. The item is as wide as its widest bar. Given the opaque
+// colour it lies on (`backdrop`, a card's middle), it paints the colours the bars leave there as
+// opaque boxes instead of blending them (see fills_over_backdrop.h).
 
 #include <QtQml/qqmlregistration.h>
 
@@ -23,6 +25,7 @@ class OverlaidBars : public QQuickItem {
   Q_PROPERTY(QColor middleColor READ middleColor WRITE setMiddleColor NOTIFY barsChanged)
   Q_PROPERTY(qreal topWidth READ topWidth WRITE setTopWidth NOTIFY barsChanged)
   Q_PROPERTY(QColor topColor READ topColor WRITE setTopColor NOTIFY barsChanged)
+  Q_PROPERTY(QColor backdrop READ backdrop WRITE setBackdrop NOTIFY backdropChanged)
  public:
   // One bar: its width and its fill.
   struct Bar {
@@ -46,9 +49,12 @@ class OverlaidBars : public QQuickItem {
   void setTopWidth(qreal width) { setWidthOf(kTop, width); }
   QColor topColor() const { return bars_[kTop].color; }
   void setTopColor(const QColor& color) { setColorOf(kTop, color); }
+  QColor backdrop() const { return backdrop_; }
+  void setBackdrop(const QColor& backdrop);
 
  Q_SIGNALS:
   void barsChanged();
+  void backdropChanged();
 
  protected:
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
@@ -60,6 +66,7 @@ class OverlaidBars : public QQuickItem {
   void barsMoved();
 
   std::array<Bar, 3> bars_{};
+  QColor backdrop_;
 };
 
 }  // namespace lumvarro::results

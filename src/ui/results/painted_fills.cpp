@@ -1,5 +1,6 @@
 #include "ui/results/painted_fills.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
@@ -9,6 +10,8 @@
 #include <QVarLengthArray>
 #include <cmath>
 #include <vector>
+
+#include "ui/results/fills_over_backdrop.h"
 
 namespace lumvarro::results {
 namespace {
@@ -92,29 +95,50 @@ class PaintedFillsNode : public QSGRenderNode {
   // Where the node only moves, each fill is the whole pixels the painter fills for it (its box
   // moved, each edge rounded to the nearest pixel), cut to each rectangle of the region to
   // repaint: the same pixels as through a clip, where a clip of many rectangles costs the painter
-  // a pass over every line of its height for each fill.
-  void paintInPixels(QPainter& painter, const QTransform& node, const QRegion* clip) const {
+  // a pass over every line of its height for each fill. Over a known backdrop the fills are
+  // painted as the opaque boxes of the colours blending them would leave.
+  void paintInPixels(QPainter& painter, const QTransform& node, const QRegion* clip) {
     painter.setClipping(false);
     painter.setTransform(QTransform());
+    boxes_.clear();
     for (const Fill& fill : fills_) {
       const QRectF moved = (placeOf(fill) * node).mapRect(QRectF(fill.rect));
-      const QRect pixels(QPoint(qRound(moved.left()), qRound(moved.top())),
-                         QPoint(qRound(moved.right()) - 1, qRound(moved.bottom()) - 1));
+      boxes_.push_back({QRect(QPoint(qRound(moved.left()), qRound(moved.top())),
+                              QPoint(qRound(moved.right()) - 1, qRound(moved.bottom()) - 1)),
+                        fill.color});
+    }
+    const std::vector<PixelBox>& shown = paintsOverBackdrop(painter) ? opaque_ : boxes_;
+    for (const PixelBox& box : shown) {
       if (!clip) {
-        painter.fillRect(pixels, fill.color);
+        painter.fillRect(box.pixels, box.color);
         continue;
       }
       for (const QRect& part : *clip) {
-        const QRect cut = pixels & part;
-        if (!cut.isEmpty()) painter.fillRect(cut, fill.color);
+        const QRect cut = box.pixels & part;
+        if (!cut.isEmpty()) painter.fillRect(cut, box.color);
       }
     }
   }
 
-  // Takes the fills to paint; false when they are the ones it paints already.
-  bool take(std::vector<Fill> fills) {
-    if (fills == fills_) return false;
+  // Whether the fills lie on an opaque backdrop that the painter paints them onto unaltered (no
+  // opacity, plain blending, a window image whose blending can be worked out ahead); `opaque_`
+  // then holds the boxes to paint.
+  bool paintsOverBackdrop(const QPainter& painter) {
+    if (!backdrop_.isValid() || backdrop_.alpha() != 255 || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+      return false;
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return false;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    return blendsAhead(format) && opaqueOverBackdrop(boxes_, backdrop_, format, opaque_);
+  }
+
+  // Takes the fills to paint and the backdrop they lie on; false when they are the ones it paints
+  // already.
+  bool take(std::vector<Fill> fills, const QColor& backdrop) {
+    if (fills == fills_ && backdrop == backdrop_) return false;
     fills_ = std::move(fills);
+    backdrop_ = backdrop;
     QRectF bounds;
     for (const Fill& fill : fills_) bounds |= QRectF(fill.rect).translated(fill.origin);
     bounds_ = bounds.toAlignedRect();
@@ -124,7 +148,10 @@ class PaintedFillsNode : public QSGRenderNode {
  private:
   QQuickWindow* window_;
   std::vector<Fill> fills_;
+  QColor backdrop_;
   QRectF bounds_;
+  std::vector<PixelBox> boxes_;
+  std::vector<PixelBox> opaque_;
 };
 
 bool softwareRenderer(const QQuickWindow* window) {
@@ -160,7 +187,8 @@ void addFill(std::vector<Fill>& fills, QPointF origin, qreal width, qreal height
     fills.push_back({origin, QRectF(0, 0, width, height).toAlignedRect(), color});
 }
 
-QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills) {
+QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills,
+                   const QColor& backdrop) {
   if (fills.empty()) {
     delete node;
     return nullptr;
@@ -168,7 +196,7 @@ QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills)
   if (!softwareRenderer(window)) return rectangleNodes(node, fills);
   auto* painted = static_cast<PaintedFillsNode*>(node);
   if (!painted) painted = new PaintedFillsNode(window);
-  if (painted->take(std::move(fills))) painted->markDirty(QSGNode::DirtyMaterial);
+  if (painted->take(std::move(fills), backdrop)) painted->markDirty(QSGNode::DirtyMaterial);
   return painted;
 }
 

@@ -31,7 +31,10 @@ void addFill(std::vector<Fill>& fills, QPointF origin, qreal width, qreal height
              const QColor& color);
 
 // The node that draws `fills` in order, made from the item's previous node `node` (nullptr for
-// none); nullptr when there is nothing to draw (the previous node is then deleted).
-QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills);
+// none); nullptr when there is nothing to draw (the previous node is then deleted). `backdrop`,
+// when opaque, is the colour the fills lie on (a card's middle): the software renderer's node
+// then paints opaque boxes of the colours blending would leave there (see fills_over_backdrop.h).
+QSGNode* fillsNode(QSGNode* node, QQuickWindow* window, std::vector<Fill> fills,
+                   const QColor& backdrop = QColor());
 
 }  // namespace lumvarro::results

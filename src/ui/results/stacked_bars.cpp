@@ -57,6 +57,13 @@ void StackedBars::watch(BarSegment* segment) {
   place();
 }
 
+void StackedBars::setBackdrop(const QColor& backdrop) {
+  if (backdrop == backdrop_) return;
+  backdrop_ = backdrop;
+  Q_EMIT backdropChanged();
+  update();
+}
+
 void StackedBars::place() {
   std::stable_sort(
       segments_.begin(), segments_.end(),
@@ -78,7 +85,7 @@ QSGNode* StackedBars::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   for (const BarSegment* segment : segments_)
     if (takesRoom(segment))
       addFill(fills, segment->position(), segment->width(), segment->height(), segment->fill());
-  return fillsNode(node, window(), std::move(fills));
+  return fillsNode(node, window(), std::move(fills), backdrop_);
 }
 
 }  // namespace lumvarro::results

@@ -6,7 +6,9 @@
 // bookkeeping of a frame costs per changed node. A segment that is hidden or has no width or
 // height is left where it stands and takes no room. The bar is as wide as its segments together
 // and as tall as the tallest; a change of a segment places the others at once, so a step of a
-// segment's move draws no second frame for the placing.
+// segment's move draws no second frame for the placing. Given the opaque colour it lies on
+// (`backdrop`, a card's middle), it paints its segments as opaque boxes of the colours they leave
+// there instead of blending them (see fills_over_backdrop.h).
 
 #include <QtQml/qqmlregistration.h>
 
@@ -43,8 +45,15 @@ class BarSegment : public QQuickItem {
 class StackedBars : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(QColor backdrop READ backdrop WRITE setBackdrop NOTIFY backdropChanged)
  public:
   explicit StackedBars(QQuickItem* parent = nullptr);
+
+  QColor backdrop() const { return backdrop_; }
+  void setBackdrop(const QColor& backdrop);
+
+ Q_SIGNALS:
+  void backdropChanged();
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -56,6 +65,7 @@ class StackedBars : public QQuickItem {
   void place();
 
   std::vector<BarSegment*> segments_;
+  QColor backdrop_;
 };
 
 }  // namespace lumvarro::results

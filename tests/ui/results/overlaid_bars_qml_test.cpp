@@ -1,7 +1,9 @@
 // Three overlaid bars drawn as one item paint exactly the pixels of three Rectangles: in a whole
 // frame and in the frames that repaint only what changed, through bars that grow, shrink, vanish
 // and change colour or are repainted in part under a changed mark, at a position that falls
-// between pixels, and at the places and lengths of the main window's damage rows.
+// between pixels, and at the places and lengths of the main window's damage rows; and so do bars
+// given the opaque colour they lie on, which paint opaque boxes instead of blending, also as that
+// colour changes and under an opacity.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -32,18 +34,35 @@ Window {
     property color topColor: "#8001579b"
     // A see-through mark over part of the bars: a change of it repaints that part alone.
     property color markColor: "#40ff0000"
+    // The colour both sets of bars lie on; the item is told it.
+    property color backdrop: "transparent"
+    property real barsOpacity: 1
 
     width: 240
     height: 100
     visible: true
     color: "white"
 
+    Repeater {
+        model: 2
+
+        Rectangle {
+            required property int index
+
+            x: 2.5
+            y: 7.75 + index * 50
+            width: 230
+            height: 25
+            color: window.backdrop
+        }
+    }
     // Three Rectangles, the bottom one painted first.
     Item {
         x: 5.25
         y: 10.5
         width: 200
         height: 20
+        opacity: window.barsOpacity
 
         Rectangle {
             width: window.bottomWidth
@@ -74,6 +93,8 @@ Window {
         x: 5.25
         y: 60.5
         height: 20
+        opacity: window.barsOpacity
+        backdrop: window.backdrop
         bottomWidth: window.bottomWidth
         bottomColor: window.bottomColor
         middleWidth: window.middleWidth
@@ -140,6 +161,31 @@ TEST_F(OverlaidBarsQml, PaintTheSamePixelsAsThreeRectangles) {
   expectSamePixels("the bottom colour changes");
   window()->setProperty("markColor", QColor(0, 0, 255, 64));  // the bars repainted in part
   expectSamePixels("a mark over the bars changes");
+}
+
+TEST_F(OverlaidBarsQml, PaintTheSamePixelsAsThreeRectanglesOverAKnownBackdrop) {
+  ASSERT_NE(window(), nullptr);
+  struct Step {
+    const char* what;
+    const char* property;
+    QVariant value;
+  };
+  const Step steps[] = {
+      {"over a backdrop", "backdrop", QColor(0xfa, 0xfa, 0xfa)},
+      {"a bar grows past the others", "middleWidth", 150.7},
+      {"a bar shrinks under the others", "bottomWidth", 30.2},
+      {"a bar vanishes", "topWidth", 0.0},
+      {"a bar comes back in another colour", "topColor", QColor(0xf4, 0x43, 0x36, 0xfe)},
+      {"the top bar comes back", "topWidth", 90.5},
+      {"a mark over the bars changes", "markColor", QColor(0, 0, 255, 64)},
+      {"the backdrop changes", "backdrop", QColor(0x2d, 0x2d, 0x30)},
+      {"the bars are half seen", "barsOpacity", 0.5},
+      {"a half-seen bar grows", "bottomWidth", 170.4},
+  };
+  for (const Step& step : steps) {
+    window()->setProperty(step.property, step.value);
+    expectSamePixels(step.what);
+  }
 }
 
 // Bars of the lengths damage rows showed, at the places the damage panels put them: the item
