@@ -207,6 +207,8 @@ void holdTextsForCjkFace() {
   CjkFacesNamed& faces = cjkFacesNamed();
   if (!faces.named || faces.noted) return;
   faces.noted = true;
+  // The walk reads the items and holds texts (which lays nothing out): no class goes meanwhile.
+  const ClassFacts::Walk walk;
   for (QWindow* window : QGuiApplication::topLevelWindows())
     if (auto* quick = qobject_cast<QQuickWindow*>(window))
       noteItemsForFace(quick->contentItem(), faces);
