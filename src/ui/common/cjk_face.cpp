@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -70,6 +71,9 @@ struct CjkFacesNamed {
   QStringList families[std::size(kCjkFaces)];
   FaceGivenAhead givenAhead;
   QSet<QFont> shown;  // the fonts held by holdFontsShown
+  // The fonts given to the items for the face named, by the font each item had (and that font's
+  // resolve mask, which an item's font passes on to the items that inherit it).
+  QHash<std::pair<QFont, uint>, QFont> fontsGiven;
 };
 
 CjkFacesNamed& cjkFacesNamed() {
@@ -98,6 +102,16 @@ QFont namingFace(QFont font, const CjkFace& cjk) {
   font.setStyleStrategy(
       static_cast<QFont::StyleStrategy>((font.styleStrategy() & ~kFaceMarks) | cjk.mark));
   return font;
+}
+
+// `font` naming the face named, the same font (the same QFont, shared) for every item that had
+// `font`: a font's engines are looked up once for each QFont, as it first lays a text out, not for
+// each font alike (about 4 K instructions an item).
+const QFont& givenFont(const QFont& font, CjkFacesNamed& faces) {
+  const std::pair<QFont, uint> key{font, font.resolveMask()};
+  const auto found = faces.fontsGiven.constFind(key);
+  if (found != faces.fontsGiven.cend()) return *found;
+  return *faces.fontsGiven.insert(key, namingFace(font, *faces.named));
 }
 
 // Whether `families` are those of the app's own face and one of the CJK faces, as the app font's.
@@ -173,6 +187,7 @@ bool nameCjkFaceInAppFont(const QString& language) {
   if (own == QLatin1String(cjk.family)) return false;
   CjkFacesNamed& faces = cjkFacesNamed();
   setOwnFace(faces, own);
+  faces.fontsGiven.clear();
   faces.named = &cjk;
   const QFont named = namingFace(font, cjk);
   if (named != font) QGuiApplication::setFont(named);
@@ -192,6 +207,8 @@ void holdTextsForCjkFace() {
   CjkFacesNamed& faces = cjkFacesNamed();
   if (!faces.named || faces.noted) return;
   faces.noted = true;
+  // The walk reads the items and holds texts (which lays nothing out): no class goes meanwhile.
+  const ClassFacts::Walk walk;
   for (QWindow* window : QGuiApplication::topLevelWindows())
     if (auto* quick = qobject_cast<QQuickWindow*>(window))
       noteItemsForFace(quick->contentItem(), faces);
@@ -218,7 +235,7 @@ void nameCjkFace(const QString& language) {
 }
 
 void giveCjkFace(QQuickItem* item, CjkFaceGiving giving) {
-  const CjkFacesNamed& faces = cjkFacesNamed();
+  CjkFacesNamed& faces = cjkFacesNamed();
   if (!faces.named) return;
   CjkFaceTexts& texts = CjkFaceTexts::instance();
   const std::optional<QFont> font = texts.fontOf(*item);
@@ -229,7 +246,7 @@ void giveCjkFace(QQuickItem* item, CjkFaceGiving giving) {
     texts.watch(item);
     return;
   }
-  const QFont given = namingFace(*font, *faces.named);
+  const QFont& given = givenFont(*font, faces);
   texts.setFont(*item, given);
   if (ownFace && faces.givenAhead) faces.givenAhead(*text, given);
 }

@@ -36,10 +36,28 @@ int isOrDerives(const QMetaObject& meta, const char* className) {
 
 }  // namespace cjk_face_classes
 
+unsigned ClassFacts::walk_ = 0;
+
+ClassFacts::Walk::Walk() {
+  static unsigned walks = 0;
+  walk_ = ++walks == 0 ? ++walks : walks;  // never 0, which stands for no walk
+}
+
+ClassFacts::Walk::~Walk() {
+  walk_ = 0;
+}
+
 int ClassFacts::of(const QMetaObject& meta) {
   const auto found = known_.constFind(&meta);  // read without detaching the table
-  if (found != known_.cend() && found->className == meta.className()) return found->fact;
-  return known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_)})->fact;
+  if (found != known_.cend()) {
+    if (walk_ != 0 && found->checkedInWalk == walk_) return found->fact;
+    if (found->className == meta.className()) {
+      const int fact = found->fact;
+      if (walk_ != 0) known_.find(&meta)->checkedInWalk = walk_;
+      return fact;
+    }
+  }
+  return known_.insert(&meta, {QByteArray(meta.className()), workOut_(meta, name_), walk_})->fact;
 }
 
 template <typename Value>

@@ -28,11 +28,23 @@ class ClassFacts {
   ClassFacts(WorkOut workOut, const char* name) : workOut_(workOut), name_(name) {}
   int of(const QMetaObject& meta);
 
+  // A walk over items that frees no QML object (it reads their properties and makes no binding
+  // run): while it lasts, a class whose name was checked once in it is known by its address alone.
+  class Walk {
+   public:
+    Walk();
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+  };
+
  private:
   struct Known {
     QByteArray className;
     int fact = -1;
+    unsigned checkedInWalk = 0;  // the last walk that checked its name
   };
+  static unsigned walk_;  // the walk under way, 0 outside one
   WorkOut workOut_;
   const char* name_;
   QHash<const QMetaObject*, Known> known_;

@@ -262,5 +262,48 @@ TEST(CjkFace, ATextGivenItsStringAndFaceInOneSwitchIsLaidOutOnce) {
   EXPECT_EXIT(std::exit(heldTextsLayOutOnce() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
+// Three texts with Han characters, two of them in one font.
+constexpr char kFontSharingTextsQml[] = R"(
+import QtQuick
+Window {
+    width: 300; height: 120; visible: true
+    Column {
+        Text { objectName: "first"; text: "暴击伤害" }
+        Text { objectName: "alike"; text: "攻击力" }
+        Text { objectName: "larger"; text: "暴击"; font.pixelSize: 24 }
+    }
+}
+)";
+
+// The texts that had one font are given one font (the same QFont, whose engines Qt then looks up
+// once) for the face of another language; a text of another font gets one of its own, its size
+// kept.
+bool textsOfOneFontShareTheFontGiven() {
+  nameCjkFace(QStringLiteral("zh"));
+  testing::QmlWindow window(kFontSharingTextsQml, {});
+  nameCjkFace(QStringLiteral("ja"));
+  QFont fonts[3];  // first, alike, larger
+  bool named = true;
+  for (int i = 0; const char* name : {"first", "alike", "larger"}) {
+    const QQuickItem* item = window.item(QLatin1String(name));
+    if (!item) return false;
+    named &= namedCjkFace(item) == QLatin1String("Noto Sans CJK JP");
+    fonts[i++] = item->property("font").value<QFont>();
+  }
+  const bool shared =
+      fonts[0].isCopyOf(fonts[1]) && !fonts[2].isCopyOf(fonts[0]) && fonts[2].pixelSize() == 24;
+  if (!shared || !named) std::fprintf(stderr, "shared %d, all named %d\n", shared, named);
+  return shared && named;
+}
+
+TEST(CjkFace, TextsOfOneFontShareTheFontTheFaceGivesThem) {
+  for (const char* language : {"zh", "ja"})
+    if (!QFontDatabase::hasFamily(cjkFamilyFor(QLatin1String(language))))
+      GTEST_SKIP() << "no " << cjkFamilyFor(QLatin1String(language)).toStdString();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(textsOfOneFontShareTheFontGiven() ? 0 : 1), ::testing::ExitedWithCode(0),
+              "");
+}
+
 }  // namespace
 }  // namespace lumvarro
