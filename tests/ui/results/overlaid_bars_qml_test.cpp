@@ -13,6 +13,7 @@
 #include <QTest>
 #include <array>
 
+#include "bar_backdrops.h"
 #include "panel_places.h"
 #include "qml_window.h"
 
@@ -189,7 +190,8 @@ TEST_F(OverlaidBarsQml, PaintTheSamePixelsAsThreeRectanglesOverAKnownBackdrop) {
 }
 
 // Bars of the lengths damage rows showed, at the places the damage panels put them: the item
-// paints what three Rectangles paint there.
+// paints what three Rectangles paint there, blending over the window or, given the opaque colour
+// of the card they lie on, as opaque boxes of the colours blending would leave over it.
 TEST(OverlaidBarsAtPanelPlaces, PaintTheSamePixelsAsThreeRectangles) {
   struct Bar {
     double width;
@@ -204,24 +206,31 @@ TEST(OverlaidBarsAtPanelPlaces, PaintTheSamePixelsAsThreeRectangles) {
         {542.28965516487528, "#fee57373"},
         {77.326344669168023, "#fef44336"}}},
       {{{759.17622802449728, "#fe2196f3"}, {501.3, "#800288d1"}, {108.252706120704, "#fe4caf50"}}},
+      {{{759.17622802449728, "#fe2196f3"}, {901.3, "#800288d1"}, {108.252706120704, "#fe4caf50"}}},
   };
-  for (const testing::Places& places : testing::damageBarPlaces()) {
-    for (const Bars& bars : lengths) {
-      SCOPED_TRACE(QStringLiteral("at %1, %2 long")
-                       .arg(places[1].x())
-                       .arg(bars[0].width, 0, 'g', 17)
-                       .toStdString());
-      QString rectangles = QStringLiteral("Item {\n");
-      QString item = QStringLiteral("OverlaidBars {\nheight: 20\n");
-      for (std::size_t i = 0; i < bars.size(); ++i) {
-        const QString width = QString::number(bars[i].width, 'g', 17);
-        const QString color = QLatin1String(bars[i].color);
-        rectangles += QStringLiteral("Rectangle { height: 20; width: %1; color: \"%2\" }\n")
-                          .arg(width, color);
-        const QString role = QLatin1String(i == 0 ? "bottom" : i == 1 ? "middle" : "top");
-        item += QStringLiteral("%1Width: %2\n%1Color: \"%3\"\n").arg(role, width, color);
+  for (const char* backdrop : testing::kBarBackdrops) {
+    for (const testing::Places& places : testing::damageBarPlaces()) {
+      for (const Bars& bars : lengths) {
+        SCOPED_TRACE(QStringLiteral("over %1 at %2, %3 long")
+                         .arg(QLatin1String(backdrop ? backdrop : "the window"))
+                         .arg(places[1].x())
+                         .arg(bars[0].width, 0, 'g', 17)
+                         .toStdString());
+        QString rectangles = testing::underBars(backdrop) + QStringLiteral("Item {\n");
+        QString item = testing::underBars(backdrop) +
+                       QStringLiteral("OverlaidBars {\nheight: 20\n") +
+                       (backdrop ? QStringLiteral("backdrop: \"%1\"\n").arg(QLatin1String(backdrop))
+                                 : QString());
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+          const QString width = QString::number(bars[i].width, 'g', 17);
+          const QString color = QLatin1String(bars[i].color);
+          rectangles += QStringLiteral("Rectangle { height: 20; width: %1; color: \"%2\" }\n")
+                            .arg(width, color);
+          const QString role = QLatin1String(i == 0 ? "bottom" : i == 1 ? "middle" : "top");
+          item += QStringLiteral("%1Width: %2\n%1Color: \"%3\"\n").arg(role, width, color);
+        }
+        testing::expectSamePixels({1920, 1080}, places, rectangles + u'}', item + u'}');
       }
-      testing::expectSamePixels({1920, 1080}, places, rectangles + u'}', item + u'}');
     }
   }
 }
