@@ -17,7 +17,10 @@ Item {
 
     Rectangle {
         visible: !surface.opaque
-        anchors.fill: parent
+        // Sized only while it is the surface: a rounded rectangle draws its corners anew at every
+        // size it is given, shown or not.
+        width: surface.opaque ? 0 : surface.width
+        height: surface.opaque ? 0 : surface.height
         radius: surface.radius
         color: surface.white
     }
