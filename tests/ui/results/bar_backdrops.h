@@ -6,10 +6,8 @@
 
 namespace lumvarro::testing {
 
-// Card middles: white at 80 % over the app's tints, and a dark one.
-inline constexpr std::array<const char*, 3> kCardBackdrops{"#fffafafa", "#ffd3eafd", "#ff2d2d30"};
-
-// The same, after no backdrop at all (bars blending over the window).
+// No backdrop (bars blending over the window), then card middles: white at 80 % over the app's
+// tints, and a dark one.
 inline constexpr std::array<const char*, 4> kBarBackdrops{nullptr, "#fffafafa", "#ffd3eafd",
                                                           "#ff2d2d30"};
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "bar_backdrops.h"
 #include "panel_places.h"
 #include "qml_window.h"
 
@@ -226,32 +227,47 @@ TEST_F(StackedBarsQml, PaintAndPlaceTheirSegmentsAsARowOfRectangles) {
 }
 
 // Segments of the lengths stat blocks showed, at the places the stat panels put them: the item
-// paints what a Row of Rectangles paints there.
+// paints what a Row of Rectangles paints there, blending over the window or, given the opaque
+// colour of the card it lies on, as opaque boxes of the colours blending would leave over it.
 TEST(StackedBarsAtPanelPlaces, PaintTheSamePixelsAsARowOfRectangles) {
-  const std::vector<std::vector<double>> lengths{
-      {13.428571428571427, 76, 44.428571428571431, 41.67371428571429, 1285.7142857142858,
-       24.280228571428573, 171.78261714285716},
-      {182.94666666666666, 63.733333333333334, 36.589333333333336},
-      {110.42857142857142},
+  struct Segments {
+    std::vector<double> widths;
+    std::vector<const char*> colors;  // taken in turn
   };
-  const char* const colors[] = {"#fef44336", "#fe2196f3", "#fee91e63", "#fe607d8b",
-                                "#800288d1", "#fe4caf50", "#feff9800"};
-  for (const testing::Places& places : testing::statBarPlaces()) {
-    for (const std::vector<double>& widths : lengths) {
-      SCOPED_TRACE(QStringLiteral("at %1, first %2 long")
-                       .arg(places[1].x())
-                       .arg(widths[0], 0, 'g', 17)
-                       .toStdString());
-      QString row = QStringLiteral("Row {\n"), stacked = QStringLiteral("StackedBars {\n");
-      for (std::size_t i = 0; i < widths.size(); ++i) {
-        const QString box =
-            QStringLiteral("height: 20; width: %1; ").arg(QString::number(widths[i], 'g', 17));
-        const QString color = QLatin1String(colors[i % std::size(colors)]);
-        row += QStringLiteral("Rectangle { %1color: \"%2\" }\n").arg(box, color);
-        stacked += QStringLiteral("BarSegment { order: %1; %2fill: \"%3\" }\n")
-                       .arg(QString::number(i), box, color);
+  const std::vector<const char*> stat{"#fef44336", "#fe2196f3", "#fee91e63", "#fe607d8b",
+                                      "#800288d1", "#fe4caf50", "#feff9800"};
+  const Segments lengths[] = {
+      {{13.428571428571427, 76, 44.428571428571431, 41.67371428571429, 1285.7142857142858,
+        24.280228571428573, 171.78261714285716},
+       stat},
+      {{182.94666666666666, 63.733333333333334, 36.589333333333336}, stat},
+      {{110.42857142857142}, stat},
+      {{13.428571428571427, 76, 44.428571428571431, 41.67371428571429, 285.7, 24.280228571428573},
+       {"#fef44336", "#fe2196f3", "#fee91e63", "#800288d1", "#fe4caf50", "#feff9800"}},
+  };
+  for (const char* backdrop : testing::kBarBackdrops) {
+    for (const testing::Places& places : testing::statBarPlaces()) {
+      for (const Segments& segments : lengths) {
+        SCOPED_TRACE(QStringLiteral("over %1 at %2, first %3 long")
+                         .arg(QLatin1String(backdrop ? backdrop : "the window"))
+                         .arg(places[1].x())
+                         .arg(segments.widths[0], 0, 'g', 17)
+                         .toStdString());
+        QString row = testing::underBars(backdrop) + QStringLiteral("Row {\n");
+        QString stacked =
+            testing::underBars(backdrop) + QStringLiteral("StackedBars {\n") +
+            (backdrop ? QStringLiteral("backdrop: \"%1\"\n").arg(QLatin1String(backdrop))
+                      : QString());
+        for (std::size_t i = 0; i < segments.widths.size(); ++i) {
+          const QString box = QStringLiteral("height: 20; width: %1; ")
+                                  .arg(QString::number(segments.widths[i], 'g', 17));
+          const QString color = QLatin1String(segments.colors[i % segments.colors.size()]);
+          row += QStringLiteral("Rectangle { %1color: \"%2\" }\n").arg(box, color);
+          stacked += QStringLiteral("BarSegment { order: %1; %2fill: \"%3\" }\n")
+                         .arg(QString::number(i), box, color);
+        }
+        testing::expectSamePixels({1920, 1080}, places, row + u'}', stacked + u'}');
       }
-      testing::expectSamePixels({1920, 1080}, places, row + u'}', stacked + u'}');
     }
   }
 }
