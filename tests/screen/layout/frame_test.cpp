@@ -8,6 +8,7 @@
 #include "frame_harness.h"
 #include "screen/layout/frame_view_model.h"
 #include "temp_preferences.h"
+#include "ui/results/row_list_model.h"
 
 namespace lumvarro {
 namespace {
@@ -40,6 +41,15 @@ class Frame : public ::testing::Test {
     QStringList titles;
     for (const QVariant& entry : harness->app.frame()->drawerEntries())
       titles << entry.toMap().value(QStringLiteral("title")).toString();
+    return titles;
+  }
+
+  // The titles the drawer's rows show.
+  QStringList drawerRowTitles() const {
+    const results::RowListModel& rows = *harness->app.frame()->drawerRows();
+    QStringList titles;
+    for (int i = 0; i < rows.count(); ++i)
+      titles << rows.row(i).value(0).toMap().value(QStringLiteral("title")).toString();
     return titles;
   }
 
@@ -406,6 +416,49 @@ TEST_F(Frame, PickingACharacterClosesTheDrawer) {
   QTest::qWait(400);
   EXPECT_EQ(harness->app.home()->state().character, picked.toStdString());
   EXPECT_FALSE(drawer->property("visible").toBool());
+}
+
+// A closed drawer's rows keep what they show through switches of language and take the latest
+// entries as it opens; an open drawer's rows take a switch at once.
+TEST_F(Frame, TheDrawerRowsTakeNewEntriesWhileTheDrawerIsShown) {
+  show(1000, 800);
+  QObject* drawer = harness->window->findChild<QObject*>(QStringLiteral("drawer"));
+  ASSERT_NE(drawer, nullptr);
+  struct Step {
+    const char* action;    // a language to switch to, or "open" or "close" the drawer
+    const char* firstRow;  // the title of the drawer's first row after the step
+  };
+  const Step steps[] = {
+      {"selectSimplifiedChinese", nullptr},  // never shown: no rows yet
+      {"open", "官方网站"},
+      {"close", "官方网站"},
+      {"selectJapanese", "官方网站"},
+      {"selectEnglish", "官方网站"},
+      {"open", "Official Website"},
+      {"selectJapanese", "公式サイト"},
+      {"close", "公式サイト"},
+      {"selectSimplifiedChinese", "公式サイト"},
+      {"open", "官方网站"},
+  };
+  for (const Step& step : steps) {
+    const QString action = QString::fromUtf8(step.action);
+    if (action == u"open" || action == u"close") {
+      QMetaObject::invokeMethod(drawer, step.action);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return drawer->property("visible").toBool() == (action == u"open"); }));
+    } else {
+      harness->app.controls()->activate(action);
+    }
+    harness->settle();
+    SCOPED_TRACE(step.action);
+    if (!step.firstRow) {
+      EXPECT_TRUE(drawerRowTitles().isEmpty());
+      continue;
+    }
+    ASSERT_FALSE(drawerRowTitles().isEmpty());
+    EXPECT_EQ(drawerRowTitles().first(), QString::fromUtf8(step.firstRow));
+    if (drawer->property("visible").toBool()) EXPECT_EQ(drawerRowTitles(), drawerTitles());
+  }
 }
 
 // Tab moves to a control from the start, before anything has been clicked.
