@@ -256,7 +256,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     scrollSpeedDial_.clear();
     for (const SpeedDialEntry& e : kScrollSpeedDial)
       scrollSpeedDial_.push_back(speedDialVariant(e, tr));
-    results::showEntries(speedDialRows_, speedDialEntries());
+    showSpeedDialRows();
     Q_EMIT speedDialChanged();
   }
 
@@ -285,6 +285,19 @@ void FrameViewModel::setDrawerShown(bool shown) {
 void FrameViewModel::showDrawerRows() {
   if (!std::exchange(drawerRowsDue_, false)) return;
   results::showEntries(drawerRows_, drawerEntries());
+}
+
+void FrameViewModel::setSpeedDialShown(bool shown) {
+  if (shown == speedDialShown_) return;
+  speedDialShown_ = shown;
+  if (shown && speedDialRowsDue_) showSpeedDialRows();
+  Q_EMIT speedDialShownChanged();
+}
+
+void FrameViewModel::showSpeedDialRows() {
+  const QVariantList entries = speedDialEntries();
+  speedDialRowsDue_ = !speedDialShown_ && entries.size() == speedDialRows_.count();
+  if (!speedDialRowsDue_) results::showEntries(speedDialRows_, entries);
 }
 
 QVariantList FrameViewModel::speedDialEntries() const {
@@ -330,7 +343,7 @@ void FrameViewModel::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;
   Q_EMIT geometryChanged();
-  results::showEntries(speedDialRows_, speedDialEntries());
+  showSpeedDialRows();
   Q_EMIT speedDialChanged();
 }
 

@@ -46,11 +46,13 @@ class Frame : public ::testing::Test {
 
   // The titles the drawer's rows show.
   QStringList drawerRowTitles() const {
-    const results::RowListModel& rows = *harness->app.frame()->drawerRows();
-    QStringList titles;
+    return rowTexts(*harness->app.frame()->drawerRows(), QStringLiteral("title"));
+  }
+  static QStringList rowTexts(const results::RowListModel& rows, const QString& key) {
+    QStringList texts;
     for (int i = 0; i < rows.count(); ++i)
-      titles << rows.row(i).value(0).toMap().value(QStringLiteral("title")).toString();
-    return titles;
+      texts << rows.row(i).value(0).toMap().value(key).toString();
+    return texts;
   }
 
   testing::TempPreferences temp;
@@ -457,7 +459,54 @@ TEST_F(Frame, TheDrawerRowsTakeNewEntriesWhileTheDrawerIsShown) {
     }
     ASSERT_FALSE(drawerRowTitles().isEmpty());
     EXPECT_EQ(drawerRowTitles().first(), QString::fromUtf8(step.firstRow));
-    if (drawer->property("visible").toBool()) EXPECT_EQ(drawerRowTitles(), drawerTitles());
+    EXPECT_TRUE(!drawer->property("visible").toBool() || drawerRowTitles() == drawerTitles());
+  }
+}
+
+// A closed speed dial's rows keep their texts through switches of language and take the latest
+// as it opens; their number follows the window's width at once; an open dial's rows take a switch
+// at once.
+TEST_F(Frame, TheSpeedDialRowsTakeNewTextsWhileTheDialIsShown) {
+  show(1000, 800);
+  QQuickItem* dial = harness->item(QStringLiteral("speedDial"));
+  ASSERT_NE(dial, nullptr);
+  const auto labels = [&] {
+    return rowTexts(*harness->app.frame()->speedDialRows(), QStringLiteral("label"));
+  };
+  const auto latest = [&] {
+    QStringList texts;
+    for (const QVariant& entry : harness->app.frame()->speedDialEntries())
+      texts << entry.toMap().value(QStringLiteral("label")).toString();
+    return texts;
+  };
+  struct Step {
+    const char* action;  // a language to switch to, "open" or "close" the dial, or "widen"
+    bool latest;         // whether the rows show the latest texts after it
+  };
+  const Step steps[] = {
+      {"selectSimplifiedChinese", false},
+      {"open", true},
+      {"close", true},
+      {"selectJapanese", false},
+      {"widen", true},
+      {"selectEnglish", false},
+      {"open", true},
+      {"selectJapanese", true},
+      {"close", true},
+  };
+  for (const Step& step : steps) {
+    const QString action = QString::fromUtf8(step.action);
+    if (action == u"open" || action == u"close")
+      dial->setProperty("open", action == u"open");
+    else if (action == u"widen")
+      harness->window->resize(1300, 800);
+    else
+      harness->app.controls()->activate(action);
+    harness->settle();
+    SCOPED_TRACE(step.action);
+    EXPECT_EQ(labels().size(), speedDialCount());
+    EXPECT_EQ(labels().size(), latest().size());
+    EXPECT_EQ(labels() == latest(), step.latest);
   }
 }
 
