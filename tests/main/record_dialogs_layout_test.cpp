@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <functional>
 
 #include "record_app_fixture.h"
 
@@ -73,6 +74,16 @@ class RecordDialogsLayout : public ::testing::TestWithParam<const char*> {
   QQuickItem* item(const char* name) const {
     return findIn(window->contentItem(), QString::fromLatin1(name));
   }
+  // The dialog of that name once it is open: a dialog is made as it first opens, the share-link
+  // dialog as the uploaded build's link comes back.
+  QObject* openedDialog(const char* name) const {
+    QObject* dialog = nullptr;
+    RecordAppFixture::waitFor([&] {
+      dialog = window->findChild<QObject*>(QString::fromLatin1(name));
+      return dialog && dialog->property("opened").toBool();
+    });
+    return dialog;
+  }
   // The dialog's frame: its background.
   QRectF frameOf(QObject* dialog) const {
     return sceneRect(dialog->property("background").value<QQuickItem*>());
@@ -102,9 +113,9 @@ TEST_P(RecordDialogsLayout, TheShareLinkDialogHoldsItsLinkAndButtons) {
     SCOPED_TRACE(size.width());
     resize(size);
     fixture.channels().shareBuild();
-    QObject* dialog = window->findChild<QObject*>(QStringLiteral("shareLinkDialog"));
+    QObject* dialog = openedDialog("shareLinkDialog");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(RecordAppFixture::waitFor([&] { return dialog->property("opened").toBool(); }));
+    ASSERT_TRUE(dialog->property("opened").toBool());
     settle();
     const QRectF frame = frameOf(dialog);
     EXPECT_GE(frame.width(), std::min(400, size.width() - 32));
@@ -160,6 +171,36 @@ TEST_P(RecordDialogsLayout, TheNotificationsDialogHoldsItsContent) {
     screenshot(QStringLiteral("notifications") + suffix(size));
     QMetaObject::invokeMethod(dialog, "close");
     settle();
+  }
+}
+
+// Neither dialog is made before it first opens; once made, it stays, closed too, and opens again
+// when asked.
+TEST_P(RecordDialogsLayout, EachDialogIsMadeAsItFirstOpensAndStays) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"shareLinkDialog", [&] { fixture.channels().shareBuild(); }},
+      {"notificationsDialog", [&] { fixture.app->record()->notices()->showSimpleDialogN(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
+    EXPECT_EQ(window->findChild<QObject*>(name), nullptr);
+    QObject* made = nullptr;
+    for (int round = 0; round < 2; ++round) {
+      c.open();
+      QObject* dialog = openedDialog(c.name);
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(dialog->property("opened").toBool());
+      EXPECT_TRUE(!made || dialog == made);  // the one made first
+      made = dialog;
+      QMetaObject::invokeMethod(dialog, "close");
+      ASSERT_TRUE(RecordAppFixture::waitFor([&] { return !dialog->property("visible").toBool(); }));
+      settle();
+    }
   }
 }
 

@@ -14,6 +14,13 @@ Drawer {
         color: drawer.Material.backgroundColor
     }
 
+    // Its rows take new entries only while it is shown, and as it opens.
+    Binding {
+        target: drawer.app.frame
+        property: "drawerShown"
+        value: drawer.visible
+    }
+
     // A picked character shows at once, not behind the drawer.
     Connections {
         target: drawer.app.controls

@@ -43,6 +43,13 @@ Item {
         height: Math.min(implicitHeight, dial.y - buttonGap - topGap)
         onClosed: dial.open = false
 
+        // Its rows take new texts only while it is shown, and as it opens.
+        Binding {
+            target: dial.app.frame
+            property: "speedDialShown"
+            value: entries.visible
+        }
+
         background: Rectangle {
             radius: 12
             color: "white"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
@@ -230,13 +231,13 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   if (state.emergencytext.empty()) entries.push_back(notifications);
 
   // Only what differs from the frame as shown is converted for QML and told to it: a new drawer
-  // list makes the drawer's entries anew.
+  // list makes the drawer's entries anew, told to its rows while the drawer is shown.
   if (textsBefore != texts()) Q_EMIT refreshed();
   if (entries != drawer_) {
     drawer_ = std::move(entries);
-    drawerEntries_.clear();
-    for (const DrawerEntry& e : drawer_) drawerEntries_.push_back(e.toVariant());
-    results::showEntries(drawerRows_, drawerEntries_);
+    drawerEntries_.reset();
+    drawerRowsDue_ = true;
+    if (drawerShown_) showDrawerRows();
     Q_EMIT drawerChanged();
   }
 
@@ -255,7 +256,7 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     scrollSpeedDial_.clear();
     for (const SpeedDialEntry& e : kScrollSpeedDial)
       scrollSpeedDial_.push_back(speedDialVariant(e, tr));
-    results::showEntries(speedDialRows_, speedDialEntries());
+    showSpeedDialRows();
     Q_EMIT speedDialChanged();
   }
 
@@ -264,6 +265,39 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
     columnTint_ = tint;
     Q_EMIT geometryChanged();
   }
+}
+
+QVariantList FrameViewModel::drawerEntries() const {
+  if (!drawerEntries_) {
+    drawerEntries_.emplace();
+    for (const DrawerEntry& e : drawer_) drawerEntries_->push_back(e.toVariant());
+  }
+  return *drawerEntries_;
+}
+
+void FrameViewModel::setDrawerShown(bool shown) {
+  if (shown == drawerShown_) return;
+  drawerShown_ = shown;
+  if (shown) showDrawerRows();
+  Q_EMIT drawerShownChanged();
+}
+
+void FrameViewModel::showDrawerRows() {
+  if (!std::exchange(drawerRowsDue_, false)) return;
+  results::showEntries(drawerRows_, drawerEntries());
+}
+
+void FrameViewModel::setSpeedDialShown(bool shown) {
+  if (shown == speedDialShown_) return;
+  speedDialShown_ = shown;
+  if (shown && speedDialRowsDue_) showSpeedDialRows();
+  Q_EMIT speedDialShownChanged();
+}
+
+void FrameViewModel::showSpeedDialRows() {
+  const QVariantList entries = speedDialEntries();
+  speedDialRowsDue_ = !speedDialShown_ && entries.size() == speedDialRows_.count();
+  if (!speedDialRowsDue_) results::showEntries(speedDialRows_, entries);
 }
 
 QVariantList FrameViewModel::speedDialEntries() const {
@@ -309,7 +343,7 @@ void FrameViewModel::setWindowWidth(qreal width) {
   if (width == windowWidth_) return;
   windowWidth_ = width;
   Q_EMIT geometryChanged();
-  results::showEntries(speedDialRows_, speedDialEntries());
+  showSpeedDialRows();
   Q_EMIT speedDialChanged();
 }
 

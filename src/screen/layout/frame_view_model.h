@@ -52,6 +52,13 @@ class FrameViewModel : public QObject, public StateViewModel {
   // The same entries as row lists, whose delegates take new texts in place.
   Q_PROPERTY(lumvarro::results::RowListModel* drawerRows READ drawerRows CONSTANT)
   Q_PROPERTY(lumvarro::results::RowListModel* speedDialRows READ speedDialRows CONSTANT)
+  // The drawer is open or opening. A closed drawer's rows keep the entries they show and take the
+  // latest as it opens, before its first frame: a switch of language lays out none of their texts.
+  Q_PROPERTY(bool drawerShown READ drawerShown WRITE setDrawerShown NOTIFY drawerShownChanged)
+  // The speed dial's entries are open or opening. A closed dial's rows take new texts as it opens;
+  // their number follows the entries at once (the window's width sets it).
+  Q_PROPERTY(
+      bool speedDialShown READ speedDialShown WRITE setSpeedDialShown NOTIFY speedDialShownChanged)
   Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY geometryChanged)
   Q_PROPERTY(qreal windowHeight READ windowHeight WRITE setWindowHeight NOTIFY geometryChanged)
   Q_PROPERTY(qreal bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY geometryChanged)
@@ -95,10 +102,14 @@ class FrameViewModel : public QObject, public StateViewModel {
   QString accountIcon() const { return accountIcon_; }
   QString accountInitial() const { return accountInitial_; }
   QString splashImage() const { return splashImage_; }
-  QVariantList drawerEntries() const { return drawerEntries_; }
+  QVariantList drawerEntries() const;
   QVariantList speedDialEntries() const;
   results::RowListModel* drawerRows() { return &drawerRows_; }
   results::RowListModel* speedDialRows() { return &speedDialRows_; }
+  bool drawerShown() const { return drawerShown_; }
+  void setDrawerShown(bool shown);
+  bool speedDialShown() const { return speedDialShown_; }
+  void setSpeedDialShown(bool shown);
   qreal windowWidth() const { return windowWidth_; }
   qreal windowHeight() const { return windowHeight_; }
   qreal bodyWidth() const { return bodyWidth_; }
@@ -117,6 +128,8 @@ class FrameViewModel : public QObject, public StateViewModel {
  Q_SIGNALS:
   void refreshed();
   void drawerChanged();
+  void drawerShownChanged();
+  void speedDialShownChanged();
   void geometryChanged();
   void speedDialChanged();
 
@@ -141,6 +154,10 @@ class FrameViewModel : public QObject, public StateViewModel {
     bool operator==(const Readings&) const = default;
   };
   Readings read(const BuildState& state, const Translator& tr) const;
+  // Tells the drawer's rows the entries they do not show yet.
+  void showDrawerRows();
+  // Tells the speed dial's rows its entries, while it is shown or where their number changes.
+  void showSpeedDialRows();
 
   const FrameController& controls_;
   const ThemeController& theme_;
@@ -158,10 +175,15 @@ class FrameViewModel : public QObject, public StateViewModel {
   std::vector<DrawerEntry> characterTiles_;
   QString characterTilesLanguage_;
   bool characterTilesSpoilers_ = false;
-  QVariantList drawerEntries_;
+  // The entries of drawer_ for QML, made when first asked for after a change.
+  mutable std::optional<QVariantList> drawerEntries_;
   results::RowListModel drawerRows_{results::kEntryRoles};
+  bool drawerShown_ = false;
+  bool drawerRowsDue_ = false;  // drawerRows_ do not show drawer_
   results::RowListModel speedDialRows_{results::kEntryRoles};
-  QStringList speedDialKey_;  // the labels of the entries shown
+  bool speedDialShown_ = false;
+  bool speedDialRowsDue_ = false;  // speedDialRows_ do not show the latest entries
+  QStringList speedDialKey_;       // the labels of the entries shown
   QVariantList fixedSpeedDial_;
   QVariantList scrollSpeedDial_;
   QColor columnTint_;

@@ -8,6 +8,7 @@
 #include "frame_harness.h"
 #include "screen/layout/frame_view_model.h"
 #include "temp_preferences.h"
+#include "ui/results/row_list_model.h"
 
 namespace lumvarro {
 namespace {
@@ -41,6 +42,17 @@ class Frame : public ::testing::Test {
     for (const QVariant& entry : harness->app.frame()->drawerEntries())
       titles << entry.toMap().value(QStringLiteral("title")).toString();
     return titles;
+  }
+
+  // The titles the drawer's rows show.
+  QStringList drawerRowTitles() const {
+    return rowTexts(*harness->app.frame()->drawerRows(), QStringLiteral("title"));
+  }
+  static QStringList rowTexts(const results::RowListModel& rows, const QString& key) {
+    QStringList texts;
+    for (int i = 0; i < rows.count(); ++i)
+      texts << rows.row(i).value(0).toMap().value(key).toString();
+    return texts;
   }
 
   testing::TempPreferences temp;
@@ -406,6 +418,96 @@ TEST_F(Frame, PickingACharacterClosesTheDrawer) {
   QTest::qWait(400);
   EXPECT_EQ(harness->app.home()->state().character, picked.toStdString());
   EXPECT_FALSE(drawer->property("visible").toBool());
+}
+
+// A closed drawer's rows keep what they show through switches of language and take the latest
+// entries as it opens; an open drawer's rows take a switch at once.
+TEST_F(Frame, TheDrawerRowsTakeNewEntriesWhileTheDrawerIsShown) {
+  show(1000, 800);
+  QObject* drawer = harness->window->findChild<QObject*>(QStringLiteral("drawer"));
+  ASSERT_NE(drawer, nullptr);
+  struct Step {
+    const char* action;    // a language to switch to, or "open" or "close" the drawer
+    const char* firstRow;  // the title of the drawer's first row after the step
+  };
+  const Step steps[] = {
+      {"selectSimplifiedChinese", nullptr},  // never shown: no rows yet
+      {"open", "官方网站"},
+      {"close", "官方网站"},
+      {"selectJapanese", "官方网站"},
+      {"selectEnglish", "官方网站"},
+      {"open", "Official Website"},
+      {"selectJapanese", "公式サイト"},
+      {"close", "公式サイト"},
+      {"selectSimplifiedChinese", "公式サイト"},
+      {"open", "官方网站"},
+  };
+  for (const Step& step : steps) {
+    const QString action = QString::fromUtf8(step.action);
+    if (action == u"open" || action == u"close") {
+      QMetaObject::invokeMethod(drawer, step.action);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return drawer->property("visible").toBool() == (action == u"open"); }));
+    } else {
+      harness->app.controls()->activate(action);
+    }
+    harness->settle();
+    SCOPED_TRACE(step.action);
+    if (!step.firstRow) {
+      EXPECT_TRUE(drawerRowTitles().isEmpty());
+      continue;
+    }
+    ASSERT_FALSE(drawerRowTitles().isEmpty());
+    EXPECT_EQ(drawerRowTitles().first(), QString::fromUtf8(step.firstRow));
+    EXPECT_TRUE(!drawer->property("visible").toBool() || drawerRowTitles() == drawerTitles());
+  }
+}
+
+// A closed speed dial's rows keep their texts through switches of language and take the latest
+// as it opens; their number follows the window's width at once; an open dial's rows take a switch
+// at once.
+TEST_F(Frame, TheSpeedDialRowsTakeNewTextsWhileTheDialIsShown) {
+  show(1000, 800);
+  QQuickItem* dial = harness->item(QStringLiteral("speedDial"));
+  ASSERT_NE(dial, nullptr);
+  const auto labels = [&] {
+    return rowTexts(*harness->app.frame()->speedDialRows(), QStringLiteral("label"));
+  };
+  const auto latest = [&] {
+    QStringList texts;
+    for (const QVariant& entry : harness->app.frame()->speedDialEntries())
+      texts << entry.toMap().value(QStringLiteral("label")).toString();
+    return texts;
+  };
+  struct Step {
+    const char* action;  // a language to switch to, "open" or "close" the dial, or "widen"
+    bool latest;         // whether the rows show the latest texts after it
+  };
+  const Step steps[] = {
+      {"selectSimplifiedChinese", false},
+      {"open", true},
+      {"close", true},
+      {"selectJapanese", false},
+      {"widen", true},
+      {"selectEnglish", false},
+      {"open", true},
+      {"selectJapanese", true},
+      {"close", true},
+  };
+  for (const Step& step : steps) {
+    const QString action = QString::fromUtf8(step.action);
+    if (action == u"open" || action == u"close")
+      dial->setProperty("open", action == u"open");
+    else if (action == u"widen")
+      harness->window->resize(1300, 800);
+    else
+      harness->app.controls()->activate(action);
+    harness->settle();
+    SCOPED_TRACE(step.action);
+    EXPECT_EQ(labels().size(), speedDialCount());
+    EXPECT_EQ(labels().size(), latest().size());
+    EXPECT_EQ(labels() == latest(), step.latest);
+  }
 }
 
 // Tab moves to a control from the start, before anything has been clicked.
