@@ -4,6 +4,7 @@
 
 #include "app/i18n/translator.h"
 #include "ui/damage/entry_cells.h"
+#include "ui/results/element_colors.h"
 #include "ui/results/figure_width.h"
 
 namespace lumvarro::damage {
@@ -60,7 +61,101 @@ bool waitsOutOfView(int column, const QVariant& shown, const QVariant& fresh) {
   return false;
 }
 
+// Each role of an entry that another build may change (all but the captions, which stand while
+// the language does): whether its value moved between two entries, and its value.
+struct ChangingRole {
+  const char* role;
+  bool (*moved)(const PanelEntry& shown, const PanelEntry& fresh);
+  QVariant (*value)(const PanelEntry& entry);
+};
+
+template <std::size_t k>
+bool textMoved(const PanelEntry& shown, const PanelEntry& fresh) {
+  return shown.row.texts[k] != fresh.row.texts[k];
+}
+template <std::size_t k>
+QVariant textOf(const PanelEntry& entry) {
+  return entry.row.texts[k];
+}
+template <std::size_t k>
+bool colourMoved(const PanelEntry& shown, const PanelEntry& fresh) {
+  return shown.row.colours[k] != fresh.row.colours[k];
+}
+template <std::size_t k>
+QVariant colourOf(const PanelEntry& entry) {
+  return entry.row.colours[k];
+}
+// The figures are written in the bars' colours, darkened where needed.
+template <std::size_t k>
+QVariant textColourOf(const PanelEntry& entry) {
+  return results::readableText(entry.row.colours[k]);
+}
+template <std::size_t k>
+bool widthMoved(const PanelEntry& shown, const PanelEntry& fresh) {
+  return shown.row.widths[k] != fresh.row.widths[k];
+}
+template <std::size_t k>
+QVariant widthOf(const PanelEntry& entry) {
+  return results::drawnWidth(entry.row.widths[k]);
+}
+
+const ChangingRole kChangingRoles[] = {
+    {"isBar", [](const PanelEntry& a, const PanelEntry& b) { return a.isBar != b.isBar; },
+     [](const PanelEntry& e) { return QVariant(e.isBar); }},
+    {"title", [](const PanelEntry& a, const PanelEntry& b) { return a.row.title != b.row.title; },
+     [](const PanelEntry& e) { return QVariant(e.row.title); }},
+    {"titleColor",
+     [](const PanelEntry& a, const PanelEntry& b) { return a.row.titleColor != b.row.titleColor; },
+     [](const PanelEntry& e) { return QVariant(results::readableText(e.row.titleColor)); }},
+    {"nonCritText", textMoved<0>, textOf<0>},
+    {"expectedText", textMoved<1>, textOf<1>},
+    {"critText", textMoved<2>, textOf<2>},
+    {"nonCritColor", colourMoved<0>, colourOf<0>},
+    {"expectedColor", colourMoved<1>, colourOf<1>},
+    {"critColor", colourMoved<2>, colourOf<2>},
+    {"nonCritWidth", widthMoved<0>, widthOf<0>},
+    {"expectedWidth", widthMoved<1>, widthOf<1>},
+    {"critWidth", widthMoved<2>, widthOf<2>},
+    {"nonCritTextColor", colourMoved<0>, textColourOf<0>},
+    {"expectedTextColor", colourMoved<1>, textColourOf<1>},
+    {"critTextColor", colourMoved<2>, textColourOf<2>},
+    {"label", [](const PanelEntry& a, const PanelEntry& b) { return a.bar.label != b.bar.label; },
+     [](const PanelEntry& e) { return QVariant(e.bar.label); }},
+    {"barColor",
+     [](const PanelEntry& a, const PanelEntry& b) { return a.bar.colour != b.bar.colour; },
+     [](const PanelEntry& e) { return QVariant(e.bar.colour); }},
+    {"barWidth",
+     [](const PanelEntry& a, const PanelEntry& b) { return a.bar.width != b.bar.width; },
+     [](const PanelEntry& e) { return QVariant(results::drawnWidth(e.bar.width)); }},
+    {"valueColor",
+     [](const PanelEntry& a, const PanelEntry& b) { return a.bar.colour != b.bar.colour; },
+     [](const PanelEntry& e) { return QVariant(results::readableText(e.bar.colour)); }},
+    {"valueCaption",
+     [](const PanelEntry& a, const PanelEntry& b) { return a.valueCaption != b.valueCaption; },
+     [](const PanelEntry& e) { return QVariant(e.valueCaption); }},
+    {"valueText",
+     [](const PanelEntry& a, const PanelEntry& b) { return a.valueText != b.valueText; },
+     [](const PanelEntry& e) { return QVariant(e.valueText); }},
+};
+
 }  // namespace
+
+results::RowListModel::CellChanges entryChanges(const PanelEntry& shown, const PanelEntry& fresh,
+                                                const results::DamageCaptions&) {
+  static const std::vector<int> columns = [] {
+    const QList<QByteArray> roles = entryRoles();
+    std::vector<int> at;
+    for (const ChangingRole& changing : kChangingRoles)
+      at.push_back(static_cast<int>(roles.indexOf(changing.role)));
+    return at;
+  }();
+  results::RowListModel::CellChanges changes;
+  for (std::size_t i = 0; i < std::size(kChangingRoles); ++i) {
+    const ChangingRole& changing = kChangingRoles[i];
+    if (changing.moved(shown, fresh)) changes.append({columns[i], changing.value(fresh)});
+  }
+  return changes;
+}
 
 results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions) {
   static const qsizetype kRoleCount = entryRoles().size();
@@ -145,8 +240,10 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
     figuredScale_ = dmgScale_;
   }
 
-  // Rows are compared with the rows shown, which hold the captions they were shown with.
-  const results::DamageCaptions captions = results::damageCaptions(tr);
+  // Rows are compared with the rows shown, which hold the captions they were shown with; the
+  // captions are looked up once per language.
+  const bool sameLanguage = built_ && tr.language() == captionsLanguage_;
+  const results::DamageCaptions captions = sameLanguage ? captions_ : results::damageCaptions(tr);
   const bool sameCaptions = built_ && captions == captions_;
   built_ = true;
 
@@ -155,8 +252,8 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
     if (i >= expanded_.size()) expanded_.push_back(section.startsExpanded);
     const PanelSection* shown =
         sameCaptions && i < panel_.sections.size() ? &panel_.sections[i] : nullptr;
-    results::showRows(*listAt(headers_, i), shown ? shown->header : kNoEntries, section.header,
-                      captions);
+    results::showChangedRows(*listAt(headers_, i), shown ? shown->header : kNoEntries,
+                             section.header, entryChanges, captions);
     listAt(bodies_, i);
     if (i >= bodyCurrent_.size()) bodyCurrent_.push_back(false);
     // The body of a folded group has no delegates: its rows are brought up to date as it opens.
@@ -164,12 +261,13 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
       bodyCurrent_[i] = false;
       continue;
     }
-    results::showRows(*bodies_[i], shown && bodyCurrent_[i] ? shown->body : kNoEntries,
-                      section.body, captions);
+    results::showChangedRows(*bodies_[i], shown && bodyCurrent_[i] ? shown->body : kNoEntries,
+                             section.body, entryChanges, captions);
     bodyCurrent_[i] = true;
   }
   expanded_.resize(next.sections.size());
   captions_ = captions;
+  captionsLanguage_ = tr.language();
   const bool retitled = next.title != panel_.title;
   panel_ = std::move(next);
   showSections();

@@ -74,6 +74,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   const Translator* figuredIn_ = nullptr;
   int figuredScale_ = results::kDefaultDmgScale;
   results::DamageCaptions captions_;
+  QString captionsLanguage_;  // the language of captions_
   bool built_ = false;
   bool shown_ = true;
   results::RowListModel sections_;
@@ -107,5 +108,9 @@ class DamagePanelModel : public QObject, public StateViewModel {
 // bar row.
 QList<QByteArray> entryRoles();
 results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions);
+// The cells of `fresh` that may differ from those of `shown`, both shown with the same captions:
+// toRoles(shown) with these cells is toRoles(fresh).
+results::RowListModel::CellChanges entryChanges(const PanelEntry& shown, const PanelEntry& fresh,
+                                                const results::DamageCaptions& captions);
 
 }  // namespace lumvarro::damage
