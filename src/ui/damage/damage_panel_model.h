@@ -18,6 +18,7 @@
 
 #include "app/view_model.h"
 #include "ui/damage/damage_rows.h"
+#include "ui/damage/entry_roles.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro::damage {
@@ -103,14 +104,5 @@ class DamagePanelModel : public QObject, public StateViewModel {
   };
   std::vector<SectionRow> shownSections_;
 };
-
-// The roles of one entry of a header or body list: "isBar", then those of a damage row and of a
-// bar row.
-QList<QByteArray> entryRoles();
-results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions);
-// The cells of `fresh` that may differ from those of `shown`, both shown with the same captions:
-// toRoles(shown) with these cells is toRoles(fresh).
-results::RowListModel::CellChanges entryChanges(const PanelEntry& shown, const PanelEntry& fresh,
-                                                const results::DamageCaptions& captions);
 
 }  // namespace lumvarro::damage
