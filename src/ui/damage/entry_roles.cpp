@@ -64,21 +64,15 @@ struct ChangingRole {
   QVariant (*value)(const PanelEntry& entry);
 };
 
-template <std::size_t k>
-bool textMoved(const PanelEntry& shown, const PanelEntry& fresh) {
-  return shown.row.texts[k] != fresh.row.texts[k];
+// Whether value `k` of a damage row's three of member `of` (texts, colours, widths) moved.
+template <auto of, std::size_t k>
+bool movedAt(const PanelEntry& shown, const PanelEntry& fresh) {
+  return (shown.row.*of)[k] != (fresh.row.*of)[k];
 }
-template <std::size_t k>
-QVariant textOf(const PanelEntry& entry) {
-  return entry.row.texts[k];
-}
-template <std::size_t k>
-bool colourMoved(const PanelEntry& shown, const PanelEntry& fresh) {
-  return shown.row.colours[k] != fresh.row.colours[k];
-}
-template <std::size_t k>
-QVariant colourOf(const PanelEntry& entry) {
-  return entry.row.colours[k];
+// That value as it is shown.
+template <auto of, std::size_t k>
+QVariant valueAt(const PanelEntry& entry) {
+  return QVariant::fromValue((entry.row.*of)[k]);
 }
 // The figures are written in the bars' colours, darkened where needed.
 template <std::size_t k>
@@ -86,13 +80,12 @@ QVariant textColourOf(const PanelEntry& entry) {
   return results::readableText(entry.row.colours[k]);
 }
 template <std::size_t k>
-bool widthMoved(const PanelEntry& shown, const PanelEntry& fresh) {
-  return shown.row.widths[k] != fresh.row.widths[k];
-}
-template <std::size_t k>
 QVariant widthOf(const PanelEntry& entry) {
   return results::drawnWidth(entry.row.widths[k]);
 }
+constexpr auto kTexts = &results::DamageRow::texts;
+constexpr auto kColours = &results::DamageRow::colours;
+constexpr auto kWidths = &results::DamageRow::widths;
 
 const ChangingRole kChangingRoles[] = {
     {"isBar", [](const PanelEntry& a, const PanelEntry& b) { return a.isBar != b.isBar; },
@@ -102,18 +95,18 @@ const ChangingRole kChangingRoles[] = {
     {"titleColor",
      [](const PanelEntry& a, const PanelEntry& b) { return a.row.titleColor != b.row.titleColor; },
      [](const PanelEntry& e) { return QVariant(results::readableText(e.row.titleColor)); }},
-    {"nonCritText", textMoved<0>, textOf<0>},
-    {"expectedText", textMoved<1>, textOf<1>},
-    {"critText", textMoved<2>, textOf<2>},
-    {"nonCritColor", colourMoved<0>, colourOf<0>},
-    {"expectedColor", colourMoved<1>, colourOf<1>},
-    {"critColor", colourMoved<2>, colourOf<2>},
-    {"nonCritWidth", widthMoved<0>, widthOf<0>},
-    {"expectedWidth", widthMoved<1>, widthOf<1>},
-    {"critWidth", widthMoved<2>, widthOf<2>},
-    {"nonCritTextColor", colourMoved<0>, textColourOf<0>},
-    {"expectedTextColor", colourMoved<1>, textColourOf<1>},
-    {"critTextColor", colourMoved<2>, textColourOf<2>},
+    {"nonCritText", movedAt<kTexts, 0>, valueAt<kTexts, 0>},
+    {"expectedText", movedAt<kTexts, 1>, valueAt<kTexts, 1>},
+    {"critText", movedAt<kTexts, 2>, valueAt<kTexts, 2>},
+    {"nonCritColor", movedAt<kColours, 0>, valueAt<kColours, 0>},
+    {"expectedColor", movedAt<kColours, 1>, valueAt<kColours, 1>},
+    {"critColor", movedAt<kColours, 2>, valueAt<kColours, 2>},
+    {"nonCritWidth", movedAt<kWidths, 0>, widthOf<0>},
+    {"expectedWidth", movedAt<kWidths, 1>, widthOf<1>},
+    {"critWidth", movedAt<kWidths, 2>, widthOf<2>},
+    {"nonCritTextColor", movedAt<kColours, 0>, textColourOf<0>},
+    {"expectedTextColor", movedAt<kColours, 1>, textColourOf<1>},
+    {"critTextColor", movedAt<kColours, 2>, textColourOf<2>},
     {"label", [](const PanelEntry& a, const PanelEntry& b) { return a.bar.label != b.bar.label; },
      [](const PanelEntry& e) { return QVariant(e.bar.label); }},
     {"barColor",

@@ -204,6 +204,34 @@ RoleValues roleValues(Value&&... values) {
 inline const QList<QByteArray> kEntryRoles{"modelData"};
 void showEntries(RowListModel& list, const QVariantList& values);
 
+// The role values of each row of a list of row structs that have a toRoles overload.
+template <class Row, class... Extra>
+std::vector<RoleValues> toRoleRows(const std::vector<Row>& rows, const Extra&... extra) {
+  std::vector<RoleValues> values;
+  values.reserve(rows.size());
+  for (const Row& row : rows) values.push_back(toRoles(row, extra...));
+  return values;
+}
+
+// Whether row i of `fresh` equals the row of `shown` in its place.
+template <class Row>
+auto sameInPlace(const std::vector<Row>& shown, const std::vector<Row>& fresh) {
+  return [&shown, &fresh](int i) {
+    const auto at = static_cast<std::size_t>(i);
+    return at < shown.size() && shown[at] == fresh[at];
+  };
+}
+
+// Shows `fresh` in a list that shows `shown` now (both row structs with a toRoles overload and
+// ==): only the rows that differ from the row in their place are converted and told to QML. The
+// `extra` arguments go to toRoles; the rows shown must have been converted with the same ones.
+template <class Row, class... Extra>
+void showRows(RowListModel& list, const std::vector<Row>& shown, const std::vector<Row>& fresh,
+              const Extra&... extra) {
+  list.updateRows(static_cast<int>(fresh.size()), sameInPlace(shown, fresh),
+                  [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)], extra...); });
+}
+
 // Shows `fresh` as showRows does, where changesOf(shown row, fresh row, extra...) gives the cells
 // of a fresh row that may differ from those of the row shown in its place (at least all that
 // do): a changed row that stays is given those alone.
@@ -214,41 +242,13 @@ void showChangedRows(RowListModel& list, const std::vector<Row>& shown,
                                                             const Extra&...),
                      const Extra&... extra) {
   list.updateRows(
-      static_cast<int>(fresh.size()),
-      [&](int i) {
-        const auto at = static_cast<std::size_t>(i);
-        return at < shown.size() && shown[at] == fresh[at];
-      },
+      static_cast<int>(fresh.size()), sameInPlace(shown, fresh),
       [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)], extra...); },
       [&](int i) -> std::optional<RowListModel::CellChanges> {
         const auto at = static_cast<std::size_t>(i);
         if (at >= shown.size()) return std::nullopt;
         return changesOf(shown[at], fresh[at], extra...);
       });
-}
-
-// The role values of each row of a list of row structs that have a toRoles overload.
-template <class Row, class... Extra>
-std::vector<RoleValues> toRoleRows(const std::vector<Row>& rows, const Extra&... extra) {
-  std::vector<RoleValues> values;
-  values.reserve(rows.size());
-  for (const Row& row : rows) values.push_back(toRoles(row, extra...));
-  return values;
-}
-
-// Shows `fresh` in a list that shows `shown` now (both row structs with a toRoles overload and
-// ==): only the rows that differ from the row in their place are converted and told to QML. The
-// `extra` arguments go to toRoles; the rows shown must have been converted with the same ones.
-template <class Row, class... Extra>
-void showRows(RowListModel& list, const std::vector<Row>& shown, const std::vector<Row>& fresh,
-              const Extra&... extra) {
-  list.updateRows(
-      static_cast<int>(fresh.size()),
-      [&](int i) {
-        const auto at = static_cast<std::size_t>(i);
-        return at < shown.size() && shown[at] == fresh[at];
-      },
-      [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)], extra...); });
 }
 
 }  // namespace lumvarro::results
