@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kCaptionKeys{"Non-Crit", "Expectation", "Crit"};
 
 QString figureText(double figure) {
-  return QString::fromStdString(numbertext::oneDecimal(figure));
+  return numbertext::oneDecimalText(figure);
 }
 
 // A row of figures with its ratio bars and its figures line.

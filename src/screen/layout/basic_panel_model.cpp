@@ -1,5 +1,7 @@
 #include "screen/layout/basic_panel_model.h"
 
+#include <QStringBuilder>
+
 #include "app/i18n/translator.h"
 #include "screen/layout/basic_panel_rows.h"
 #include "ui/results/number_text.h"
@@ -16,7 +18,7 @@ QString plain(double value) {
   return QString::fromStdString(numbertext::plain(value));
 }
 QString oneDecimal(double value) {
-  return QString::fromStdString(numbertext::oneDecimal(value));
+  return numbertext::oneDecimalText(value);
 }
 
 QString tr(const Translator& translator, const char* english) {
@@ -25,7 +27,7 @@ QString tr(const Translator& translator, const char* english) {
 
 // "ATK:1000 + 234.5 = 1234.5"
 QString baseBonusTotal(const QString& name, const QString& base, double bonus, double total) {
-  return name + ":" + base + " + " + oneDecimal(bonus) + " = " + oneDecimal(total);
+  return name % u':' % base % u" + " % oneDecimal(bonus) % u" = " % oneDecimal(total);
 }
 
 StatBlock block(QString summary, const std::vector<StatRowDef>& table, StatBarKind kind,
@@ -46,14 +48,14 @@ BasicPanel buildBasicPanel(const BuildState& s, const Translator& t, int statSca
                    StatBarKind::hp, s, t, statScale);
   panel.def = block(baseBonusTotal(tr(t, "DEF"), plain(s.defbase), s.defbonus, s.deftotal),
                     defRows(), StatBarKind::flat, s, t, statScale);
-  panel.energyRecharge = block(tr(t, "Energy Recharge") + ":" + plain(s.ERbase) + "% + " +
-                                   oneDecimal(s.ERbonus) + "% = " + oneDecimal(s.ERtotal) + "%",
+  panel.energyRecharge = block(tr(t, "Energy Recharge") % u':' % plain(s.ERbase) % u"% + " %
+                                   oneDecimal(s.ERbonus) % u"% = " % oneDecimal(s.ERtotal) % u'%',
                                energyRechargeRows(), StatBarKind::percent, s, t, statScale);
-  panel.shield = block(tr(t, "Shield Strength") + ":" + oneDecimal(s.shieldbonus) + "%",
+  panel.shield = block(tr(t, "Shield Strength") % u':' % oneDecimal(s.shieldbonus) % u'%',
                        shieldRows(), StatBarKind::percent, s, t, statScale, s.shieldbonus != 0);
-  panel.healing = block(tr(t, "Healing Bonus") + "+" + tr(t, "Incoming Healing Bonus") + ":" +
-                            oneDecimal(s.healbonus) + "% +" + oneDecimal(s.incominghealbonus) +
-                            "% =" + oneDecimal(s.incominghealbonus + s.healbonus) + "%",
+  panel.healing = block(tr(t, "Healing Bonus") % u'+' % tr(t, "Incoming Healing Bonus") % u':' %
+                            oneDecimal(s.healbonus) % u"% +" % oneDecimal(s.incominghealbonus) %
+                            u"% =" % oneDecimal(s.incominghealbonus + s.healbonus) % u'%',
                         healingRows(), StatBarKind::percent, s, t, statScale, s.healbonus != 0);
   return panel;
 }
@@ -86,17 +88,17 @@ BasicPanelModel::BasicPanelModel(QObject* parent)
       healing_(this) {}
 
 void BasicPanelModel::refresh(const BuildState& state, const Translator& tr) {
-  const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
+  BasicPanel panel = buildBasicPanel(state, tr, statScale_);
   if (title_ != panel.title) {
     title_ = panel.title;
     Q_EMIT titleChanged();
   }
-  const std::array<const StatBlock*, 6> shown = panelBlocks(panel);
-  for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->update(*shown[i]);
+  const std::array<StatBlock*, 6> shown = panelBlocks(panel);
+  for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->update(std::move(*shown[i]));
 }
 
 // The panel's blocks in the order of blocks().
-std::array<const StatBlock*, 6> BasicPanelModel::panelBlocks(const BasicPanel& panel) {
+std::array<StatBlock*, 6> BasicPanelModel::panelBlocks(BasicPanel& panel) {
   return {&panel.atk, &panel.hp, &panel.def, &panel.energyRecharge, &panel.shield, &panel.healing};
 }
 
@@ -105,13 +107,13 @@ std::array<StatBlockModel*, 6> BasicPanelModel::blocks() {
 }
 
 void BasicPanelModel::reserveFor(const BuildState& state, const Translator& tr) {
-  const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
-  const std::array<const StatBlock*, 6> shown = panelBlocks(panel);
+  BasicPanel panel = buildBasicPanel(state, tr, statScale_);
+  const std::array<StatBlock*, 6> shown = panelBlocks(panel);
   for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->reserveFor(*shown[i]);
 }
 
 void BasicPanelModel::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  const BasicPanel panel = buildBasicPanel(state, tr, statScale_);
+  BasicPanel panel = buildBasicPanel(state, tr, statScale_);
   for (const StatBlock* block : panelBlocks(panel)) noteBlockTexts(*block, texts);
 }
 

@@ -69,7 +69,7 @@ class BasicPanelModel : public QObject, public StateViewModel {
  private:
   // The blocks in the order they show.
   std::array<StatBlockModel*, 6> blocks();
-  static std::array<const StatBlock*, 6> panelBlocks(const BasicPanel& panel);
+  static std::array<StatBlock*, 6> panelBlocks(BasicPanel& panel);
 
   int statScale_ = results::kDefaultStatScale;
   QString title_;

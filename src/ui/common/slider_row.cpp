@@ -1,5 +1,6 @@
 #include "ui/common/slider_row.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 #include "app/i18n/translated.h"
@@ -25,8 +26,8 @@ SliderRow sliderRow(std::span<const handlers::HandlerDef> table, std::string_vie
 
 QString caption(const Translator& tr, std::string_view label, std::string_view separator,
                 const QString& value) {
-  return translated(tr, label) +
-         QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())) + value;
+  return translated(tr, label) %
+         QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())) % value;
 }
 
 QVariantMap toVariant(const SliderRow& row) {

@@ -28,10 +28,9 @@ void StatBlockModel::reserveFor(const StatBlock& block) {
   bars_.reserveRows(results::toRoleRows(block.rows.bars));
 }
 
-void StatBlockModel::update(const StatBlock& block) {
-  results::showRows(legend_, block_.rows.legend, block.rows.legend);
-  results::showRows(bars_, block_.rows.bars, block.rows.bars);
-  StatBlock shown = block;
+void StatBlockModel::update(StatBlock shown) {
+  results::showRows(legend_, block_.rows.legend, shown.rows.legend);
+  results::showRows(bars_, block_.rows.bars, shown.rows.bars);
   if (!shown.summaryShown) shown.summary.clear();
   const bool summarySame = block_.summary == shown.summary;
   const bool same = block_.shown == shown.shown && block_.summaryShown == shown.summaryShown &&

@@ -56,7 +56,8 @@ class StatBlockModel : public QObject {
   const results::RowListModel& legend() const { return legend_; }
   const results::RowListModel& bars() const { return bars_; }
 
-  void update(const StatBlock& block);
+  // Shows `block`, which it keeps (a block given as a temporary is moved in, not copied).
+  void update(StatBlock block);
   // Notes the legend and bar rows of `block` (another character's), for warmSpare().
   void reserveFor(const StatBlock& block);
   // Makes one legend or bar delegate toward the rows noted; false when none is left to make.

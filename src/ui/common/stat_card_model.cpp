@@ -18,13 +18,14 @@ StatBlockModel* StatCardModel::block(int index) const {
 }
 
 void StatCardModel::refresh(const BuildState& state, const Translator& tr) {
-  const StatCard card = build_(state, tr, statScale_);
+  StatCard card = build_(state, tr, statScale_);
   if (title_ != card.title) {
     title_ = card.title;
     Q_EMIT titleChanged();
   }
   const auto count = std::min(card.blocks.size(), static_cast<std::size_t>(blockObjects_.size()));
-  for (std::size_t i = 0; i < count; ++i) block(static_cast<int>(i))->update(card.blocks[i]);
+  for (std::size_t i = 0; i < count; ++i)
+    block(static_cast<int>(i))->update(std::move(card.blocks[i]));
 }
 
 void StatCardModel::reserveFor(const BuildState& state, const Translator& tr) {

@@ -1,5 +1,7 @@
 #include "ui/common/stat_group.h"
 
+#include <QStringBuilder>
+
 #include "app/i18n/translator.h"
 #include "ui/results/number_text.h"
 
@@ -11,8 +13,8 @@ StatBlock buildStatGroup(const StatGroupDef& group, const BarRule& bars, const B
   block.summaryShown = group.lineShown(s);
   // A hidden line shows nothing (StatBlockModel empties it), so it is not written.
   if (block.summaryShown)
-    block.summary = tr.translateUtf8(group.label) + ":" +
-                    QString::fromStdString(numbertext::oneDecimal(group.lineValue(s))) + "%";
+    block.summary = tr.translateUtf8(group.label) % u':' %
+                    numbertext::oneDecimalText(group.lineValue(s)) % u'%';
   if (group.rowsShown(s)) block.rows = buildStatRows(*group.rows, bars, s, tr, statScale);
   block.rowsShown = !block.rows.legend.empty() || !block.rows.bars.empty();
   block.gapAfter = group.gapAfter(s) ? kGroupGap : 0;

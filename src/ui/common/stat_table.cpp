@@ -3,10 +3,16 @@
 #include <optional>
 
 #include "app/i18n/translator.h"
+#include "ui/results/number_text.h"
 
 namespace lumvarro::layout {
 
 QString formatAmount(const Amount& amount, Form form) {
+  // The forms most rows show are written straight into a QString, as labels::formatted writes
+  // them.
+  if (form == Form::oneDecimal) return numbertext::oneDecimalText(amount.value);
+  if (form == Form::plain && amount.whole)
+    return QString::number(static_cast<long long>(amount.value));
   return QString::fromStdString(labels::formatted(amount, form));
 }
 

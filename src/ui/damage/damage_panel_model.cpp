@@ -4,7 +4,7 @@
 
 #include "app/i18n/translator.h"
 #include "ui/damage/entry_cells.h"
-#include "ui/results/figure_width.h"
+#include "ui/damage/entry_roles.h"
 
 namespace lumvarro::damage {
 namespace {
@@ -15,72 +15,7 @@ QList<QByteArray> sectionRoles() {
 
 const std::vector<PanelEntry> kNoEntries;
 
-// How a change of an entry's role may wait while the entry lies out of view: not at all (it may
-// change the entry's size), always (a colour, a bar's width, which its strip cuts), or where the
-// text (a figure, or a title or label holding one) is drawn exactly as wide. The bars of a damage
-// row and of a bar row take the changes they missed at once as the row comes into view
-// (DamageRowFace, StatBarRowFace).
-enum class OutOfView { tells, waits, waitsAsWide };
-
-struct WaitingRole {
-  const char* role;
-  OutOfView change;
-};
-constexpr WaitingRole kWaitingRoles[] = {
-    {"title", OutOfView::waitsAsWide},        {"label", OutOfView::waitsAsWide},
-    {"titleColor", OutOfView::waits},         {"nonCritTextColor", OutOfView::waits},
-    {"expectedTextColor", OutOfView::waits},  {"critTextColor", OutOfView::waits},
-    {"valueColor", OutOfView::waits},         {"nonCritText", OutOfView::waitsAsWide},
-    {"expectedText", OutOfView::waitsAsWide}, {"critText", OutOfView::waitsAsWide},
-    {"valueText", OutOfView::waitsAsWide},    {"nonCritColor", OutOfView::waits},
-    {"expectedColor", OutOfView::waits},      {"critColor", OutOfView::waits},
-    {"nonCritWidth", OutOfView::waits},       {"expectedWidth", OutOfView::waits},
-    {"critWidth", OutOfView::waits},          {"barColor", OutOfView::waits},
-    {"barWidth", OutOfView::waits},
-};
-
-// A change an entry out of view keeps back: one that leaves its size as it is, so nothing else
-// moves while it waits.
-bool waitsOutOfView(int column, const QVariant& shown, const QVariant& fresh) {
-  static const std::vector<OutOfView> byColumn = [] {
-    const QList<QByteArray> roles = entryRoles();
-    std::vector<OutOfView> changes(static_cast<std::size_t>(roles.size()), OutOfView::tells);
-    for (const WaitingRole& waiting : kWaitingRoles)
-      changes[static_cast<std::size_t>(roles.indexOf(waiting.role))] = waiting.change;
-    return changes;
-  }();
-  switch (byColumn[static_cast<std::size_t>(column)]) {
-    case OutOfView::tells:
-      return false;
-    case OutOfView::waits:
-      return true;
-    case OutOfView::waitsAsWide:
-      return results::drawsAsWideAs(shown.toString(), fresh.toString());
-  }
-  return false;
-}
-
 }  // namespace
-
-results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions) {
-  static const qsizetype kRoleCount = entryRoles().size();
-  results::RoleValues row;
-  row.reserve(kRoleCount);
-  row.emplaceBack(entry.isBar);
-  results::appendRoles(row, entry.row, captions);
-  results::appendRoles(row, entry.bar);
-  row.emplaceBack(entry.valueCaption);
-  row.emplaceBack(entry.valueText);
-  return row;
-}
-
-QList<QByteArray> entryRoles() {
-  QList<QByteArray> roles{"isBar"};
-  roles.append(results::damageRowRoles());
-  roles.append(results::statBarRowRoles());
-  roles.append({"valueCaption", "valueText"});
-  return roles;
-}
 
 DamagePanelModel::DamagePanelModel(std::string_view titleKey, std::span<const DamageBlock> blocks,
                                    std::span<const DamageRowDef> common, QObject* parent)
@@ -145,8 +80,10 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
     figuredScale_ = dmgScale_;
   }
 
-  // Rows are compared with the rows shown, which hold the captions they were shown with.
-  const results::DamageCaptions captions = results::damageCaptions(tr);
+  // Rows are compared with the rows shown, which hold the captions they were shown with; the
+  // captions are looked up once per language.
+  const bool sameLanguage = built_ && tr.language() == captionsLanguage_;
+  const results::DamageCaptions captions = sameLanguage ? captions_ : results::damageCaptions(tr);
   const bool sameCaptions = built_ && captions == captions_;
   built_ = true;
 
@@ -155,8 +92,8 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
     if (i >= expanded_.size()) expanded_.push_back(section.startsExpanded);
     const PanelSection* shown =
         sameCaptions && i < panel_.sections.size() ? &panel_.sections[i] : nullptr;
-    results::showRows(*listAt(headers_, i), shown ? shown->header : kNoEntries, section.header,
-                      captions);
+    results::showChangedRows(*listAt(headers_, i), shown ? shown->header : kNoEntries,
+                             section.header, entryChanges, captions);
     listAt(bodies_, i);
     if (i >= bodyCurrent_.size()) bodyCurrent_.push_back(false);
     // The body of a folded group has no delegates: its rows are brought up to date as it opens.
@@ -164,12 +101,13 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
       bodyCurrent_[i] = false;
       continue;
     }
-    results::showRows(*bodies_[i], shown && bodyCurrent_[i] ? shown->body : kNoEntries,
-                      section.body, captions);
+    results::showChangedRows(*bodies_[i], shown && bodyCurrent_[i] ? shown->body : kNoEntries,
+                             section.body, entryChanges, captions);
     bodyCurrent_[i] = true;
   }
   expanded_.resize(next.sections.size());
   captions_ = captions;
+  captionsLanguage_ = tr.language();
   const bool retitled = next.title != panel_.title;
   panel_ = std::move(next);
   showSections();

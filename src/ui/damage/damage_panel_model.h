@@ -18,6 +18,7 @@
 
 #include "app/view_model.h"
 #include "ui/damage/damage_rows.h"
+#include "ui/damage/entry_roles.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro::damage {
@@ -74,6 +75,7 @@ class DamagePanelModel : public QObject, public StateViewModel {
   const Translator* figuredIn_ = nullptr;
   int figuredScale_ = results::kDefaultDmgScale;
   results::DamageCaptions captions_;
+  QString captionsLanguage_;  // the language of captions_
   bool built_ = false;
   bool shown_ = true;
   results::RowListModel sections_;
@@ -102,10 +104,5 @@ class DamagePanelModel : public QObject, public StateViewModel {
   };
   std::vector<SectionRow> shownSections_;
 };
-
-// The roles of one entry of a header or body list: "isBar", then those of a damage row and of a
-// bar row.
-QList<QByteArray> entryRoles();
-results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions);
 
 }  // namespace lumvarro::damage

@@ -1,5 +1,6 @@
 #include "ui/damage/damage_rows.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <bit>
 #include <limits>
@@ -169,8 +170,7 @@ QString reactionTitle(const Translator& tr, const DamageRowDef& row, double perc
   QString title;
   if (!row.reactionLabel.empty()) title += translatedKey(tr, row.reactionLabel);
   title = joinedWords(title, translatedKey(tr, row.reaction == Reaction::melt ? kMelt : kVaporize));
-  title += QStringLiteral(":(") + QString::fromStdString(numbertext::oneDecimal(percent)) +
-           QStringLiteral("%)");
+  title += QStringLiteral(":(") + numbertext::oneDecimalText(percent) + QStringLiteral("%)");
   return title;
 }
 
@@ -207,9 +207,8 @@ PanelEntry entryOf(const BuildState& s, const Translator& tr, std::span<const Da
     entry.bar = {titleText(s, tr, row, titles), colours[2], value,
                  value / row.barDivisor * scale / results::kDefaultDmgScale};
     if (!row.valueCaption.empty()) {
-      entry.valueCaption = translatedKey(tr, row.valueCaption) + QStringLiteral(":");
-      entry.valueText = QString::fromStdString(numbertext::oneDecimal(value)) +
-                        QString::fromUtf8(row.valueEnding);
+      entry.valueCaption = translatedKey(tr, row.valueCaption) % u':';
+      entry.valueText = numbertext::oneDecimalText(value) % QString::fromUtf8(row.valueEnding);
     }
     return entry;
   }

@@ -26,7 +26,7 @@ DamageRow makeRow(const QString& title, const QColor& titleColor,
   DamageRow row{title, titleColor, figures, colours, {}, {}};
   const std::array<double, 3> values{figures.nonCrit, figures.expected, figures.crit};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    row.texts[i] = QString::fromStdString(numbertext::oneDecimal(values[i]));
+    row.texts[i] = numbertext::oneDecimalText(values[i]);
     row.widths[i] = damageBarWidth(values[i], dmgScale);
   }
   return row;

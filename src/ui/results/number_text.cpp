@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace lumvarro::numbertext {
 namespace {
@@ -46,11 +48,15 @@ void incrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// The text of the double nearest tenths / 10, for a whole `tenths` up to 10^15: its digits with a
-// point before the last one. A decimal of at most 15 significant digits reads back as itself, so
-// no shorter text names the same double and this is the shortest round-trip text `plain` writes.
-std::string tenthsText(std::uint64_t tenths, bool negative) {
-  std::array<char, 24> buffer{};
+// Room for the text of tenths up to 10^15, with a sign and a point.
+using TenthsBuffer = std::array<char, 24>;
+
+// Writes the text of the double nearest tenths / 10, for a whole `tenths` up to 10^15, into
+// `buffer`: its digits with a point before the last one; returns where the text starts and ends.
+// A decimal of at most 15 significant digits reads back as itself, so no shorter text names the
+// same double and this is the shortest round-trip text `plain` writes.
+std::pair<const char*, const char*> tenthsText(std::uint64_t tenths, bool negative,
+                                               TenthsBuffer& buffer) {
   char* const end = buffer.data() + buffer.size();
   char* at = std::to_chars(buffer.data() + 2, end, tenths / 10).ptr;
   *at++ = '.';
@@ -58,6 +64,21 @@ std::string tenthsText(std::uint64_t tenths, bool negative) {
   char* start = buffer.data() + 2;
   if (negative) *--start = '-';
   return {start, at};
+}
+
+// The text of `value` rounded to tenths where its tenths, counted in floating point, round as
+// the exact value does: away from a half, below 10^15. Tenths counted in floating point are off
+// by at most half a unit in their last place. None for the others.
+std::optional<std::pair<const char*, const char*>> nearTenthsText(double value,
+                                                                  TenthsBuffer& buffer) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double tenths = std::fabs(value) * 10;
+  if (tenths >= 1e15) return std::nullopt;
+  const double whole = std::floor(tenths);
+  const double unit = std::nextafter(tenths, HUGE_VAL) - tenths;
+  if (std::fabs(tenths - whole - 0.5) <= 2 * unit) return std::nullopt;
+  const double rounded = tenths - whole > 0.5 ? whole + 1 : whole;
+  return tenthsText(static_cast<std::uint64_t>(rounded), std::signbit(value), buffer);
 }
 
 double readBack(const std::string& text) {
@@ -117,19 +138,17 @@ std::string plain(double value) {
 
 std::string oneDecimal(double value) {
   if (!std::isfinite(value)) return nonFinite(value);
-  // Tenths counted in floating point are off by at most half a unit in their last place, so away
-  // from a half they round as the exact value does; the text is then that of the double nearest
-  // "n/10".
-  const double tenths = std::fabs(value) * 10;
-  if (tenths < 1e15) {
-    const double whole = std::floor(tenths);
-    const double unit = std::nextafter(tenths, HUGE_VAL) - tenths;
-    if (std::fabs(tenths - whole - 0.5) > 2 * unit) {
-      const double rounded = tenths - whole > 0.5 ? whole + 1 : whole;
-      return tenthsText(static_cast<std::uint64_t>(rounded), std::signbit(value));
-    }
-  }
+  TenthsBuffer buffer;
+  if (const auto text = nearTenthsText(value, buffer)) return {text->first, text->second};
+  // Near a half, the exact expansion decides; the text is then that of the double nearest "n/10".
   return plain(readBack(fixed(value, 1)));
+}
+
+QString oneDecimalText(double value) {
+  TenthsBuffer buffer;
+  if (const auto text = nearTenthsText(value, buffer))
+    return QString::fromLatin1(text->first, text->second - text->first);
+  return QString::fromStdString(oneDecimal(value));
 }
 
 std::string twoDecimalsPlain(double value) {

@@ -2,6 +2,7 @@
 // The number texts of the panels. Roundings work on the exact binary value of a double and round
 // an exact half away from zero (0.25 -> "0.3", 12.25 -> "12.3", -0.25 -> "-0.3").
 
+#include <QString>
 #include <string>
 
 namespace lumvarro::numbertext {
@@ -19,6 +20,8 @@ std::string plain(double value);
 
 // Rounded to one decimal, then written plain: always one digit after the point ("15.0", "12.3").
 std::string oneDecimal(double value);
+// oneDecimal's text as a QString, written from its digits without a std::string between.
+QString oneDecimalText(double value);
 // Rounded to two decimals, then written plain: "183.5", "184.0".
 std::string twoDecimalsPlain(double value);
 // Rounded to two decimals and written with both: "3.50".

@@ -5,6 +5,7 @@
 #include <QMetaProperty>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <utility>
 
 namespace lumvarro::results {
 namespace {
@@ -197,6 +198,21 @@ void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchan
   const int kept = std::min(count(), wanted);
   for (int i = 0; i < kept; ++i) {
     if (!unchanged(i)) setRow(i, roles(i));
+  }
+
+  resizeRows(wanted, roles);
+}
+
+void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchanged,
+                              const std::function<RoleValues(int)>& roles,
+                              const std::function<std::optional<CellChanges>(int)>& changes) {
+  const int kept = std::min(count(), wanted);
+  for (int i = 0; i < kept; ++i) {
+    if (unchanged(i)) continue;
+    if (std::optional<CellChanges> cells = changes(i))
+      changeCells(i, std::move(*cells));
+    else
+      setRow(i, roles(i));
   }
 
   resizeRows(wanted, roles);
@@ -407,13 +423,82 @@ void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
     changedRoles.append(Qt::UserRole + column);
   }
   if (held) {
-    held->waiting = !waiting.isEmpty();
+    held->waiting = 0;
+    for (int column : waiting) held->waiting |= column < 64 ? quint64{1} << column : ~quint64{0};
     held->fresh = held->waiting ? fresh : RoleValues{};
     // The delegate goes on showing the values that wait.
     for (int column : waiting)
       if (column < fresh.size()) fresh[column] = old.at(column);
   }
   old = std::move(fresh);
+  if (!cells_.empty()) changedRoles = tellCells(row, std::move(changedRoles));
+  if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
+}
+
+void RowListModel::changeCells(int row, CellChanges changes) {
+  RoleValues& shown = rows_[static_cast<std::size_t>(row)];
+  if (HeldRow* held = heldAt(row)) {
+    if (waitingFits()) return changeHeldCells(row, *held, std::move(changes));
+    // The row it is to show in the end: setRow then keeps back what may wait.
+    RoleValues fresh = held->waiting ? held->fresh : shown;
+    for (auto& [column, value] : changes) {
+      if (column >= fresh.size()) fresh.resize(column + 1);
+      fresh[column] = std::move(value);
+    }
+    setRow(row, std::move(fresh));
+    return;
+  }
+  // The row's object lets its copy of the row go, so that the row changes where it stands
+  // instead of being copied whole first; tellCells gives it the row again.
+  if (!cells_.empty()) cells_[static_cast<std::size_t>(row)]->setValues({});
+  QList<int> changedRoles;
+  for (auto& [column, value] : changes) {
+    if (sameCell(cell(shown, column), value)) continue;
+    if (column >= shown.size()) shown.resize(column + 1);
+    shown[column] = std::move(value);
+    if (changedRoles.capacity() == 0) changedRoles.reserve(changes.size());
+    changedRoles.append(Qt::UserRole + column);
+  }
+  if (!cells_.empty()) changedRoles = tellCells(row, std::move(changedRoles));
+  if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
+}
+
+void RowListModel::changeHeldCells(int row, HeldRow& held, CellChanges changes) {
+  RoleValues& shown = rows_[static_cast<std::size_t>(row)];
+  if (!cells_.empty()) cells_[static_cast<std::size_t>(row)]->setValues({});
+  // Each change is told, waits or, back at the value shown, waits no more; a column not among
+  // the changes keeps its value and whether it waits, as setRow would find.
+  QVarLengthArray<qsizetype, 8> told;  // of the changes
+  for (qsizetype i = 0; i < changes.size(); ++i) {
+    const auto& [column, value] = changes[i];
+    const QVariant& showing = cell(std::as_const(shown), column);
+    const quint64 bit = quint64{1} << column;
+    if (sameCell(showing, value)) {
+      held.waiting &= ~bit;
+    } else if (mayWait_(column, showing, value)) {
+      held.waiting |= bit;
+    } else {
+      held.waiting &= ~bit;
+      told.append(i);
+    }
+  }
+  if (held.waiting) {
+    // The values the row is to show, those that wait among them.
+    if (held.fresh.isEmpty()) held.fresh = shown;
+    for (const auto& [column, value] : changes) {
+      if (column >= held.fresh.size()) held.fresh.resize(column + 1);
+      held.fresh[column] = value;
+    }
+  } else {
+    held.fresh = {};
+  }
+  QList<int> changedRoles;
+  for (const qsizetype i : told) {
+    auto& [column, value] = changes[i];
+    if (column >= shown.size()) shown.resize(column + 1);
+    shown[column] = std::move(value);
+    changedRoles.append(Qt::UserRole + column);
+  }
   if (!cells_.empty()) changedRoles = tellCells(row, std::move(changedRoles));
   if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
 }

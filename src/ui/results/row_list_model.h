@@ -11,9 +11,11 @@
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,6 +85,14 @@ class RowListModel : public QAbstractListModel {
   // in its place: such a row is neither made (roles(i)) nor told to its delegate.
   void updateRows(int count, const std::function<bool(int)>& unchanged,
                   const std::function<RoleValues(int)>& roles);
+  // Some cells of a row, each by its column with its new value.
+  using CellChanges = QVarLengthArray<std::pair<int, QVariant>, 8>;
+  // As updateRows, but a changed row that stays in its place takes changes(i) where it gives
+  // them, the cells that may differ from those the row shows, and keeps its other cells: no value
+  // of a cell that stands is made or compared. roles(i) makes the rest.
+  void updateRows(int count, const std::function<bool(int)>& unchanged,
+                  const std::function<RoleValues(int)>& roles,
+                  const std::function<std::optional<CellChanges>(int)>& changes);
   // Replaces the rows with `count` rows whose delegates cannot take every row (another kind of
   // control): takes(shown, row) tells whether the delegate of shown row `shown` can show new row
   // `row`. The most delegates are kept, in order, each told only the roles that differ (none when
@@ -107,6 +117,8 @@ class RowListModel : public QAbstractListModel {
  private:
   // Row `row` takes `fresh`; its delegate is told the roles that differ, with `alsoChanged`.
   void setRow(int row, RoleValues fresh, QList<int> alsoChanged = {});
+  // Row `row` takes the cells of `changes`, as setRow would take the row they make.
+  void changeCells(int row, CellChanges changes);
   // The value in `column` of `row`, an empty value past its end.
   static const QVariant& cell(const RoleValues& row, int column);
   // Sets the row count to `wanted`, by removing rows or inserting roles(i) at the end, or where
@@ -136,12 +148,18 @@ class RowListModel : public QAbstractListModel {
   // (their kind has no more rows than noted).
   void dropExtraSpares();
 
-  // A held row (holdRow) and, where some of its changes wait, the values it is to show.
+  // A held row (holdRow) and, where some of its changes wait, the values it is to show and the
+  // columns whose changes wait (a bit per column).
   struct HeldRow {
     QPersistentModelIndex at;
     RoleValues fresh;
-    bool waiting = false;
+    quint64 waiting = 0;
   };
+  // Whether the columns of a held row that wait fit HeldRow::waiting.
+  bool waitingFits() const { return roleNames_.size() <= 64; }
+  // Held row `row` takes the cells of `changes`, each compared with the value it shows and with
+  // the value that waits, the others left as they stand.
+  void changeHeldCells(int row, HeldRow& held, CellChanges changes);
   // The held row at `row`, or null; forgets the holds of rows removed.
   HeldRow* heldAt(int row);
 
@@ -195,19 +213,42 @@ std::vector<RoleValues> toRoleRows(const std::vector<Row>& rows, const Extra&...
   return values;
 }
 
+// Whether row i of `fresh` equals the row of `shown` in its place.
+template <class Row>
+auto sameInPlace(const std::vector<Row>& shown, const std::vector<Row>& fresh) {
+  return [&shown, &fresh](int i) {
+    const auto at = static_cast<std::size_t>(i);
+    return at < shown.size() && shown[at] == fresh[at];
+  };
+}
+
 // Shows `fresh` in a list that shows `shown` now (both row structs with a toRoles overload and
 // ==): only the rows that differ from the row in their place are converted and told to QML. The
 // `extra` arguments go to toRoles; the rows shown must have been converted with the same ones.
 template <class Row, class... Extra>
 void showRows(RowListModel& list, const std::vector<Row>& shown, const std::vector<Row>& fresh,
               const Extra&... extra) {
+  list.updateRows(static_cast<int>(fresh.size()), sameInPlace(shown, fresh),
+                  [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)], extra...); });
+}
+
+// Shows `fresh` as showRows does, where changesOf(shown row, fresh row, extra...) gives the cells
+// of a fresh row that may differ from those of the row shown in its place (at least all that
+// do): a changed row that stays is given those alone.
+template <class Row, class... Extra>
+void showChangedRows(RowListModel& list, const std::vector<Row>& shown,
+                     const std::vector<Row>& fresh,
+                     RowListModel::CellChanges (*changesOf)(const Row&, const Row&,
+                                                            const Extra&...),
+                     const Extra&... extra) {
   list.updateRows(
-      static_cast<int>(fresh.size()),
-      [&](int i) {
+      static_cast<int>(fresh.size()), sameInPlace(shown, fresh),
+      [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)], extra...); },
+      [&](int i) -> std::optional<RowListModel::CellChanges> {
         const auto at = static_cast<std::size_t>(i);
-        return at < shown.size() && shown[at] == fresh[at];
-      },
-      [&](int i) { return toRoles(fresh[static_cast<std::size_t>(i)], extra...); });
+        if (at >= shown.size()) return std::nullopt;
+        return changesOf(shown[at], fresh[at], extra...);
+      });
 }
 
 }  // namespace lumvarro::results

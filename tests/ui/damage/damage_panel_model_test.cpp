@@ -268,5 +268,63 @@ TEST_F(DamagePanelModelTest, AChangeTellsTheValuesThatChangedThroughTheEntrysCel
   }
 }
 
+// The cells an entry that changes in place is given make, with those it keeps, the roles of the
+// new entry, whatever changed: a figure, a colour, a title, a bar row's values, the kind.
+TEST(EntryChanges, MakeTheRolesOfTheNewEntry) {
+  const results::DamageCaptions captions{"Non-Crit:", "Expectation:", "Crit:"};
+  PanelEntry row;
+  row.row = results::builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {10, 15, 20});
+  PanelEntry bar;
+  bar.isBar = true;
+  bar.bar = results::buildstatbarwithstat("Shield", Qt::cyan, 120);
+  bar.valueCaption = "DMG:";
+  bar.valueText = "120.0";
+  const auto changed = [](PanelEntry entry, const std::function<void(PanelEntry&)>& change) {
+    change(entry);
+    return entry;
+  };
+  const std::pair<const char*, std::pair<PanelEntry, PanelEntry>> cases[] = {
+      {"the same", {row, row}},
+      {"figures",
+       {row, changed(row,
+                     [](PanelEntry& e) {
+                       e.row = results::builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue,
+                                                               {11, 16, 21});
+                     })}},
+      {"a bar past the edge and back",
+       {changed(row, [](PanelEntry& e) { e.row.widths[1] = -5; }), row}},
+      {"a title and its colour",
+       {row, changed(row,
+                     [](PanelEntry& e) {
+                       e.row.title = "Other";
+                       e.row.titleColor = Qt::red;
+                     })}},
+      {"the colours",
+       {row, changed(row,
+                     [](PanelEntry& e) {
+                       e.row.colours = {Qt::yellow, Qt::gray, Qt::black};
+                     })}},
+      {"a bar row's values",
+       {bar, changed(bar,
+                     [](PanelEntry& e) {
+                       e.bar = results::buildstatbarwithstat("Heal", Qt::magenta, 300);
+                       e.valueCaption = "HP:";
+                       e.valueText = "300.0";
+                     })}},
+      {"a damage row into a bar row", {row, bar}},
+      {"a bar row into a damage row", {bar, row}},
+  };
+  for (const auto& [what, entries] : cases) {
+    const auto& [shown, fresh] = entries;
+    results::RoleValues patched = toRoles(shown, captions);
+    for (const auto& [column, value] : entryChanges(shown, fresh, captions))
+      patched[column] = value;
+    EXPECT_EQ(patched, toRoles(fresh, captions)) << what;
+    if (shown == fresh) {
+      EXPECT_TRUE(entryChanges(shown, fresh, captions).isEmpty()) << what;
+    }
+  }
+}
+
 }  // namespace damage_panel_model_test
 }  // namespace lumvarro::damage

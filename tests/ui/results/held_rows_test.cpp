@@ -104,5 +104,63 @@ TEST_F(HeldRows, AListWithoutWaitingChangesHoldsNothing) {
   EXPECT_EQ(changed.count(), 1);
 }
 
+// A row given the cells that changed alone shows and tells what it would given the whole row,
+// held or not: the same roles told at each step, the same values kept back and shown.
+TEST_F(HeldRows, ChangedCellsAloneAreToldAsTheWholeRowWouldBe) {
+  RowListModel byCells{{"text", "figure"}};
+  byCells.letChangesWait([](int column, const QVariant&, const QVariant&) { return column == 1; });
+  byCells.keepSpareRows();
+  byCells.replaceRows({list.row(0), list.row(1), list.row(2)});
+  struct Step {
+    const char* what;
+    std::vector<RoleValues> rows;
+    int hold = -1;     // the row held before the step
+    int release = -1;  // the row shown again after it
+  };
+  const auto rowsOf = [](const char* a, int x, const char* b, int y, const char* c, int z) {
+    return std::vector<RoleValues>{roleValues(QString::fromLatin1(a), x),
+                                   roleValues(QString::fromLatin1(b), y),
+                                   roleValues(QString::fromLatin1(c), z)};
+  };
+  const Step steps[] = {
+      {"figures, one row held", rowsOf("a", 10, "b", 20, "c", 30), 1},
+      {"a text of the held row", rowsOf("a", 10, "B", 21, "c", 30)},
+      {"its figure back where it was shown", rowsOf("a", 10, "B", 2, "c", 30)},
+      {"a figure again, then shown", rowsOf("a", 11, "B", 22, "c", 30), -1, 1},
+      {"texts and figures", rowsOf("x", 12, "y", 23, "z", 31)},
+  };
+  std::vector<RoleValues> shown{list.row(0), list.row(1), list.row(2)};
+  for (const Step& step : steps) {
+    if (step.hold >= 0) {
+      list.holdRow(step.hold, true);
+      byCells.holdRow(step.hold, true);
+    }
+    QSignalSpy wholeTold(&list, &QAbstractItemModel::dataChanged);
+    QSignalSpy cellsTold(&byCells, &QAbstractItemModel::dataChanged);
+    list.replaceRows(step.rows);
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    byCells.updateRows(
+        static_cast<int>(step.rows.size()), [&](int i) { return shown[at(i)] == step.rows[at(i)]; },
+        [&](int i) { return step.rows[at(i)]; },
+        [&](int i) {
+          RowListModel::CellChanges changes;
+          for (int column = 0; column < 2; ++column)
+            if (shown[at(i)].at(column) != step.rows[at(i)].at(column))
+              changes.append({column, step.rows[at(i)].at(column)});
+          return std::optional(changes);
+        });
+    shown = step.rows;
+    if (step.release >= 0) {
+      list.holdRow(step.release, false);
+      byCells.holdRow(step.release, false);
+    }
+    EXPECT_EQ(told(cellsTold), told(wholeTold)) << step.what;
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_EQ(byCells.values(row), list.values(row)) << step.what << " row " << row;
+      EXPECT_EQ(byCells.isHeld(row), list.isHeld(row)) << step.what << " row " << row;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumvarro::results

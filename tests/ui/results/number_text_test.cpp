@@ -40,7 +40,10 @@ TEST(NumberText, OneDecimalRoundsExactTiesAwayFromZero) {
       {1e21, "1000000000000000000000.0"},
       {123456789012345680.0, "123456789012345680.0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(oneDecimal(c.value), c.expected) << c.value;
+  for (const Case& c : cases) {
+    EXPECT_EQ(oneDecimal(c.value), c.expected) << c.value;
+    EXPECT_EQ(oneDecimalText(c.value), QString::fromLatin1(c.expected)) << c.value;
+  }
 }
 
 TEST(NumberText, PlainIsTheShortestRoundTripText) {
@@ -82,6 +85,7 @@ TEST(NumberText, NonFiniteValuesHaveWords) {
   EXPECT_EQ(oneDecimal(inf), "Infinity");
   EXPECT_EQ(oneDecimal(-inf), "-Infinity");
   EXPECT_EQ(oneDecimal(std::numeric_limits<double>::quiet_NaN()), "NaN");
+  EXPECT_EQ(oneDecimalText(-inf), QStringLiteral("-Infinity"));
   EXPECT_EQ(plain(inf), "Infinity");
 }
 
@@ -137,6 +141,7 @@ TEST(NumberText, FixedAgreesWithTheWholeExpansion) {
   for (const double value : values) {
     const double tenth = std::strtod(roundedFromWholeExpansion(value, 1).c_str(), nullptr);
     EXPECT_EQ(oneDecimal(value), plain(tenth)) << value;
+    EXPECT_EQ(oneDecimalText(value).toStdString(), oneDecimal(value)) << value;
     EXPECT_EQ(oneDecimal(value + 0.05),
               plain(std::strtod(roundedFromWholeExpansion(value + 0.05, 1).c_str(), nullptr)))
         << value;

@@ -26,7 +26,7 @@ QString numberText(double value, Format format) {
     case Format::whole:
       return QString::fromStdString(numbertext::plain(static_cast<long long>(value)));
     case Format::oneDecimal:
-      return QString::fromStdString(numbertext::oneDecimal(value));
+      return numbertext::oneDecimalText(value);
     case Format::noDecimals:
       return QString::fromStdString(numbertext::noDecimals(value));
     case Format::plain:

@@ -60,23 +60,34 @@ class Reader {
 
 }  // namespace tile_inputs
 
+CharacterRows characterRows(const OptionTileDef& def, const std::string& character) {
+  CharacterRows shown{character, {}};
+  for (const std::span<const OptionRow> table : def.tables)
+    for (const OptionRow& row : table)
+      if (row.character.empty() || row.character == character) shown.rows.push_back(&row);
+  return shown;
+}
+
 TileInputs tileInputs(const OptionTileDef& def, const BuildState& s, const Translator& tr,
                       const TextControllers& texts) {
+  return tileInputs(def, characterRows(def, s.character), s, tr, texts);
+}
+
+TileInputs tileInputs(const OptionTileDef& def, const CharacterRows& rows, const BuildState& s,
+                      const Translator& tr, const TextControllers& texts) {
   TileInputs inputs{tr.language(), s.character, {}, {}};
+  inputs.readings.reserve(2 * rows.rows.size() + 1);
   tile_inputs::Reader reader(s, inputs);
   const bool tileShown = !def.shown || def.shown(s);
   reader.flag(tileShown);
   if (!tileShown) return inputs;
-  for (const std::span<const OptionRow> table : def.tables) {
-    for (const OptionRow& row : table) {
-      // Another character's rows stay hidden: the character read above stands for them.
-      if (!row.character.empty() && row.character != s.character) continue;
-      const bool shown = rowShown(row, s);
-      reader.flag(shown);
-      if (!shown) continue;
-      reader.row(row);
-      if (row.controller) inputs.fieldTexts.push_back(texts.*row.controller);
-    }
+  // Another character's rows stay hidden: the character read above stands for them.
+  for (const OptionRow* row : rows.rows) {
+    const bool shown = rowShown(*row, s);
+    reader.flag(shown);
+    if (!shown) continue;
+    reader.row(*row);
+    if (row->controller) inputs.fieldTexts.push_back(texts.*row->controller);
   }
   return inputs;
 }

@@ -31,7 +31,20 @@ struct TileInputs {
   bool operator==(const TileInputs&) const = default;
 };
 
+struct OptionRow;
+
+// The rows of a tile's tables that `character` may show, those of any character and its own, in
+// table order: the inputs of a tile pass over other characters' rows.
+struct CharacterRows {
+  std::string character;
+  std::vector<const OptionRow*> rows;
+};
+CharacterRows characterRows(const OptionTileDef& def, const std::string& character);
+
 TileInputs tileInputs(const OptionTileDef& def, const BuildState& s, const Translator& tr,
                       const TextControllers& texts);
+// The same, read over `rows`, the tile's rows of the character of `s`.
+TileInputs tileInputs(const OptionTileDef& def, const CharacterRows& rows, const BuildState& s,
+                      const Translator& tr, const TextControllers& texts);
 
 }  // namespace lumvarro::options

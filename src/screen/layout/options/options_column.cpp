@@ -39,7 +39,9 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   const QColor chipColor =
       def_.chipSwatch ? material::color(*def_.chipSwatch) : home_.theme().primary();
   // Most changes touch no input of most tiles: those keep their faces without composing them.
-  TileInputs inputs = tileInputs(def_, state, tr, home_.textControllers());
+  if (characterRows_.rows.empty() || characterRows_.character != state.character)
+    characterRows_ = characterRows(def_, state.character);
+  TileInputs inputs = tileInputs(def_, characterRows_, state, tr, home_.textControllers());
   if (built_ && inputs == inputs_ && chipColor == chipColor_) return;
   inputs_ = std::move(inputs);
   OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());

@@ -75,7 +75,8 @@ class OptionTileModel : public QObject {
   const OptionTileDef& def_;
   MyHomePageState& home_;
   HandlerRegistry& handlers_;
-  TileInputs inputs_;  // what tile_ was built from
+  TileInputs inputs_;            // what tile_ was built from
+  CharacterRows characterRows_;  // the tile's rows of the character last shown
   OptionTileFaces tile_;
   QColor chipColor_;
   bool built_ = false;

@@ -1,6 +1,8 @@
 // Rows of the Crit Panel. r is the weapon's refinement.
 #include "screen/layout/stat_panels/crit_panel.h"
 
+#include <QStringBuilder>
+
 #include "app/i18n/translator.h"
 #include "ui/common/stat_row_terms.h"
 #include "ui/results/number_text.h"
@@ -99,14 +101,14 @@ const std::vector<StatRowDef> kKokomiMarker{
 };
 
 QString oneDecimal(double value) {
-  return QString::fromStdString(numbertext::oneDecimal(value));
+  return numbertext::oneDecimalText(value);
 }
 
 // "Critical Rate:5.0% + 27.0% = 32.0%"
 QString baseBonusTotal(const Translator& tr, const char* name, double base, double bonus,
                        double total) {
-  return tr.translate(QString::fromUtf8(name)) + ":" + oneDecimal(base) + "% + " +
-         oneDecimal(bonus) + "% = " + oneDecimal(total) + "%";
+  return tr.translate(QString::fromUtf8(name)) % u':' % oneDecimal(base) % u"% + " %
+         oneDecimal(bonus) % u"% = " % oneDecimal(total) % u'%';
 }
 
 StatBlock block(QString summary, const std::vector<StatRowDef>& rows, const BuildState& s,

@@ -1,5 +1,7 @@
 #include "screen/layout/stat_panels/reaction_panel.h"
 
+#include <QStringBuilder>
+
 #include "app/i18n/translator.h"
 #include "screen/layout/stat_panels/reaction_rows.h"
 #include "ui/results/number_text.h"
@@ -22,10 +24,10 @@ StatCard build(const BuildState& s, const Translator& tr, int statScale) {
   // add up to the total.
   const int bonus = s.EMbonus + s.EMshare;
   StatBlock mastery{true,
-                    tr.translate(QString::fromUtf8(kMastery)) + ":" +
-                        QString::fromStdString(numbertext::plain(s.EMbase)) + " + " +
-                        QString::fromStdString(numbertext::oneDecimal(bonus)) + " = " +
-                        QString::fromStdString(numbertext::oneDecimal(s.EMtotal)),
+                    tr.translate(QString::fromUtf8(kMastery)) % u':' %
+                        QString::fromStdString(numbertext::plain(s.EMbase)) % u" + " %
+                        numbertext::oneDecimalText(bonus) % u" = " %
+                        numbertext::oneDecimalText(s.EMtotal),
                     buildStatRows(masteryRows(), results::StatBarKind::flat, s, tr, statScale)};
   mastery.rowsShown = !mastery.rows.legend.empty();
   card.blocks.push_back(std::move(mastery));
