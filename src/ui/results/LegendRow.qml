@@ -36,6 +36,7 @@ Row {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: entry.cells.secondText
+            glyphRoom: true
             font.pixelSize: 10
             lineHeight: 1.1
         }

@@ -26,6 +26,7 @@ Column {
         width: face.width
         wrapMode: Text.Wrap
         text: face.values.label
+        glyphRoom: true
         color: "black"
         font.pixelSize: 15
         lineHeight: 1.1
