@@ -17,5 +17,8 @@ struct ShownBand {
 // The rows of the scene every clipping item above `item` (not `item` itself) lets through, within
 // its window's height. `item` must be in a window.
 ShownBand shownBandAbove(const QQuickItem& item);
+// The rows `clip` lets through of those every clipping item above it lets through: the band of
+// each item below it whose nearest clipping ancestor it is.
+ShownBand shownBandWithin(const QQuickItem& clip);
 
 }  // namespace lumvarro

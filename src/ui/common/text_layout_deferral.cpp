@@ -52,10 +52,19 @@ TextLayoutDeferral& TextLayoutDeferral::instance() {
   return deferral;
 }
 
-bool TextLayoutDeferral::mayWait(QQuickItem& text) {
+qreal TextLayoutDeferral::ShownBottoms::of(const QQuickItem& text) {
+  const QQuickItem* clip = text.parentItem();
+  while (clip != nullptr && !clip->clip()) clip = clip->parentItem();
+  if (clip == nullptr) return text.window()->height();
+  for (const auto& [known, bottom] : known_)
+    if (known == clip) return bottom;
+  return known_.emplace_back(clip, shownBandWithin(*clip).bottom).second;
+}
+
+bool TextLayoutDeferral::mayWait(QQuickItem& text, ShownBottoms& bottoms) {
   QQuickWindow* window = text.window();
   if (window == nullptr) return false;
-  const qreal shownBottom = shownBandAbove(text).bottom;
+  const qreal shownBottom = bottoms.of(text);
   qreal top = placeInScene(text).top();
   if (top < shownBottom) return false;
   // Each item's top from its child's, going up (a mapping to the scene walks every item above).
@@ -70,9 +79,10 @@ bool TextLayoutDeferral::mayWait(QQuickItem& text) {
 void TextLayoutDeferral::releaseShown(TextLayoutHold& hold) {
   // The texts deferred before are laid out first: their sizes place the texts judged here.
   complete();
+  ShownBottoms bottoms;
   for (const QPointer<QQuickItem>& text : hold.takeAll()) {
     if (!text) continue;
-    if (mayWait(*text)) {
+    if (mayWait(*text, bottoms)) {
       held_.takeOver(text);
       followWindow(text->window());
     } else {
@@ -93,9 +103,10 @@ void TextLayoutDeferral::beforeFrame(QQuickWindow* window) {
   bool placedAgain = false;
   for (bool laidOut = true; laidOut;) {
     laidOut = false;
+    ShownBottoms bottoms;  // the items stand where the polish placed them
     for (const QPointer<QQuickItem>& text : held_.takeAll()) {
       if (!text) continue;
-      if (text->window() != window ? text->window() != nullptr : mayWait(*text)) {
+      if (text->window() != window ? text->window() != nullptr : mayWait(*text, bottoms)) {
         held_.takeOver(text);
       } else {
         TextLayoutHold::complete(text);

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <utility>
 #include <vector>
 
 #include "ui/common/cjk_face_hold.h"
@@ -50,9 +51,18 @@ class TextLayoutDeferral : public QObject {
  private:
   TextLayoutDeferral() = default;
 
+  // The bottom of what the clipping ancestors of the texts let through, worked out once per
+  // nearest clipping ancestor while the items stand where they are.
+  class ShownBottoms {
+   public:
+    qreal of(const QQuickItem& text);
+
+   private:
+    std::vector<std::pair<const QQuickItem*, qreal>> known_;
+  };
   // Whether `text` may keep its old layout: it lies wholly below what its clipping ancestors
   // let through, and what its size decides stands below it.
-  static bool mayWait(QQuickItem& text);
+  static bool mayWait(QQuickItem& text, ShownBottoms& bottoms);
   // Before a frame, after its polish: lays out the texts that no longer may wait, and places the
   // items of `window` again, until every text left lies wholly below its view.
   void beforeFrame(QQuickWindow* window);
