@@ -13,6 +13,7 @@
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/handlers/option_handlers.h"
 #include "ui/common/cjk_face.h"
+#include "ui/common/text_layout_deferral.h"
 
 namespace lumvarro {
 namespace {
@@ -55,6 +56,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
   nameCjkFaceOfLanguage();
   cjkShown_ = translator_->language() != QLatin1String("en");
   connect(translator_.get(), &Translator::languageChanged, this, [this] {
+    TextLayoutDeferral::instance().complete();
     const bool fromCjk = std::exchange(cjkShown_, translator_->language() != QLatin1String("en"));
     nameCjkFaceInAppFont(cjkFaceLanguage());
     holdForCjkFace_ = fromCjk && cjkShown_;
@@ -66,6 +68,9 @@ AppContext::AppContext(AppOptions options, QObject* parent)
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
   connect(home_.get(), &MyHomePageState::refreshing, this, [this](ViewSources changed) {
+    // The texts a language switch left to lay out after its frame are laid out before any redraw
+    // changes what stands above them or what they show.
+    TextLayoutDeferral::instance().complete();
     // Only a refresh that shows another language and changes nothing else: a text held repaints
     // for no other change (cjk_face_hold.h).
     if (std::exchange(holdForCjkFace_, false) && changed == ViewSource::language)

@@ -16,6 +16,7 @@
 
 #include "ui/common/cjk_face_hold.h"
 #include "ui/common/cjk_face_texts.h"
+#include "ui/common/text_layout_deferral.h"
 
 namespace lumvarro {
 namespace {
@@ -207,6 +208,8 @@ void holdTextsForCjkFace() {
   CjkFacesNamed& faces = cjkFacesNamed();
   if (!faces.named || faces.noted) return;
   faces.noted = true;
+  // A text still held from the last switch is laid out before it is held again.
+  TextLayoutDeferral::instance().complete();
   // The walk reads the items and holds texts (which lays nothing out): no class goes meanwhile.
   const ClassFacts::Walk walk;
   for (QWindow* window : QGuiApplication::topLevelWindows())
@@ -225,7 +228,7 @@ void releaseTextsForCjkFace() {
   giveFaceToWindowFonts(faces);
   for (const QPointer<QQuickItem>& item : std::exchange(faces.naming, {}))
     if (item) giveCjkFace(item);
-  faces.held.release();
+  TextLayoutDeferral::instance().releaseShown(faces.held);
 }
 
 void nameCjkFace(const QString& language) {

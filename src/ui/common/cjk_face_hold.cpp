@@ -14,7 +14,11 @@ void TextLayoutHold::release() {
   // Taken first: a text completing may make another hold.
   const std::vector<QPointer<QQuickItem>> held = std::exchange(held_, {});
   for (const QPointer<QQuickItem>& text : held)
-    if (text) static_cast<QQmlParserStatus*>(text.data())->componentComplete();
+    if (text) complete(text);
+}
+
+void TextLayoutHold::complete(QQuickItem* text) {
+  static_cast<QQmlParserStatus*>(text)->componentComplete();
 }
 
 }  // namespace lumvarro

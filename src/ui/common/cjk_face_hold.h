@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <utility>
 #include <vector>
 
 namespace lumvarro {
@@ -28,6 +29,13 @@ class TextLayoutHold {
   // Completes every text held that is still there: each lays out once, where its string or font
   // changed while it was held.
   void release();
+  // The texts held, taken out of this hold but still held: each is then completed or taken over
+  // by another hold.
+  std::vector<QPointer<QQuickItem>> takeAll() { return std::exchange(held_, {}); }
+  // Holds `text`, which another hold held and gave up (takeAll), without holding it again.
+  void takeOver(QQuickItem* text) { held_.emplace_back(text); }
+  // Lets `text`, held, lay out with what it was given while it was held.
+  static void complete(QQuickItem* text);
 
  private:
   std::vector<QPointer<QQuickItem>> held_;

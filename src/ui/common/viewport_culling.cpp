@@ -3,29 +3,9 @@
 #include <QQuickWindow>
 #include <algorithm>
 
+#include "ui/common/shown_band.h"
+
 namespace lumvarro {
-
-namespace {
-
-// The rows of the scene from `top` to `bottom`, the part of the window every clipping item above
-// `item` lets through.
-struct ShownBand {
-  qreal top = 0;
-  qreal bottom = 0;
-};
-
-ShownBand shownBandAbove(const QQuickItem& item) {
-  ShownBand band{0, static_cast<qreal>(item.window()->height())};
-  for (const QQuickItem* up = item.parentItem(); up != nullptr; up = up->parentItem()) {
-    if (!up->clip()) continue;
-    const QRectF cut = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
-    band.top = std::max(band.top, cut.top());
-    band.bottom = std::min(band.bottom, cut.bottom());
-  }
-  return band;
-}
-
-}  // namespace
 
 ViewportCulling::ViewportCulling(QQuickItem* parent) : QQuickItem(parent) {
   connect(this, &QQuickItem::windowChanged, this, &ViewportCulling::followWindow);
