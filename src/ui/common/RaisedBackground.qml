@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import Lumvarro
 
 // The background of a raised control (an action button, the speed dial, a drop-down box): its
 // filled shape over a soft bottom edge of shadow, with the style's ripple (made when first
@@ -17,18 +18,16 @@ Item {
     implicitWidth: 64
     implicitHeight: control.Material.buttonHeight
 
-    Rectangle {
-        width: parent.width
-        height: parent.height
-        y: 1
-        radius: background.radius
-        color: "#33000000"
-    }
-    Rectangle {
+    // The filled shape over its shadow a pixel lower, as one painted node whose corners come from
+    // pictures shared with every box of the same radius and colour: the width follows the
+    // control's label, and a Rectangle would draw its corners again at each.
+    RoundedBox {
         width: parent.width
         height: parent.height
         radius: background.radius
         color: background.fill
+        shadowColor: "#33000000"
+        shadowOffset: 1
     }
     RippleOnDemand {
         width: parent.width

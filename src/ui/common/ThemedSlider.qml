@@ -19,19 +19,17 @@ Slider {
     handle: SliderKnob {
         control: slider
     }
-    background: Rectangle {
+    // The track with its filled part over its start, as one painted node whose corners are drawn
+    // once for every slider: the filled part's width follows the value, the track's the slider's,
+    // and a Rectangle would draw its corners again at each.
+    background: RoundedBox {
         x: slider.leftPadding
         y: slider.topPadding + slider.availableHeight / 2 - height / 2
         width: slider.availableWidth
         height: 4
         radius: 2
         color: slider.theme.lightPrimary
-
-        Rectangle {
-            width: slider.visualPosition * parent.width
-            height: parent.height
-            radius: 2
-            color: slider.theme.primary
-        }
+        leadWidth: slider.visualPosition * width
+        leadColor: slider.theme.primary
     }
 }

@@ -6,11 +6,9 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QSGSimpleRectNode>
-#include <QSGTransformNode>
-#include <QVarLengthArray>
-#include <cmath>
 #include <vector>
 
+#include "ui/common/kept_transform.h"
 #include "ui/results/fills_over_backdrop.h"
 
 namespace lumvarro::results {
@@ -29,7 +27,7 @@ class PaintedFillsNode : public QSGRenderNode {
         window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
     if (!painter) return;
     // Placed where the renderer places a Rectangle.
-    const QTransform node = transformAsKept();
+    const QTransform node = transformAsKept(*this);
     painter->setOpacity(inheritedOpacity());
     if (painter->testRenderHint(QPainter::Antialiasing))
       painter->setRenderHint(QPainter::Antialiasing, false);
@@ -52,40 +50,6 @@ class PaintedFillsNode : public QSGRenderNode {
     return opaque ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
   }
   QRectF rect() const override { return bounds_; }
-
-  // The node's transform as the renderer keeps it for the nodes it paints itself: each transform
-  // node's matrix in double precision, composed from the renderer's root down. matrix() holds the
-  // same rounded to single precision, which moves a box by a pixel now and then far from the
-  // origin. Outside a chain the renderer walks (a root that is not this renderer's), matrix().
-  // Items placed by their position alone compose to a sum of moves, added up as the composition
-  // adds them.
-  QTransform transformAsKept() const {
-    QVarLengthArray<const QMatrix4x4*, 32> chain;
-    bool movesOnly = true;
-    for (const QSGNode* up = parent(); up && up->type() != QSGNode::RootNodeType;
-         up = up->parent()) {
-      if (up->type() != QSGNode::TransformNodeType) continue;
-      const QMatrix4x4& matrix = static_cast<const QSGTransformNode*>(up)->matrix();
-      movesOnly = movesOnly && matrix.flags() <= QMatrix4x4::Translation;
-      chain.push_back(&matrix);
-    }
-    QTransform kept;
-    if (movesOnly) {
-      qreal dx = 0;
-      qreal dy = 0;
-      for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        dx += qreal((**it)(0, 3));
-        dy += qreal((**it)(1, 3));
-      }
-      kept = QTransform::fromTranslate(dx, dy);
-    } else {
-      for (auto it = chain.rbegin(); it != chain.rend(); ++it) kept = (*it)->toTransform() * kept;
-    }
-    const QTransform rounded = matrix()->toTransform();
-    const bool sameChain =
-        std::abs(kept.dx() - rounded.dx()) < 0.01 && std::abs(kept.dy() - rounded.dy()) < 0.01;
-    return sameChain ? kept : rounded;
-  }
 
   // A child item's place is kept in single precision, then composed with its parent's.
   static QTransform placeOf(const Fill& fill) {

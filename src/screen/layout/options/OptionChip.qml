@@ -48,11 +48,12 @@ AbstractButton {
             font.pixelSize: 14
         }
     }
-    background: Rectangle {
+    // Its corners drawn from pictures shared by every chip: the width follows the label.
+    background: RoundedBox {
         radius: 8
         color: chip.selected ? Qt.rgba(chip.color.r, chip.color.g, chip.color.b, 0.22) : "transparent"
-        border.width: 1
-        border.color: chip.selected ? chip.color : "#61000000"
+        borderWidth: 1
+        borderColor: chip.selected ? chip.color : "#61000000"
         opacity: chip.hovered ? 0.85 : 1
     }
 }
