@@ -196,10 +196,12 @@ void RowListModel::replaceRows(std::vector<RoleValues> rows) {
 void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchanged,
                               const std::function<RoleValues(int)>& roles) {
   const int kept = std::min(count(), wanted);
-  for (int i = 0; i < kept; ++i) {
-    if (!unchanged(i)) setRow(i, roles(i));
+  {
+    const TellingInRuns runs(*this);
+    for (int i = 0; i < kept; ++i) {
+      if (!unchanged(i)) setRow(i, roles(i));
+    }
   }
-
   resizeRows(wanted, roles);
 }
 
@@ -207,14 +209,16 @@ void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchan
                               const std::function<RoleValues(int)>& roles,
                               const std::function<std::optional<CellChanges>(int)>& changes) {
   const int kept = std::min(count(), wanted);
-  for (int i = 0; i < kept; ++i) {
-    if (unchanged(i)) continue;
-    if (std::optional<CellChanges> cells = changes(i))
-      changeCells(i, std::move(*cells));
-    else
-      setRow(i, roles(i));
+  {
+    const TellingInRuns runs(*this);
+    for (int i = 0; i < kept; ++i) {
+      if (unchanged(i)) continue;
+      if (std::optional<CellChanges> cells = changes(i))
+        changeCells(i, std::move(*cells));
+      else
+        setRow(i, roles(i));
+    }
   }
-
   resizeRows(wanted, roles);
 }
 
@@ -249,14 +253,26 @@ void RowListModel::resizeRows(int wanted, const std::function<RoleValues(int)>& 
 void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& takes,
                              const std::function<bool(int, int)>& unchanged,
                              const std::function<RoleValues(int)>& roles,
-                             const std::function<bool(const RoleValues&, int)>& spareTakes) {
+                             const std::function<bool(const RoleValues&, int)>& spareTakes,
+                             const std::function<std::optional<CellChanges>(int, int)>& changes) {
+  // Shown row `was`, now at `at`, takes new row `now` in place.
+  const auto showIn = [&](int at, int was, int now) {
+    if (unchanged(was, now)) return;
+    if (changes) {
+      if (std::optional<CellChanges> cells = changes(was, now)) {
+        changeCells(at, std::move(*cells));
+        return;
+      }
+    }
+    setRow(at, roles(now));
+  };
   // The common case, the same kinds of row again: each row takes its new values in place.
   if (wanted == count()) {
     bool inOrder = true;
     for (int i = 0; i < wanted && inOrder; ++i) inOrder = takes(i, i);
     if (inOrder) {
-      for (int i = 0; i < wanted; ++i)
-        if (!unchanged(i, i)) setRow(i, roles(i));
+      const TellingInRuns runs(*this);
+      for (int i = 0; i < wanted; ++i) showIn(i, i, i);
       return;
     }
   }
@@ -292,7 +308,7 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
   int j = 0;
   while (i < shown || j < wanted) {
     if (pairs(i, j)) {
-      if (!unchanged(i, j)) setRow(at, roles(j));
+      showIn(at, i, j);
       ++i, ++j, ++at;
       continue;
     }
@@ -403,6 +419,35 @@ void RowListModel::moveToSpares(int from) {
   Q_EMIT dataChanged(index(end - 1), index(end - 1), {spareRole()});
 }
 
+void RowListModel::tellRow(int row, QList<int> roles) {
+  if (roles.isEmpty()) return;
+  if (!inRuns_) {
+    Q_EMIT dataChanged(index(row), index(row), roles);
+    return;
+  }
+  if (run_.last >= 0 && row == run_.last + 1 && roles == run_.roles) {
+    run_.last = row;
+    return;
+  }
+  tellRun();
+  run_ = {row, row, std::move(roles)};
+}
+
+void RowListModel::tellRun() {
+  if (run_.last < 0) return;
+  const TellRun run = std::exchange(run_, {});
+  Q_EMIT dataChanged(index(run.first), index(run.last), run.roles);
+}
+
+RowListModel::TellingInRuns::TellingInRuns(RowListModel& list) : list_(list) {
+  list_.inRuns_ = true;
+}
+
+RowListModel::TellingInRuns::~TellingInRuns() {
+  list_.tellRun();
+  list_.inRuns_ = false;
+}
+
 const QVariant& RowListModel::cell(const RoleValues& row, int column) {
   return column < row.size() ? row.at(column) : kNoCell;
 }
@@ -432,7 +477,7 @@ void RowListModel::setRow(int row, RoleValues fresh, QList<int> alsoChanged) {
   }
   old = std::move(fresh);
   if (!cells_.empty()) changedRoles = tellCells(row, std::move(changedRoles));
-  if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
+  tellRow(row, std::move(changedRoles));
 }
 
 void RowListModel::changeCells(int row, CellChanges changes) {
@@ -460,7 +505,7 @@ void RowListModel::changeCells(int row, CellChanges changes) {
     changedRoles.append(Qt::UserRole + column);
   }
   if (!cells_.empty()) changedRoles = tellCells(row, std::move(changedRoles));
-  if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
+  tellRow(row, std::move(changedRoles));
 }
 
 void RowListModel::changeHeldCells(int row, HeldRow& held, CellChanges changes) {
@@ -500,7 +545,7 @@ void RowListModel::changeHeldCells(int row, HeldRow& held, CellChanges changes) 
     changedRoles.append(Qt::UserRole + column);
   }
   if (!cells_.empty()) changedRoles = tellCells(row, std::move(changedRoles));
-  if (!changedRoles.isEmpty()) Q_EMIT dataChanged(index(row), index(row), changedRoles);
+  tellRow(row, std::move(changedRoles));
 }
 
 RowListModel::HeldRow* RowListModel::heldAt(int row) {

@@ -101,11 +101,13 @@ class RowListModel : public QAbstractListModel {
   // are kept, the shown rows no new row takes go to the spares, and a new row left over is shown
   // in a spare whose delegate can show it (spareTakes(its values, row)), moved into its place,
   // before any delegate is made; at most kMostAlignedSpares spares stay, the newest and those
-  // the noted rows hold (reserveRows).
+  // the noted rows hold (reserveRows). Where changes(shown, row) gives them, a changed row kept
+  // in place takes those cells alone, as in updateRows.
   void alignRows(int count, const std::function<bool(int, int)>& takes,
                  const std::function<bool(int, int)>& unchanged,
                  const std::function<RoleValues(int)>& roles,
-                 const std::function<bool(const RoleValues&, int)>& spareTakes = {});
+                 const std::function<bool(const RoleValues&, int)>& spareTakes = {},
+                 const std::function<std::optional<CellChanges>(int, int)>& changes = {});
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -139,6 +141,25 @@ class RowListModel : public QAbstractListModel {
   void insertRow(int at, RoleValues values);
   void eraseRows(int from, int n);
   void rotateRows(int first, int middle, int last);
+  // Tells the delegate of row `row` that `roles` changed: at once, or while rows are told in runs
+  // (TellingInRuns) joined with the rows before it that changed the same roles, so that the view
+  // takes one dataChanged per run. A drop-down over the list goes over all its items again for
+  // each dataChanged it is told (the widest text, the current text and value).
+  void tellRow(int row, QList<int> roles);
+  // Tells the run gathered, if any.
+  void tellRun();
+  // While one lives, rows that change in place are told in runs; the last run is told as it goes.
+  // Only changes in place are gathered: rows added, removed or moved are told at once.
+  class TellingInRuns {
+   public:
+    explicit TellingInRuns(RowListModel& list);
+    ~TellingInRuns();
+    TellingInRuns(const TellingInRuns&) = delete;
+    TellingInRuns& operator=(const TellingInRuns&) = delete;
+
+   private:
+    RowListModel& list_;
+  };
   // Gives row `row`'s object its values and emits the signals of `changed` roles it has; returns
   // the roles left for dataChanged.
   QList<int> tellCells(int row, QList<int> changed);
@@ -187,6 +208,14 @@ class RowListModel : public QAbstractListModel {
   QHash<QString, int> reservedByKind_;
   MayWait mayWait_;
   std::vector<HeldRow> held_;
+  // The rows gathered into one dataChanged while rows are told in runs (none: last is -1).
+  struct TellRun {
+    int first = -1;
+    int last = -1;
+    QList<int> roles;
+  };
+  TellRun run_;
+  bool inRuns_ = false;
 };
 
 // The role values of one row, each made in its place in the list (a braced list would copy each).

@@ -109,19 +109,21 @@ TEST_F(OptionsRedraw, ARowThatChangesTellsOnlyTheRolesThatMoved) {
   int told = 0;
   bool chipTold = false;
   for (std::size_t tile = 0; tile < after.size(); ++tile) {
+    // Consecutive rows whose moved roles are the same are told in one signal.
     for (const QList<QVariant>& signal : spies[tile]->changed) {
-      const int row = signal.at(0).value<QModelIndex>().row();
-      ASSERT_EQ(signal.at(1).value<QModelIndex>().row(), row);
-      const auto at = static_cast<std::size_t>(row);
       std::set<QString> roles;
       for (const int role : signal.at(2).value<QList<int>>())
         roles.insert(QString::fromLatin1(names.value(role)));
-      std::set<QString> moved;
-      for (auto it = after[tile][at].cbegin(); it != after[tile][at].cend(); ++it)
-        if (before[tile][at].value(it.key()) != it.value()) moved.insert(it.key());
-      EXPECT_EQ(roles, moved) << "tile " << tile << " row " << row;
-      chipTold = chipTold || roles == std::set<QString>{"selected", "tapValue"};
-      ++told;
+      const int last = signal.at(1).value<QModelIndex>().row();
+      for (int row = signal.at(0).value<QModelIndex>().row(); row <= last; ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        std::set<QString> moved;
+        for (auto it = after[tile][at].cbegin(); it != after[tile][at].cend(); ++it)
+          if (before[tile][at].value(it.key()) != it.value()) moved.insert(it.key());
+        EXPECT_EQ(roles, moved) << "tile " << tile << " row " << row;
+        chipTold = chipTold || roles == std::set<QString>{"selected", "tapValue"};
+        ++told;
+      }
     }
   }
   EXPECT_GE(told, 1);

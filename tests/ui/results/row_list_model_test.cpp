@@ -322,5 +322,43 @@ TEST_F(ShownRows, NotedRowsOfKindsAreMadeAheadAndOutlastTheOtherSpares) {
   EXPECT_EQ(inserted.count(), 0);
 }
 
+// Rows that change in place are told in runs: consecutive rows whose changed roles are the same
+// take one dataChanged over them all (a drop-down over the list goes over its items once per
+// signal); a row with other changes, or one left as it was, starts a new run.
+TEST_F(ShownRows, ConsecutiveRowsWithTheSameChangesAreToldInOneRun) {
+  struct Told {
+    int first, last;
+    QList<int> roles;
+
+    bool operator==(const Told&) const = default;
+  };
+  const int text = Qt::UserRole;
+  const int value = Qt::UserRole + 1;
+  struct Case {
+    std::vector<Line> fresh;
+    std::vector<Told> told;
+  };
+  const std::vector<Line> start{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}};
+  const Case cases[] = {
+      {{{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}}, {{0, 4, {text}}}},
+      {{{"A", 1}, {"B", 2}, {"c", 3}, {"D", 4}, {"E", 5}}, {{0, 1, {text}}, {3, 4, {text}}}},
+      {{{"A", 1}, {"B", 7}, {"C", 3}, {"d", 4}, {"e", 6}},
+       {{0, 0, {text}}, {1, 1, {text, value}}, {2, 2, {text}}, {4, 4, {value}}}},
+      {{{"a", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}, {"f", 6}}, {{1, 4, {text}}}},
+  };
+  for (const Case& c : cases) {
+    show(start);
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    show(c.fresh);
+    std::vector<Told> told;
+    for (const QList<QVariant>& signal : changed)
+      told.push_back({signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row(),
+                      signal.at(2).value<QList<int>>()});
+    EXPECT_EQ(told, c.told) << "fresh rows " << c.fresh.size();
+    for (int i = 0; i < list.count(); ++i)
+      EXPECT_EQ(list.row(i), toRoles(c.fresh[static_cast<std::size_t>(i)])) << "row " << i;
+  }
+}
+
 }  // namespace
 }  // namespace lumvarro::results

@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <QVariantList>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "screen/layout/options/option_tile.h"
 
@@ -35,15 +37,6 @@ const results::RoleValues& defaults() {
   return values;
 }
 
-constexpr OptionRole kChipRoles[]{text, tooltip, selected, tapValue, handler};
-constexpr OptionRole kChoicesRoles[]{choices};
-constexpr OptionRole kSliderRoles[]{caption, handler, OptionRole::value, from, to, stepSize, label};
-constexpr OptionRole kDropDownRoles[]{text, handler, items, selectedIndex, selectedText};
-constexpr OptionRole kFieldRoles[]{text,    fieldText, maxLength, inputHints, validator,
-                                   hasChip, chipText,  selected,  tapValue,   handler};
-constexpr OptionRole kCheckBoxRoles[]{text, selected, handler};
-constexpr OptionRole kHeadingRoles[]{text};
-
 QVariantList choiceList(const OptionFace& face) {
   const OptionRow& row = *face.source;
   QVariantList chips;
@@ -62,86 +55,152 @@ QVariantList choiceList(const OptionFace& face) {
   return chips;
 }
 
-QVariantList dropDownItems(const OptionFace& face, int& selectedAt) {
-  const OptionRow& row = *face.source;
+QVariantList dropDownItems(const OptionFace& face) {
   QVariantList list;
-  selectedAt = -1;
-  for (const int k : numbersOf(row.numbers)) {
-    if (k == face.current) selectedAt = static_cast<int>(list.size());
+  for (const int k : numbersOf(face.source->numbers))
     list.append(
         QVariantMap{{QStringLiteral("text"), QString::number(k)}, {QStringLiteral("value"), k}});
-  }
   return list;
 }
 
-// Writes the roles of `face`'s control into `roles`.
-void fill(results::RoleValues& roles, const OptionFace& face) {
-  const auto set = [&roles](OptionRole role, QVariant v) {
-    roles[static_cast<qsizetype>(role)] = std::move(v);
-  };
-  const OptionRow& row = *face.source;
-  const QString ownHandler = QString::fromUtf8(row.handler);
-  switch (row.control) {
+// The drop-down's item showing its value; a value outside the items shows as its number, with no
+// item selected.
+int selectedItem(const OptionFace& face) {
+  const std::vector<int> numbers = numbersOf(face.source->numbers);
+  const auto found = std::find(numbers.begin(), numbers.end(), face.current);
+  return found == numbers.end() ? -1 : static_cast<int>(found - numbers.begin());
+}
+
+// Whether a field's chip shows: its roles keep their defaults without one.
+bool hasFieldChip(const OptionFace& face) {
+  return !face.source->chipLabel.empty();
+}
+
+// One role a control fills: its value for a face, and whether it moved between two faces of the
+// same table row (a value the row alone fixes never moves).
+struct FilledRole {
+  OptionRole role;
+  QVariant (*value)(const OptionFace& face);
+  bool (*moved)(const OptionFace& shown, const OptionFace& fresh);
+};
+
+// Whether member `of` of two faces differs.
+template <auto of>
+bool movedMember(const OptionFace& shown, const OptionFace& fresh) {
+  return shown.*of != fresh.*of;
+}
+// Whether member `of` of two faces' sliders differs.
+template <auto of>
+bool movedOnSlider(const OptionFace& shown, const OptionFace& fresh) {
+  return shown.slider.*of != fresh.slider.*of;
+}
+// Member `of` of a face, or of its slider.
+template <auto of>
+QVariant member(const OptionFace& face) {
+  return QVariant(face.*of);
+}
+template <auto of>
+QVariant onSlider(const OptionFace& face) {
+  return QVariant(face.slider.*of);
+}
+bool neverMoves(const OptionFace&, const OptionFace&) {
+  return false;
+}
+QVariant ownHandler(const OptionFace& face) {
+  return QString::fromUtf8(face.source->handler);
+}
+
+constexpr auto kText = &OptionFace::text;
+constexpr auto kOn = &OptionFace::on;
+constexpr auto kCurrent = &OptionFace::current;
+
+constexpr FilledRole kTextRole{text, member<kText>, movedMember<kText>};
+constexpr FilledRole kSelectedRole{selected, member<kOn>, movedMember<kOn>};
+constexpr FilledRole kOwnHandlerRole{handler, ownHandler, neverMoves};
+
+const FilledRole kChipRoles[]{
+    kTextRole,
+    {tooltip, member<&OptionFace::tooltip>, movedMember<&OptionFace::tooltip>},
+    kSelectedRole,
+    {tapValue, [](const OptionFace& f) { return QVariant(!f.on); }, movedMember<kOn>},
+    kOwnHandlerRole,
+};
+const FilledRole kChoicesRoles[]{
+    {choices, [](const OptionFace& f) { return QVariant(choiceList(f)); },
+     movedMember<&OptionFace::choices>},
+};
+const FilledRole kSliderRoles[]{
+    {caption, onSlider<&layout::SliderRow::caption>, movedOnSlider<&layout::SliderRow::caption>},
+    {handler, onSlider<&layout::SliderRow::handler>, movedOnSlider<&layout::SliderRow::handler>},
+    {OptionRole::value, onSlider<&layout::SliderRow::value>,
+     movedOnSlider<&layout::SliderRow::value>},
+    {from, onSlider<&layout::SliderRow::from>, movedOnSlider<&layout::SliderRow::from>},
+    {to, onSlider<&layout::SliderRow::to>, movedOnSlider<&layout::SliderRow::to>},
+    {stepSize, onSlider<&layout::SliderRow::stepSize>, movedOnSlider<&layout::SliderRow::stepSize>},
+    {label, onSlider<&layout::SliderRow::label>, movedOnSlider<&layout::SliderRow::label>},
+};
+const FilledRole kDropDownRoles[]{
+    kTextRole,
+    kOwnHandlerRole,
+    {items, [](const OptionFace& f) { return QVariant(dropDownItems(f)); }, neverMoves},
+    {selectedIndex, [](const OptionFace& f) { return QVariant(selectedItem(f)); },
+     movedMember<kCurrent>},
+    {selectedText, [](const OptionFace& f) { return QVariant(QString::number(f.current)); },
+     movedMember<kCurrent>},
+};
+const FilledRole kFieldRoles[]{
+    kTextRole,
+    {fieldText, member<&OptionFace::fieldText>, movedMember<&OptionFace::fieldText>},
+    {maxLength, [](const OptionFace& f) { return QVariant(fieldLength(fieldShape(*f.source))); },
+     neverMoves},
+    // Handed over as the field's value: the QML engine looks a flag of Qt's up by its name once
+    // per run, the first time a binding reads one, over all of Qt's names.
+    {inputHints,
+     [](const OptionFace& f) {
+       return QVariant(static_cast<int>(fieldShape(*f.source).decimal ? Qt::ImhFormattedNumbersOnly
+                                                                      : Qt::ImhDigitsOnly));
+     },
+     neverMoves},
+    {validator, [](const OptionFace& f) { return QVariant(fieldPattern(fieldShape(*f.source))); },
+     neverMoves},
+    {hasChip, [](const OptionFace& f) { return QVariant(hasFieldChip(f)); }, neverMoves},
+    {chipText,
+     [](const OptionFace& f) { return QVariant(hasFieldChip(f) ? f.chipText : QString()); },
+     movedMember<&OptionFace::chipText>},
+    {selected, [](const OptionFace& f) { return QVariant(hasFieldChip(f) && f.on); },
+     movedMember<kOn>},
+    {tapValue, [](const OptionFace& f) { return QVariant(hasFieldChip(f) && !f.on); },
+     movedMember<kOn>},
+    {handler,
+     [](const OptionFace& f) {
+       return QVariant(hasFieldChip(f) ? QString::fromUtf8(f.source->chipHandler) : QString());
+     },
+     neverMoves},
+};
+const FilledRole kCheckBoxRoles[]{kTextRole, kSelectedRole, kOwnHandlerRole};
+const FilledRole kHeadingRoles[]{kTextRole};
+
+std::span<const FilledRole> filledBy(Control control) {
+  switch (control) {
     case Control::chip:
     case Control::infoChip:
-      set(text, face.text);
-      set(tooltip, face.tooltip);
-      set(selected, face.on);
-      set(tapValue, !face.on);
-      set(handler, ownHandler);
-      break;
+      return kChipRoles;
     case Control::choices:
-      set(choices, choiceList(face));
-      break;
+      return kChoicesRoles;
     case Control::slider:
-      set(caption, face.slider.caption);
-      set(handler, face.slider.handler);
-      set(OptionRole::value, face.slider.value);
-      set(from, face.slider.from);
-      set(to, face.slider.to);
-      set(stepSize, face.slider.stepSize);
-      set(label, face.slider.label);
-      break;
-    case Control::dropDown: {
-      // A value outside the items shows as its number, with no item selected.
-      int selectedAt = -1;
-      set(items, dropDownItems(face, selectedAt));
-      set(text, face.text);
-      set(handler, ownHandler);
-      set(selectedIndex, selectedAt);
-      set(selectedText, QString::number(face.current));
-      break;
-    }
-    case Control::field: {
-      const FieldShape shape = fieldShape(row);
-      set(text, face.text);
-      set(fieldText, face.fieldText);
-      set(maxLength, fieldLength(shape));
-      // Handed over as the field's value: the QML engine looks a flag of Qt's up by its name
-      // once per run, the first time a binding reads one, over all of Qt's names.
-      set(inputHints,
-          static_cast<int>(shape.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly));
-      set(validator, fieldPattern(shape));
-      set(hasChip, !row.chipLabel.empty());
-      if (!row.chipLabel.empty()) {
-        set(chipText, face.chipText);
-        set(selected, face.on);
-        set(tapValue, !face.on);
-        set(handler, QString::fromUtf8(row.chipHandler));
-      }
-      break;
-    }
+      return kSliderRoles;
+    case Control::dropDown:
+      return kDropDownRoles;
+    case Control::field:
+      return kFieldRoles;
     case Control::checkBox:
-      set(text, face.text);
-      set(selected, face.on);
-      set(handler, ownHandler);
-      break;
+      return kCheckBoxRoles;
     case Control::heading:
-      set(text, face.text);
-      break;
+      return kHeadingRoles;
     case Control::gap:
       break;
   }
+  return {};
 }
 
 }  // namespace option_roles
@@ -149,31 +208,32 @@ void fill(results::RoleValues& roles, const OptionFace& face) {
 results::RoleValues toRoles(const OptionFace& face) {
   results::RoleValues roles = option_roles::defaults();
   roles[static_cast<qsizetype>(OptionRole::control)] = controlName(face.source->control);
-  option_roles::fill(roles, face);
+  for (const option_roles::FilledRole& filled : option_roles::filledBy(face.source->control))
+    roles[static_cast<qsizetype>(filled.role)] = filled.value(face);
   return roles;
 }
 
+std::optional<results::RowListModel::CellChanges> optionChanges(const OptionFace& shown,
+                                                                const OptionFace& fresh) {
+  // Another table row may fill its roles otherwise: it is converted whole.
+  if (shown.source != fresh.source) return std::nullopt;
+  results::RowListModel::CellChanges changes;
+  for (const option_roles::FilledRole& filled : option_roles::filledBy(fresh.source->control))
+    if (filled.moved(shown, fresh))
+      changes.append({static_cast<int>(filled.role), filled.value(fresh)});
+  return changes;
+}
+
 std::span<const OptionRole> rolesOf(Control control) {
-  switch (control) {
-    case Control::chip:
-    case Control::infoChip:
-      return option_roles::kChipRoles;
-    case Control::choices:
-      return option_roles::kChoicesRoles;
-    case Control::slider:
-      return option_roles::kSliderRoles;
-    case Control::dropDown:
-      return option_roles::kDropDownRoles;
-    case Control::field:
-      return option_roles::kFieldRoles;
-    case Control::checkBox:
-      return option_roles::kCheckBoxRoles;
-    case Control::heading:
-      return option_roles::kHeadingRoles;
-    case Control::gap:
-      break;
-  }
-  return {};
+  static const auto byControl = [] {
+    std::array<std::vector<OptionRole>, static_cast<std::size_t>(Control::gap) + 1> roles;
+    for (std::size_t at = 0; at < roles.size(); ++at)
+      for (const option_roles::FilledRole& filled :
+           option_roles::filledBy(static_cast<Control>(at)))
+        roles[at].push_back(filled.role);
+    return roles;
+  }();
+  return byControl[static_cast<std::size_t>(control)];
 }
 
 const QByteArray& roleName(OptionRole role) {

@@ -57,7 +57,8 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
       [&](int was, int now) { return takesInPlace(shown[at(was)], fresh[at(now)]); },
       [&](int was, int now) { return shown[at(was)] == fresh[at(now)]; },
       [&](int now) { return toRoles(fresh[at(now)]); },
-      [&](const results::RoleValues& spare, int now) { return spareTakes(spare, fresh[at(now)]); });
+      [&](const results::RoleValues& spare, int now) { return spareTakes(spare, fresh[at(now)]); },
+      [&](int was, int now) { return optionChanges(shown[at(was)], fresh[at(now)]); });
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;
