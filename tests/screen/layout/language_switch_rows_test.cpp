@@ -90,7 +90,8 @@ TEST_F(LanguageSwitchRows, EverySwitchShowsWhatListsFilledInTheNewLanguageShow) 
         ASSERT_EQ(shown.size(), filled.size());
         for (std::size_t list = 0; list < shown.size(); ++list)
           EXPECT_EQ(shown[list].second, filled[list].second)
-              << character << " " << from << " -> " << to << ": " << shown[list].first.toStdString();
+              << character << " " << from << " -> " << to << ": "
+              << shown[list].first.toStdString();
       }
     }
   }
