@@ -106,28 +106,30 @@ TEST_P(TextLayoutDeferralTest, EachSwitchDrawsWhatItDrawsWithEveryTextLaidOut) {
 INSTANTIATE_TEST_SUITE_P(Sizes, TextLayoutDeferralTest,
                          ::testing::Values(WindowSize{1920, 1080}, WindowSize{1280, 720}));
 
-TEST(TextLayoutDeferral, AnIdleWindowLaysOutEveryTextLeft) {
+// A window at 1280x720 just switched from Chinese into Japanese, some of its texts left to lay out.
+class AfterADeferringSwitch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(harness.show(1280, 720));
+    switchNow(harness, "zh");
+    harness.settle();
+    ASSERT_GT(switchNow(harness, "ja"), 0u);
+    deferred = TextLayoutDeferral::instance().deferred();
+  }
+
   TempPreferences temp;
-  FrameHarness harness(temp.path());
-  ASSERT_TRUE(harness.show(1280, 720));
-  switchNow(harness, "zh");
-  harness.settle();
-  ASSERT_GT(switchNow(harness, "ja"), 0u);
-  const std::vector<QPointer<QQuickItem>> deferred = TextLayoutDeferral::instance().deferred();
+  FrameHarness harness{temp.path()};
+  std::vector<QPointer<QQuickItem>> deferred;
+};
+
+TEST_F(AfterADeferringSwitch, AnIdleWindowLaysOutEveryTextLeft) {
   EXPECT_TRUE(QTest::qWaitFor([] { return !TextLayoutDeferral::instance().deferring(); }, 5000));
   for (const QPointer<QQuickItem>& text : deferred) EXPECT_TRUE(laidOut(text));
 }
 
 // A turn of the wheel lays every text out before the window handles it: what it scrolls moves
 // texts sized for their new strings.
-TEST(TextLayoutDeferral, InputLaysOutEveryTextFirst) {
-  TempPreferences temp;
-  FrameHarness harness(temp.path());
-  ASSERT_TRUE(harness.show(1280, 720));
-  switchNow(harness, "zh");
-  harness.settle();
-  ASSERT_GT(switchNow(harness, "ja"), 0u);
-  const std::vector<QPointer<QQuickItem>> deferred = TextLayoutDeferral::instance().deferred();
+TEST_F(AfterADeferringSwitch, InputLaysOutEveryTextFirst) {
   const QPointF centre(harness.window->width() / 2.0, harness.window->height() / 2.0);
   QWheelEvent wheel(centre, harness.window->mapToGlobal(centre), QPoint(), QPoint(0, -120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

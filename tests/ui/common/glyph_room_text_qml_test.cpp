@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "alike_parts.h"
 #include "qml_window.h"
 
 namespace lumvarro {
@@ -153,11 +154,6 @@ Window {
 )";
 }
 
-QImage columnOf(const QImage& image, int column) {
-  return image.copy(column * kColumnWidth, 0, kColumnWidth, image.height())
-      .convertToFormat(QImage::Format_ARGB32);
-}
-
 // The boxes of the glyph nodes below `node`.
 void glyphBoxes(QSGNode* node, QList<QRectF>& boxes) {
   for (QSGNode* child = node->firstChild(); child; child = child->nextSibling()) {
@@ -182,11 +178,9 @@ class GlyphRoomTextQml : public ::testing::Test {
   // Lets the window draw the change, then compares the plain texts' column with the roomy ones',
   // in a new frame of the whole window and in the window as its frames left it.
   void expectSamePixels(const char* step) {
-    QTest::qWait(50);
-    const QImage whole = window()->grabWindow();
-    EXPECT_EQ(columnOf(whole, 0), columnOf(whole, 1)) << step << ", a whole frame";
-    const QImage shown = window()->screen()->grabWindow(window()->winId()).toImage();
-    EXPECT_EQ(columnOf(shown, 0), columnOf(shown, 1)) << step << ", as repainted";
+    const int height = window()->height();
+    testing::expectAlikeParts(*window(), QRect(0, 0, kColumnWidth, height),
+                              QRect(kColumnWidth, 0, kColumnWidth, height), step);
   }
 
   // Compares the glyph nodes' boxes of each roomy text with its plain twin's.

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "../results/panel_places.h"
+#include "alike_parts.h"
 #include "qml_window.h"
 
 namespace lumvarro {
@@ -224,11 +225,6 @@ Window {
 }
 )";
 
-// The columns of `image` from `left`, `width` wide.
-QImage columns(const QImage& image, int left, int width) {
-  return image.copy(left, 0, width, image.height()).convertToFormat(QImage::Format_ARGB32);
-}
-
 class RoundedBoxLive : public ::testing::Test {
  protected:
   RoundedBoxLive() : window_(std::make_unique<testing::QmlWindow>(kLiveWindow, QVariantMap{})) {}
@@ -238,11 +234,9 @@ class RoundedBoxLive : public ::testing::Test {
   // Lets the window draw the change, then compares the Rectangle's column with the RoundedBox's,
   // in a new frame of the whole window and in the window as its frames left it.
   void expectSamePixels(const char* step) {
-    QTest::qWait(50);
-    const QImage whole = window()->grabWindow();
-    EXPECT_EQ(columns(whole, 0, 130), columns(whole, 130, 130)) << step << ", a whole frame";
-    const QImage shown = window()->screen()->grabWindow(window()->winId()).toImage();
-    EXPECT_EQ(columns(shown, 0, 130), columns(shown, 130, 130)) << step << ", as repainted";
+    const int height = window()->height();
+    testing::expectAlikeParts(*window(), QRect(0, 0, 130, height), QRect(130, 0, 130, height),
+                              step);
   }
 
   std::unique_ptr<testing::QmlWindow> window_;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <array>
 
+#include "alike_parts.h"
 #include "bar_backdrops.h"
 #include "panel_places.h"
 #include "qml_window.h"
@@ -113,27 +114,21 @@ Window {
 }
 )";
 
-// The rows of `image` from `top`, `height` high.
-QImage band(const QImage& image, int top, int height) {
-  return image.copy(0, top, image.width(), height).convertToFormat(QImage::Format_ARGB32);
-}
-
 class OverlaidBarsQml : public ::testing::Test {
  protected:
   OverlaidBarsQml() : window_(std::make_unique<testing::QmlWindow>(kBarsWindow, QVariantMap{})) {}
 
   QQuickWindow* window() const { return window_->window(); }
+  // The rows of the window from `top`, 30 high.
+  QRect band(int top) const { return QRect(0, top, window()->width(), 30); }
 
   // Lets the window draw the change, then compares the Rectangles' band with the item's, in a
   // new frame of the whole window and in the window as its frames left it.
   void expectSamePixels(const char* step) {
-    QTest::qWait(50);
-    const QImage whole = window()->grabWindow();
-    EXPECT_EQ(band(whole, 5, 30), band(whole, 55, 30)) << step << ", a whole frame";
-    const QImage shown = window()->screen()->grabWindow(window()->winId()).toImage();
-    EXPECT_EQ(band(shown, 5, 30), band(shown, 55, 30)) << step << ", as repainted";
+    testing::expectAlikeParts(*window(), band(5), band(55), step);
     // The bars were drawn at all: the band is not the plain background.
-    EXPECT_NE(band(whole, 55, 30), band(whole, 0, 30)) << step;
+    const QImage whole = window()->grabWindow();
+    EXPECT_NE(testing::partOf(whole, band(55)), testing::partOf(whole, band(0))) << step;
   }
 
   std::unique_ptr<testing::QmlWindow> window_;

@@ -11,19 +11,13 @@
 #include <QScreen>
 #include <QTest>
 
+#include "alike_parts.h"
 #include "bar_backdrops.h"
 #include "panel_places.h"
 #include "qml_window.h"
 
 namespace lumvarro::results {
 namespace {
-
-// The left or the right half of `image`, in one format whatever the picture's own.
-QImage half(const QImage& image, bool right) {
-  const int width = image.width() / 2;
-  return image.copy(right ? width : 0, 0, width, image.height())
-      .convertToFormat(QImage::Format_ARGB32);
-}
 
 constexpr char kStackedBarsWindow[] = R"(
 import QtQuick
@@ -160,6 +154,11 @@ class StackedBarsQml : public ::testing::Test {
       : window_(std::make_unique<testing::QmlWindow>(kStackedBarsWindow, QVariantMap{})) {}
 
   QQuickWindow* window() const { return window_->window(); }
+  // The left or the right half of the window.
+  QRect half(bool right) const {
+    const int width = window()->width() / 2;
+    return QRect(right ? width : 0, 0, width, window()->height());
+  }
   QObject* segments() const { return window()->property("segments").value<QObject*>(); }
   void setSegment(int index, const char* role, const QVariant& value) {
     QMetaObject::invokeMethod(segments(), "setProperty", Q_ARG(int, index),
@@ -170,15 +169,12 @@ class StackedBarsQml : public ::testing::Test {
   // a new frame of the whole window and in the window as its frames left it, and the places of the
   // segments.
   void expectSameBars(const char* step) {
-    QTest::qWait(50);
-    const QImage whole = window()->grabWindow();
-    EXPECT_EQ(half(whole, false), half(whole, true)) << step << ", a whole frame";
-    const QImage shown = window()->screen()->grabWindow(window()->winId()).toImage();
-    EXPECT_EQ(half(shown, false), half(shown, true)) << step << ", as repainted";
+    testing::expectAlikeParts(*window(), half(false), half(true), step);
     // The bars were drawn at all: the half is not the plain background.
+    const QImage whole = window()->grabWindow();
     QImage background(whole.width() / 2, whole.height(), QImage::Format_ARGB32);
     background.fill(Qt::white);
-    EXPECT_NE(half(whole, true), background) << step;
+    EXPECT_NE(testing::partOf(whole, half(true)), background) << step;
 
     QQuickItem* row = window_->item("row");
     QQuickItem* stacked = window_->item("stacked");
