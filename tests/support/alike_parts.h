@@ -28,4 +28,10 @@ inline void expectAlikeParts(QQuickWindow& window, const QRect& first, const QRe
   EXPECT_EQ(partOf(shown, first), partOf(shown, second)) << step << ", as repainted";
 }
 
+// The same for the window's first column `width` wide and the one beside it.
+inline void expectAlikeColumns(QQuickWindow& window, int width, const char* step) {
+  const int height = window.height();
+  expectAlikeParts(window, QRect(0, 0, width, height), QRect(width, 0, width, height), step);
+}
+
 }  // namespace lumvarro::testing

@@ -178,9 +178,7 @@ class GlyphRoomTextQml : public ::testing::Test {
   // Lets the window draw the change, then compares the plain texts' column with the roomy ones',
   // in a new frame of the whole window and in the window as its frames left it.
   void expectSamePixels(const char* step) {
-    const int height = window()->height();
-    testing::expectAlikeParts(*window(), QRect(0, 0, kColumnWidth, height),
-                              QRect(kColumnWidth, 0, kColumnWidth, height), step);
+    testing::expectAlikeColumns(*window(), kColumnWidth, step);
   }
 
   // Compares the glyph nodes' boxes of each roomy text with its plain twin's.

@@ -101,11 +101,7 @@ class SolidBoxQml : public ::testing::Test {
 
   // Lets the window draw the change, then compares the Rectangle's column with the SolidBox's,
   // in a new frame of the whole window and in the window as its frames left it.
-  void expectSamePixels(const char* step) {
-    const int height = window()->height();
-    testing::expectAlikeParts(*window(), QRect(0, 0, 130, height), QRect(130, 0, 130, height),
-                              step);
-  }
+  void expectSamePixels(const char* step) { testing::expectAlikeColumns(*window(), 130, step); }
 
   std::unique_ptr<testing::QmlWindow> window_;
 };
