@@ -133,60 +133,37 @@ RoundedBox::RoundedBox(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
 }
 
+template <typename T>
+void RoundedBox::assign(T& member, const T& value, void (RoundedBox::*changed)()) {
+  if (member == value) return;
+  member = value;
+  Q_EMIT(this->*changed)();
+  update();
+}
+
 void RoundedBox::setColor(const QColor& color) {
-  if (color == color_) return;
-  color_ = color;
-  Q_EMIT colorChanged();
-  update();
+  assign(color_, color, &RoundedBox::colorChanged);
 }
-
 void RoundedBox::setRadius(qreal radius) {
-  if (radius == radius_) return;
-  radius_ = radius;
-  Q_EMIT radiusChanged();
-  update();
+  assign(radius_, radius, &RoundedBox::radiusChanged);
 }
-
 void RoundedBox::setBorderWidth(qreal width) {
-  if (width == borderWidth_) return;
-  borderWidth_ = width;
-  Q_EMIT borderWidthChanged();
-  update();
+  assign(borderWidth_, width, &RoundedBox::borderWidthChanged);
 }
-
 void RoundedBox::setBorderColor(const QColor& color) {
-  if (color == borderColor_) return;
-  borderColor_ = color;
-  Q_EMIT borderColorChanged();
-  update();
+  assign(borderColor_, color, &RoundedBox::borderColorChanged);
 }
-
 void RoundedBox::setShadowColor(const QColor& color) {
-  if (color == shadowColor_) return;
-  shadowColor_ = color;
-  Q_EMIT shadowChanged();
-  update();
+  assign(shadowColor_, color, &RoundedBox::shadowChanged);
 }
-
 void RoundedBox::setShadowOffset(qreal offset) {
-  if (offset == shadowOffset_) return;
-  shadowOffset_ = offset;
-  Q_EMIT shadowChanged();
-  update();
+  assign(shadowOffset_, offset, &RoundedBox::shadowChanged);
 }
-
 void RoundedBox::setLeadColor(const QColor& color) {
-  if (color == leadColor_) return;
-  leadColor_ = color;
-  Q_EMIT leadChanged();
-  update();
+  assign(leadColor_, color, &RoundedBox::leadChanged);
 }
-
 void RoundedBox::setLeadWidth(qreal width) {
-  if (width == leadWidth_) return;
-  leadWidth_ = width;
-  Q_EMIT leadChanged();
-  update();
+  assign(leadWidth_, width, &RoundedBox::leadChanged);
 }
 
 void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

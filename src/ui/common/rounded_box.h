@@ -63,6 +63,10 @@ class RoundedBox : public QQuickItem {
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
+  // Gives `member` `value`, and where it moved tells `changed` and repaints.
+  template <typename T>
+  void assign(T& member, const T& value, void (RoundedBox::*changed)());
+
   QColor color_ = Qt::white;
   qreal radius_ = 0;
   qreal borderWidth_ = 0;
