@@ -195,14 +195,7 @@ void RowListModel::replaceRows(std::vector<RoleValues> rows) {
 
 void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchanged,
                               const std::function<RoleValues(int)>& roles) {
-  const int kept = std::min(count(), wanted);
-  {
-    const TellingInRuns runs(*this);
-    for (int i = 0; i < kept; ++i) {
-      if (!unchanged(i)) setRow(i, roles(i));
-    }
-  }
-  resizeRows(wanted, roles);
+  updateRows(wanted, unchanged, roles, [](int) { return std::optional<CellChanges>(); });
 }
 
 void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchanged,
