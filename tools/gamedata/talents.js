@@ -14,6 +14,7 @@
 const fs = require('fs');
 const path = require('path');
 const genshindb = require('genshin-db');
+const {roundPercent, roundPlain, selfTest} = require('./decimal');
 
 // Rows shared by the characters whose plunge uses the usual three parameters.
 function plunges(talent, plunge, low, high) {
@@ -444,38 +445,6 @@ const OVERRIDES = {
 // The aimed shots of the six bow users: the same row in every table, with these end points.
 const BOW_ROWS = {AimShootDMG: ['43.86', '117.3'], ChargedAimShootDMG: ['124', '294.5']};
 
-// ---- exact decimal arithmetic on the numbers as the package writes them ----
-
-const SCALE_DIGITS = 20;
-
-// Decimal text -> BigInt of value x 10^SCALE_DIGITS, exactly.
-function toScaled(text) {
-  if (!/^\d+(\.\d+)?$/.test(text)) throw new Error(`unexpected number text ${text}`);
-  const [whole, fraction = ''] = text.split('.');
-  if (fraction.length > SCALE_DIGITS) throw new Error(`too many decimals in ${text}`);
-  return BigInt(whole + fraction.padEnd(SCALE_DIGITS, '0'));
-}
-
-// Rounds a scaled value to `digits` decimals, halves up, and writes it without trailing zeros.
-function formatRounded(scaled, digits) {
-  const unit = 10n ** BigInt(SCALE_DIGITS - digits);
-  const rounded = (scaled + unit / 2n) / unit;
-  const text = rounded.toString().padStart(digits + 1, '0');
-  const whole = text.slice(0, text.length - digits);
-  const fraction = text.slice(text.length - digits).replace(/0+$/, '');
-  return fraction ? `${whole}.${fraction}` : whole;
-}
-
-function roundPercent(texts) {
-  const sum = texts.map(toScaled).reduce((a, b) => a + b, 0n);
-  return formatRounded(sum * 100n, 2);
-}
-
-function roundPlain(texts, digits) {
-  const sum = texts.map(toScaled).reduce((a, b) => a + b, 0n);
-  return formatRounded(sum, digits);
-}
-
 // ---- reading the package ----
 
 // The format of a parameter in the talent's label templates: 'P' (any percent), 'I' or 'F'.
@@ -507,18 +476,6 @@ function rowValues(talents, characterKey, [key, talent, params]) {
     else values.push(roundPlain(texts, 2));
   }
   return values;
-}
-
-function selfTest() {
-  const cases = [[['0.46125'], '46.13'], [['0.31734'], '31.73'], [['1.376'], '137.6'],
-    [['1.28'], '128'], [['0.0022'], '0.22'], [['0.004999'], '0.5'], [['0.2', '0.1'], '30']];
-  for (const [texts, expected] of cases) {
-    const got = roundPercent(texts);
-    if (got !== expected) throw new Error(`roundPercent(${texts}) = ${got}, want ${expected}`);
-  }
-  if (roundPlain(['1232.4108'], 0) !== '1232') throw new Error('roundPlain whole');
-  if (roundPlain(['1355.5'], 0) !== '1356') throw new Error('roundPlain half');
-  if (roundPlain(['1.6'], 2) !== '1.6') throw new Error('roundPlain decimals');
 }
 
 function cppString(text) {
