@@ -67,7 +67,7 @@ const std::array<WeaponRow, 66> kWeaponRows = {{
     {"haran",                     sword,    "Haran Geppaku Futsu",               &atk46to608,  critRate,         &s33_1},
     {"lostprayer",                catalyst, "Lost Prayer to the Sacred Winds",   &atk46to608,  critRate,         &s33_1},
     {"blacktassel",               polearm,  "Black Tassel",                      &atk38to354a, hpPercent,        &s46_9},
-    {"harbinger",                 sword,    "Harbinger of Dawn",                 &atk39to401,  critDmg,          &s46_9},
+    {"harbinger",                 sword,    "Harbinger of Dawn",                 &atk39to401,  critDmg,          &s46_9b},
     {"whitetassel",               polearm,  "White Tassel",                      &atk39to401,  critRate,         &s23_4},
     {"snowtomb",                  claymore, "Snow-Tombed Starsilver",            &atk44to565,  physicalDmg,      &s34_5},
     {"vortex",                    polearm,  "Vortex Vanquisher",                 &atk46to608,  atkPercent,       &s49_6},
