@@ -58,8 +58,8 @@ lumvarro::bench::ResidentMemory residentWithoutFloor() {
   if (!child.waitForFinished(30 * 60 * 1000)) return {};
   for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
     const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() == 4 && fields[0] == "resident")
-      return {fields[1].toDouble(), fields[2].toDouble(), fields[3].toInt()};
+    if (fields.size() == 5 && fields[0] == "resident")
+      return {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(), fields[4].toInt()};
   }
   return {};
 }
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
 
   if (qEnvironmentVariableIntValue("LUMVARRO_BENCH_MEMORY_ONLY") == 1) {
     const ScriptRun run = runChangeScript(kWindowSize, changes, false);
-    std::printf("resident %.1f %.1f %zu\n", run.residentMbAtFirstFrame, run.residentMbAfterChanges,
-                run.changes.size());
+    std::printf("resident %.1f %.1f %.1f %zu\n", run.residentMbAtFirstFrame,
+                run.residentMbAfterChanges, run.anonymousMbAfterChanges, run.changes.size());
     return run.shown ? 0 : 1;
   }
   const ScriptRun run = runChangeScript(kWindowSize, changes);

@@ -181,15 +181,17 @@ void printMemory(const ResidentMemory& app, const ScriptRun& run) {
     std::printf(
         "\nResident memory (VmRSS) of the app alone (the script played without the floor): %.1f MB "
         "at the first frame, %.1f MB at rest after %d changes (measured earlier: %.0f MB; goal <= "
-        "%.0f MB: %s)\n",
+        "%.0f MB: %s); of it %.1f MB anonymous, the rest mapped files (libraries, llvmpipe's LLVM "
+        "among them) and shared memory\n",
         app.atFirstFrameMb, app.afterChangesMb, app.changes, kEarlierResidentMb, kResidentGoalMb,
-        app.afterChangesMb <= kResidentGoalMb ? "met" : "MISSED");
+        app.afterChangesMb <= kResidentGoalMb ? "met" : "MISSED", app.anonymousAfterChangesMb);
   else
     std::printf("\nResident memory of the app alone: the run without the floor failed\n");
   std::printf(
       "  with the floor's window in the same process: %.1f MB at the first frame (before "
-      "the floor), %.1f MB after the %zu changes\n",
-      run.residentMbAtFirstFrame, run.residentMbAfterChanges, run.changes.size());
+      "the floor), %.1f MB after the %zu changes (%.1f MB anonymous)\n",
+      run.residentMbAtFirstFrame, run.residentMbAfterChanges, run.changes.size(),
+      run.anonymousMbAfterChanges);
   if (run.autoSaved) std::printf("One auto-save of the changed build: %.2f ms\n", run.autoSaveMs);
 }
 

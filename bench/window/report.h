@@ -15,6 +15,7 @@ void printChanges(const ScriptRun& run);
 void printQuiet(const ScriptRun& run);
 struct ResidentMemory {
   double atFirstFrameMb = 0, afterChangesMb = 0;  // 0: not measured
+  double anonymousAfterChangesMb = 0;             // of which anonymous pages
   int changes = 0;
 };
 // `app` is the app's own (a run without the floor); `run` shares its process with the floor.

@@ -450,13 +450,14 @@ std::pair<double, double> atRest(const FrameClock& clock, int ms) {
 
 }  // namespace
 
-double residentMegabytes() {
+double residentMegabytes(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+  const QByteArray name = QByteArray(field) + ':';
   // A /proc file tells no size: read it whole.
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
+    if (line.startsWith(name))
+      return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
   return 0;
 }
 
@@ -518,6 +519,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloo
   } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
   idle(2000);  // at rest after the last change, as a player reads the result
   run.residentMbAfterChanges = residentMegabytes();
+  run.anonymousMbAfterChanges = residentMegabytes("RssAnon");
   if (withFloor) run.idleCpuMsPerSecondAfter = atRest(clock, 2000).first;
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());

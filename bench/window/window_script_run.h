@@ -42,6 +42,9 @@ struct ScriptRun {
   bool threaded = false, floorThreaded = false;
   double residentMbAtFirstFrame = 0;
   double residentMbAfterChanges = 0;
+  // Of the latter, the anonymous pages (the heap, the renderer's buffers); the rest are mapped
+  // files (the libraries, among them the software OpenGL's compiler) and shared memory.
+  double anonymousMbAfterChanges = 0;
   // From the first frame until the process is quiet (the work after start-up), and at rest then.
   double firstFrameToQuietMs = 0, cpuAfterFirstFrameMs = 0;
   double idleCpuMsPerSecond = 0, idleFramesPerSecond = 0;
@@ -57,7 +60,8 @@ struct ScriptRun {
 // own (the floor's window, its glyphs and its renderer's buffers would add to it).
 ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloor = true);
 
-// This process's resident memory in MB (VmRSS), 0 where /proc does not tell it.
-double residentMegabytes();
+// This process's resident memory in MB (`field` of /proc/self/status: VmRSS, RssAnon, ...), 0
+// where /proc does not tell it.
+double residentMegabytes(const char* field = "VmRSS");
 
 }  // namespace lumvarro::bench
