@@ -3,18 +3,48 @@
 // the app's, holding nothing but plain Text items, one for each text the change altered in the
 // app, with the same string before and after, font, colour and place (a text the app clipped away
 // lies outside the bare window, laid out but not drawn). The floor of a change is the cost, from
-// the store to the frame, of altering those texts from their old strings to their new ones, with
-// their glyphs already loaded. A language switch repaints the whole window, as the app's does.
-// The app's cost over its floor is what our own code adds.
+// the store to the swapped frame, of altering those texts from their old strings to their new
+// ones, with their glyphs already loaded. The app's cost over its floor is what our own code adds.
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSize>
+#include <memory>
+#include <vector>
 
-#include "window_script_run.h"
+#include "frame_clock.h"
+#include "shown_texts.h"
 
 namespace lumvarro::bench {
 
-// Plays the floor of every change of `run` whose texts were captured, into its floor figures.
-// Under callgrind each is collected on its own, as a dump named "floor <n> frame".
-void measureFloor(const QSize& windowSize, ScriptRun& run);
+class FloorWindow {
+ public:
+  explicit FloorWindow(const QSize& size);
+
+  bool shown() const { return shown_; }
+  const FrameClock& clock() const { return clock_; }
+
+  // Shows `texts` altered in the bare window and measures it; false where no frame followed or
+  // the change altered no string (a text that only took another font: no frame would follow).
+  // Under callgrind the frame is collected on its own, as a dump named "floor <change> frame".
+  bool measure(const std::vector<AlteredText>& texts, int change, FrameTimes& times);
+
+ private:
+  static int timeoutMs();
+  bool prepare(const std::vector<AlteredText>& texts);
+  void show(const std::vector<AlteredText>& texts, QString AlteredText::*which);
+  void clear();
+  bool frame();
+
+  QQmlEngine engine_;
+  QQmlComponent text_;
+  QQuickWindow window_;
+  FrameClock clock_;
+  std::unique_ptr<QQuickItem> container_;
+  std::vector<QQuickItem*> items_;  // owned by the container
+  bool shown_ = false;
+};
 
 }  // namespace lumvarro::bench

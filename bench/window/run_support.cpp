@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <vector>
+
+#include "frame_clock.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -55,6 +58,32 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
 
 void idle(int ms) {
   (void)waitUntil([] { return false; }, ms);
+}
+
+Quiet waitQuiet(long long fromWallNs, long long fromCpuNs, int limitMs) {
+  struct Sample {
+    long long wall, cpu;
+  };
+  constexpr int kSampleMs = 50;
+  constexpr long long kSpanNs = kQuietSpanMs * 1000000LL;
+  std::vector<Sample> samples{{fromWallNs, fromCpuNs}};
+  std::size_t first = 0;  // the oldest sample a span may still start at
+  const long long limitNs = fromWallNs + limitMs * 1000000LL;
+  while (samples.back().wall < limitNs) {
+    idle(kSampleMs);
+    samples.push_back({wallNanoseconds(), processCpuNanoseconds()});
+    const Sample& now = samples.back();
+    // The earliest span that ends now and lasts at least kQuietSpanMs.
+    while (first + 1 < samples.size() && now.wall - samples[first + 1].wall >= kSpanNs) ++first;
+    const Sample& start = samples[first];
+    if (now.wall - start.wall < kSpanNs) continue;
+    const double spanS = static_cast<double>(now.wall - start.wall) / 1e9;
+    if (static_cast<double>(now.cpu - start.cpu) / 1e6 < kQuietCpuPerSecondMs * spanS)
+      return {true, static_cast<double>(start.wall - fromWallNs) / 1e6,
+              static_cast<double>(start.cpu - fromCpuNs) / 1e6};
+  }
+  return {false, static_cast<double>(samples.back().wall - fromWallNs) / 1e6,
+          static_cast<double>(samples.back().cpu - fromCpuNs) / 1e6};
 }
 
 }  // namespace lumvarro::bench

@@ -18,4 +18,17 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 // Runs the event loop for `ms`.
 void idle(int ms);
 
+// When the process fell quiet: the first span of kQuietSpanMs from which it used less than
+// kQuietCpuPerSecondMs of CPU per second, counted from a moment (`fromWallNs`, with the process's
+// CPU clock then at `fromCpuNs`).
+inline constexpr int kQuietSpanMs = 1000;
+inline constexpr double kQuietCpuPerSecondMs = 20;
+struct Quiet {
+  bool reached = false;  // false: still busy at the limit
+  double afterMs = 0;    // from `fromWallNs` to the start of the quiet span
+  double cpuMs = 0;      // the process's CPU from `fromWallNs` to there
+};
+// Runs the event loop until the process is quiet or `limitMs` passed.
+Quiet waitQuiet(long long fromWallNs, long long fromCpuNs, int limitMs);
+
 }  // namespace lumvarro::bench

@@ -56,7 +56,8 @@ StartupSteps startOnce(const QString& executable, const QProcessEnvironment& env
 
 }  // namespace
 
-std::vector<StartupSteps> measureStartups(const QString& executable, int runs) {
+std::vector<std::vector<StartupSteps>> measureStartups(const std::vector<QString>& executables,
+                                                       int runs) {
   QTemporaryDir home;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LUMVARRO_STARTUP_PROBE"), QStringLiteral("1"));
@@ -65,13 +66,20 @@ std::vector<StartupSteps> measureStartups(const QString& executable, int runs) {
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
   environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
   environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-  std::vector<StartupSteps> measured;
-  if (startOnce(executable, environment).empty()) return measured;  // warms the file cache
+  std::vector<std::vector<StartupSteps>> measured(executables.size());
+  std::vector<bool> failed(executables.size());
+  for (std::size_t e = 0; e < executables.size(); ++e)
+    failed[e] = startOnce(executables[e], environment).empty();  // warms the file cache
   for (int i = 0; i < runs; ++i) {
-    StartupSteps steps = startOnce(executable, environment);
-    if (steps.empty()) return {};
-    measured.push_back(std::move(steps));
+    for (std::size_t e = 0; e < executables.size(); ++e) {
+      if (failed[e]) continue;
+      StartupSteps steps = startOnce(executables[e], environment);
+      failed[e] = steps.empty();
+      if (!failed[e]) measured[e].push_back(std::move(steps));
+    }
   }
+  for (std::size_t e = 0; e < executables.size(); ++e)
+    if (failed[e]) measured[e].clear();
   return measured;
 }
 

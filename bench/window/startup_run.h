@@ -1,8 +1,8 @@
 #pragma once
-// Start-up as a player meets it: the real app executable started again and again (offscreen,
-// with the software renderer and a temporary home), each run timed from the moment the kernel
-// started the process (not from main(): loading the libraries comes first) to its first frame on
-// screen, with the steps in between.
+// Start-up as a player meets it: the real app executable started again and again (on the display
+// and renderer Qt picks, with a temporary home), each run timed from the moment the kernel started
+// the process (not from main(): loading the libraries comes first) to its first frame on screen,
+// with the steps in between.
 
 #include <QString>
 #include <map>
@@ -17,8 +17,10 @@ namespace lumvarro::bench {
 // and "first_frame_from_launch" the first frame counted from then.
 using StartupSteps = std::map<std::string, double>;
 
-// Starts `executable` `runs` times after one start that warms the file cache; an empty list when
-// the app did not report its first frame.
-std::vector<StartupSteps> measureStartups(const QString& executable, int runs);
+// Starts each of `executables` `runs` times, taking turns (so that a busy moment of the machine
+// falls on all of them alike), after one start each that warms the file cache. One list per
+// executable, in their order; an empty list for one that did not report its first frame.
+std::vector<std::vector<StartupSteps>> measureStartups(const std::vector<QString>& executables,
+                                                       int runs);
 
 }  // namespace lumvarro::bench

@@ -14,12 +14,14 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "app/record_channels.h"
 #include "app/view_model.h"
 #include "dialogs/stats/sub_stat_dialog_model.h"
-#include "instruction_counter.h"
+#include "floor_scene.h"
 #include "main/app_context.h"
 #include "run_support.h"
 #include "screen/layout/damage/damage_panels.h"
@@ -27,7 +29,6 @@
 #include "ui/damage/damage_panel_model.h"
 #include "ui/gear/sub_stats.h"
 #include "ui/handlers/handler_registry.h"
-#include "ui/results/bar_motion.h"
 
 namespace lumvarro::bench {
 namespace {
@@ -45,31 +46,29 @@ void dumpPhase(int change, const char* phase) {
                           .constData());
 }
 
-// Counts the refresh's instructions of the change being measured.
+// Times the view models' refresh of the change being measured, on the GUI thread's CPU clock.
 class RefreshCounter : public RefreshProbe {
  public:
-  bool available() const { return counter_.available(); }
   // Starts counting for change `change`; -1 while no change is measured.
   void measure(int change) {
     change_ = change;
-    total_ = 0;
+    totalNs_ = 0;
   }
-  std::uint64_t total() const { return total_; }
+  double totalMs() const { return static_cast<double>(totalNs_) / 1e6; }
 
   void refreshStarted() override {
     if (change_ < 0) return;
     if (underValgrind()) dumpPhase(change_, "before-refresh");
-    counter_.start();
+    startedNs_ = threadCpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
   }
   void refreshFinished() override {
     if (change_ < 0) return;
-    total_ += counter_.stop();
+    totalNs_ += threadCpuNanoseconds(CLOCK_THREAD_CPUTIME_ID) - startedNs_;
     if (underValgrind()) dumpPhase(change_, "refresh");
   }
 
  private:
-  InstructionCounter counter_;
-  std::uint64_t total_ = 0;
+  long long startedNs_ = 0, totalNs_ = 0;
   int change_ = -1;
 };
 
@@ -126,39 +125,21 @@ class Figures {
 class ScriptPlayer {
  public:
   ScriptPlayer(AppContext& app, QQmlApplicationEngine& engine, QQuickWindow& window,
-               RefreshCounter& refresh)
-      : app_(app), engine_(engine), window_(window), refresh_(refresh), drag_(sliderDrag(engine)) {
-    QObject::connect(app.home(), &MyHomePageState::redrawn, [this] { redrawn_ = true; });
-    // A frame starts as the window animates, before it polishes, syncs and renders.
-    QObject::connect(&window, &QQuickWindow::afterAnimating, [this] {
-      frameStartedAt_ = clock_.nsecsElapsed();
-      if (after_) afterFrameCounter_.start();
-    });
-    QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
-      ++frames_;
-      if (after_) {
-        after_->afterFrameMs.push_back(
-            static_cast<double>(clock_.nsecsElapsed() - frameStartedAt_) / 1e6);
-        after_->afterFrameInstructions.push_back(afterFrameCounter_.stop());
-        if (underValgrind()) dumpPhase(afterIndex_, "after-frame");
-      }
-      if (!measuring_ || !redrawn_ || framed_) return;
-      framed_ = true;
-      frameAt_ = clock_.nsecsElapsed();
-      frameInstructions_ = frameCounter_.stop();
-      if (underValgrind()) {
-        dumpPhase(static_cast<int>(measures_.size()), "after-refresh");
-        stopCallgrindCollection();
-      }
-    });
-    clock_.start();
+               FrameClock& clock, RefreshCounter& refresh, FloorWindow* floor)
+      : app_(app),
+        engine_(engine),
+        window_(window),
+        clock_(clock),
+        refresh_(refresh),
+        floor_(floor),
+        drag_(sliderDrag(engine)) {
+    // The change's frame is the first one synced after its redraw.
+    QObject::connect(app.home(), &MyHomePageState::redrawn, &context_, [this] { clock_.ready(); });
     visited_.insert(QString::fromStdString(app.home()->state().character));
     visited_.insert(app.translator()->language());
   }
 
-  bool hardwareCounters() const { return frameCounter_.available(); }
-  // Whether the frames after each change's own one are counted too (slider drags excepted: they
-  // move no bar); this waits for the window to be quiet after every change.
+  // Whether the process is waited for after each change until it is quiet (on the first pass).
   void followFrames(bool follow) { followFrames_ = follow; }
 
   void play(std::span<const ScriptSegment> script, const std::vector<ChangeKind>& kinds) {
@@ -201,14 +182,10 @@ class ScriptPlayer {
   static constexpr double kFrameIntervalMs = 1000.0 / 60;  // input arrives at most once a frame
   // Qt's default platform window answers a request for the next frame 5 ms after it.
   static constexpr qint64 kPlatformFrameRequestMs = 6;
-  // Longer than any gap between two frames of a bar move (or a theme's fade, whose steps are
-  // closer): twice a step of the move.
-  static constexpr int kQuietMs = 2 * results::BarMotion::kDurationMs / results::BarMotion::kSteps;
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
-  // The warming after a switch into Chinese or Japanese draws every character's glyphs: under
-  // valgrind on a busy machine that outlasts the time limit of a frame.
-  int warmingTimeoutMs() const { return underValgrind() ? 600000 : 10000; }
+  // How long the process is waited for to fall quiet after a change.
+  int quietLimitMs() const { return underValgrind() ? 600000 : 20000; }
 
   Figures figures() const { return Figures(app_.home()->state(), *app_.translator()); }
 
@@ -232,35 +209,37 @@ class ScriptPlayer {
     return name + (first ? QLatin1String("_first") : QLatin1String("_again"));
   }
 
-  void measure(ChangeKind kind, const QString& label, const std::function<void()>& change) {
+  // Measures one change; on the first pass, unless `follow` is false (a drag's stops but its
+  // last), then waits until the process is quiet.
+  void measure(ChangeKind kind, const QString& label, const std::function<void()>& change,
+               bool follow = true) {
     const Figures before = figures();
-    // The texts the change alters, on the first pass of the script (for the floor scene).
-    std::optional<TextSnapshot> textsBefore;
-    if (followFrames_) textsBefore = TextSnapshot::of(window_);
+    // The texts the change alters, for its floor.
+    const TextSnapshot textsBefore = floor_ ? TextSnapshot::of(window_) : TextSnapshot();
     const int index = static_cast<int>(measures_.size());
-    redrawn_ = framed_ = false;
-    measuring_ = true;
     refresh_.measure(index);
-    if (underValgrind()) startCallgrindCollection();
-    const qint64 storedAt = clock_.nsecsElapsed();
-    frameCounter_.start();
+    if (underValgrind()) {
+      clock_.onMeasuredSwap([index] {
+        dumpPhase(index, "after-refresh");
+        stopCallgrindCollection();
+      });
+      startCallgrindCollection();
+    }
+    clock_.start(true);
     change();
     ChangeMeasure m{label, kind};
-    m.framed = waitUntil([this] { return framed_; }, timeoutMs());
-    measuring_ = false;
+    m.framed = waitUntil([this] { return clock_.done(); }, timeoutMs());
     if (!m.framed && underValgrind()) stopCallgrindCollection();
-    m.storeToFrameMs = m.framed ? static_cast<double>(frameAt_ - storedAt) / 1e6 : 0;
-    m.frameInstructions = m.framed ? frameInstructions_ : 0;
-    m.refreshInstructions = refresh_.total();
+    clock_.onMeasuredSwap({});
+    if (m.framed) m.frame = clock_.times();
+    m.refreshCpuMs = refresh_.totalMs();
     refresh_.measure(-1);
-    const bool drag = kind == ChangeKind::slider || kind == ChangeKind::sliderExpanded;
-    if (m.framed && followFrames_ && !drag) measureAfter(m, index);
+    if (m.framed && followFrames_ && follow) measureAfter(m, index);
     m.altered = !(figures() == before);
     m.group = groupOf(kind, label);
-    if (textsBefore && m.framed) {
-      m.alteredTexts = TextSnapshot::of(window_).alteredSince(*textsBefore);
-      m.textsCaptured = true;
-    }
+    if (m.framed && floor_)
+      m.floorFramed =
+          floor_->measure(TextSnapshot::of(window_).alteredSince(textsBefore), index, m.floor);
     measures_.push_back(std::move(m));
     // The next input waits out the rest of this frame interval. A timer ends the wait: with
     // nothing animating, no other event would wake the loop to look at the clock. Under valgrind
@@ -268,57 +247,41 @@ class ScriptPlayer {
     // the frame is, and the platform's own frame request, due a few ms after the window asked for
     // the frame, would fall into the next change, as it never does at the app's own pace. The
     // wait lets it pass first.
-    const qint64 nextAt = storedAt + static_cast<qint64>(kFrameIntervalMs * 1e6);
-    const qint64 restMs = std::max((nextAt - clock_.nsecsElapsed()) / 1000000,
+    const qint64 nextAt = clock_.storedAtNs() + static_cast<qint64>(kFrameIntervalMs * 1e6);
+    const qint64 restMs = std::max((nextAt - wallNanoseconds()) / 1000000,
                                    underValgrind() ? kPlatformFrameRequestMs : qint64{0});
     if (restMs > 0) idle(static_cast<int>(restMs));
   }
 
-  // Counts the frames the window draws after the change's own one until none follows for
-  // kQuietMs (the bars' moves end), with their instructions; each frame's own time and
-  // instructions are noted too, from its start (the window animating) to its swap.
+  // Waits from the change's frame until the process is quiet, noting when, the CPU it took and
+  // the frames drawn meanwhile (bars moving).
   void measureAfter(ChangeMeasure& m, int index) {
     if (underValgrind()) startCallgrindCollection();
-    frameCounter_.start();
-    const int before = frames_;
-    after_ = &m;
-    afterIndex_ = index;
-    waitQuiet();
-    after_ = nullptr;
+    const int before = clock_.frames();
+    const Quiet quiet =
+        bench::waitQuiet(clock_.swappedAtNs(), clock_.processCpuAtSwapNs(), quietLimitMs());
     m.followed = true;
-    m.framesAfter = frames_ - before;
-    m.instructionsAfter = frameCounter_.stop();
+    m.quiet = quiet.reached;
+    m.quietAfterMs =
+        quiet.afterMs + static_cast<double>(clock_.swappedAtNs() - clock_.storedAtNs()) / 1e6;
+    m.cpuAfterFrameMs = quiet.cpuMs;
+    m.framesAfter = clock_.frames() - before;
     if (underValgrind()) {
       dumpPhase(index, "after-quiet");
       stopCallgrindCollection();
     }
   }
 
-  // Runs the event loop until the window has drawn no frame for kQuietMs and the warming between
-  // frames has ended (a player's pause outlasts it; under callgrind it outlasts the quiet time),
-  // or the warming's time limit.
-  void waitQuiet() {
-    int seen = frames_;
-    QElapsedTimer quiet;
-    quiet.start();
-    QElapsedTimer limit;
-    limit.start();
-    while ((quiet.elapsed() < kQuietMs || !app_.warmer()->finished()) &&
-           limit.elapsed() < warmingTimeoutMs()) {
-      idle(kQuietMs / 4);
-      if (frames_ != seen) {
-        seen = frames_;
-        quiet.restart();
-      }
-    }
+  void settleQuiet() {
+    (void)bench::waitQuiet(wallNanoseconds(), processCpuNanoseconds(), quietLimitMs());
   }
 
   // Lets what the script did unmeasured (a dialog opened or closed, groups opened) finish drawing:
-  // at least `ms`, as a player's pause, and then until the window is quiet. Under valgrind a
+  // at least `ms`, as a player's pause, and then until the process is quiet. Under valgrind a
   // dialog's opening outlasts any fixed pause and would be counted as the next change's.
   void settle(int ms) {
     idle(ms);
-    waitQuiet();
+    settleQuiet();
   }
 
   // What a slider of the window tells while the script drags it.
@@ -367,8 +330,9 @@ class ScriptPlayer {
       stop += (stop + direction_ > stopCount || stop + direction_ < 0) ? -direction_ : direction_;
       if (stop == 0 || stop == stopCount) direction_ = -direction_;
       const double reported = steps.min + static_cast<double>(stop) * span / stopCount;
-      measure(kind, handlerName + QStringLiteral(" ") + QString::number(reported),
-              [&] { app_.handlers()->invoke(handlerName, reported); });
+      measure(
+          kind, handlerName + QStringLiteral(" ") + QString::number(reported),
+          [&] { app_.handlers()->invoke(handlerName, reported); }, i + 1 == stops);
     }
     holdSlider(false);
   }
@@ -448,23 +412,14 @@ class ScriptPlayer {
   AppContext& app_;
   QQmlApplicationEngine& engine_;
   QQuickWindow& window_;
+  FrameClock& clock_;
   RefreshCounter& refresh_;
-  InstructionCounter frameCounter_;
+  FloorWindow* floor_;  // none where the floor is not played
   QObject* drag_;
   QObject heldSlider_;  // stands for the slider being dragged
-  QElapsedTimer clock_;
-  bool measuring_ = false;
-  bool redrawn_ = false;
-  bool framed_ = false;
-  int frames_ = 0;  // every frame the window drew
+  QObject context_;
   bool followFrames_ = false;
-  qint64 frameAt_ = 0;
-  qint64 frameStartedAt_ = 0;
-  ChangeMeasure* after_ = nullptr;  // the change whose following frames are being noted
-  int afterIndex_ = 0;
-  InstructionCounter afterFrameCounter_;
   QSet<QString> visited_;  // the characters and languages shown so far
-  std::uint64_t frameInstructions_ = 0;
   int direction_ = 1;
   std::vector<ChangeMeasure> measures_;
 };
@@ -472,13 +427,10 @@ class ScriptPlayer {
 // One save of the build the script left (changed since the start, so it is written), as the
 // auto-save timer makes it every few seconds.
 void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
-  InstructionCounter counter;
   if (underValgrind()) startCallgrindCollection();
   QElapsedTimer time;
   time.start();
-  counter.start();
   run.autoSaved = channels.autoSave();
-  run.autoSaveInstructions = counter.stop();
   run.autoSaveMs = static_cast<double>(time.nsecsElapsed()) / 1e6;
   if (underValgrind()) {
     dumpCallgrindCounts("autosave");
@@ -486,44 +438,30 @@ void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
   }
 }
 
-// Times the warming's slices and notes when it first ends (a switch of language warms again).
-class WarmingWatch {
- public:
-  WarmingWatch(SpareWarmer& warmer, const QElapsedTimer& sinceFirstFrame) {
-    QObject::connect(&warmer, &SpareWarmer::sliceStarted, &context_, [this] { slice_.start(); });
-    QObject::connect(&warmer, &SpareWarmer::sliceEnded, &context_, [this] {
-      sliceMs_.push_back(static_cast<double>(slice_.nsecsElapsed()) / 1e6);
-    });
-    QObject::connect(&warmer, &SpareWarmer::warmed, &context_, [this, &sinceFirstFrame] {
-      if (warmedAtMs_ < 0) warmedAtMs_ = static_cast<double>(sinceFirstFrame.nsecsElapsed()) / 1e6;
-    });
-  }
-  void report(ScriptRun& run) const {
-    run.warmed = warmedAtMs_ >= 0;
-    run.warmedAfterFirstFrameMs = warmedAtMs_;
-    run.warmingSliceMs = sliceMs_;
-  }
-
- private:
-  QObject context_;
-  QElapsedTimer slice_;
-  std::vector<double> sliceMs_;
-  double warmedAtMs_ = -1;
-};
+// The process's CPU per second and the window's frames per second over `ms` at rest.
+std::pair<double, double> atRest(const FrameClock& clock, int ms) {
+  const long long cpu = processCpuNanoseconds();
+  const int frames = clock.frames();
+  idle(ms);
+  const double seconds = ms / 1000.0;
+  return {static_cast<double>(processCpuNanoseconds() - cpu) / 1e6 / seconds,
+          (clock.frames() - frames) / seconds};
+}
 
 }  // namespace
 
-double residentMegabytes() {
+double residentMegabytes(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+  const QByteArray name = QByteArray(field) + ':';
   // A /proc file tells no size: read it whole.
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
+    if (line.startsWith(name))
+      return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
   return 0;
 }
 
-ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
+ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloor) {
   QTemporaryDir dir;
   qputenv("LUMVARRO_SETTINGS", writeLoopbackSettings(dir).toUtf8());
   ScriptRun run;
@@ -539,43 +477,52 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   QQmlApplicationEngine engine;
   QQuickWindow* window = app.loadMainWindow(engine);
   if (!window) return run;
-  bool firstFrame = false;
-  QElapsedTimer sinceFirstFrame;
-  const auto firstFrameWatch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-    firstFrame = true;
-    sinceFirstFrame.start();
-  });
-  WarmingWatch warming(*app.warmer(), sinceFirstFrame);
+  FrameClock clock(*window);
   window->resize(windowSize);
   window->show();
-  if (!waitUntil([&] { return firstFrame; }, underValgrind() ? 600000 : 30000)) return run;
-  QObject::disconnect(firstFrameWatch);
+  if (!waitUntil([&] { return clock.frames() > 0; }, underValgrind() ? 600000 : 30000)) return run;
+  const long long firstFrameWall = wallNanoseconds(), firstFrameCpu = processCpuNanoseconds();
+  run.shown = true;
   run.residentMbAtFirstFrame = residentMegabytes();
-  idle(1500);  // the start-up redraws and the window's own animations end
-  int idleFrames = 0;
-  const auto idleWatch =
-      QObject::connect(window, &QQuickWindow::frameSwapped, [&idleFrames] { ++idleFrames; });
-  idle(1000);
-  QObject::disconnect(idleWatch);
-  run.idleFramesPerSecond = idleFrames;
+  if (withFloor) {
+    const Quiet started =
+        waitQuiet(firstFrameWall, firstFrameCpu, underValgrind() ? 600000 : 30000);
+    run.firstFrameToQuietMs = started.afterMs;
+    run.cpuAfterFirstFrameMs = started.cpuMs;
+    idle(500);
+    std::tie(run.idleCpuMsPerSecond, run.idleFramesPerSecond) = atRest(clock, 2000);
+  }
+  run.graphicsApi = clock.graphicsApi();
+  run.glRenderer = clock.glRenderer();
+  run.threaded = clock.threaded();
+
+  // The floor's window, shown beside (over) the app's, takes its turn after each change.
+  std::optional<FloorWindow> floor;
+  if (withFloor) {
+    floor.emplace(windowSize);
+    run.floorGraphicsApi = floor->clock().graphicsApi();
+    run.floorThreaded = floor->clock().threaded();
+    idle(500);
+  }
 
   RefreshCounter refresh;
   app.home()->setRefreshProbe(&refresh);
-  ScriptPlayer player(app, engine, *window, refresh);
-  run.hardwareCounters = player.hardwareCounters();
+  ScriptPlayer player(app, engine, *window, clock, refresh, floor ? &*floor : nullptr);
   const std::vector<ChangeKind> kinds = kindsToPlay();
   // A run limited to some kinds of change is a quick look: a tenth of the changes.
   if (kinds.size() < std::size(kChangeKinds)) minChanges /= 10;
-  player.followFrames(true);  // on the first pass of the script
+  player.followFrames(withFloor);  // on the first pass of the script
   do {
     player.play(changeScript(), kinds);
     player.followFrames(false);
+    ++run.passes;
   } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
   idle(2000);  // at rest after the last change, as a player reads the result
   run.residentMbAfterChanges = residentMegabytes();
+  run.anonymousMbAfterChanges = residentMegabytes("RssAnon");
+  if (withFloor) run.idleCpuMsPerSecondAfter = atRest(clock, 2000).first;
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());
-  warming.report(run);
   measureAutoSave(*app.record()->channels(), run);
   return run;
 }

@@ -1,71 +1,67 @@
 #pragma once
-// Starts the app with its real main window offscreen, waits for the first frame, then plays the
-// change script (again and again, up to a number of changes) and measures each change: the time
-// and the instructions from the store to the first frame that shows it (refresh, polish, sync and
-// render together), and the instructions of the view-model refresh alone.
+// Starts the app with its real main window at a given size, waits for the first frame, then plays
+// the change script (again and again, up to a number of changes) and measures each change: the
+// GUI thread's and the render thread's CPU time and the wall time from the store to the swapped
+// frame that shows it (frame_clock.h), and right after it the same for its floor (floor_scene.h).
+// On the first pass it also waits after each change until the process is quiet.
 
 #include <QSize>
 #include <QString>
-#include <cstdint>
 #include <vector>
 
 #include "change_script.h"
-#include "shown_texts.h"
+#include "frame_clock.h"
 
 namespace lumvarro::bench {
 
 struct ChangeMeasure {
   QString label;
   ChangeKind kind = ChangeKind::slider;
-  double storeToFrameMs = 0;
-  std::uint64_t frameInstructions = 0;    // store to frame; 0 without hardware counters
-  std::uint64_t refreshInstructions = 0;  // the view-model refresh alone; 0 without them
-  bool framed = false;                    // false: no frame followed within the time limit
-  // What the window drew after that frame until it was quiet (bar moves): frames and their
-  // instructions (0 without hardware counters).
-  bool followed = false;  // counted (the first pass of the script, slider drags excepted)
-  int framesAfter = 0;
-  std::uint64_t instructionsAfter = 0;
-  bool altered = false;  // false: the change left the build's figures (or language) as they were
   // The part of its kind it belongs to: "level" for the level slider, "character_first" or
   // "character_revisit", "language_first" (the first switch into that script) or
   // "language_again"; else the kind's name.
   QString group{};
-  // Each frame drawn after the change's own one until the window was quiet (first pass): its
-  // time from its start to its swap, and its instructions (0 without hardware counters).
-  std::vector<double> afterFrameMs{};
-  std::vector<std::uint64_t> afterFrameInstructions{};
-  // The texts the change altered (first pass), and the floor scene's cost of showing the same
-  // alterations in a bare window (see floor_scene.h).
-  bool textsCaptured = false;
-  std::vector<AlteredText> alteredTexts{};
+  bool altered = false;  // false: the change left the build's figures (or language) as they were
+  bool framed = false;   // false: no frame followed within the time limit
+  FrameTimes frame{};
+  double refreshCpuMs = 0;  // the view models' refresh alone, on the GUI thread
   bool floorFramed = false;
-  double floorMs = 0;
-  std::uint64_t floorInstructions = 0;  // 0 without hardware counters
+  FrameTimes floor{};
+  // After the frame, on the first pass: when the process fell quiet (from the store), its CPU
+  // from the swap until then, and the frames drawn meanwhile (bars moving).
+  bool followed = false;
+  bool quiet = false;
+  double quietAfterMs = 0;
+  double cpuAfterFrameMs = 0;
+  int framesAfter = 0;
 };
 
 struct ScriptRun {
-  int idleFramesPerSecond = 0;  // frames drawn while nothing changes
-  bool hardwareCounters = false;
+  bool shown = false;
+  QString graphicsApi, glRenderer, floorGraphicsApi;
+  bool threaded = false, floorThreaded = false;
   double residentMbAtFirstFrame = 0;
   double residentMbAfterChanges = 0;
+  // Of the latter, the anonymous pages (the heap, the renderer's buffers); the rest are mapped
+  // files (the libraries, among them the software OpenGL's compiler) and shared memory.
+  double anonymousMbAfterChanges = 0;
+  // From the first frame until the process is quiet (the work after start-up), and at rest then.
+  double firstFrameToQuietMs = 0, cpuAfterFirstFrameMs = 0;
+  double idleCpuMsPerSecond = 0, idleFramesPerSecond = 0;
+  double idleCpuMsPerSecondAfter = 0;  // at rest after the script
+  int passes = 0;
   std::vector<ChangeMeasure> changes;
-  // One auto-save of the changed build, measured apart from the changes (0 instructions without
-  // hardware counters).
   bool autoSaved = false;
   double autoSaveMs = 0;
-  std::uint64_t autoSaveInstructions = 0;
-  // The delegates made ahead after the first frame (SpareWarmer): when the warming ended, from
-  // the first frame, and each slice's time.
-  bool warmed = false;
-  double warmedAfterFirstFrameMs = 0;
-  std::vector<double> warmingSliceMs;
 };
 
-// Plays the script until at least `minChanges` changes are made (one pass under valgrind).
-ScriptRun runChangeScript(const QSize& windowSize, int minChanges);
+// Plays the script until at least `minChanges` changes are made (one pass under valgrind). With
+// `withFloor` false it plays no floor and waits for no quiet: resident memory is then the app's
+// own (the floor's window, its glyphs and its renderer's buffers would add to it).
+ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloor = true);
 
-// This process's resident memory in MB (VmRSS), 0 where /proc does not tell it.
-double residentMegabytes();
+// This process's resident memory in MB (`field` of /proc/self/status: VmRSS, RssAnon, ...), 0
+// where /proc does not tell it.
+double residentMegabytes(const char* field = "VmRSS");
 
 }  // namespace lumvarro::bench
