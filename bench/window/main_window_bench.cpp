@@ -14,8 +14,6 @@
 //   slider ("level"), a character's first visit and a revisit, the first switch into a language's
 //   script and a later one;
 // - ResidentMemory: resident memory at the first frame and at rest after the 2,000 changes;
-// - Warming: when the delegates made ahead after the first frame are all made, from the first
-//   frame, and the time of each of the warming's slices;
 // - AutoSave: one save of the changed build, as the auto-save makes it every few seconds. Its
 //   timer is held back during the script, so that no change is charged with a save.
 //
@@ -183,22 +181,6 @@ void residentMemory(benchmark::State& state) {
   writeChanges(run);
 }
 
-// The delegates made ahead after the first frame: when the warming ends, from the first frame,
-// and the time of its slices (each a fixed number of steps), which run between frames.
-void warming(benchmark::State& state) {
-  const ScriptRun& run = scriptRun();
-  if (!run.warmed) {
-    state.SkipWithError("the warming did not end");
-    return;
-  }
-  for (auto _ : state) state.SetIterationTime(run.warmedAfterFirstFrameMs / 1e3);
-  state.counters["ms_after_first_frame"] = run.warmedAfterFirstFrameMs;
-  state.counters["slices"] = static_cast<double>(run.warmingSliceMs.size());
-  state.counters["slice_ms_median"] = percentile(run.warmingSliceMs, 0.5);
-  state.counters["slice_ms_p95"] = percentile(run.warmingSliceMs, 0.95);
-  state.counters["slice_ms_max"] = percentile(run.warmingSliceMs, 1.0);
-}
-
 void autoSave(benchmark::State& state) {
   const ScriptRun& run = scriptRun();
   if (!run.autoSaved) {
@@ -254,10 +236,6 @@ void registerBenchmarks() {
       return m.group == name;
     });
   benchmark::RegisterBenchmark("ResidentMemory", residentMemory)
-      ->Iterations(1)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Warming", warming)
       ->Iterations(1)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);

@@ -206,9 +206,8 @@ class ScriptPlayer {
   static constexpr int kQuietMs = 2 * results::BarMotion::kDurationMs / results::BarMotion::kSteps;
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
-  // The warming after a switch into Chinese or Japanese draws every character's glyphs: under
-  // valgrind on a busy machine that outlasts the time limit of a frame.
-  int warmingTimeoutMs() const { return underValgrind() ? 600000 : 10000; }
+  // A window that goes on drawing frames is no longer waited for after this long.
+  int quietTimeoutMs() const { return underValgrind() ? 600000 : 10000; }
 
   Figures figures() const { return Figures(app_.home()->state(), *app_.translator()); }
 
@@ -294,17 +293,14 @@ class ScriptPlayer {
     }
   }
 
-  // Runs the event loop until the window has drawn no frame for kQuietMs and the warming between
-  // frames has ended (a player's pause outlasts it; under callgrind it outlasts the quiet time),
-  // or the warming's time limit.
+  // Runs the event loop until the window has drawn no frame for kQuietMs, or the time limit.
   void waitQuiet() {
     int seen = frames_;
     QElapsedTimer quiet;
     quiet.start();
     QElapsedTimer limit;
     limit.start();
-    while ((quiet.elapsed() < kQuietMs || !app_.warmer()->finished()) &&
-           limit.elapsed() < warmingTimeoutMs()) {
+    while (quiet.elapsed() < kQuietMs && limit.elapsed() < quietTimeoutMs()) {
       idle(kQuietMs / 4);
       if (frames_ != seen) {
         seen = frames_;
@@ -486,31 +482,6 @@ void measureAutoSave(RecordChannels& channels, ScriptRun& run) {
   }
 }
 
-// Times the warming's slices and notes when it first ends (a switch of language warms again).
-class WarmingWatch {
- public:
-  WarmingWatch(SpareWarmer& warmer, const QElapsedTimer& sinceFirstFrame) {
-    QObject::connect(&warmer, &SpareWarmer::sliceStarted, &context_, [this] { slice_.start(); });
-    QObject::connect(&warmer, &SpareWarmer::sliceEnded, &context_, [this] {
-      sliceMs_.push_back(static_cast<double>(slice_.nsecsElapsed()) / 1e6);
-    });
-    QObject::connect(&warmer, &SpareWarmer::warmed, &context_, [this, &sinceFirstFrame] {
-      if (warmedAtMs_ < 0) warmedAtMs_ = static_cast<double>(sinceFirstFrame.nsecsElapsed()) / 1e6;
-    });
-  }
-  void report(ScriptRun& run) const {
-    run.warmed = warmedAtMs_ >= 0;
-    run.warmedAfterFirstFrameMs = warmedAtMs_;
-    run.warmingSliceMs = sliceMs_;
-  }
-
- private:
-  QObject context_;
-  QElapsedTimer slice_;
-  std::vector<double> sliceMs_;
-  double warmedAtMs_ = -1;
-};
-
 }  // namespace
 
 double residentMegabytes() {
@@ -540,12 +511,8 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   QQuickWindow* window = app.loadMainWindow(engine);
   if (!window) return run;
   bool firstFrame = false;
-  QElapsedTimer sinceFirstFrame;
-  const auto firstFrameWatch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-    firstFrame = true;
-    sinceFirstFrame.start();
-  });
-  WarmingWatch warming(*app.warmer(), sinceFirstFrame);
+  const auto firstFrameWatch =
+      QObject::connect(window, &QQuickWindow::frameSwapped, [&] { firstFrame = true; });
   window->resize(windowSize);
   window->show();
   if (!waitUntil([&] { return firstFrame; }, underValgrind() ? 600000 : 30000)) return run;
@@ -575,7 +542,6 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges) {
   run.residentMbAfterChanges = residentMegabytes();
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());
-  warming.report(run);
   measureAutoSave(*app.record()->channels(), run);
   return run;
 }

@@ -55,11 +55,6 @@ struct ScriptRun {
   bool autoSaved = false;
   double autoSaveMs = 0;
   std::uint64_t autoSaveInstructions = 0;
-  // The delegates made ahead after the first frame (SpareWarmer): when the warming ended, from
-  // the first frame, and each slice's time.
-  bool warmed = false;
-  double warmedAfterFirstFrameMs = 0;
-  std::vector<double> warmingSliceMs;
 };
 
 // Plays the script until at least `minChanges` changes are made (one pass under valgrind).

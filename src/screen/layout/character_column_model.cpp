@@ -81,13 +81,6 @@ CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {
   sliders_.showThroughCells([] { return new SliderCells; });
 }
 
-void CharacterColumnModel::noteTexts(const BuildState& state, const Translator& tr,
-                                     QStringList& texts) {
-  const CharacterColumn column = buildCharacterColumn(state, tr);
-  texts.append(column.name);
-  for (const SliderRow& slider : column.sliders) texts.append(slider.caption);
-}
-
 void CharacterColumnModel::refresh(const BuildState& state, const Translator& tr) {
   CharacterColumn fresh = buildCharacterColumn(state, tr);
   results::showRows(sliders_, column_.sliders, fresh.sliders);

@@ -80,11 +80,6 @@ GearColumnModel::GearColumnModel(QObject* parent) : QObject(parent) {
     mainStatLists_.push_back(std::make_unique<results::RowListModel>(kChoiceRoles));
 }
 
-void GearColumnModel::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  // Another character may bring a weapon of another type.
-  texts.append(buildWeaponCard(state, tr).name);
-}
-
 void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {
   GearReadings readings = readGear(state, tr);
   if (readings == read_) return;

@@ -16,18 +16,6 @@ StatBlockModel::StatBlockModel(QObject* parent)
   bars_.showThroughCells([] { return new results::BarCells; });
 }
 
-void noteBlockTexts(const StatBlock& block, QStringList& texts) {
-  if (!block.shown) return;
-  if (block.summaryShown) texts.append(block.summary);
-  if (!block.rowsShown) return;
-  for (const results::LegendRow& row : block.rows.legend) texts.append({row.first, row.second});
-}
-
-void StatBlockModel::reserveFor(const StatBlock& block) {
-  legend_.reserveRows(results::toRoleRows(block.rows.legend));
-  bars_.reserveRows(results::toRoleRows(block.rows.bars));
-}
-
 void StatBlockModel::update(StatBlock shown) {
   results::showRows(legend_, block_.rows.legend, shown.rows.legend);
   results::showRows(bars_, block_.rows.bars, shown.rows.bars);

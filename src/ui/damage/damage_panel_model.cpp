@@ -41,25 +41,6 @@ results::RowListModel* DamagePanelModel::listAt(
   return lists[index].get();
 }
 
-void DamagePanelModel::noteTexts(const BuildState& state, const Translator& tr,
-                                 QStringList& texts) {
-  const DamagePanel panel = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_);
-  texts.append(panel.title);
-  const auto note = [&](const std::vector<PanelEntry>& entries) {
-    for (const PanelEntry& entry : entries) {
-      if (entry.isBar)
-        texts.append({entry.bar.label, entry.valueCaption});
-      else
-        texts.append(entry.row.title);
-    }
-  };
-  // A folded group shows its header rows alone.
-  for (const PanelSection& section : panel.sections) {
-    note(section.header);
-    if (bodyOpen(section, section.startsExpanded)) note(section.body);
-  }
-}
-
 void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
   // Another block: its groups start as its table says; the rows stay and change in place.
   const DamageBlock* block = blockOf(state, blocks_);

@@ -60,11 +60,9 @@ QVariantMap RowListModel::values(int index) const {
   return byName;
 }
 
-void RowListModel::keepSpareRows(std::function<bool(const RoleValues&)> keeps,
-                                 std::function<QString(const RoleValues&)> kindOf) {
+void RowListModel::keepSpareRows(std::function<bool(const RoleValues&)> keeps) {
   keepsSpares_ = true;
   keepsSpare_ = std::move(keeps);
-  kindOf_ = std::move(kindOf);
 }
 
 void RowListModel::showThroughCells(std::function<RowCells*()> makeCells) {
@@ -139,52 +137,6 @@ QList<int> RowListModel::tellCells(int row, QList<int> changed) {
       left.append(role);
   }
   return left;
-}
-
-void RowListModel::reserveRows(const std::vector<RoleValues>& rows) {
-  if (!keepsSpares_) return;
-  if (!kindOf_) {
-    if (rows.size() > reserved_.size()) reserved_ = rows;
-    return;
-  }
-  QHash<QString, int> counts;
-  for (const RoleValues& row : rows) {
-    if (keepsSpare_ && !keepsSpare_(row)) continue;
-    const QString kind = kindOf_(row);
-    if (++counts[kind] <= reservedByKind_.value(kind)) continue;
-    reservedByKind_[kind] = counts[kind];
-    reserved_.push_back(row);
-  }
-}
-
-bool RowListModel::warmSpare() {
-  if (!keepsSpares_) return false;
-  const RoleValues* pattern = nullptr;
-  if (!kindOf_) {
-    if (static_cast<std::size_t>(rowCount()) < reserved_.size())
-      pattern = &reserved_[static_cast<std::size_t>(rowCount())];
-  } else {
-    const QHash<QString, int> held = rowsByKind();
-    for (const RoleValues& row : reserved_) {
-      const QString kind = kindOf_(row);
-      if (held.value(kind) < reservedByKind_.value(kind)) {
-        pattern = &row;
-        break;
-      }
-    }
-  }
-  if (!pattern) return false;
-  const int at = rowCount();
-  beginInsertRows({}, at, at);
-  insertRow(at, *pattern);
-  endInsertRows();
-  return true;
-}
-
-QHash<QString, int> RowListModel::rowsByKind() const {
-  QHash<QString, int> held;
-  for (const RoleValues& row : rows_) ++held[kindOf_(row)];
-  return held;
 }
 
 void RowListModel::replaceRows(std::vector<RoleValues> rows) {
@@ -332,29 +284,12 @@ void RowListModel::alignRows(int wanted, const std::function<bool(int, int)>& ta
 
 void RowListModel::dropExtraSpares() {
   // Spares nothing took back stay after the rows in use, the oldest first. Rows of many kinds
-  // would pile up there over many characters: the oldest beyond kMostAlignedSpares go, unless
-  // the noted rows need them.
-  int extra = rowCount() - count() - kMostAlignedSpares;
+  // would pile up there over many characters: the oldest beyond kMostAlignedSpares go.
+  const int extra = rowCount() - count() - kMostAlignedSpares;
   if (extra <= 0) return;
-  if (reservedByKind_.isEmpty()) {
-    beginRemoveRows({}, count(), count() + extra - 1);
-    eraseRows(count(), extra);
-    endRemoveRows();
-    return;
-  }
-  QHash<QString, int> held = rowsByKind();
-  for (int spare = count(); extra > 0 && spare < rowCount();) {
-    const QString kind = kindOf_(rows_[static_cast<std::size_t>(spare)]);
-    if (held.value(kind) <= reservedByKind_.value(kind)) {
-      ++spare;
-      continue;
-    }
-    beginRemoveRows({}, spare, spare);
-    eraseRows(spare, 1);
-    endRemoveRows();
-    --held[kind];
-    --extra;
-  }
+  beginRemoveRows({}, count(), count() + extra - 1);
+  eraseRows(count(), extra);
+  endRemoveRows();
 }
 
 void RowListModel::retireRows(int from, int n) {

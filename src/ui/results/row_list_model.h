@@ -43,10 +43,7 @@ class RowListModel : public QAbstractListModel {
   // list whose length changes with the character keeps its delegates this way instead of
   // destroying and making them again. count() and row() see only the rows in use. Where `keeps`
   // is given, an aligned row it does not keep (one no spareTakes would take back) is removed.
-  // Where `kindOf` is given, it names the kind of delegate a row needs (a spare of one kind shows
-  // any row of that kind), so that noted rows (reserveRows) are counted per kind.
-  void keepSpareRows(std::function<bool(const RoleValues&)> keeps = {},
-                     std::function<QString(const RoleValues&)> kindOf = {});
+  void keepSpareRows(std::function<bool(const RoleValues&)> keeps = {});
 
   // Each row from now on also shows through an object of its own (`makeCells`, made once per
   // row and kept for the next row made where one goes), which the role "cells" gives: a change of
@@ -57,15 +54,6 @@ class RowListModel : public QAbstractListModel {
   // The object row `index` shows through, for tests and checks; null without showThroughCells.
   RowCells* cells(int index) const;
   static constexpr int kMostAlignedSpares = 8;
-
-  // Notes rows the list may have to show (another character's), for warmSpare(): a list kept by
-  // position holds as many rows as the longest list noted, a list of kinds as many rows of each
-  // kind as the most any noted list holds. Spares such a note holds outlast the older spares.
-  void reserveRows(const std::vector<RoleValues>& rows);
-  // Adds one spare row toward the rows noted, showing one of them, so that the view makes its
-  // delegate ahead, hidden; a later list shows in it instead of making one. False when the list
-  // holds enough rows already (or keeps no spares).
-  bool warmSpare();
 
   // Which changes of a row whose delegate is out of view may wait until it is shown again: those
   // of a role in `column` from `shown` to `fresh` for which mayWait is true (a change that leaves
@@ -100,9 +88,9 @@ class RowListModel : public QAbstractListModel {
   // inserted, so a delegate is made with its own row's values from the start. Where spare rows
   // are kept, the shown rows no new row takes go to the spares, and a new row left over is shown
   // in a spare whose delegate can show it (spareTakes(its values, row)), moved into its place,
-  // before any delegate is made; at most kMostAlignedSpares spares stay, the newest and those
-  // the noted rows hold (reserveRows). Where changes(shown, row) gives them, a changed row kept
-  // in place takes those cells alone, as in updateRows.
+  // before any delegate is made; at most kMostAlignedSpares spares stay, the newest. Where
+  // changes(shown, row) gives them, a changed row kept in place takes those cells alone, as in
+  // updateRows.
   void alignRows(int count, const std::function<bool(int, int)>& takes,
                  const std::function<bool(int, int)>& unchanged,
                  const std::function<RoleValues(int)>& roles,
@@ -163,10 +151,7 @@ class RowListModel : public QAbstractListModel {
   // Gives row `row`'s object its values and emits the signals of `changed` roles it has; returns
   // the roles left for dataChanged.
   QList<int> tellCells(int row, QList<int> changed);
-  // How many rows of each kind the list holds (in use and spare), by kindOf.
-  QHash<QString, int> rowsByKind() const;
-  // The spares beyond kMostAlignedSpares go, the oldest first, but for those the noted rows hold
-  // (their kind has no more rows than noted).
+  // The spares beyond kMostAlignedSpares go, the oldest first.
   void dropExtraSpares();
 
   // A held row (holdRow) and, where some of its changes wait, the values it is to show and the
@@ -202,10 +187,6 @@ class RowListModel : public QAbstractListModel {
   int inUse_ = 0;
   bool keepsSpares_ = false;
   std::function<bool(const RoleValues&)> keepsSpare_;
-  std::function<QString(const RoleValues&)> kindOf_;
-  // The rows noted by reserveRows: by position, the longest list; by kind, the most rows of each.
-  std::vector<RoleValues> reserved_;
-  QHash<QString, int> reservedByKind_;
   MayWait mayWait_;
   std::vector<HeldRow> held_;
   // The rows gathered into one dataChanged while rows are told in runs (none: last is -1).

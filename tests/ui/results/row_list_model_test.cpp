@@ -266,62 +266,6 @@ TEST_F(ShownRows, CellsFollowTheirRowsThroughAlignmentsAndSpares) {
   EXPECT_EQ(secondTold.count(), 1);
 }
 
-// Spares made ahead: a list kept by position holds as many rows as the longest list noted, and
-// the next lists show in them without a row made.
-TEST_F(ShownRows, NotedRowsAreMadeAheadAsSparesThatLaterRowsShowIn) {
-  list.keepSpareRows();
-  QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
-  show({{"a", 1}});
-  list.reserveRows(toRoleRows(std::vector<Line>{{"x", 1}, {"y", 2}, {"z", 3}}));
-  list.reserveRows(toRoleRows(std::vector<Line>{{"x", 1}, {"y", 2}}));  // shorter: no more rows
-  int warmed = 0;
-  while (list.warmSpare()) ++warmed;
-  EXPECT_EQ(warmed, 2);
-  EXPECT_EQ(list.count(), 1);
-  EXPECT_EQ(list.rowCount(), 3);
-
-  QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
-  show({{"b", 4}, {"c", 5}, {"d", 6}});
-  EXPECT_EQ(inserted.count(), 0);
-  ASSERT_EQ(list.count(), 3);
-  for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list.row(i), toRoles(shown[std::size_t(i)]));
-}
-
-// Spares made ahead for a list of kinds (by first letter; f fields are never kept): as many rows
-// of each kind as the most any noted list holds, taken by later rows of their kind, and kept past
-// kMostAlignedSpares while rows of other kinds come and go.
-TEST_F(ShownRows, NotedRowsOfKindsAreMadeAheadAndOutlastTheOtherSpares) {
-  RowListModel aligned{{"text", "value"}};
-  const auto kindOf = [](const RoleValues& row) { return row.value(0).toString().left(1); };
-  aligned.keepSpareRows([](const RoleValues& row) { return row.value(0).toString()[0] != 'f'; },
-                        kindOf);
-  QAbstractItemModelTester tester(&aligned,
-                                  QAbstractItemModelTester::FailureReportingMode::Warning);
-  LinesByKind lines{aligned};
-  const auto align = [&lines](const std::vector<Line>& fresh) { lines.align(fresh); };
-  align({{"s1", 1}});
-  aligned.reserveRows(toRoleRows(std::vector<Line>{{"c1", 1}, {"s1", 1}, {"c2", 1}, {"f1", 1}}));
-  aligned.reserveRows(toRoleRows(std::vector<Line>{{"s1", 1}, {"s2", 1}, {"c1", 1}}));
-  int warmed = 0;
-  while (aligned.warmSpare()) ++warmed;
-  EXPECT_EQ(warmed, 3);  // two chips and a slider beside the one in use; no field
-  EXPECT_EQ(aligned.rowCount(), 4);
-
-  QSignalSpy inserted(&aligned, &QAbstractItemModel::rowsInserted);
-  align({{"c3", 1}, {"s3", 2}, {"c4", 3}});
-  align({{"s4", 1}, {"s5", 2}, {"c5", 3}});
-  EXPECT_EQ(inserted.count(), 0);
-
-  // Rows of ever new kinds pile up as spares; the oldest go beyond kMostAlignedSpares, but not
-  // the four the noted rows hold.
-  for (char kind = 'g'; kind < 'g' + 2 * RowListModel::kMostAlignedSpares; ++kind)
-    align({{QString(QChar(kind)) + "1", 1}});
-  EXPECT_EQ(aligned.rowCount(), 1 + RowListModel::kMostAlignedSpares);
-  inserted.clear();
-  align({{"c6", 1}, {"s6", 2}, {"c7", 3}, {"s7", 4}});
-  EXPECT_EQ(inserted.count(), 0);
-}
-
 // Rows that change in place are told in runs: consecutive rows whose changed roles are the same
 // take one dataChanged over them all (a drop-down over the list goes over its items once per
 // signal); a row with other changes, or one left as it was, starts a new run.

@@ -32,7 +32,7 @@ OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home
                                  HandlerRegistry& handlers, QObject* parent)
     : QObject(parent), def_(def), home_(home), handlers_(handlers) {
   // Rows come and go with the character: their delegates are kept for the next.
-  rows_.keepSpareRows(&keptAsSpare, &spareKind);
+  rows_.keepSpareRows(&keptAsSpare);
 }
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
@@ -66,48 +66,6 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   if (recoloured) Q_EMIT chipColorChanged();
 }
 
-void OptionTileModel::reserveFor(const BuildState& state, const Translator& tr) {
-  if (!def_.startsExpanded) return;
-  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
-  rows_.reserveRows(results::toRoleRows(faces.faces));
-}
-
-void OptionTileModel::noteTexts(const BuildState& state, const Translator& tr,
-                                QStringList& texts) const {
-  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
-  if (!faces.shown) return;
-  texts.append(faces.title);
-  if (!def_.startsExpanded) return;
-  for (const OptionFace& face : faces.faces) {
-    texts.append({face.text, face.slider.caption, face.chipText});
-    for (const ChoiceFace& choice : face.choices) texts.append(choice.text);
-  }
-}
-
-void OptionTileModel::noteLabels(const BuildState& state, const Translator& tr,
-                                 QStringList& labels) const {
-  if (!def_.startsExpanded) return;
-  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
-  if (!faces.shown) return;
-  for (const OptionFace& face : faces.faces) {
-    switch (face.source->control) {
-      case Control::chip:
-      case Control::infoChip:
-        labels.append(face.text);
-        break;
-      case Control::field:
-        labels.append(face.chipText);
-        break;
-      case Control::choices:
-        for (const ChoiceFace& choice : face.choices)
-          labels.append(choiceLabel(*face.source, choice));
-        break;
-      default:
-        break;
-    }
-  }
-}
-
 void OptionTileModel::type(int row, const QString& text) {
   if (row < 0 || row >= static_cast<int>(tile_.sources.size())) return;
   const OptionRow& source = *tile_.sources[static_cast<std::size_t>(row)];
@@ -138,24 +96,6 @@ void OptionsColumn::refresh(const BuildState& state, const Translator& tr) {
   if (title == title_) return;
   title_ = std::move(title);
   Q_EMIT changed();
-}
-
-void OptionsColumn::reserveFor(const BuildState& state, const Translator& tr) {
-  for (const auto& tile : tiles_) tile->reserveFor(state, tr);
-}
-
-void OptionsColumn::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  for (const auto& tile : tiles_) tile->noteTexts(state, tr, texts);
-}
-
-void OptionsColumn::noteLabels(const BuildState& state, const Translator& tr, QStringList& labels) {
-  for (const auto& tile : tiles_) tile->noteLabels(state, tr, labels);
-}
-
-bool OptionsColumn::warmSpare() {
-  for (const auto& tile : tiles_)
-    if (tile->warmSpare()) return true;
-  return false;
 }
 
 QList<QObject*> OptionsColumn::tiles() const {
