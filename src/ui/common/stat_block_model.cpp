@@ -1,20 +1,11 @@
 #include "ui/common/stat_block_model.h"
 
-#include "ui/results/bar_cells.h"
-#include "ui/results/legend_cells.h"
-
 namespace lumvarro::layout {
 
 StatBlockModel::StatBlockModel(QObject* parent)
     : QObject(parent),
       legend_(results::legendRowRoles(), this),
-      bars_(results::statBarRoles(), this) {
-  // Entries come and go with the character: their delegates are kept for the next.
-  legend_.keepSpareRows();
-  legend_.showThroughCells([] { return new results::LegendCells; });
-  bars_.keepSpareRows();
-  bars_.showThroughCells([] { return new results::BarCells; });
-}
+      bars_(results::statBarRoles(), this) {}
 
 void StatBlockModel::update(StatBlock shown) {
   results::showRows(legend_, block_.rows.legend, shown.rows.legend);

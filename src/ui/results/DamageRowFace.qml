@@ -5,18 +5,17 @@ import Lumvarro
 // first and non-critical last. Nothing of the row is ever cut: the title wraps, and the three
 // figures stand on one line where the row is wide enough and wrap between their pairs where it is
 // not. A bar longer than the row stops at the row's edge, where a notch shows that it runs on.
-// Every text, colour and width is read straight from `values`, the entry's values, typed, each
-// with its own signal, so a changed value re-evaluates the one binding that shows it.
+// Every text, colour and width is read straight from `values`, the entry's model object (one role
+// per value), so a changed value re-evaluates the one binding that shows it.
 Column {
     id: face
 
-    required property EntryCells values
+    required property QtObject values
     // The colour the row lies on (its card's middle, opaque over a solid colour): the bars paint
     // the colours they leave there instead of blending them.
     property color backdrop: "transparent"
-    // Bars move at once while a slider is held and while the row is hidden: a row out of view
-    // takes the widths it missed as it comes into view, and shows them at once.
-    readonly property bool barsAtOnce: SliderDrag.active || !face.visible
+    // Bars move at once while a slider is held.
+    readonly property bool barsAtOnce: SliderDrag.active
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4

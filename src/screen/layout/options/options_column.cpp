@@ -30,10 +30,7 @@ const std::vector<OptionTileDef>& optionTiles() {
 
 OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home,
                                  HandlerRegistry& handlers, QObject* parent)
-    : QObject(parent), def_(def), home_(home), handlers_(handlers) {
-  // Rows come and go with the character: their delegates are kept for the next.
-  rows_.keepSpareRows(&keptAsSpare);
-}
+    : QObject(parent), def_(def), home_(home), handlers_(handlers) {}
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   const QColor chipColor =
@@ -47,18 +44,15 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
   const bool headerChanged = !built_ || next.title != tile_.title || next.shown != tile_.shown;
   const bool recoloured = !built_ || chipColor != chipColor_;
-  // Another character or weapon keeps the delegates: the most rows in order take their new values
-  // in place; only the rows no kept delegate can show (another control, another range) are made.
+  // Another character or weapon keeps the delegates that can show the row now in their place; a
+  // row of another control (or another field or drop-down) is made anew there.
   const std::vector<OptionFace>& shown = tile_.faces;
   const std::vector<OptionFace>& fresh = next.faces;
   const auto at = [](int i) { return static_cast<std::size_t>(i); };
-  rows_.alignRows(
-      static_cast<int>(fresh.size()),
-      [&](int was, int now) { return takesInPlace(shown[at(was)], fresh[at(now)]); },
-      [&](int was, int now) { return shown[at(was)] == fresh[at(now)]; },
-      [&](int now) { return toRoles(fresh[at(now)]); },
-      [&](const results::RoleValues& spare, int now) { return spareTakes(spare, fresh[at(now)]); },
-      [&](int was, int now) { return optionChanges(shown[at(was)], fresh[at(now)]); });
+  rows_.updateRows(
+      static_cast<int>(fresh.size()), results::sameInPlace(shown, fresh),
+      [&](int i) { return toRoles(fresh[at(i)]); },
+      [&](int i) { return takesInPlace(shown[at(i)], fresh[at(i)]); });
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;
