@@ -27,7 +27,6 @@
 #include "ui/damage/damage_panel_model.h"
 #include "ui/gear/sub_stats.h"
 #include "ui/handlers/handler_registry.h"
-#include "ui/results/bar_motion.h"
 
 namespace lumvarro::bench {
 namespace {
@@ -201,9 +200,9 @@ class ScriptPlayer {
   static constexpr double kFrameIntervalMs = 1000.0 / 60;  // input arrives at most once a frame
   // Qt's default platform window answers a request for the next frame 5 ms after it.
   static constexpr qint64 kPlatformFrameRequestMs = 6;
-  // Longer than any gap between two frames of a bar move (or a theme's fade, whose steps are
-  // closer): twice a step of the move.
-  static constexpr int kQuietMs = 2 * results::BarMotion::kDurationMs / results::BarMotion::kSteps;
+  // Longer than any gap between two frames of a bar move (drawn at the display's rate) or of a
+  // theme's fade.
+  static constexpr int kQuietMs = 250;
 
   int timeoutMs() const { return underValgrind() ? 120000 : 2000; }
   // A window that goes on drawing frames is no longer waited for after this long.

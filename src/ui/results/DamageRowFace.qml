@@ -53,46 +53,50 @@ Column {
         width: face.width
 
         // The three bars as one node: they change together, and the renderer's cost of a frame
-        // grows with its changed nodes. Each motion writes its bar's width into them as it moves.
+        // grows with its changed nodes. Each bar moves to its new width (BarMove) and fades to its
+        // new colour (BarFade).
         OverlaidBars {
             id: bars
 
             objectName: "damageBars"
             backdrop: face.backdrop
             height: 20
-            bottomColor: SmallFills.fill(critMotion.color)
-            middleColor: SmallFills.fill(expectedMotion.color)
-            topColor: SmallFills.fill(nonCritMotion.color)
+            bottomWidth: face.values.critWidth
+            middleWidth: face.values.expectedWidth
+            topWidth: face.values.nonCritWidth
+            bottomColor: SmallFills.fill(face.values.critColor)
+            middleColor: SmallFills.fill(face.values.expectedColor)
+            topColor: SmallFills.fill(face.values.nonCritColor)
 
-            BarMotion {
-                id: critMotion
+            Behavior on bottomWidth {
+                enabled: !face.barsAtOnce
 
-                drives: bars
-                drivenProperty: "bottomWidth"
-                target: face.values.critWidth
-                targetColor: face.values.critColor
-                immediate: face.barsAtOnce
-                shortestMove: 10
+                BarMove {}
             }
-            BarMotion {
-                id: expectedMotion
+            Behavior on middleWidth {
+                enabled: !face.barsAtOnce
 
-                drives: bars
-                drivenProperty: "middleWidth"
-                target: face.values.expectedWidth
-                targetColor: face.values.expectedColor
-                immediate: face.barsAtOnce
-                shortestMove: 10
+                BarMove {}
             }
-            BarMotion {
-                id: nonCritMotion
+            Behavior on topWidth {
+                enabled: !face.barsAtOnce
 
-                drives: bars
-                drivenProperty: "topWidth"
-                target: face.values.nonCritWidth
-                targetColor: face.values.nonCritColor
-                immediate: face.barsAtOnce
-                shortestMove: 10
+                BarMove {}
+            }
+            Behavior on bottomColor {
+                enabled: !face.barsAtOnce
+
+                BarFade {}
+            }
+            Behavior on middleColor {
+                enabled: !face.barsAtOnce
+
+                BarFade {}
+            }
+            Behavior on topColor {
+                enabled: !face.barsAtOnce
+
+                BarFade {}
             }
         }
     }

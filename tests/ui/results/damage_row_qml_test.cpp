@@ -168,17 +168,5 @@ TEST_F(DamageRowQml, AChangedFigureAnimatesAndAnUnchangedOneDoesNot) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "bottom") == 400.0; }, 2000));
 }
 
-// A move shorter than 10 pixels would hardly show as motion: the bar takes its new width at once
-// and no frame of an animation follows.
-TEST_F(DamageRowQml, AShortMoveIsDrawnAtOnce) {
-  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10000})});
-  ASSERT_NE(window_->window(), nullptr);
-  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10450})});
-  EXPECT_EQ(width(0, "bottom"), 209.0);
-  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 12000})});
-  EXPECT_LT(width(0, "bottom"), 240.0);  // 26 pixels: this one moves
-  EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "bottom") == 240.0; }, 2000));
-}
-
 }  // namespace
 }  // namespace lumvarro::results
