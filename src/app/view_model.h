@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFlags>
-#include <QStringList>
 
 #include "engine/state/build_state.h"
 
@@ -38,22 +37,6 @@ class StateViewModel {
   virtual ViewSources sources() const { return kWholeBuild | ViewSource::language; }
   // For a model whose sources hold ViewSource::dialogOpen: whether its dialog is open now.
   virtual bool dialogOpen() const { return false; }
-  // Notes the rows refresh() would show for `state` (the build of another character), so that
-  // warmSpare() can make their delegates ahead. A model whose lists keep their length notes
-  // nothing.
-  virtual void reserveFor(const BuildState& /*state*/, const Translator& /*tr*/) {}
-  // Makes one delegate toward the rows noted, hidden until a row needs it; false when none is
-  // left to make.
-  virtual bool warmSpare() { return false; }
-  // Adds the texts refresh() would show for `state` (the build of another character) that follow
-  // the character, so that their glyphs can be drawn ahead (GlyphWarming). A model whose texts do
-  // not follow the character adds none.
-  virtual void noteTexts(const BuildState& /*state*/, const Translator& /*tr*/,
-                         QStringList& /*texts*/) {}
-  // Adds the labels refresh() would show for `state` that the window measures on one line
-  // (LabelWidths: the options' chips), so that their widths are measured ahead.
-  virtual void noteLabels(const BuildState& /*state*/, const Translator& /*tr*/,
-                          QStringList& /*labels*/) {}
 };
 
 // The view model of a dialog: the change step refreshes it only while its dialog is open. It

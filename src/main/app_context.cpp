@@ -167,7 +167,6 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (!window) return nullptr;
   showRedrawsAtOnce(*window);
-  warmAfterFirstFrame(*window);
   // The window's controls take their font from the style, which took the app font of the time
   // the process made its first window: the window names the app font's faces itself.
   nameCjkFaceOfLanguage();
@@ -212,32 +211,6 @@ void AppContext::showRedrawsAtOnce(QQuickWindow& window) {
   // at once. The platform's own frame request still follows and finds nothing left to draw.
   connect(home_.get(), &MyHomePageState::redrawn, &window,
           [w = &window] { QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest)); });
-}
-
-void AppContext::warmAfterFirstFrame(QQuickWindow& window) {
-  // Another character's rows show in delegates made ahead, in the time between frames from the
-  // first frame on; a redraw holds the warming until its frame is shown. A redraw that alters
-  // nothing on screen draws no frame: the window finds nothing to draw as it handles the update
-  // request showRedrawsAtOnce posted, so a call posted after that request resumes the warming
-  // (where the frame is drawn, it is drawn by then).
-  warmer_ = std::make_unique<SpareWarmer>(*home_);
-  // Each character's texts in the language shown have their glyphs drawn ahead, again after a
-  // switch of language.
-  glyphs_ = std::make_unique<GlyphWarmer>(window);
-  // After a switch from English into Chinese, the English strings its texts showed are drawn too,
-  // in the fonts those texts took: a switch back shows them in these fonts.
-  switchBackGlyphs_ = std::make_unique<SwitchBackGlyphs>(window, *glyphs_);
-  warmer_->setGlyphWarming(switchBackGlyphs_.get());
-  connect(translator_.get(), &Translator::languageChanged, warmer_.get(),
-          &SpareWarmer::languageChanged);
-  connect(home_.get(), &MyHomePageState::redrawn, warmer_.get(), [warmer = warmer_.get()] {
-    warmer->holdUntilFrame();
-    QMetaObject::invokeMethod(warmer, &SpareWarmer::frameShown, Qt::QueuedConnection);
-  });
-  connect(&window, &QQuickWindow::frameSwapped, warmer_.get(), [warmer = warmer_.get()] {
-    warmer->frameShown();
-    warmer->start();
-  });
 }
 
 void AppContext::closeDialogs(QObject* root) {

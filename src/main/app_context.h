@@ -19,7 +19,6 @@
 #include "app/services/preferences.h"
 #include "app/services/url_opener.h"
 #include "app/theme/character_themes.h"
-#include "app/warming/spare_warmer.h"
 #include "dialogs/analysis/panel_analysis.h"
 #include "dialogs/card/damage_card.h"
 #include "dialogs/stats/stat_entry_dialogs.h"
@@ -34,8 +33,6 @@
 #include "screen/layout/input_cards.h"
 #include "screen/layout/options/options_column.h"
 #include "screen/layout/stat_panels.h"
-#include "ui/common/cjk_face_switch_back.h"
-#include "ui/common/glyph_warmer.h"
 #include "ui/handlers/handler_registry.h"
 
 namespace lumvarro {
@@ -117,18 +114,12 @@ class AppContext : public QObject {
   Preferences& preferences() { return *preferences_; }
   PageRoutes& pages() { return pages_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
-  // Makes the delegates of other characters' rows after the main window's first frame; none
-  // before the window is loaded.
-  SpareWarmer* warmer() { return warmer_.get(); }
-  GlyphWarmer* glyphs() { return glyphs_.get(); }
-  SwitchBackGlyphs* switchBackGlyphs() { return switchBackGlyphs_.get(); }
 
  Q_SIGNALS:
   void scriptSwitchedChanged();
 
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
-  void warmAfterFirstFrame(QQuickWindow& window);
   void saveBuildAsTheAppEnds();
   // The language whose CJK face the app names: the app's, or, in English, the system's.
   QString cjkFaceLanguage() const;
@@ -169,9 +160,6 @@ class AppContext : public QObject {
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;
-  std::unique_ptr<GlyphWarmer> glyphs_;
-  std::unique_ptr<SwitchBackGlyphs> switchBackGlyphs_;
-  std::unique_ptr<SpareWarmer> warmer_;
 };
 
 }  // namespace lumvarro

@@ -295,10 +295,6 @@ class SharedWindow {
     if (!harness_->show(size.width, size.height)) return;
     showLongFigures();
     expandEveryGroup();
-    // Every damage row drawn, also the rows out of view: each of their texts is looked at.
-    QQuickItem* culling = harness_->item(QStringLiteral("rowCulling"));
-    if (culling == nullptr) return;
-    culling->setProperty("active", false);
     harness_->settle();
     ready_ = true;
   }

@@ -12,7 +12,6 @@
 
 #include "frame_harness.h"
 #include "temp_preferences.h"
-#include "ui/results/bar_motion.h"
 
 namespace lumvarro {
 namespace {
@@ -127,9 +126,10 @@ TEST(MainWindow, AQuietMomentAfterARedrawCollectsTheScriptEnginesGarbage) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return dropped.isNull(); }, 5000));
 }
 
-// A stacked bar whose segments move draws one frame for each step of the move, and no more: the
-// segments after a moving one are placed as it moves, not as each frame is drawn.
-TEST(MainWindow, AMovingStackedBarDrawsOneFramePerStep) {
+// A change moves its bars for half a second (BarMove), and then the window draws nothing more: no
+// work goes on that the player did not ask for.
+TEST(MainWindow, AChangeLeavesTheWindowQuietOnceItsBarsHaveMoved) {
+  constexpr int kBarMoveMs = 500;
   testing::TempPreferences temp;
   testing::FrameHarness harness(temp.path());
   ASSERT_TRUE(harness.show(1280, 800));
@@ -146,11 +146,11 @@ TEST(MainWindow, AMovingStackedBarDrawsOneFramePerStep) {
       s.stat1atkpercent = atkPercent;
     });
     ASSERT_TRUE(frames.wait(2000));
-    QTest::qWait(20);  // the platform's own frame request after the change's frame
+    QTest::qWait(kBarMoveMs + 300);
+    EXPECT_GE(frames.count(), 2);  // the bars moved
     frames.clear();
-    QTest::qWait(results::BarMotion::kDurationMs + 300);
-    EXPECT_GE(frames.count(), 1);  // the bars moved
-    EXPECT_LE(frames.count(), results::BarMotion::kSteps + 1);
+    QTest::qWait(kBarMoveMs);
+    EXPECT_EQ(frames.count(), 0);
   }
 }
 

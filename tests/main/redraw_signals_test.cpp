@@ -37,23 +37,6 @@ class RedrawSignals : public ::testing::Test {
   testing::FrameHarness harness{temp.path()};
 };
 
-// Spies on each value's signal of the cells row `row` of `list` shows through (none where the list
-// tells its rows' values through dataChanged).
-void spyOnCells(const results::RowListModel& list, int row,
-                std::vector<std::unique_ptr<QSignalSpy>>& spies) {
-  const results::RowCells* cells = list.cells(row);
-  if (!cells) return;
-  const QMetaObject* type = cells->metaObject();
-  for (int at = type->propertyOffset(); at < type->propertyCount(); ++at)
-    spies.push_back(std::make_unique<QSignalSpy>(cells, type->property(at).notifySignal()));
-}
-
-int timesTold(const std::vector<std::unique_ptr<QSignalSpy>>& spies) {
-  int times = 0;
-  for (const std::unique_ptr<QSignalSpy>& spy : spies) times += static_cast<int>(spy->count());
-  return times;
-}
-
 TEST_F(RedrawSignals, ASliderChangeTellsTheCardItAltersAndNothingElse) {
   FrameViewModel& frame = *harness.app.frame();
   ActionRowModel& actionRow = *harness.app.record()->actionRow();
@@ -64,23 +47,17 @@ TEST_F(RedrawSignals, ASliderChangeTellsTheCardItAltersAndNothingElse) {
   QSignalSpy buttons(&actionRow, &ActionRowModel::changed);
   QSignalSpy scales(&actionRow, &ActionRowModel::scalesChanged);
   QSignalSpy enemy(harness.app.inputs()->enemy(), &layout::EnemyPanelsModel::changed);
-  // The character card is told through its slider row's cells; its name plate and portrait are
-  // not.
+  // The character card is told through its slider row; its name plate and portrait are not.
   QSignalSpy plate(harness.app.inputs()->character(), &layout::CharacterColumnModel::changed);
   const results::RowListModel& sliders = *harness.app.inputs()->character()->sliders();
   QSignalSpy slidersTold(&sliders, &QAbstractItemModel::dataChanged);
-  std::vector<std::vector<std::unique_ptr<QSignalSpy>>> rowsTold(
-      static_cast<std::size_t>(sliders.count()));
-  for (int row = 0; row < sliders.count(); ++row)
-    spyOnCells(sliders, row, rowsTold[static_cast<std::size_t>(row)]);
 
   const int level = home().state().eskilllv;
   harness.app.handlers()->invoke(QStringLiteral("setEskilllv"), level == 1 ? 2 : 1);
   settle();
-  EXPECT_EQ(slidersTold.count(), 0);
-  EXPECT_EQ(std::count_if(rowsTold.begin(), rowsTold.end(),
-                          [](const auto& spies) { return timesTold(spies) > 0; }),
-            1);
+  ASSERT_EQ(slidersTold.count(), 1);  // one row
+  EXPECT_EQ(slidersTold.at(0).at(0).toModelIndex().row(),
+            slidersTold.at(0).at(1).toModelIndex().row());
   for (QSignalSpy* quiet :
        {&frameTexts, &drawer, &speedDial, &geometry, &buttons, &scales, &enemy, &plate})
     EXPECT_EQ(quiet->count(), 0);
@@ -152,11 +129,7 @@ TEST_F(RedrawSignals, ALevelChangeTellsTheStatBlocksOnlyWhatItAlters) {
                        block->shown(), block->summaryShown(), block->rowsShown(),
                        block->gapAfter()});
   std::vector<QMetaObject::Connection> connections;
-  std::vector<std::vector<std::unique_ptr<QSignalSpy>>> cellSpies(watches.size());
-  for (std::size_t i = 0; i < watches.size(); ++i) {
-    BlockWatch& watch = watches[i];
-    for (const results::RowListModel* list : {watch.block->legend(), watch.block->bars()})
-      for (int row = 0; row < list->rowCount(); ++row) spyOnCells(*list, row, cellSpies[i]);
+  for (BlockWatch& watch : watches) {
     connections.push_back(QObject::connect(watch.block, &layout::StatBlockModel::summaryChanged,
                                            [&watch] { ++watch.summaryTold; }));
     connections.push_back(QObject::connect(watch.block, &layout::StatBlockModel::changed,
@@ -178,7 +151,6 @@ TEST_F(RedrawSignals, ALevelChangeTellsTheStatBlocksOnlyWhatItAlters) {
   harness.app.handlers()->invoke(QStringLiteral("setLevel"), level == 90 ? 50 : 90);
   settle();
   for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
-  for (std::size_t i = 0; i < watches.size(); ++i) watches[i].cellsTold += timesTold(cellSpies[i]);
 
   int cellsAltered = 0;
   for (std::size_t i = 0; i < watches.size(); ++i) {

@@ -56,11 +56,11 @@ CardBox {
         model: card.gear.weaponSliders
 
         LabelledSlider {
-            // Its values, typed, each told of its own changes alone.
-            required property SliderCells cells
+            // Its values, one role each.
+            required property QtObject model
 
             width: parent.width
-            row: cells
+            row: model
             captionWidth: width * 0.4
             theme: card.app.theme
             onMoved: (handler, value) => card.app.handlers.invoke(handler, value)

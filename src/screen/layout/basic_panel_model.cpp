@@ -106,21 +106,4 @@ std::array<StatBlockModel*, 6> BasicPanelModel::blocks() {
   return {&atk_, &hp_, &def_, &energyRecharge_, &shield_, &healing_};
 }
 
-void BasicPanelModel::reserveFor(const BuildState& state, const Translator& tr) {
-  BasicPanel panel = buildBasicPanel(state, tr, statScale_);
-  const std::array<StatBlock*, 6> shown = panelBlocks(panel);
-  for (std::size_t i = 0; i < shown.size(); ++i) blocks()[i]->reserveFor(*shown[i]);
-}
-
-void BasicPanelModel::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  BasicPanel panel = buildBasicPanel(state, tr, statScale_);
-  for (const StatBlock* block : panelBlocks(panel)) noteBlockTexts(*block, texts);
-}
-
-bool BasicPanelModel::warmSpare() {
-  for (StatBlockModel* block : blocks())
-    if (block->warmSpare()) return true;
-  return false;
-}
-
 }  // namespace lumvarro::layout

@@ -51,9 +51,6 @@ class BasicPanelModel : public QObject, public StateViewModel {
   void setStatScale(int statScale) { statScale_ = statScale; }
 
   void refresh(const BuildState& state, const Translator& tr) override;
-  void reserveFor(const BuildState& state, const Translator& tr) override;
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
-  bool warmSpare() override;
 
   QString title() const { return title_; }
   StatBlockModel* atk() { return &atk_; }

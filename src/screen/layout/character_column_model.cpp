@@ -9,7 +9,6 @@
 #include "engine/tables/characters.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/layout/input_card_texts.h"
-#include "ui/common/slider_cells.h"
 
 namespace lumvarro::layout {
 namespace {
@@ -77,16 +76,7 @@ CharacterColumn buildCharacterColumn(const BuildState& s, const Translator& tr) 
   return column;
 }
 
-CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {
-  sliders_.showThroughCells([] { return new SliderCells; });
-}
-
-void CharacterColumnModel::noteTexts(const BuildState& state, const Translator& tr,
-                                     QStringList& texts) {
-  const CharacterColumn column = buildCharacterColumn(state, tr);
-  texts.append(column.name);
-  for (const SliderRow& slider : column.sliders) texts.append(slider.caption);
-}
+CharacterColumnModel::CharacterColumnModel(QObject* parent) : QObject(parent) {}
 
 void CharacterColumnModel::refresh(const BuildState& state, const Translator& tr) {
   CharacterColumn fresh = buildCharacterColumn(state, tr);

@@ -49,7 +49,6 @@ class CharacterColumnModel : public QObject, public StateViewModel {
 
   void refresh(const BuildState& state, const Translator& tr) override;
   ViewSources sources() const override { return kBuildBesideEnemyDefence; }
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
 
   QString name() const { return column_.name; }
   QVariantMap emblem() const { return toVariant(column_.emblem); }

@@ -6,7 +6,6 @@
 #include "app/i18n/translator.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/layout/input_card_texts.h"
-#include "ui/common/slider_cells.h"
 #include "ui/gear/set_options.h"
 #include "ui/gear/weapon_options.h"
 
@@ -75,14 +74,8 @@ QStringList GearColumnModel::weaponSilhouettes() const {
 }
 
 GearColumnModel::GearColumnModel(QObject* parent) : QObject(parent) {
-  weaponSliders_.showThroughCells([] { return new SliderCells; });
   for (int slot = 1; slot <= 5; ++slot)
     mainStatLists_.push_back(std::make_unique<results::RowListModel>(kChoiceRoles));
-}
-
-void GearColumnModel::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  // Another character may bring a weapon of another type.
-  texts.append(buildWeaponCard(state, tr).name);
 }
 
 void GearColumnModel::refresh(const BuildState& state, const Translator& tr) {

@@ -111,7 +111,6 @@ class GearColumnModel : public QObject, public StateViewModel {
 
   void refresh(const BuildState& state, const Translator& tr) override;
   ViewSources sources() const override { return kBuildBesideEnemyDefence; }
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
 
   QVariantMap weaponPicture() const { return toVariant(column_.weapon.picture); }
   QString weaponName() const { return column_.weapon.name; }

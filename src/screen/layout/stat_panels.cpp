@@ -29,23 +29,6 @@ void StatPanels::refresh(const BuildState& state, const Translator& tr) {
   }
 }
 
-void StatPanels::reserveFor(const BuildState& state, const Translator& tr) {
-  basic_.reserveFor(state, tr);
-  for (layout::StatCardModel* card : {&crit_, &damageplus_, &reaction_})
-    card->reserveFor(state, tr);
-}
-
-void StatPanels::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  basic_.noteTexts(state, tr, texts);
-  for (layout::StatCardModel* card : {&crit_, &damageplus_, &reaction_})
-    card->noteTexts(state, tr, texts);
-}
-
-bool StatPanels::warmSpare() {
-  return basic_.warmSpare() || crit_.warmSpare() || damageplus_.warmSpare() ||
-         reaction_.warmSpare();
-}
-
 std::vector<std::string_view> StatPanels::texts() {
   std::vector<std::string_view> words = layout::basicPanelTexts();
   for (auto list :

@@ -29,9 +29,6 @@ class StatPanels : public QObject, public StateViewModel {
 
   void refresh(const BuildState& state, const Translator& tr) override;
   ViewSources sources() const override { return kBuildBesideEnemyDefence; }
-  void reserveFor(const BuildState& state, const Translator& tr) override;
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
-  bool warmSpare() override;
   layout::BasicPanelModel* basic() { return &basic_; }
   layout::StatCardModel* crit() { return &crit_; }
   layout::StatCardModel* damageplus() { return &damageplus_; }

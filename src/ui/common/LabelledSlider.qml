@@ -6,9 +6,8 @@ import Lumvarro
 // The caption stays on one line, scaled down when it is wider than its place, so that a value
 // never parts from its label.
 // `row` holds a slider row of a view model (caption, handler, value, from, to, stepSize, label): a
-// slider list's delegate gives its row's cells (SliderCells), whose values each tell their own
-// changes, so that a new caption and position re-evaluate only the bindings that show them; a
-// single row is given as a map. Moving the slider reports the handler's name and the slider's value.
+// slider list's delegate gives its row's model object, one role per value, so that a new caption
+// and position re-evaluate only the bindings that show them; a single row is given as a map. Moving the slider reports the handler's name and the slider's value.
 RowLayout {
     id: labelled
 

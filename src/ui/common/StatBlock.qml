@@ -44,10 +44,7 @@ Column {
                 model: block.stat.legend
 
                 LegendRow {
-                    required property bool spare
-
                     objectName: "legendEntry"
-                    visible: !spare
                     maxWidth: block.width
                 }
             }
@@ -63,16 +60,14 @@ Column {
                     model: block.stat.bars
 
                     StatBar {
-                        required property bool spare
                         required property int index
-                        // Its values, typed, each told of its own changes alone.
-                        required property BarCells cells
+                        // Its values, one role each.
+                        required property QtObject model
 
                         objectName: "segment"
-                        visible: !spare
                         order: index
-                        barWidth: cells.barWidth
-                        barColor: cells.barColor
+                        barWidth: model.barWidth
+                        barColor: model.barColor
                     }
                 }
             }

@@ -1,32 +1,11 @@
 #include "ui/common/stat_block_model.h"
 
-#include "ui/results/bar_cells.h"
-#include "ui/results/legend_cells.h"
-
 namespace lumvarro::layout {
 
 StatBlockModel::StatBlockModel(QObject* parent)
     : QObject(parent),
       legend_(results::legendRowRoles(), this),
-      bars_(results::statBarRoles(), this) {
-  // Entries come and go with the character: their delegates are kept for the next.
-  legend_.keepSpareRows();
-  legend_.showThroughCells([] { return new results::LegendCells; });
-  bars_.keepSpareRows();
-  bars_.showThroughCells([] { return new results::BarCells; });
-}
-
-void noteBlockTexts(const StatBlock& block, QStringList& texts) {
-  if (!block.shown) return;
-  if (block.summaryShown) texts.append(block.summary);
-  if (!block.rowsShown) return;
-  for (const results::LegendRow& row : block.rows.legend) texts.append({row.first, row.second});
-}
-
-void StatBlockModel::reserveFor(const StatBlock& block) {
-  legend_.reserveRows(results::toRoleRows(block.rows.legend));
-  bars_.reserveRows(results::toRoleRows(block.rows.bars));
-}
+      bars_(results::statBarRoles(), this) {}
 
 void StatBlockModel::update(StatBlock shown) {
   results::showRows(legend_, block_.rows.legend, shown.rows.legend);

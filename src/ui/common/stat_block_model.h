@@ -25,9 +25,6 @@ struct StatBlock {
   bool operator==(const StatBlock&) const = default;
 };
 
-// Adds the summary and legend labels `block` shows.
-void noteBlockTexts(const StatBlock& block, QStringList& texts);
-
 // Its properties are final: the QML compiler turns only the bindings that read final properties
 // into C++.
 class StatBlockModel : public QObject {
@@ -58,10 +55,6 @@ class StatBlockModel : public QObject {
 
   // Shows `block`, which it keeps (a block given as a temporary is moved in, not copied).
   void update(StatBlock block);
-  // Notes the legend and bar rows of `block` (another character's), for warmSpare().
-  void reserveFor(const StatBlock& block);
-  // Makes one legend or bar delegate toward the rows noted; false when none is left to make.
-  bool warmSpare() { return legend_.warmSpare() || bars_.warmSpare(); }
 
  Q_SIGNALS:
   void summaryChanged();

@@ -28,20 +28,4 @@ void StatCardModel::refresh(const BuildState& state, const Translator& tr) {
     block(static_cast<int>(i))->update(std::move(card.blocks[i]));
 }
 
-void StatCardModel::reserveFor(const BuildState& state, const Translator& tr) {
-  const StatCard card = build_(state, tr, statScale_);
-  const auto count = std::min(card.blocks.size(), static_cast<std::size_t>(blockObjects_.size()));
-  for (std::size_t i = 0; i < count; ++i) block(static_cast<int>(i))->reserveFor(card.blocks[i]);
-}
-
-void StatCardModel::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  for (const StatBlock& block : build_(state, tr, statScale_).blocks) noteBlockTexts(block, texts);
-}
-
-bool StatCardModel::warmSpare() {
-  for (int i = 0; i < blockCount(); ++i)
-    if (block(i)->warmSpare()) return true;
-  return false;
-}
-
 }  // namespace lumvarro::layout

@@ -35,9 +35,6 @@ class StatCardModel : public QObject, public StateViewModel {
   // The stat-bar scale (1 to 10) the next refresh draws with.
   void setStatScale(int statScale) { statScale_ = statScale; }
   void refresh(const BuildState& state, const Translator& tr) override;
-  void reserveFor(const BuildState& state, const Translator& tr) override;
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
-  bool warmSpare() override;
 
   QString title() const { return title_; }
   QList<QObject*> blockObjects() const { return blockObjects_; }

@@ -7,8 +7,6 @@ PanelCard {
     id: panel
 
     required property DamagePanelModel panelModel
-    // Hides the rows that lie out of view, when given.
-    property ViewportCulling culling: null
 
     visible: panelModel.shown
     title: panelModel.title
@@ -19,7 +17,6 @@ PanelCard {
 
         delegate: DamageSection {
             panelModel: panel.panelModel
-            culling: panel.culling
             backdrop: panel.CardFill.color
         }
     }

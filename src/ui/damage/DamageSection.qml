@@ -6,8 +6,7 @@ import Lumvarro
 
 // One section of a damage panel. A group shows its header rows with an expand button and, while
 // expanded, its body rows separated by gaps of 10; a row of its own is followed by its gap. The
-// panel's model holds whether a group is expanded. A spare section (kept for the next character
-// with more sections) hides.
+// panel's model holds whether a group is expanded.
 Column {
     id: section
 
@@ -18,14 +17,10 @@ Column {
     required property var body
     required property real gapAfter
     required property bool expanded
-    required property bool spare
-    // Hides the rows that lie out of view, when given.
-    property ViewportCulling culling: null
     // The colour the rows lie on, the card's middle, for their bars.
     property color backdrop: "transparent"
 
     objectName: group ? "damageGroup" : "damageRowSection"
-    visible: !spare
     width: parent ? parent.width : 0
     bottomPadding: group ? 6 : 0
 
@@ -43,8 +38,6 @@ Column {
                 model: section.header
 
                 delegate: DamageEntry {
-                    culling: section.culling
-                    rows: section.header
                     backdrop: section.backdrop
                 }
             }
@@ -107,8 +100,6 @@ Column {
             model: section.expanded ? section.body : null
 
             delegate: DamageEntry {
-                culling: section.culling
-                rows: section.body
                 backdrop: section.backdrop
             }
         }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/i18n/translator.h"
-#include "ui/damage/entry_cells.h"
 #include "ui/damage/entry_roles.h"
 
 namespace lumvarro::damage {
@@ -23,41 +22,15 @@ DamagePanelModel::DamagePanelModel(std::string_view titleKey, std::span<const Da
       titleKey_(titleKey),
       blocks_(blocks),
       common_(common),
-      sections_(sectionRoles()) {
-  // Sections and rows come and go with the character: their delegates are kept for the next.
-  sections_.keepSpareRows();
-}
+      sections_(sectionRoles()) {}
 
 DamagePanelModel::~DamagePanelModel() = default;
 
 results::RowListModel* DamagePanelModel::listAt(
     std::vector<std::unique_ptr<results::RowListModel>>& lists, std::size_t index) {
-  while (lists.size() <= index) {
+  while (lists.size() <= index)
     lists.push_back(std::make_unique<results::RowListModel>(entryRoles()));
-    lists.back()->keepSpareRows();
-    lists.back()->letChangesWait(waitsOutOfView);
-    lists.back()->showThroughCells([] { return new EntryCells; });
-  }
   return lists[index].get();
-}
-
-void DamagePanelModel::noteTexts(const BuildState& state, const Translator& tr,
-                                 QStringList& texts) {
-  const DamagePanel panel = buildDamagePanel(state, tr, titleKey_, blocks_, common_, dmgScale_);
-  texts.append(panel.title);
-  const auto note = [&](const std::vector<PanelEntry>& entries) {
-    for (const PanelEntry& entry : entries) {
-      if (entry.isBar)
-        texts.append({entry.bar.label, entry.valueCaption});
-      else
-        texts.append(entry.row.title);
-    }
-  };
-  // A folded group shows its header rows alone.
-  for (const PanelSection& section : panel.sections) {
-    note(section.header);
-    if (bodyOpen(section, section.startsExpanded)) note(section.body);
-  }
 }
 
 void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
@@ -92,8 +65,8 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
     if (i >= expanded_.size()) expanded_.push_back(section.startsExpanded);
     const PanelSection* shown =
         sameCaptions && i < panel_.sections.size() ? &panel_.sections[i] : nullptr;
-    results::showChangedRows(*listAt(headers_, i), shown ? shown->header : kNoEntries,
-                             section.header, entryChanges, captions);
+    results::showRows(*listAt(headers_, i), shown ? shown->header : kNoEntries, section.header,
+                      captions);
     listAt(bodies_, i);
     if (i >= bodyCurrent_.size()) bodyCurrent_.push_back(false);
     // The body of a folded group has no delegates: its rows are brought up to date as it opens.
@@ -101,8 +74,8 @@ void DamagePanelModel::refresh(const BuildState& state, const Translator& tr) {
       bodyCurrent_[i] = false;
       continue;
     }
-    results::showChangedRows(*bodies_[i], shown && bodyCurrent_[i] ? shown->body : kNoEntries,
-                             section.body, entryChanges, captions);
+    results::showRows(*bodies_[i], shown && bodyCurrent_[i] ? shown->body : kNoEntries,
+                      section.body, captions);
     bodyCurrent_[i] = true;
   }
   expanded_.resize(next.sections.size());

@@ -40,7 +40,6 @@ class DamagePanelModel : public QObject, public StateViewModel {
   void setDmgScale(int dmgScale) { dmgScale_ = dmgScale; }
 
   void refresh(const BuildState& state, const Translator& tr) override;
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
   // Opens or folds the group of section `section`; a folded group's body rows are not made.
   Q_INVOKABLE void setExpanded(int section, bool expanded);
 

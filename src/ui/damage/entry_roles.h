@@ -1,10 +1,9 @@
 #pragma once
-// An entry of a damage panel's header or body list as its row reads it: its roles, their values,
-// the cells a changed entry is given and which changes wait while the entry lies out of view.
+// An entry of a damage panel's header or body list as its row reads it: its roles and their
+// values.
 
 #include <QByteArray>
 #include <QList>
-#include <QVariant>
 
 #include "ui/damage/damage_rows.h"
 #include "ui/results/row_list_model.h"
@@ -12,16 +11,9 @@
 namespace lumvarro::damage {
 
 // The roles of one entry of a header or body list: "isBar", then those of a damage row and of a
-// bar row.
+// bar row, then the bar row's value line.
 QList<QByteArray> entryRoles();
+// The values of those roles, in their order.
 results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions);
-// The cells of `fresh` that may differ from those of `shown`, both shown with the same captions:
-// toRoles(shown) with these cells is toRoles(fresh).
-results::RowListModel::CellChanges entryChanges(const PanelEntry& shown, const PanelEntry& fresh,
-                                                const results::DamageCaptions& captions);
-
-// A change an entry out of view keeps back (RowListModel::letChangesWait): one that leaves its
-// size as it is, so nothing else moves while it waits.
-bool waitsOutOfView(int column, const QVariant& shown, const QVariant& fresh);
 
 }  // namespace lumvarro::damage

@@ -1,10 +1,10 @@
 import QtQuick
 import Lumvarro
 
-// One damage row as the delegate of a damage row list shown through EntryCells: its values, read
-// from the row's cells, drawn by DamageRowFace.
+// One damage row as the delegate of a damage row list: its values, one role each, drawn by
+// DamageRowFace.
 DamageRowFace {
-    required property EntryCells cells
+    required property QtObject model
 
-    values: cells
+    values: model
 }

@@ -5,18 +5,17 @@ import Lumvarro
 // first and non-critical last. Nothing of the row is ever cut: the title wraps, and the three
 // figures stand on one line where the row is wide enough and wrap between their pairs where it is
 // not. A bar longer than the row stops at the row's edge, where a notch shows that it runs on.
-// Every text, colour and width is read straight from `values`, the entry's values, typed, each
-// with its own signal, so a changed value re-evaluates the one binding that shows it.
+// Every text, colour and width is read straight from `values`, the entry's model object (one role
+// per value), so a changed value re-evaluates the one binding that shows it.
 Column {
     id: face
 
-    required property EntryCells values
+    required property QtObject values
     // The colour the row lies on (its card's middle, opaque over a solid colour): the bars paint
     // the colours they leave there instead of blending them.
     property color backdrop: "transparent"
-    // Bars move at once while a slider is held and while the row is hidden: a row out of view
-    // takes the widths it missed as it comes into view, and shows them at once.
-    readonly property bool barsAtOnce: SliderDrag.active || !face.visible
+    // Bars move at once while a slider is held.
+    readonly property bool barsAtOnce: SliderDrag.active
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4
@@ -54,46 +53,50 @@ Column {
         width: face.width
 
         // The three bars as one node: they change together, and the renderer's cost of a frame
-        // grows with its changed nodes. Each motion writes its bar's width into them as it moves.
+        // grows with its changed nodes. Each bar moves to its new width (BarMove) and fades to its
+        // new colour (BarFade).
         OverlaidBars {
             id: bars
 
             objectName: "damageBars"
             backdrop: face.backdrop
             height: 20
-            bottomColor: SmallFills.fill(critMotion.color)
-            middleColor: SmallFills.fill(expectedMotion.color)
-            topColor: SmallFills.fill(nonCritMotion.color)
+            bottomWidth: face.values.critWidth
+            middleWidth: face.values.expectedWidth
+            topWidth: face.values.nonCritWidth
+            bottomColor: SmallFills.fill(face.values.critColor)
+            middleColor: SmallFills.fill(face.values.expectedColor)
+            topColor: SmallFills.fill(face.values.nonCritColor)
 
-            BarMotion {
-                id: critMotion
+            Behavior on bottomWidth {
+                enabled: !face.barsAtOnce
 
-                drives: bars
-                drivenProperty: "bottomWidth"
-                target: face.values.critWidth
-                targetColor: face.values.critColor
-                immediate: face.barsAtOnce
-                shortestMove: 10
+                BarMove {}
             }
-            BarMotion {
-                id: expectedMotion
+            Behavior on middleWidth {
+                enabled: !face.barsAtOnce
 
-                drives: bars
-                drivenProperty: "middleWidth"
-                target: face.values.expectedWidth
-                targetColor: face.values.expectedColor
-                immediate: face.barsAtOnce
-                shortestMove: 10
+                BarMove {}
             }
-            BarMotion {
-                id: nonCritMotion
+            Behavior on topWidth {
+                enabled: !face.barsAtOnce
 
-                drives: bars
-                drivenProperty: "topWidth"
-                target: face.values.nonCritWidth
-                targetColor: face.values.nonCritColor
-                immediate: face.barsAtOnce
-                shortestMove: 10
+                BarMove {}
+            }
+            Behavior on bottomColor {
+                enabled: !face.barsAtOnce
+
+                BarFade {}
+            }
+            Behavior on middleColor {
+                enabled: !face.barsAtOnce
+
+                BarFade {}
+            }
+            Behavior on topColor {
+                enabled: !face.barsAtOnce
+
+                BarFade {}
             }
         }
     }

@@ -2,12 +2,14 @@ import QtQuick
 import Lumvarro
 
 // One legend entry: a 10 x 10 square beside the source's name above its contribution. An entry
-// wider than `maxWidth` wraps its lines rather than running past it. Its values are read, typed,
-// from its `cells`, each told of its own changes alone.
+// wider than `maxWidth` wraps its lines rather than running past it. Its values are its list's
+// roles, each told of its own changes alone.
 Row {
     id: entry
 
-    required property LegendCells cells
+    required property color squareColor
+    required property string firstText
+    required property string secondText
     property real maxWidth: Infinity
     readonly property real textWidth: maxWidth - 18
 
@@ -18,7 +20,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 10
         height: 10
-        color: SmallFills.fill(entry.cells.squareColor)
+        color: SmallFills.fill(entry.squareColor)
     }
     Column {
         SelectableText {
@@ -26,7 +28,7 @@ Row {
             width: Math.min(implicitWidth, entry.textWidth)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: entry.cells.firstText
+            text: entry.firstText
             font.pixelSize: 10
             lineHeight: 1.1
         }
@@ -35,7 +37,7 @@ Row {
             width: Math.min(implicitWidth, entry.textWidth)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: entry.cells.secondText
+            text: entry.secondText
             glyphRoom: true
             font.pixelSize: 10
             lineHeight: 1.1

@@ -2,29 +2,27 @@ import QtQuick
 import Lumvarro
 
 // One bar of height 20, a segment of the StackedBars it stands in, which paints it. A change of
-// width moves over 500 ms along the ease-in curve, and a change of colour fades along with it, in
-// a few steps shared by every moving bar (BarMotion). A bar shown for the first time is drawn at
-// once, and so is every change while a slider is held or `atOnce` holds, and a move shorter than
-// `shortestMove`, which would hardly show as motion. The width, colour and shortest move it is
-// given are its motion's own properties, so a new width goes straight into its motion.
+// width moves over 500 ms along the ease-in curve (BarMove), and a change of colour fades along
+// with it; a bar shown for the first time is drawn at once, and so is every change while a slider
+// is held.
 BarSegment {
     id: bar
 
-    property alias barWidth: motion.target
-    property alias barColor: motion.targetColor
-    property alias shortestMove: motion.shortestMove
-    property bool atOnce: false
+    property real barWidth
+    property color barColor
 
     height: 20
-    fill: SmallFills.fill(motion.color)
+    width: barWidth
+    fill: SmallFills.fill(barColor)
 
-    BarMotion {
-        id: motion
+    Behavior on width {
+        enabled: !SliderDrag.active
 
-        // Its width, written as it moves.
-        drives: bar
-        drivenProperty: "width"
-        immediate: SliderDrag.active || bar.atOnce
-        shortestMove: 10
+        BarMove {}
+    }
+    Behavior on fill {
+        enabled: !SliderDrag.active
+
+        BarFade {}
     }
 }

@@ -4,14 +4,12 @@ import Lumvarro
 // What a bar row draws: a label over one bar of a value that is not a damage triple. A value line
 // between them is optional: a caption beside the value in the bar's colour, as dark as it must be
 // to read. The label wraps, and a bar longer than the row stops at its edge with a notch, as in a
-// damage row. Every value is read straight from `values`, the entry's values, typed, each with
-// its own signal, so a changed value re-evaluates the one binding that shows it. The bar moves at
-// once while the row is hidden: a row out of view takes the width it missed as it comes into
-// view, and shows it at once.
+// damage row. Every value is read straight from `values`, the entry's model object (one role per
+// value), so a changed value re-evaluates the one binding that shows it.
 Column {
     id: face
 
-    required property EntryCells values
+    required property QtObject values
     // The colour the row lies on (its card's middle, opaque over a solid colour): the bar paints
     // the colours it leaves there instead of blending them.
     property color backdrop: "transparent"
@@ -45,7 +43,6 @@ Column {
 
             StatBar {
                 objectName: "rowBar"
-                atOnce: !face.visible
                 barWidth: face.values.barWidth
                 barColor: face.values.barColor
             }

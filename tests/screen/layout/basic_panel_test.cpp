@@ -8,11 +8,11 @@
 
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
-#include "cells_told.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/weapon_selection.h"
 #include "engine/tables/talents.h"
 #include "qstring_print.h"
+#include "rows_told.h"
 #include "screen/layout/basic_panel_model.h"
 #include "ui/results/number_text.h"
 
@@ -512,7 +512,7 @@ TEST_F(BasicPanelTest, ModelUpdatesRowsInPlace) {
   EXPECT_EQ(model.atk()->legend()->count(), 3);
   int resets = 0;
   QObject::connect(model.atk()->bars(), &QAbstractItemModel::modelReset, [&] { ++resets; });
-  const std::set<int> changedRows = testing::rowsToldThroughCells(*model.atk()->bars(), [&] {
+  const std::set<int> changedRows = testing::rowsTold(*model.atk()->bars(), [&] {
     s.a2mainATK = 200;
     model.refresh(s, tr_);
   });

@@ -14,7 +14,6 @@
 #include "screen/handlers/frame_controls.h"
 #include "screen/layout/character_column_model.h"
 #include "screen/layout/input_cards.h"
-#include "ui/common/slider_cells.h"
 
 namespace lumvarro::layout {
 namespace {
@@ -65,9 +64,9 @@ TEST_F(CharacterColumnTest, AThemeSwitchShowsTheNewCharacterAtTheNextRedraw) {
   EXPECT_TRUE(inputs.character()->emblem().value("source").toString().endsWith("pyro.svg"));
 }
 
-// A slider's move is told through its row's cells alone, and through the values that moved (the
-// caption, the position, the drag label): the bindings of the range, the name plate and the
-// portrait are not run again. Another character tells the plate once.
+// A slider's move is told to its row alone, with the roles that moved (the caption, the position,
+// the drag label): the bindings of the range, the name plate and the portrait are not run again.
+// Another character tells the plate once.
 TEST_F(CharacterColumnTest, ASliderMoveLeavesThePlateUntoldAndAnotherCharacterTellsIt) {
   InputCards inputs(fixture.home);
   handlers::selectCharacter(fixture.home, "hutao");
@@ -75,21 +74,15 @@ TEST_F(CharacterColumnTest, ASliderMoveLeavesThePlateUntoldAndAnotherCharacterTe
   QSignalSpy plate(inputs.character(), &CharacterColumnModel::changed);
   results::RowListModel* sliders = inputs.character()->sliders();
   QSignalSpy listTold(sliders, &QAbstractItemModel::dataChanged);
-  const QMetaObject& type = SliderCells::staticMetaObject;
-  std::vector<std::pair<int, std::unique_ptr<QSignalSpy>>> told;
-  for (int row = 0; row < sliders->count(); ++row)
-    for (int at = type.propertyOffset(); at < type.propertyCount(); ++at)
-      told.emplace_back(
-          at, std::make_unique<QSignalSpy>(sliders->cells(row), type.property(at).notifySignal()));
 
   fixture.home.change([&] { fixture.home.state().level = 42; });
   testing::HomeFixture::nextFrame();
   EXPECT_EQ(plate.count(), 0);
-  EXPECT_EQ(listTold.count(), 0);
+  ASSERT_EQ(listTold.count(), 1);
+  EXPECT_EQ(listTold.at(0).at(0).toModelIndex().row(), listTold.at(0).at(1).toModelIndex().row());
   QList<QByteArray> toldNames;
-  for (const auto& [at, spy] : told)
-    for (qsizetype times = 0; times < spy->count(); ++times)
-      toldNames.append(type.property(at).name());
+  for (const int role : listTold.at(0).at(2).value<QList<int>>())
+    toldNames.append(sliders->roleNames().value(role));
   EXPECT_EQ(toldNames, (QList<QByteArray>{"caption", "value", "label"}));
 
   handlers::selectCharacter(fixture.home, "xiao");

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/i18n/translator.h"
-#include "cells_told.h"
 #include "qstring_print.h"
+#include "rows_told.h"
 #include "ui/common/stat_card_model.h"
 #include "ui/common/stat_row_terms.h"
 
@@ -122,7 +122,7 @@ TEST(StatCardModel, RefreshUpdatesTheSameBlocksInPlace) {
 
   int resets = 0;
   QObject::connect(first->bars(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
-  const std::set<int> changed = testing::rowsToldThroughCells(*first->bars(), [&] {
+  const std::set<int> changed = testing::rowsTold(*first->bars(), [&] {
     s.manualDMGpercent = 25;
     s.allDMGbonus = 45;
     model.refresh(s, tr);

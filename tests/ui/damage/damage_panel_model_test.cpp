@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMetaProperty>
 #include <QSignalSpy>
 #include <functional>
 #include <memory>
@@ -12,7 +11,7 @@
 #include "app/i18n/translator.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "qstring_print.h"
-#include "ui/damage/entry_cells.h"
+#include "ui/damage/entry_roles.h"
 #include "ui/results/number_text.h"
 
 namespace lumvarro::damage {
@@ -83,14 +82,13 @@ TEST_F(DamagePanelModelTest, AnotherCharactersBlockReusesTheRowsAndFoldsItsGroup
   results::RowListModel* header = list(0, "header");
   QSignalSpy removed(model.sections(), &QAbstractItemModel::rowsRemoved);
   QSignalSpy headerRemoved(header, &QAbstractItemModel::rowsRemoved);
-  auto* cells = qobject_cast<EntryCells*>(header->cells(0));
-  ASSERT_NE(cells, nullptr);
-  QSignalSpy changed(cells, &EntryCells::critTextChanged);
+  QSignalSpy changed(header, &QAbstractItemModel::dataChanged);
   s.atktotal += 100;
   model.refresh(s, tr);
   EXPECT_EQ(removed.count(), 0);  // same block: rows stay where they stand and change in place
-  EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(header->cells(0), cells);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_TRUE(
+      changed.at(0).at(2).value<QList<int>>().contains(header->roleNames().key("critText")));
 
   model.setExpanded(0, true);
   EXPECT_TRUE(model.sections()->value(0, "expanded").toBool());
@@ -102,11 +100,9 @@ TEST_F(DamagePanelModelTest, AnotherCharactersBlockReusesTheRowsAndFoldsItsGroup
   s.character = "hutao";
   model.refresh(s, tr);
   ASSERT_EQ(model.sections()->count(), 1);
-  // The section the new block does not have stays as a hidden spare for the next block.
-  EXPECT_EQ(removed.count(), 0);
-  EXPECT_EQ(model.sections()->rowCount(), 2);
-  const int spare = model.sections()->roleNames().key("spare");
-  EXPECT_TRUE(model.sections()->data(model.sections()->index(1), spare).toBool());
+  // The section the new block does not have goes.
+  EXPECT_EQ(removed.count(), 1);
+  EXPECT_EQ(model.sections()->rowCount(), 1);
   // The header list and its row stay, relabelled in place for their delegates to reuse.
   EXPECT_EQ(list(0, "header"), header);
   EXPECT_EQ(headerRemoved.count(), 0);
@@ -218,111 +214,43 @@ TEST_F(DamagePanelModelTest, SectionsAfterChangesAreThoseOfAFreshPanel) {
   }
 }
 
-// An entry's row reads its values from its cells: a change tells, through the cells, exactly the
-// values that changed, each once, and the entry's list tells nothing; the cells read what the
-// list holds.
-TEST_F(DamagePanelModelTest, AChangeTellsTheValuesThatChangedThroughTheEntrysCellsAlone) {
+// A change tells each entry exactly the roles whose values changed, each once.
+TEST_F(DamagePanelModelTest, AChangeTellsEachEntryTheRolesThatChanged) {
   const auto place = [](int i) { return static_cast<std::size_t>(i); };
   model.refresh(s, tr);
   model.setExpanded(0, true);
   results::RowListModel* body = list(0, "body");
   ASSERT_EQ(body->count(), 2);
-  const QMetaObject& type = EntryCells::staticMetaObject;
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"figures", [&] { s.atktotal += 100; }},
       {"a bonus in a title", [&] { s.meltbonus += 0.1; }},
       {"a language", [&] { tr.setLanguage(QStringLiteral("ja")); }},
   };
   for (const auto& [step, change] : changes) {
-    std::vector<QVariantMap> before;
-    std::vector<std::vector<std::unique_ptr<QSignalSpy>>> told(2);
-    for (int row = 0; row < 2; ++row) {
-      before.push_back(body->values(row));
-      for (int at = type.propertyOffset(); at < type.propertyCount(); ++at)
-        told[place(row)].push_back(
-            std::make_unique<QSignalSpy>(body->cells(row), type.property(at).notifySignal()));
-    }
-    QSignalSpy listTold(body, &QAbstractItemModel::dataChanged);
+    std::vector<QVariantMap> before{body->values(0), body->values(1)};
+    std::vector<QStringList> told(2);
+    const QMetaObject::Connection watch = QObject::connect(
+        body, &QAbstractItemModel::dataChanged,
+        [&](const QModelIndex& top, const QModelIndex& bottom, const QList<int>& roles) {
+          for (int row = top.row(); row <= bottom.row(); ++row)
+            for (const int role : roles)
+              told[place(row)].append(QString::fromLatin1(body->roleNames().value(role)));
+        });
     change();
     model.refresh(s, tr);
-    EXPECT_EQ(listTold.count(), 0) << step;
+    QObject::disconnect(watch);
     bool anyChanged = false;
     for (int row = 0; row < 2; ++row) {
       const QVariantMap after = body->values(row);
       QStringList changed;
-      QStringList toldNames;
-      for (int at = type.propertyOffset(); at < type.propertyCount(); ++at) {
-        const char* property = type.property(at).name();
-        const QString name = QString::fromLatin1(property);
+      for (const QByteArray& role : entryRoles()) {
+        const QString name = QString::fromLatin1(role);
         if (before[place(row)].value(name) != after.value(name)) changed.append(name);
-        const auto times = told[place(row)][place(at - type.propertyOffset())]->count();
-        EXPECT_LE(times, 1) << step << " row " << row << " " << property;
-        if (times > 0) toldNames.append(name);
-        EXPECT_EQ(body->cells(row)->property(property), after.value(name))
-            << step << " row " << row << " " << property;
       }
       anyChanged = anyChanged || !changed.isEmpty();
-      EXPECT_EQ(toldNames, changed) << step << " row " << row;
+      EXPECT_EQ(told[place(row)], changed) << step << " row " << row;
     }
     EXPECT_TRUE(anyChanged) << step;
-  }
-}
-
-// The cells an entry that changes in place is given make, with those it keeps, the roles of the
-// new entry, whatever changed: a figure, a colour, a title, a bar row's values, the kind.
-TEST(EntryChanges, MakeTheRolesOfTheNewEntry) {
-  const results::DamageCaptions captions{"Non-Crit:", "Expectation:", "Crit:"};
-  PanelEntry row;
-  row.row = results::builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {10, 15, 20});
-  PanelEntry bar;
-  bar.isBar = true;
-  bar.bar = results::buildstatbarwithstat("Shield", Qt::cyan, 120);
-  bar.valueCaption = "DMG:";
-  bar.valueText = "120.0";
-  const auto changed = [](PanelEntry entry, const std::function<void(PanelEntry&)>& change) {
-    change(entry);
-    return entry;
-  };
-  const std::pair<const char*, std::pair<PanelEntry, PanelEntry>> cases[] = {
-      {"the same", {row, row}},
-      {"figures",
-       {row, changed(row,
-                     [](PanelEntry& e) {
-                       e.row = results::builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue,
-                                                               {11, 16, 21});
-                     })}},
-      {"a bar past the edge and back",
-       {changed(row, [](PanelEntry& e) { e.row.widths[1] = -5; }), row}},
-      {"a title and its colour",
-       {row, changed(row,
-                     [](PanelEntry& e) {
-                       e.row.title = "Other";
-                       e.row.titleColor = Qt::red;
-                     })}},
-      {"the colours",
-       {row, changed(row,
-                     [](PanelEntry& e) {
-                       e.row.colours = {Qt::yellow, Qt::gray, Qt::black};
-                     })}},
-      {"a bar row's values",
-       {bar, changed(bar,
-                     [](PanelEntry& e) {
-                       e.bar = results::buildstatbarwithstat("Heal", Qt::magenta, 300);
-                       e.valueCaption = "HP:";
-                       e.valueText = "300.0";
-                     })}},
-      {"a damage row into a bar row", {row, bar}},
-      {"a bar row into a damage row", {bar, row}},
-  };
-  for (const auto& [what, entries] : cases) {
-    const auto& [shown, fresh] = entries;
-    results::RoleValues patched = toRoles(shown, captions);
-    for (const auto& [column, value] : entryChanges(shown, fresh, captions))
-      patched[column] = value;
-    EXPECT_EQ(patched, toRoles(fresh, captions)) << what;
-    if (shown == fresh) {
-      EXPECT_TRUE(entryChanges(shown, fresh, captions).isEmpty()) << what;
-    }
   }
 }
 

@@ -7,11 +7,12 @@
 
 #include "app/i18n/translator.h"
 #include "qml_window.h"
-#include "ui/damage/entry_cells.h"
 #include "ui/results/damage_row.h"
 
 namespace lumvarro::results {
 namespace {
+
+const QList<QByteArray> kValueLineRoles{"valueCaption", "valueText"};
 
 constexpr char kRowsWindow[] = R"(
 import QtQuick
@@ -50,19 +51,26 @@ Window {
 
 class DamageRowQml : public ::testing::Test {
  protected:
-  DamageRowQml() : damageRows_(damageRowRoles()), statRows_(statBarRowRoles()) {
-    for (RowListModel* rows : {&damageRows_, &statRows_})
-      rows->showThroughCells([] { return new damage::EntryCells; });
-  }
-  // The value `name` row `row` of `objectName` shows, read from its cells.
+  // A bar row's list gives its value line too (empty here).
+  DamageRowQml() : damageRows_(damageRowRoles()), statRows_(statBarRowRoles() + kValueLineRoles) {}
+  // The value `name` row `row` of `objectName` shows, read from its model object.
   QVariant shown(const char* objectName, int row, const char* name) {
     return window_->items(objectName).at(row)->property("values").value<QObject*>()->property(name);
   }
 
   void show(const std::vector<DamageRow>& rows) {
-    damageRows_.replaceRows(toRoleRows(rows, damageCaptions(tr_)));
-    statRows_.replaceRows(toRoleRows(std::vector<StatBarRow>{
-        buildstatbarwithstat("Shield absorption: 12000.0", QColor(0xFFC107), 12000)}));
+    const DamageCaptions captions = damageCaptions(tr_);
+    damageRows_.updateRows(
+        static_cast<int>(rows.size()), [](int) { return false; },
+        [&](int i) { return toRoles(rows[static_cast<std::size_t>(i)], captions); });
+    statRows_.updateRows(
+        1, [](int) { return false; },
+        [](int) {
+          RoleValues roles =
+              toRoles(buildstatbarwithstat("Shield absorption: 12000.0", QColor(0xFFC107), 12000));
+          roles.append({QString(), QString()});
+          return roles;
+        });
     if (!window_) {
       window_ = std::make_unique<testing::QmlWindow>(
           kRowsWindow, QVariantMap{{"damageRows", QVariant::fromValue(&damageRows_)},
@@ -158,18 +166,6 @@ TEST_F(DamageRowQml, AChangedFigureAnimatesAndAnUnchangedOneDoesNot) {
   EXPECT_LT(width(0, "bottom"), 400.0);
   EXPECT_EQ(width(0, "top"), 100.0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "bottom") == 400.0; }, 2000));
-}
-
-// A move shorter than 10 pixels would hardly show as motion: the bar takes its new width at once
-// and no frame of an animation follows.
-TEST_F(DamageRowQml, AShortMoveIsDrawnAtOnce) {
-  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10000})});
-  ASSERT_NE(window_->window(), nullptr);
-  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10450})});
-  EXPECT_EQ(width(0, "bottom"), 209.0);
-  show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 12000})});
-  EXPECT_LT(width(0, "bottom"), 240.0);  // 26 pixels: this one moves
-  EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "bottom") == 240.0; }, 2000));
 }
 
 }  // namespace

@@ -36,11 +36,6 @@ void DamagePanels::refresh(const BuildState& state, const Translator& tr) {
   }
 }
 
-void DamagePanels::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  for (damage::DamagePanelModel* panel : {&normalAtk_, &skill_, &burst_, &reactions_})
-    panel->noteTexts(state, tr, texts);
-}
-
 std::vector<std::string_view> DamagePanels::texts() {
   std::vector<std::string_view> texts{kNormalAtkTitle, kSkillTitle,   kBurstTitle, kReactionsTitle,
                                       "Non-Crit",      "Expectation", "Crit"};

@@ -26,7 +26,6 @@ class DamagePanels : public QObject, public StateViewModel {
   ~DamagePanels() override;
 
   void refresh(const BuildState& state, const Translator& tr) override;
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
   damage::DamagePanelModel* normalAtk() { return &normalAtk_; }
   damage::DamagePanelModel* skill() { return &skill_; }
   damage::DamagePanelModel* burst() { return &burst_; }

@@ -14,10 +14,8 @@ Loader {
     required property AppContext app
     required property OptionTileModel tileModel
     required property real available
-    required property bool spare
 
     objectName: "optionRow" + index
-    visible: !spare
     sourceComponent: ({
             "chip": chip,
             "infoChip": chip,

@@ -169,22 +169,6 @@ bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
          (!boundToItsRow(now) || shown.source == fresh.source);
 }
 
-bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh) {
-  // A spare's row is not known: it shows no field or drop-down.
-  const Control now = fresh.source->control;
-  return !boundToItsRow(now) && spareKind(spare) == controlName(delegateKind(now));
-}
-
-bool keptAsSpare(const results::RoleValues& row) {
-  const QString control = row.value(0).toString();
-  return control != controlName(Control::field) && control != controlName(Control::dropDown);
-}
-
-QString spareKind(const results::RoleValues& row) {
-  const QString control = row.value(0).toString();
-  return control == controlName(Control::infoChip) ? controlName(Control::chip) : control;
-}
-
 QString controlName(Control control) {
   switch (control) {
     case Control::chip:

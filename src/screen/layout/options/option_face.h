@@ -55,15 +55,6 @@ std::vector<int> numbersOf(const Numbers& numbers);
 // (a field's length and pattern, a drop-down's items), the same row. Else the row's delegate is
 // made anew, with the new values from the start.
 bool takesInPlace(const OptionFace& shown, const OptionFace& fresh);
-// The same for a spare row's delegate, known by the roles it last showed (toRoles): a field or a
-// drop-down is never handed another row's values.
-bool spareTakes(const results::RoleValues& spare, const OptionFace& fresh);
-// Whether a row leaving the list is worth keeping as a spare: not a field or a drop-down, whose
-// spare no row would take.
-bool keptAsSpare(const results::RoleValues& row);
-// The kind of delegate a row's values need, by the roles it shows (toRoles): a spare of one kind
-// takes every row of that kind (spareTakes), any chip for a chip.
-QString spareKind(const results::RoleValues& row);
 // The control's name for QML: "chip", "infoChip", "choices", "slider", "dropDown", "field",
 // "checkBox", "heading", "gap".
 QString controlName(Control control);

@@ -76,24 +76,12 @@ bool hasFieldChip(const OptionFace& face) {
   return !face.source->chipLabel.empty();
 }
 
-// One role a control fills: its value for a face, and whether it moved between two faces of the
-// same table row (a value the row alone fixes never moves).
+// One role a control fills, with its value for a face.
 struct FilledRole {
   OptionRole role;
   QVariant (*value)(const OptionFace& face);
-  bool (*moved)(const OptionFace& shown, const OptionFace& fresh);
 };
 
-// Whether member `of` of two faces differs.
-template <auto of>
-bool movedMember(const OptionFace& shown, const OptionFace& fresh) {
-  return shown.*of != fresh.*of;
-}
-// Whether member `of` of two faces' sliders differs.
-template <auto of>
-bool movedOnSlider(const OptionFace& shown, const OptionFace& fresh) {
-  return shown.slider.*of != fresh.slider.*of;
-}
 // Member `of` of a face, or of its slider.
 template <auto of>
 QVariant member(const OptionFace& face) {
@@ -103,9 +91,6 @@ template <auto of>
 QVariant onSlider(const OptionFace& face) {
   return QVariant(face.slider.*of);
 }
-bool neverMoves(const OptionFace&, const OptionFace&) {
-  return false;
-}
 QVariant ownHandler(const OptionFace& face) {
   return QString::fromUtf8(face.source->handler);
 }
@@ -114,68 +99,55 @@ constexpr auto kText = &OptionFace::text;
 constexpr auto kOn = &OptionFace::on;
 constexpr auto kCurrent = &OptionFace::current;
 
-constexpr FilledRole kTextRole{text, member<kText>, movedMember<kText>};
-constexpr FilledRole kSelectedRole{selected, member<kOn>, movedMember<kOn>};
-constexpr FilledRole kOwnHandlerRole{handler, ownHandler, neverMoves};
+constexpr FilledRole kTextRole{text, member<kText>};
+constexpr FilledRole kSelectedRole{selected, member<kOn>};
+constexpr FilledRole kOwnHandlerRole{handler, ownHandler};
 
 const FilledRole kChipRoles[]{
-    kTextRole,
-    {tooltip, member<&OptionFace::tooltip>, movedMember<&OptionFace::tooltip>},
-    kSelectedRole,
-    {tapValue, [](const OptionFace& f) { return QVariant(!f.on); }, movedMember<kOn>},
+    kTextRole,       {tooltip, member<&OptionFace::tooltip>},
+    kSelectedRole,   {tapValue, [](const OptionFace& f) { return QVariant(!f.on); }},
     kOwnHandlerRole,
 };
 const FilledRole kChoicesRoles[]{
-    {choices, [](const OptionFace& f) { return QVariant(choiceList(f)); },
-     movedMember<&OptionFace::choices>},
+    {choices, [](const OptionFace& f) { return QVariant(choiceList(f)); }},
 };
 const FilledRole kSliderRoles[]{
-    {caption, onSlider<&layout::SliderRow::caption>, movedOnSlider<&layout::SliderRow::caption>},
-    {handler, onSlider<&layout::SliderRow::handler>, movedOnSlider<&layout::SliderRow::handler>},
-    {OptionRole::value, onSlider<&layout::SliderRow::value>,
-     movedOnSlider<&layout::SliderRow::value>},
-    {from, onSlider<&layout::SliderRow::from>, movedOnSlider<&layout::SliderRow::from>},
-    {to, onSlider<&layout::SliderRow::to>, movedOnSlider<&layout::SliderRow::to>},
-    {stepSize, onSlider<&layout::SliderRow::stepSize>, movedOnSlider<&layout::SliderRow::stepSize>},
-    {label, onSlider<&layout::SliderRow::label>, movedOnSlider<&layout::SliderRow::label>},
+    {caption, onSlider<&layout::SliderRow::caption>},
+    {handler, onSlider<&layout::SliderRow::handler>},
+    {OptionRole::value, onSlider<&layout::SliderRow::value>},
+    {from, onSlider<&layout::SliderRow::from>},
+    {to, onSlider<&layout::SliderRow::to>},
+    {stepSize, onSlider<&layout::SliderRow::stepSize>},
+    {label, onSlider<&layout::SliderRow::label>},
 };
 const FilledRole kDropDownRoles[]{
     kTextRole,
     kOwnHandlerRole,
-    {items, [](const OptionFace& f) { return QVariant(dropDownItems(f)); }, neverMoves},
-    {selectedIndex, [](const OptionFace& f) { return QVariant(selectedItem(f)); },
-     movedMember<kCurrent>},
-    {selectedText, [](const OptionFace& f) { return QVariant(QString::number(f.current)); },
-     movedMember<kCurrent>},
+    {items, [](const OptionFace& f) { return QVariant(dropDownItems(f)); }},
+    {selectedIndex, [](const OptionFace& f) { return QVariant(selectedItem(f)); }},
+    {selectedText, [](const OptionFace& f) { return QVariant(QString::number(f.current)); }},
 };
 const FilledRole kFieldRoles[]{
     kTextRole,
-    {fieldText, member<&OptionFace::fieldText>, movedMember<&OptionFace::fieldText>},
-    {maxLength, [](const OptionFace& f) { return QVariant(fieldLength(fieldShape(*f.source))); },
-     neverMoves},
+    {fieldText, member<&OptionFace::fieldText>},
+    {maxLength, [](const OptionFace& f) { return QVariant(fieldLength(fieldShape(*f.source))); }},
     // Handed over as the field's value: the QML engine looks a flag of Qt's up by its name once
     // per run, the first time a binding reads one, over all of Qt's names.
     {inputHints,
      [](const OptionFace& f) {
        return QVariant(static_cast<int>(fieldShape(*f.source).decimal ? Qt::ImhFormattedNumbersOnly
                                                                       : Qt::ImhDigitsOnly));
-     },
-     neverMoves},
-    {validator, [](const OptionFace& f) { return QVariant(fieldPattern(fieldShape(*f.source))); },
-     neverMoves},
-    {hasChip, [](const OptionFace& f) { return QVariant(hasFieldChip(f)); }, neverMoves},
+     }},
+    {validator, [](const OptionFace& f) { return QVariant(fieldPattern(fieldShape(*f.source))); }},
+    {hasChip, [](const OptionFace& f) { return QVariant(hasFieldChip(f)); }},
     {chipText,
-     [](const OptionFace& f) { return QVariant(hasFieldChip(f) ? f.chipText : QString()); },
-     movedMember<&OptionFace::chipText>},
-    {selected, [](const OptionFace& f) { return QVariant(hasFieldChip(f) && f.on); },
-     movedMember<kOn>},
-    {tapValue, [](const OptionFace& f) { return QVariant(hasFieldChip(f) && !f.on); },
-     movedMember<kOn>},
+     [](const OptionFace& f) { return QVariant(hasFieldChip(f) ? f.chipText : QString()); }},
+    {selected, [](const OptionFace& f) { return QVariant(hasFieldChip(f) && f.on); }},
+    {tapValue, [](const OptionFace& f) { return QVariant(hasFieldChip(f) && !f.on); }},
     {handler,
      [](const OptionFace& f) {
        return QVariant(hasFieldChip(f) ? QString::fromUtf8(f.source->chipHandler) : QString());
-     },
-     neverMoves},
+     }},
 };
 const FilledRole kCheckBoxRoles[]{kTextRole, kSelectedRole, kOwnHandlerRole};
 const FilledRole kHeadingRoles[]{kTextRole};
@@ -211,17 +183,6 @@ results::RoleValues toRoles(const OptionFace& face) {
   for (const option_roles::FilledRole& filled : option_roles::filledBy(face.source->control))
     roles[static_cast<qsizetype>(filled.role)] = filled.value(face);
   return roles;
-}
-
-std::optional<results::RowListModel::CellChanges> optionChanges(const OptionFace& shown,
-                                                                const OptionFace& fresh) {
-  // Another table row may fill its roles otherwise: it is converted whole.
-  if (shown.source != fresh.source) return std::nullopt;
-  results::RowListModel::CellChanges changes;
-  for (const option_roles::FilledRole& filled : option_roles::filledBy(fresh.source->control))
-    if (filled.moved(shown, fresh))
-      changes.append({static_cast<int>(filled.role), filled.value(fresh)});
-  return changes;
 }
 
 std::span<const OptionRole> rolesOf(Control control) {

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QVariantMap>
-#include <optional>
 #include <span>
 
 #include "screen/layout/options/option_face.h"
@@ -49,11 +48,6 @@ inline const QList<QByteArray> kOptionRoles{
 
 // The role values of the row showing `face`.
 results::RoleValues toRoles(const OptionFace& face);
-// The cells of the row showing `shown` that differ for `fresh` where both are faces of one table
-// row (its control's roles whose values moved: toRoles(shown) with these cells is
-// toRoles(fresh)); none for faces of different rows, which are converted whole.
-std::optional<results::RowListModel::CellChanges> optionChanges(const OptionFace& shown,
-                                                                const OptionFace& fresh);
 // The roles `control` fills.
 std::span<const OptionRole> rolesOf(Control control);
 // The name of `role`, as QML reads it.

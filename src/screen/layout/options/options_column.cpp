@@ -30,10 +30,7 @@ const std::vector<OptionTileDef>& optionTiles() {
 
 OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home,
                                  HandlerRegistry& handlers, QObject* parent)
-    : QObject(parent), def_(def), home_(home), handlers_(handlers) {
-  // Rows come and go with the character: their delegates are kept for the next.
-  rows_.keepSpareRows(&keptAsSpare, &spareKind);
-}
+    : QObject(parent), def_(def), home_(home), handlers_(handlers) {}
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   const QColor chipColor =
@@ -47,65 +44,20 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
   const bool headerChanged = !built_ || next.title != tile_.title || next.shown != tile_.shown;
   const bool recoloured = !built_ || chipColor != chipColor_;
-  // Another character or weapon keeps the delegates: the most rows in order take their new values
-  // in place; only the rows no kept delegate can show (another control, another range) are made.
+  // Another character or weapon keeps the delegates that can show the row now in their place; a
+  // row of another control (or another field or drop-down) is made anew there.
   const std::vector<OptionFace>& shown = tile_.faces;
   const std::vector<OptionFace>& fresh = next.faces;
   const auto at = [](int i) { return static_cast<std::size_t>(i); };
-  rows_.alignRows(
-      static_cast<int>(fresh.size()),
-      [&](int was, int now) { return takesInPlace(shown[at(was)], fresh[at(now)]); },
-      [&](int was, int now) { return shown[at(was)] == fresh[at(now)]; },
-      [&](int now) { return toRoles(fresh[at(now)]); },
-      [&](const results::RoleValues& spare, int now) { return spareTakes(spare, fresh[at(now)]); },
-      [&](int was, int now) { return optionChanges(shown[at(was)], fresh[at(now)]); });
+  rows_.updateRows(
+      static_cast<int>(fresh.size()), results::sameInPlace(shown, fresh),
+      [&](int i) { return toRoles(fresh[at(i)]); },
+      [&](int i) { return takesInPlace(shown[at(i)], fresh[at(i)]); });
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;
   if (headerChanged) Q_EMIT changed();
   if (recoloured) Q_EMIT chipColorChanged();
-}
-
-void OptionTileModel::reserveFor(const BuildState& state, const Translator& tr) {
-  if (!def_.startsExpanded) return;
-  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
-  rows_.reserveRows(results::toRoleRows(faces.faces));
-}
-
-void OptionTileModel::noteTexts(const BuildState& state, const Translator& tr,
-                                QStringList& texts) const {
-  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
-  if (!faces.shown) return;
-  texts.append(faces.title);
-  if (!def_.startsExpanded) return;
-  for (const OptionFace& face : faces.faces) {
-    texts.append({face.text, face.slider.caption, face.chipText});
-    for (const ChoiceFace& choice : face.choices) texts.append(choice.text);
-  }
-}
-
-void OptionTileModel::noteLabels(const BuildState& state, const Translator& tr,
-                                 QStringList& labels) const {
-  if (!def_.startsExpanded) return;
-  const OptionTileFaces faces = buildOptionTileFaces(def_, state, tr, home_.textControllers());
-  if (!faces.shown) return;
-  for (const OptionFace& face : faces.faces) {
-    switch (face.source->control) {
-      case Control::chip:
-      case Control::infoChip:
-        labels.append(face.text);
-        break;
-      case Control::field:
-        labels.append(face.chipText);
-        break;
-      case Control::choices:
-        for (const ChoiceFace& choice : face.choices)
-          labels.append(choiceLabel(*face.source, choice));
-        break;
-      default:
-        break;
-    }
-  }
 }
 
 void OptionTileModel::type(int row, const QString& text) {
@@ -138,24 +90,6 @@ void OptionsColumn::refresh(const BuildState& state, const Translator& tr) {
   if (title == title_) return;
   title_ = std::move(title);
   Q_EMIT changed();
-}
-
-void OptionsColumn::reserveFor(const BuildState& state, const Translator& tr) {
-  for (const auto& tile : tiles_) tile->reserveFor(state, tr);
-}
-
-void OptionsColumn::noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) {
-  for (const auto& tile : tiles_) tile->noteTexts(state, tr, texts);
-}
-
-void OptionsColumn::noteLabels(const BuildState& state, const Translator& tr, QStringList& labels) {
-  for (const auto& tile : tiles_) tile->noteLabels(state, tr, labels);
-}
-
-bool OptionsColumn::warmSpare() {
-  for (const auto& tile : tiles_)
-    if (tile->warmSpare()) return true;
-  return false;
 }
 
 QList<QObject*> OptionsColumn::tiles() const {

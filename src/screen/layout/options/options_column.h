@@ -44,16 +44,6 @@ class OptionTileModel : public QObject {
                   QObject* parent = nullptr);
 
   void refresh(const BuildState& state, const Translator& tr);
-  // Notes the rows the tile would show for `state`, where its rows are made from the start (a
-  // tile that starts expanded), so that warmSpare() makes their delegates ahead.
-  void reserveFor(const BuildState& state, const Translator& tr);
-  bool warmSpare() { return rows_.warmSpare(); }
-  // Adds the title and, where its rows are made from the start, the labels the tile would show
-  // for `state`.
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) const;
-  // Adds, where its rows are made from the start, the labels of the chips the tile would show for
-  // `state` (which measure their width on one line).
-  void noteLabels(const BuildState& state, const Translator& tr, QStringList& labels) const;
 
   // A field's new text: what the field admits is kept in its controller and given to its
   // handler, inside one change step.
@@ -97,10 +87,6 @@ class OptionsColumn : public QObject, public StateViewModel {
 
   void refresh(const BuildState& state, const Translator& tr) override;
   ViewSources sources() const override { return kBuildBesideEnemyDefence; }
-  void reserveFor(const BuildState& state, const Translator& tr) override;
-  bool warmSpare() override;
-  void noteTexts(const BuildState& state, const Translator& tr, QStringList& texts) override;
-  void noteLabels(const BuildState& state, const Translator& tr, QStringList& labels) override;
 
   QString title() const { return title_; }
   QList<QObject*> tiles() const;

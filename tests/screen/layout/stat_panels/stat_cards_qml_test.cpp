@@ -181,11 +181,7 @@ QStringList shownStats(const testing::QmlWindow& window) {
     if (item->property("selectableText").toBool()) {
       shown << "text " + item->property("text").toString();
     } else if (item->objectName() == "legendEntry") {
-      shown << "square " + item->property("cells")
-                               .value<QObject*>()
-                               ->property("squareColor")
-                               .value<QColor>()
-                               .name();
+      shown << "square " + item->property("squareColor").value<QColor>().name();
     } else if (item->objectName() == "segment") {
       shown << "segment " + QString::number(item->width()) + " " +
                    item->property("barColor").value<QColor>().name();
