@@ -5,7 +5,7 @@
 // Adding a panel's table:
 //  1. Write each character's block as `constexpr DamageRowDef kName[] = {...};` (or
 //     `constexpr auto kName = rowsOf(...)`, which joins single rows and runs of rows), one entry
-//     per row in the order the panel shows them. Rows are made by `damageRow`, `atkRow`,
+//     per row in the order the panel shows them. Rows are made by `damageRow`,
 //     `summedLoop` (loop_hits.h), `melt`/`vaporize` and `givenRow`. A row says where it stands
 //     (`place`: header of a collapsible group, in the body of the group above, or a row of its
 //     own), its title (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s), its
@@ -231,12 +231,6 @@ constexpr DamageRowDef attackRow(Place place, Title title, const AttackDef& atta
 // The same under the usual title, "<attack's label>:(<first ratio>%)".
 constexpr DamageRowDef attackRow(Place place, const AttackDef& attack, TitleForm form = {}) {
   return attackRow(place, titled(attack.name, form), attack);
-}
-
-// A damage row of one ATK term.
-constexpr DamageRowDef atkRow(Place place, Title title, Number ratio, ElementRule element,
-                              AttackKind attack) {
-  return damageRow(place, title, {atk(ratio)}, element, attack);
 }
 
 // A row of given figures (non-critical, expected, critical) in the shades of `paint`; a row of

@@ -32,11 +32,6 @@ DamageRow makeRow(const QString& title, const QColor& titleColor,
   return row;
 }
 
-std::array<QColor, 3> shadesOf(Element element) {
-  const ElementShades shades = elementColors(element);
-  return {shades.nonCrit, shades.expected, shades.crit};
-}
-
 }  // namespace
 
 DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> terms,
@@ -54,48 +49,11 @@ DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> 
   return triple;
 }
 
-DamageTriple summedTriple(const BuildState& s, std::span<const HitEntry> hits, Element element,
-                          AttackKind kind) {
-  DamageTriple triple;
-  for (CritMode mode : kModes) {
-    double sum = 0.0;
-    for (const HitEntry& hit : hits) {
-      sum += calcDMG(s, hit.terms, hit.extraBonuses, element, kind, mode,
-                     {.ignorereaction = hit.ignorereaction}) *
-             hit.multiplier;
-    }
-    figureOf(triple, mode) = sum;
-  }
-  return triple;
-}
-
-DamageRow builddamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                  const QString& title, std::span<const BaseSectionItem> terms,
-                                  std::span<const double> extraBonuses, Element element,
-                                  AttackKind kind, double multiplier, const AttackOptions& options,
-                                  int dmgScale) {
-  return makeRow(title, titleColor, shadesOf(element),
-                 damageTriple(s, terms, extraBonuses, element, kind, multiplier, options),
-                 dmgScale);
-}
-
-DamageRow buildloopdamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                      const QString& title, std::span<const HitEntry> hits,
-                                      Element element, AttackKind kind, int dmgScale) {
-  return makeRow(title, titleColor, shadesOf(element), summedTriple(s, hits, element, kind),
-                 dmgScale);
-}
-
 DamageRow builddamagebarwithcrit(const QString& title, const QColor& nonCritColour,
                                  const QColor& expectedColour, const QColor& critColour,
                                  const DamageTriple& figures, int dmgScale) {
   return makeRow(title, QColor(Qt::black), {nonCritColour, expectedColour, critColour}, figures,
                  dmgScale);
-}
-
-StatBarRow buildstatbarwithstat(const QString& label, const QColor& colour, double value,
-                                int dmgScale) {
-  return {label, colour, value, damageBarWidth(value, dmgScale)};
 }
 
 DamageCaptions damageCaptions(const Translator& tr) {

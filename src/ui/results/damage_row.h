@@ -76,26 +76,10 @@ struct StatBarRow {
 DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> terms,
                           std::span<const double> extraBonuses, Element element, AttackKind kind,
                           double multiplier, const AttackOptions& options = {});
-// The sum over the hits, in list order, of each hit's figures times its multiplier.
-DamageTriple summedTriple(const BuildState& s, std::span<const HitEntry> hits, Element element,
-                          AttackKind kind);
-
-DamageRow builddamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                  const QString& title, std::span<const BaseSectionItem> terms,
-                                  std::span<const double> extraBonuses, Element element,
-                                  AttackKind kind, double multiplier,
-                                  const AttackOptions& options = {},
-                                  int dmgScale = kDefaultDmgScale);
-DamageRow buildloopdamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                      const QString& title, std::span<const HitEntry> hits,
-                                      Element element, AttackKind kind,
-                                      int dmgScale = kDefaultDmgScale);
 // Figures and colours as the caller gives them.
 DamageRow builddamagebarwithcrit(const QString& title, const QColor& nonCritColour,
                                  const QColor& expectedColour, const QColor& critColour,
                                  const DamageTriple& figures, int dmgScale = kDefaultDmgScale);
-StatBarRow buildstatbarwithstat(const QString& label, const QColor& colour, double value,
-                                int dmgScale = kDefaultDmgScale);
 
 // The rows as QML reads them. The three captions ("Non-Crit:", ...) are already translated.
 struct DamageCaptions {

@@ -24,13 +24,13 @@ using enum Element;
 using S = BuildState;
 
 constexpr DamageRowDef kGroupRows[] = {
-    atkRow(header, titled("Header"), 100, cryo, charged),
+    damageRow(header, titled("Header"), {atk(100)}, cryo, charged),
     melt(1.5),
-    atkRow(inGroup, titled("Body"), 50, cryo, normal),
-    atkRow(row, titled("Alone"), 20, cryo, normal),
+    damageRow(inGroup, titled("Body"), {atk(50)}, cryo, normal),
+    damageRow(row, titled("Alone"), {atk(20)}, cryo, normal),
 };
 constexpr DamageRowDef kOtherRows[] = {
-    atkRow(header, titled("Other"), 100, pyro, charged),
+    damageRow(header, titled("Other"), {atk(100)}, pyro, charged),
 };
 constexpr DamageBlock kBlocks[] = {{"ganyu", kGroupRows}, {"hutao", kOtherRows}};
 
@@ -268,6 +268,11 @@ TEST_F(DamagePanelModelTest, AChangeTellsTheValuesThatChangedThroughTheEntrysCel
   }
 }
 
+// A bar row of `value` at the default damage scale.
+results::StatBarRow barOf(const QString& label, const QColor& colour, double value) {
+  return {label, colour, value, results::damageBarWidth(value, results::kDefaultDmgScale)};
+}
+
 // The cells an entry that changes in place is given make, with those it keeps, the roles of the
 // new entry, whatever changed: a figure, a colour, a title, a bar row's values, the kind.
 TEST(EntryChanges, MakeTheRolesOfTheNewEntry) {
@@ -276,7 +281,7 @@ TEST(EntryChanges, MakeTheRolesOfTheNewEntry) {
   row.row = results::builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {10, 15, 20});
   PanelEntry bar;
   bar.isBar = true;
-  bar.bar = results::buildstatbarwithstat("Shield", Qt::cyan, 120);
+  bar.bar = barOf("Shield", Qt::cyan, 120);
   bar.valueCaption = "DMG:";
   bar.valueText = "120.0";
   const auto changed = [](PanelEntry entry, const std::function<void(PanelEntry&)>& change) {
@@ -307,7 +312,7 @@ TEST(EntryChanges, MakeTheRolesOfTheNewEntry) {
       {"a bar row's values",
        {bar, changed(bar,
                      [](PanelEntry& e) {
-                       e.bar = results::buildstatbarwithstat("Heal", Qt::magenta, 300);
+                       e.bar = barOf("Heal", Qt::magenta, 300);
                        e.valueCaption = "HP:";
                        e.valueText = "300.0";
                      })}},

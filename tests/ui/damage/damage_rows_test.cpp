@@ -34,11 +34,11 @@ constexpr attacks::LoopDef kBonusString{kBonusStringHits};
 
 // A block of every kind of row the builder knows.
 constexpr DamageRowDef kRows[] = {
-    atkRow(header, titled("First"), &S::hit1DMG, electro, charged),
+    damageRow(header, titled("First"), {atk(&S::hit1DMG)}, electro, charged),
     melt(2),
-    atkRow(inGroup, titled("Second", {.ending = "% ×2)"}), &S::hit2DMG, electro, normal),
+    damageRow(inGroup, titled("Second", {.ending = "% ×2)"}), {atk(&S::hit2DMG)}, electro, normal),
     damageRow(header, titled("Hidden"), {atk(10)}, electro, normal).shownWhen(&S::ayakainfusionOn),
-    atkRow(inGroup, titled("Under the hidden header"), 10, electro, normal),
+    damageRow(inGroup, titled("Under the hidden header"), {atk(10)}, electro, normal),
     damageRow(header, titled("Two terms", {.format = NumberFormat::twoDecimalsPlain}),
               {atk(183.456), def(35).orZeroUnless(&S::ittobloodlineOn),
                em(150).onlyIf(&S::cynoauthorityOn)},
@@ -46,9 +46,9 @@ constexpr DamageRowDef kRows[] = {
     damageRow(header, fixedTitle("Second header", ":(75%)"), {atk(75)}, pyro, other),
     summedLoop<kString>(row, perLoopTitle()),
     melt(1.5, row),
-    atkRow(row, titled("With bonus"), 100, cryo, charged).withExtra({20}),
+    damageRow(row, titled("With bonus"), {atk(100)}, cryo, charged).withExtra({20}),
     summedLoop<kBonusString>(row, colonTitle("Bonus loop")),
-    atkRow(row, titled("Burst"), 300, hydro, burst).withCritRate(5).withCritDamage(10),
+    damageRow(row, titled("Burst"), {atk(300)}, hydro, burst).withCritRate(5).withCritDamage(10),
     givenRow(valueTitled("Given", 40, {.format = NumberFormat::noDecimals}), {1, 2, 3}),
 };
 

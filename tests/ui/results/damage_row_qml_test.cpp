@@ -61,8 +61,9 @@ class DamageRowQml : public ::testing::Test {
 
   void show(const std::vector<DamageRow>& rows) {
     damageRows_.replaceRows(toRoleRows(rows, damageCaptions(tr_)));
-    statRows_.replaceRows(toRoleRows(std::vector<StatBarRow>{
-        buildstatbarwithstat("Shield absorption: 12000.0", QColor(0xFFC107), 12000)}));
+    statRows_.replaceRows(
+        toRoleRows(std::vector<StatBarRow>{{"Shield absorption: 12000.0", QColor(0xFFC107), 12000,
+                                            damageBarWidth(12000, kDefaultDmgScale)}}));
     if (!window_) {
       window_ = std::make_unique<testing::QmlWindow>(
           kRowsWindow, QVariantMap{{"damageRows", QVariant::fromValue(&damageRows_)},
