@@ -74,7 +74,7 @@ const std::array kKokomiRows{kAtkTermRow, RowDef{t::hp, &kokomiHpGain, kHpCandid
 
 Target ayato(const BuildState& s) {
   const attacks::AttackDef& slash = attacks::ayato::kShunsuiken2Hit;
-  return withAtkTerm(withOwnBonuses(closedForm(s, slash), slash), slash.terms[0].ratio(s),
+  return withAtkTerm(closedForm(s, slash), slash.terms[0].ratio(s),
                      buildcalc::ayatoNamisenTermAt(s, s.hptotal));
 }
 

@@ -102,20 +102,16 @@ Target hutao(const BuildState& s) {
 }
 
 // Eula's and Xiao's cards sum the DMG bonus with the kind's bonus last.
-Target withKindBonusLast(Target target) {
-  target.bonusSum = damageBonusSumKindLast(*target.s, target.element, target.kind);
-  return target;
-}
+constexpr bool kKindLast = true;
 
 Target eula(const BuildState& s) {
   const attacks::AttackDef& lightfall = attacks::eula::kLightfallSword;
-  return withOwnBonuses(withKindBonusLast(closedForm(s, lightfall)), lightfall);
+  return closedForm(s, lightfall, kKindLast);
 }
 
 Target itto(const BuildState& s) {
   const attacks::AttackDef& slash = attacks::itto::kComboSlash;
   Target target = closedForm(s, slash);
-  target.critDmg += slash.critDamage(s);
   target.multiplier = slash.terms[0].ratio(s);
   target.base = ittoBase(s, s.atktotal, s.deftotal);
   return target;
@@ -124,7 +120,7 @@ Target itto(const BuildState& s) {
 // The high plunge, anemo with Faruzan's flat addition while Bane of All Evil lasts.
 Target xiao(const BuildState& s) {
   const attacks::AttackDef& plunge = attacks::xiao::kHighPlunge;
-  return withAttack(withKindBonusLast(closedForm(s, plunge)), plunge);
+  return withAttack(closedForm(s, plunge, kKindLast), plunge);
 }
 
 Target yae(const BuildState& s) {

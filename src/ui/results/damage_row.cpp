@@ -7,20 +7,6 @@
 namespace lumvarro::results {
 namespace {
 
-constexpr std::array<CritMode, 3> kModes{CritMode::nc, CritMode::exp, CritMode::c};
-
-double& figureOf(DamageTriple& triple, CritMode mode) {
-  switch (mode) {
-    case CritMode::nc:
-      return triple.nonCrit;
-    case CritMode::exp:
-      return triple.expected;
-    case CritMode::c:
-      break;
-  }
-  return triple.crit;
-}
-
 DamageRow makeRow(const QString& title, const QColor& titleColor,
                   const std::array<QColor, 3>& colours, const DamageTriple& figures, int dmgScale) {
   DamageRow row{title, titleColor, figures, colours, {}, {}};
@@ -33,21 +19,6 @@ DamageRow makeRow(const QString& title, const QColor& titleColor,
 }
 
 }  // namespace
-
-DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> terms,
-                          std::span<const double> extraBonuses, Element element, AttackKind kind,
-                          double multiplier, const AttackOptions& options) {
-  const DmgOptions dmgOptions{.alonebonusCD = options.alonebonusCD,
-                              .alonebonusCR = options.alonebonusCR,
-                              .ignoreDef = options.ignoreDef,
-                              .ignorereaction = options.ignorereaction};
-  DamageTriple triple;
-  for (CritMode mode : kModes) {
-    figureOf(triple, mode) =
-        calcDMG(s, terms, extraBonuses, element, kind, mode, dmgOptions) * multiplier;
-  }
-  return triple;
-}
 
 DamageRow builddamagebarwithcrit(const QString& title, const QColor& nonCritColour,
                                  const QColor& expectedColour, const QColor& critColour,
