@@ -182,6 +182,7 @@ void shieldAndHealing(BuildState& s) {
   s.a5HBmain = variables::a5HBbyLVL(s.cstar, s.clv).value_or(0.0);
   s.healbonus = sumOf<double>(s, kHealingLines);
   s.incominghealbonus = parts::added(s, parts::maiden4);
+  s.healtotal = s.healbonus + s.incominghealbonus;
 }
 
 }  // namespace buildcalc

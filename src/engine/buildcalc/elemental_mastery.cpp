@@ -141,6 +141,7 @@ void elementalMastery(BuildState& s) {
   s.EMbonus = static_cast<int>(sumOf<Whole>(s, kEMBonus));
   s.nahidaEMsource = static_cast<int>(nahidaSource(s, Whole{s.EMbase} + s.EMbonus));
   s.EMshare = static_cast<int>(nahidaShare(s, s.nahidaEMsource));
+  s.EMbonustotal = s.EMbonus + s.EMshare;
   s.EMtotal = static_cast<int>(Whole{s.EMbase} + s.EMbonus + s.EMshare);
 }
 
