@@ -6,7 +6,7 @@
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attack_figures.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace lumvarro::analysis {
 namespace {

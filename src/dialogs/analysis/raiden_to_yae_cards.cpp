@@ -6,7 +6,7 @@
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace lumvarro::analysis {
 namespace {

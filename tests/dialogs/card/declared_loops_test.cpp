@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "dialogs/card/card_damage_table.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 #include "screen/layout/damage/elemental_tables.h"
 #include "screen/layout/damage/normal_atk_table.h"
 #include "ui/damage/loop_hits.h"

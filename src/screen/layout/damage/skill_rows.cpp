@@ -1,8 +1,7 @@
 // The "Elemental Skill Panel" blocks, in panel order: each row an attack the engine declares, under
 // the panel's title.
 
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 #include "ui/damage/loop_hits.h"

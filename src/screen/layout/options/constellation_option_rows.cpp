@@ -4,8 +4,8 @@
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/buildcalc/talent_ranges.h"
-#include "engine/damage/attacks/attacks_fischl_to_dehya.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
+#include "engine/damage/attacks/wanderer.h"
+#include "engine/damage/attacks/yelan.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 

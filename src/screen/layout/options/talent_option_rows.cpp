@@ -2,7 +2,7 @@
 
 #include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/fischl.h"
 #include "engine/tables/characters.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
