@@ -3,8 +3,8 @@
 #include "dialogs/analysis/analysis_cards.h"
 #include "dialogs/analysis/analysis_rows.h"
 #include "dialogs/analysis/closed_form.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attacks/every_character.h"
 
@@ -28,7 +28,7 @@ Quotient hutaoHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double h = s.hpbase * c.value;
   double added = buildcalc::weaponHPAtk(s, s.hptotal + h) - buildcalc::weaponHPAtk(s, s.hptotal);
-  if (buildcalc::parts::atk::hutaoParamita.counts(s))
+  if (buildcalc::contributions::atk::hutaoParamita.counts(s))
     added +=
         buildcalc::hutaoParamitaAtk(s, s.hptotal + h) - buildcalc::hutaoParamitaAtk(s, s.hptotal);
   return {atkTermRise(target, added), 1.0};
