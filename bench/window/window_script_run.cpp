@@ -109,12 +109,12 @@ class Figures {
   bool operator==(const Figures&) const = default;
 
  private:
-  template <typename Part>
+  template <typename RealContribution>
   static void copyBytes(const BuildState& state, std::vector<unsigned char>& bytes) {
-    static_assert(std::is_trivially_copyable_v<Part>);
-    const Part& part = state;
-    bytes.resize(sizeof(Part));
-    std::memcpy(bytes.data(), &part, sizeof(Part));
+    static_assert(std::is_trivially_copyable_v<RealContribution>);
+    const RealContribution& part = state;
+    bytes.resize(sizeof(RealContribution));
+    std::memcpy(bytes.data(), &part, sizeof(RealContribution));
   }
 
   std::string character_;

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace attack_def_test {
 

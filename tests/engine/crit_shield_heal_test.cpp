@@ -210,6 +210,7 @@ TEST(HealingStep, KokomiMoonglowOceanhued) {
   s.maiden4pOn = true;
   buildcalc::shieldAndHealing(s);
   EXPECT_EQ(s.incominghealbonus, 20.0);
+  EXPECT_NEAR(s.healtotal, 50.0 + 35.9 + 15 + 20, 1e-9);
 }
 
 }  // namespace crit_shield_heal_test

@@ -222,6 +222,7 @@ TEST(ElementalMastery, NahidaShareRoundsHalfUpAndCapsAt250) {
     EXPECT_EQ(s.nahidaEMsource, c.ownEM);
     EXPECT_EQ(s.EMshare, c.EMshare) << c.ownEM;
     EXPECT_EQ(s.EMtotal, c.ownEM + c.EMshare);
+    EXPECT_EQ(s.EMbonustotal, s.EMtotal - s.EMbase);
   }
 }
 

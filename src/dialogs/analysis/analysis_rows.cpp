@@ -2,8 +2,8 @@
 
 #include "engine/buildcalc/enemy.h"
 #include "engine/buildcalc/reaction_multipliers.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/stat_parts.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -82,7 +82,7 @@ Quotient tsubaRechargeGain(const Target& t, const Candidate& c) {
 
 Quotient rechargeGain(const Target& t, double candidate, double ownBonus) {
   const BuildState& s = *t.s;
-  const double weapon = buildcalc::parts::atk::engulfingLightning.counts(s)
+  const double weapon = buildcalc::contributions::atk::engulfingLightning.counts(s)
                             ? buildcalc::engulfingLightningAtk(s, s.ERtotal + candidate) -
                                   buildcalc::engulfingLightningAtk(s, s.ERtotal)
                             : 0.0;

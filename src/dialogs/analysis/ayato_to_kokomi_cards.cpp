@@ -5,7 +5,7 @@
 #include "dialogs/analysis/closed_form.h"
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -74,7 +74,7 @@ const std::array kKokomiRows{kAtkTermRow, RowDef{t::hp, &kokomiHpGain, kHpCandid
 
 Target ayato(const BuildState& s) {
   const attacks::AttackDef& slash = attacks::ayato::kShunsuiken2Hit;
-  return withAtkTerm(withOwnBonuses(closedForm(s, slash), slash), slash.terms[0].ratio(s),
+  return withAtkTerm(closedForm(s, slash), slash.terms[0].ratio(s),
                      buildcalc::ayatoNamisenTermAt(s, s.hptotal));
 }
 

@@ -3,29 +3,27 @@
 // the enemy's RES to its element.
 
 #include "dialogs/analysis/analysis_card_defs.h"
-#include "engine/buildcalc/talent_extras.h"
 #include "engine/damage/attack_def.h"
+#include "engine/damage/attack_figures.h"
 #include "engine/damage/calc_dmg.h"
 
 namespace lumvarro::analysis {
 
-// A hit of this element and kind: the crit rate its damage row counts (the total and, on a burst,
-// the Catch's), the crit damage, and the DMG-bonus sum and enemy RES the damage formula takes.
-inline Target closedForm(const BuildState& s, Element element, AttackKind kind) {
+// The hit of a declared attack (engine/damage/attacks/), in the element it takes in the build: its
+// CRIT Rate, CRIT DMG and DMG-bonus sum as the engine gives them (the Catch's burst CRIT Rate and
+// the hit's own bonuses inside; the kind's percent summed last where `kindLast`, as the cards of
+// Eula's Lightfall Sword and Xiao's plunge have always summed it), and the enemy's RES to it.
+inline Target closedForm(const BuildState& s, const attacks::AttackDef& attack,
+                         bool kindLast = false) {
   Target target;
   target.s = &s;
-  target.element = element;
-  target.kind = kind;
-  target.critRate = s.CRtotal + buildcalc::weaponCritRateBonus(s, kind);
-  target.critDmg = s.CDtotal;
-  target.bonusSum = damageBonusSum(s, element, kind);
-  target.res = resistanceTo(s, element);
+  target.element = attack.element(s);
+  target.kind = attack.kind;
+  target.critRate = attacks::critRateOf(s, attack);
+  target.critDmg = attacks::critDamageOf(s, attack);
+  target.bonusSum = attacks::damageBonusOf(s, attack, kindLast);
+  target.res = resistanceTo(s, target.element);
   return target;
-}
-
-// The same for a declared attack (engine/damage/attacks/), in the element it takes in the build.
-inline Target closedForm(const BuildState& s, const attacks::AttackDef& attack) {
-  return closedForm(s, attack.element(s), attack.kind);
 }
 
 // A hit whose base is its ATK term (multiplier m, percent of ATK), the card's other terms and the
@@ -44,12 +42,6 @@ inline Target withAttack(Target target, const attacks::AttackDef& attack) {
   target.multiplier = attack.terms[0].ratio(s);
   target.base = attacks::termsAt(s, attack.terms, attacks::statsOf(s)) +
                 flatAdditions(s, target.element, target.kind, CritMode::exp);
-  return target;
-}
-
-// The attack's own DMG bonuses added to the target's sum, as percents / 100.
-inline Target withOwnBonuses(Target target, const attacks::AttackDef& attack) {
-  for (const attacks::Number& extra : attack.extra) target.bonusSum += extra(*target.s) / 100;
   return target;
 }
 

@@ -5,15 +5,16 @@
 #include "dialogs/analysis/analysis_rows.h"
 #include "engine/buildcalc/stat_conversions.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attack_figures.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace lumvarro::analysis {
 namespace {
 
 namespace t = analysis_texts;
 
-// The hit of a declared attack (engine/damage/attacks/) as the damage formula takes it, against the
-// enemy's RES to its element.
+// The hit of a declared attack (engine/damage/attacks/) as the damage formula takes it, with the
+// CRIT Rate the engine gives it beyond the build's total, against the enemy's RES to its element.
 Target hit(const BuildState& s, const attacks::AttackDef& attack) {
   const attacks::TermItems terms(s, attack.terms);
   Target target;
@@ -22,7 +23,7 @@ Target hit(const BuildState& s, const attacks::AttackDef& attack) {
   target.element = attack.element(s);
   target.kind = attack.kind;
   target.res = resistanceTo(s, target.element);
-  target.bonusCR = buildcalc::weaponCritRateBonus(s, attack.kind);
+  target.bonusCR = attacks::critRateBonus(s, attack);
   return target;
 }
 
@@ -96,7 +97,6 @@ Target nahida(const BuildState& s) {
   const attacks::AttackDef& triKarma = attacks::nahida::kTriKarmaPurification;
   Target target = hit(s, triKarma);
   target.extras = nahidaExtras(s, s.EMtotal);
-  target.bonusCR += triKarma.critRate(s);
   return target;
 }
 

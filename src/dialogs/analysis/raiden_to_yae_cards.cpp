@@ -3,10 +3,10 @@
 #include "dialogs/analysis/analysis_cards.h"
 #include "dialogs/analysis/analysis_rows.h"
 #include "dialogs/analysis/closed_form.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace lumvarro::analysis {
 namespace {
@@ -28,7 +28,7 @@ Quotient hutaoHpGain(const Target& target, const Candidate& c) {
   const BuildState& s = *target.s;
   const double h = s.hpbase * c.value;
   double added = buildcalc::weaponHPAtk(s, s.hptotal + h) - buildcalc::weaponHPAtk(s, s.hptotal);
-  if (buildcalc::parts::atk::hutaoParamita.counts(s))
+  if (buildcalc::contributions::atk::hutaoParamita.counts(s))
     added +=
         buildcalc::hutaoParamitaAtk(s, s.hptotal + h) - buildcalc::hutaoParamitaAtk(s, s.hptotal);
   return {atkTermRise(target, added), 1.0};
@@ -102,20 +102,16 @@ Target hutao(const BuildState& s) {
 }
 
 // Eula's and Xiao's cards sum the DMG bonus with the kind's bonus last.
-Target withKindBonusLast(Target target) {
-  target.bonusSum = damageBonusSumKindLast(*target.s, target.element, target.kind);
-  return target;
-}
+constexpr bool kKindLast = true;
 
 Target eula(const BuildState& s) {
   const attacks::AttackDef& lightfall = attacks::eula::kLightfallSword;
-  return withOwnBonuses(withKindBonusLast(closedForm(s, lightfall)), lightfall);
+  return closedForm(s, lightfall, kKindLast);
 }
 
 Target itto(const BuildState& s) {
   const attacks::AttackDef& slash = attacks::itto::kComboSlash;
   Target target = closedForm(s, slash);
-  target.critDmg += slash.critDamage(s);
   target.multiplier = slash.terms[0].ratio(s);
   target.base = ittoBase(s, s.atktotal, s.deftotal);
   return target;
@@ -124,7 +120,7 @@ Target itto(const BuildState& s) {
 // The high plunge, anemo with Faruzan's flat addition while Bane of All Evil lasts.
 Target xiao(const BuildState& s) {
   const attacks::AttackDef& plunge = attacks::xiao::kHighPlunge;
-  return withAttack(withKindBonusLast(closedForm(s, plunge)), plunge);
+  return withAttack(closedForm(s, plunge, kKindLast), plunge);
 }
 
 Target yae(const BuildState& s) {

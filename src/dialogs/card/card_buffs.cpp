@@ -51,7 +51,7 @@ constexpr Piece F(Figure figure, std::string_view text = {}) {
 }
 
 // The figures the chips state, as the engine's lines add them.
-namespace parts = buildcalc::parts;
+namespace contributions = buildcalc::contributions;
 using readings::amountOf;
 using readings::rateOf;
 
@@ -64,31 +64,31 @@ struct BuffChipDef {
 
 // clang-format off
 const std::array<BuffChipDef, 48> kBuffChips{{
-    {&B::pyro2On, {W("2 Pyro"), L(": "), W("ATK"), L(" + "), F(rateOf<parts::atk::pyroResonance>),
+    {&B::pyro2On, {W("2 Pyro"), L(": "), W("ATK"), L(" + "), F(rateOf<contributions::atk::pyroResonance>),
                    L("%")}, true},
-    {&B::hydro2On, {W("2 Hydro"), L(": "), W("HP"), L(" + "), F(rateOf<parts::hp::hydroResonance>),
+    {&B::hydro2On, {W("2 Hydro"), L(": "), W("HP"), L(" + "), F(rateOf<contributions::hp::hydroResonance>),
                     L("%")}},
     {&B::cryo2On, {W("2 Cryo"), L(": "), W("Crit Rate"), L(" +"),
-                   F(amountOf<parts::critrate::cryoResonance>), L("%")}},
-    {&B::geo2On, {W("2 Geo"), L(": "), W("DMG"), L(" +"), F(amountOf<parts::kind::geoResonance>),
+                   F(amountOf<contributions::critrate::cryoResonance>), L("%")}},
+    {&B::geo2On, {W("2 Geo"), L(": "), W("DMG"), L(" +"), F(amountOf<contributions::kind::geoResonance>),
                   L("% "), W("Enemy GEO res"), L(" -"),
-                  F(amountOf<parts::resistance::geoResonance>), L("%")}},
+                  F(amountOf<contributions::resistance::geoResonance>), L("%")}},
     {&B::dendro2On, {W("2 Dendro"), L(": "), W("EM"), L(" + "),
-                     F(amountOf<parts::em::dendroResonanceBase>)}},
+                     F(amountOf<contributions::em::dendroResonanceBase>)}},
     {&B::dendro2p1On, {W("2 Dendro"), L(": "), W("EM"), L(" + "),
-                       F(amountOf<parts::em::dendroResonanceFirst>)}},
+                       F(amountOf<contributions::em::dendroResonanceFirst>)}},
     {&B::dendro2p2On, {W("2 Dendro"), L(": "), W("EM"), L(" + "),
-                       F(amountOf<parts::em::dendroResonanceSecond>)}},
-    {&B::zhonglieOn, {F(amountOf<parts::resistance::zhongli>,
+                       F(amountOf<contributions::em::dendroResonanceSecond>)}},
+    {&B::zhonglieOn, {F(amountOf<contributions::resistance::zhongli>,
                         "Zhongli(skill):Enemy All res - %1%")}},
-    {&B::vsetOn, {F(amountOf<parts::resistance::viridescent>,
+    {&B::vsetOn, {F(amountOf<contributions::resistance::viridescent>,
                     "Viridescent Venerer:Enemy Pyro/Electro/Hydro/Cryo res - %1%")}},
-    {&B::deepwood4On, {F(amountOf<parts::resistance::deepwood>,
+    {&B::deepwood4On, {F(amountOf<contributions::resistance::deepwood>,
                          "Deepwood Memories:Enemy Dendro res - %1%")}},
-    {&B::superconductOn, {F(amountOf<parts::resistance::superconduct>,
+    {&B::superconductOn, {F(amountOf<contributions::resistance::superconduct>,
                             "Superconduct:Enemy Physical res - %1%")}},
-    {&B::tena4pOn, {F(rateOf<parts::atk::tenacity4>, "Tenacity4: ATK +%1%")}},
-    {&B::nob4pOn, {F(rateOf<parts::atk::noblesse4>, "Noblesse Oblige 4: ATK +%1%")}},
+    {&B::tena4pOn, {F(rateOf<contributions::atk::tenacity4>, "Tenacity4: ATK +%1%")}},
+    {&B::nob4pOn, {F(rateOf<contributions::atk::noblesse4>, "Noblesse Oblige 4: ATK +%1%")}},
     {&B::nahidaconstellation2On2, {W("Nahida C2(Bloom)")}},
     {&B::nahidaconstellation2On1, {W("Nahida C2(Quicken)")}},
     {&B::bennetqOn, {W("Bennet(burst)"), W("Bennet Basic atk"), L(":"), N(&B::bennetbasicatk),
@@ -118,7 +118,7 @@ const std::array<BuffChipDef, 48> kBuffChips{{
     {&B::faruzantalentOn, {W("Faruzan(Talent)"), W("Faruzan basic atk"), L(":"),
                            N(&B::faruzanbasicatk)}},
     {&B::faruzanc6On, {W("Faruzan(C6)")}},
-    {&B::dragonslayerOn, {F(rateOf<parts::atk::dragonSlayers>,
+    {&B::dragonslayerOn, {F(rateOf<contributions::atk::dragonSlayers>,
                             "Thrilling Tales of Dragon Slayers(R5): ATK +%1%")}},
     {&B::elegyfortheendbuffOn, {W("Elegy for the End"), W("Refinement"), L(":"),
                                 N(&B::elegyfortheendref)}},

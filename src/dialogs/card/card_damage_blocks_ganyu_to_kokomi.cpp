@@ -1,7 +1,7 @@
 // The damage card's blocks of "ganyu" to "kokomi", in the order the box tests them.
 
 #include "dialogs/card/card_damage_table.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace lumvarro::card {
 namespace card_damage_blocks_ganyu_to_kokomi {

@@ -5,7 +5,7 @@
 #include "dialogs/card/card_damage_table.h"
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 
 namespace lumvarro::card {
 namespace card_damage_blocks_tighnari_to_dehya {

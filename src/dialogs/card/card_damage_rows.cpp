@@ -5,7 +5,7 @@
 
 #include "app/i18n/translator.h"
 #include "dialogs/card/card_damage_table.h"
-#include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attack_figures.h"
 #include "ui/damage/damage_rows.h"
 #include "ui/results/element_colors.h"
 #include "ui/results/number_text.h"
@@ -30,14 +30,6 @@ CardDamageRow figuredRow(const QString& title, const results::DamageTriple& figu
   row.texts = {figureText(figures.nonCrit), figureText(figures.expected), figureText(figures.crit)};
   row.captions = {captions.nonCrit, captions.expected, captions.crit};
   return row;
-}
-
-results::HitEntry hitOf(const BuildState& s, const CardHitDef& hit) {
-  const attacks::TermItems items(s, hit.terms);
-  results::HitEntry entry{
-      {items.span().begin(), items.span().end()}, {}, hit.ignorereaction, hit.multiplier(s)};
-  for (const Number& extra : hit.extra) entry.extraBonuses.push_back(extra(s));
-  return entry;
 }
 
 QColor shadeOf(const results::ElementShades& shades, const DrawnBarDef& bar) {
@@ -77,20 +69,11 @@ CardDamageRow rowOf(const BuildState& s, const Translator& tr,
                     const results::DamageCaptions& captions, const CardRowDef& def) {
   const QString title = damage::composedTitle(s, tr, def.title);
   switch (def.kind) {
-    case CardRowKind::hit: {
-      const results::HitEntry hit = hitOf(s, def.hit);
-      return builddamagebarwithcritC(s, captions, title, hit.terms, hit.extraBonuses,
-                                     def.element(s), def.attack, hit.multiplier,
-                                     {.alonebonusCD = def.alonebonusCD(s),
-                                      .alonebonusCR = def.alonebonusCR(s),
-                                      .ignoreDef = def.ignoreDef(s)});
-    }
-    case CardRowKind::loop: {
-      std::vector<results::HitEntry> hits;
-      for (const CardHitDef& hit : def.hits)
-        if (hit.when(s)) hits.push_back(hitOf(s, hit));
-      return buildloopdamagebarwithcritC(s, captions, title, hits, def.element(s), def.attack);
-    }
+    case CardRowKind::hit:
+      return attackFiguresRow(title, attacks::hitFigures(s, def.hit), def.element(s), captions);
+    case CardRowKind::loop:
+      return attackFiguresRow(title, attacks::loopFigures(s, *def.loop, def.reacting),
+                              def.element(s), captions);
     case CardRowKind::drawn:
       break;
   }
@@ -139,29 +122,8 @@ std::vector<CardBar> ratioBars(const results::DamageTriple& figures, Element ele
           {kCardBarUnit, shades.nonCrit}};
 }
 
-CardDamageRow builddamagebarwithcritC(const BuildState& s, const results::DamageCaptions& captions,
-                                      const QString& title, std::span<const BaseSectionItem> terms,
-                                      std::span<const double> extraBonuses, Element element,
-                                      AttackKind kind, double multiplier,
-                                      const results::AttackOptions& options) {
-  results::AttackOptions withCatch = options;
-  withCatch.alonebonusCR += buildcalc::weaponCritRateBonus(s, kind);
-  const results::DamageTriple figures =
-      results::damageTriple(s, terms, extraBonuses, element, kind, multiplier, withCatch);
-  return figuredRow(title, figures, ratioBars(figures, element), captions);
-}
-
-CardDamageRow buildloopdamagebarwithcritC(const BuildState& s,
-                                          const results::DamageCaptions& captions,
-                                          const QString& title,
-                                          std::span<const results::HitEntry> hits, Element element,
-                                          AttackKind kind) {
-  results::DamageTriple figures;
-  for (const results::HitEntry& hit : hits) {
-    figures += results::damageTriple(s, hit.terms, hit.extraBonuses, element, kind, hit.multiplier,
-                                     {.alonebonusCR = buildcalc::weaponCritRateBonus(s, kind),
-                                      .ignorereaction = hit.ignorereaction});
-  }
+CardDamageRow attackFiguresRow(const QString& title, const results::DamageTriple& figures,
+                               Element element, const results::DamageCaptions& captions) {
   return figuredRow(title, figures, ratioBars(figures, element), captions);
 }
 

@@ -50,19 +50,10 @@ struct CardDamageGroup {
   bool operator==(const CardDamageGroup&) const = default;
 };
 
-// The row of one hit. The Catch's burst CRIT Rate counts on a burst, as on the main screen.
-CardDamageRow builddamagebarwithcritC(const BuildState& s, const results::DamageCaptions& captions,
-                                      const QString& title, std::span<const BaseSectionItem> terms,
-                                      std::span<const double> extraBonuses, Element element,
-                                      AttackKind kind, double multiplier,
-                                      const results::AttackOptions& options = {});
-// The row of hits whose figures are summed in list order; each hit keeps its own
-// `ignorereaction` and multiplier.
-CardDamageRow buildloopdamagebarwithcritC(const BuildState& s,
-                                          const results::DamageCaptions& captions,
-                                          const QString& title,
-                                          std::span<const results::HitEntry> hits, Element element,
-                                          AttackKind kind);
+// The row of an attack's or a string's figures as the engine gives them, every bonus of the build
+// inside: its ratio bars in the shades of `element` and its figures line.
+CardDamageRow attackFiguresRow(const QString& title, const results::DamageTriple& figures,
+                               Element element, const results::DamageCaptions& captions);
 
 // The three bars of figures: critical (shade 900), expected (700), non-critical (500) at
 // kCardBarUnit, the first two in proportion to the non-critical figure; both at 0 wide when that

@@ -5,19 +5,18 @@
 //
 // Writing a block:
 //  - `hitRow(title, attack)` is the hit of an attack declared in the engine
-//    (engine/damage/attacks/), under the card's own title; `strike(attack)` is such a hit inside
-//    a loop; `.times` multiplies a row's hit (a reaction the card shows on its own);
-//    `loopRow(title, hits, hitsOf)` sums a list of `CardHitDef`s of the element and kind of the
-//    declared attack `hitsOf`; `loopRowOf<string>(title)` sums a string the engine declares
-//    (`loopRowOf<string, true>` shows it reacting); `drawnRow(title, bars)`
-//    draws fixed bars under its title, with `.withFigures` a figures line below them.
+//    (engine/damage/attacks/), under the card's own title; `.times` multiplies it (a reaction the
+//    card shows on its own); `loopRowOf<string>(title)` sums a string the engine declares
+//    (`loopRowOf<string, true>` shows it reacting). Their figures are the engine's
+//    (`attacks::hitFigures`, `attacks::loopFigures`), every bonus of the build inside.
+//    `drawnRow(title, bars)` draws fixed bars under its title, with `.withFigures` a figures line
+//    below them.
 //  - `CardBlockDef{character, rows, layout, when}`: the rows a character adds to the box, one
 //    column whose rows are centred on each other or aligned on their left edges, with a gap
 //    between them.
 //    A character may have several blocks: each that holds (`when`) adds its rows in table order.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -30,20 +29,8 @@ namespace lumvarro::card {
 using damage::ElementRule;
 using damage::FixedList;
 using damage::Number;
-using damage::Term;
 using damage::Test;
 using damage::Title;
-
-// One hit: its scaling terms, its own damage bonuses (a bonus that does not apply is written as
-// 0, which the formula adds as nothing), whether it leaves out the flat aggravate and spread
-// additions, the factor of its damage, and while what a loop counts it.
-struct CardHitDef {
-  attacks::Terms terms{};
-  attacks::Bonuses extra{};
-  bool ignorereaction = false;
-  Number multiplier = 1;
-  Test when{};
-};
 
 // Which colour a fixed bar takes: a shade of the row's element or a colour of its own.
 enum class BarShade : std::uint8_t { nonCrit, expected, crit, fixed };
@@ -67,14 +54,11 @@ struct CardRowDef {
   CardRowKind kind = CardRowKind::hit;
   Title title{};
   ElementRule element = Element::physical;
-  AttackKind attack = AttackKind::normal;
-  // Single hits: the hit and the arguments the formula takes for it.
-  CardHitDef hit{};
-  Number alonebonusCR{};
-  Number alonebonusCD{};
-  Number ignoreDef{};
-  // Loop rows: the hits summed in list order.
-  std::span<const CardHitDef> hits{};
+  // Single hits: the declared attack.
+  attacks::AttackDef hit{};
+  // Loop rows: the declared string, shown plain or reacting.
+  const attacks::LoopDef* loop = nullptr;
+  bool reacting = false;
   // Drawn rows: the bars in paint order and, with `figured`, the figures line of the given
   // figures (non-critical, expected, critical) under the gap below the bars.
   FixedList<DrawnBarDef, 3> bars{};
@@ -83,7 +67,7 @@ struct CardRowDef {
 
   constexpr CardRowDef times(Number factor) const {
     CardRowDef row = *this;
-    row.hit.multiplier = factor;
+    row.hit = row.hit.times(factor);
     return row;
   }
   constexpr CardRowDef withFigures(std::array<Number, 3> given) const {
@@ -94,70 +78,26 @@ struct CardRowDef {
   }
 };
 
-constexpr CardRowDef hitRow(Title title, attacks::Terms terms, ElementRule element,
-                            AttackKind attack) {
+// The row of a declared attack (engine/damage/attacks/) under a title of the card's own.
+constexpr CardRowDef hitRow(Title title, const attacks::AttackDef& attack) {
   CardRowDef row;
   row.title = title;
-  row.element = element;
-  row.attack = attack;
-  row.hit.terms = terms;
+  row.element = attack.element;
+  row.hit = attack;
   return row;
 }
 
-// One hit of a declared attack (engine/damage/attacks/): its terms and own bonuses, with or
-// without the flat reaction additions, times `multiplier`.
-constexpr CardHitDef strike(const attacks::AttackDef& attack, bool ignorereaction = false,
-                            Number multiplier = 1) {
-  return {attack.terms, attack.extra, ignorereaction, multiplier};
-}
-
-// The row of a declared attack under a title of the card's own: the hit and everything it takes
-// beyond its terms.
-constexpr CardRowDef hitRow(Title title, const attacks::AttackDef& attack) {
-  CardRowDef row = hitRow(title, attack.terms, attack.element, attack.kind);
-  row.hit = strike(attack, false, attack.multiplier);
-  row.alonebonusCR = attack.critRate;
-  row.alonebonusCD = attack.critDamage;
-  row.ignoreDef = attack.ignoredDef;
-  return row;
-}
-
-constexpr CardRowDef loopRow(Title title, std::span<const CardHitDef> hits, ElementRule element,
-                             AttackKind attack) {
+// The row of a string the engine declares (engine/damage/attack_loop.h), plain or reacting (the
+// strikes it amplifies take its factor), of the element of its first strike's attack.
+template <const attacks::LoopDef& kLoop, bool kReacting = false>
+constexpr CardRowDef loopRowOf(Title title) {
   CardRowDef row;
   row.kind = CardRowKind::loop;
   row.title = title;
-  row.element = element;
-  row.attack = attack;
-  row.hits = hits;
+  row.element = kLoop.firstAttack().element;
+  row.loop = &kLoop;
+  row.reacting = kReacting;
   return row;
-}
-
-// A loop of hits whose element and kind are those of the declared attack `hitsOf`, the attack its
-// hits are of.
-constexpr CardRowDef loopRow(Title title, std::span<const CardHitDef> hits,
-                             const attacks::AttackDef& hitsOf) {
-  return loopRow(title, hits, hitsOf.element, hitsOf.kind);
-}
-
-// The strikes of a string the engine declares (engine/damage/attack_loop.h), plain or reacting
-// (the strikes it amplifies take its factor), each counted while its condition holds.
-template <const attacks::LoopDef& kLoop, bool kReacting = false>
-inline constexpr auto kLoopStrikes = [] {
-  std::array<CardHitDef, kLoop.hits.size()> hits{};
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    const attacks::LoopHit& hit = kLoop.hits[i];
-    hits[i] = strike(*hit.attack, !hit.flatReaction,
-                     kReacting && hit.amplified ? kLoop.amplifier : Number(1));
-    hits[i].when = hit.when;
-  }
-  return hits;
-}();
-
-// The loop row of a declared string, of the element and kind of its first strike's attack.
-template <const attacks::LoopDef& kLoop, bool kReacting = false>
-constexpr CardRowDef loopRowOf(Title title) {
-  return loopRow(title, kLoopStrikes<kLoop, kReacting>, kLoop.firstAttack());
 }
 
 // A title over fixed bars; shades are taken from `element`.

@@ -6,8 +6,8 @@
 #include "engine/buildcalc/artifact_slots.h"
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/stat_parts.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/variables.h"
@@ -130,10 +130,10 @@ Whole palePercent(const S& s) {
   return 9 * Whole{s.pale4pstack};
 }
 // The stacks' percent is a whole number, so the shield's increase is whole hundreds of it.
-static_assert(parts::atk::kGoldenMajestyShieldIncrease % 100 == 0);
+static_assert(contributions::atk::kGoldenMajestyShieldIncrease % 100 == 0);
 // Golden Majesty's ATK increase counts this many times over, with or without a shield.
 Whole goldenMajestyTimes(bool shielded) {
-  return shielded ? 1 + parts::atk::kGoldenMajestyShieldIncrease / 100 : 1;
+  return shielded ? 1 + contributions::atk::kGoldenMajestyShieldIncrease / 100 : 1;
 }
 Whole unforgedPercent(const S& s) {
   return refinedWhole<F::unforged1>(s) * s.unforgedstack * goldenMajestyTimes(s.unforgedshieldOn);
@@ -150,100 +150,114 @@ double ittoAtk(const S& s) {
 
 }  // namespace
 
-namespace parts::atk {
-constexpr Part ascension{always, [](const S& s) { return s.atkbase * s.clevelatkpercent / 100; },
-                         real<&S::clevelatkpercent>};
-constexpr Part crescent{on<&S::prototypecrescentpassiveOn>,
-                        atkShare<refinedWhole<F::prototypecrescent1>>,
-                        refined<F::prototypecrescent1>};
-constexpr Part gladiator{on<&S::deathmatchpassive1On>, atkShare<refinedWhole<F::deathmatch1>>,
-                         refined<F::deathmatch1>};
-constexpr Part gladiatorAlone{on<&S::deathmatchpassive2On>, atkShare<refinedWhole<F::deathmatch2>>,
-                              refined<F::deathmatch2>};
-constexpr Part pyroResonance{on<&S::pyro2On>, atkBasePercent<25>, constant<25.0>};
-constexpr Part tenacity4{on<&S::tena4pOn>, atkBasePercent<20>, constant<20.0>};
-constexpr Part noblesse4{on<&S::nob4pOn>, atkBasePercent<20>, constant<20.0>};
-constexpr Part gladiator2{on<&S::gladiator2pOn>, atkBasePercent<18>, constant<18.0>};
-constexpr Part shime2{on<&S::reminiscenceofshime2pOn>, atkBasePercent<18>, constant<18.0>};
-constexpr Part echoes2{on<&S::echo2pOn>, atkBasePercent<18>, constant<18.0>};
-constexpr Part vermillion2{on<&S::vermillion2pOn>, atkBasePercent<18>, constant<18.0>};
-constexpr Part vermillion4{on<&S::vermillion4pOn>, atkShare<vermillionPercent>,
-                           realOf<vermillionPercent>};
-constexpr Part whiteblind{[](const S& s) { return s.weapon == "whiteblind"; },
-                          [](const S& s) { return whiteblindPercent(s) * s.atkbase / 100; },
-                          whiteblindPercent};
-constexpr Part royal4{on<&S::royal4pOn>, atkBasePercent<20>, constant<20.0>};
-constexpr Part dragonSlayers{on<&S::dragonslayerOn>, atkBasePercent<48>, constant<48.0>};
-constexpr Part bennettBurst{on<&S::bennetqOn>, buildcalc::bennettBurst};
-constexpr Part kujouSkill{on<&S::kujoeOn>, buildcalc::kujouSkill};
-constexpr Part manualPercent{on<&S::manualatkpercentOn>,
-                             [](const S& s) { return ofAtkBase(s, s.manualatkpercent); },
-                             real<&S::manualatkpercent>};
-constexpr Part blackcliff{on<&S::blackclifflongswordpassiveOn>,
-                          [](const S& s) {
-                            return ofAtkBase(s, refinedWhole<F::blackcliffPerStack>(s)) *
-                                   s.blackclifflongswordstack;
-                          },
-                          realOf<blackcliffPercent>};
-constexpr Part jadeSpear{on<&S::primordialjadewingedspearpassiveOn>,
-                         [](const S& s) {
-                           return s.atkbase * refinedStep<F::primordialjadewingedspear1>(s) / 100 *
-                                  s.primordialjadewingedspearstack;
-                         },
-                         refinedStep<F::primordialjadewingedspear1>};
-constexpr Part thunderingPulse{on<&S::thunderingpulsepassive1On>,
-                               atkShare<refinedWhole<F::thunderingpulse1>>,
-                               refined<F::thunderingpulse1>};
-constexpr Part jadeCutter{on<&S::jadecutterpassiveOn>,
-                          [](const S& s) { return jadeCutterAtk(s, s.hptotal); }};
-constexpr Part homa{[](const S& s) { return s.weapon == "homa"; },
-                    [](const S& s) { return homaAtk(s, s.hptotal); }};
-constexpr Part homaLowHP{[](const S& s) { return s.weapon == "homa" && s.lowHPOn; },
-                         [](const S& s) { return homaLowHPAtk(s, s.hptotal); }};
-constexpr Part widsith{[](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 1; },
-                       atkShare<refinedWhole<F::widsith1>>, refined<F::widsith1>};
-constexpr Part hutaoParamita{ownOn<"hutao", &S::hutaoparamitaOn>, buildcalc::hutaoParamita};
-constexpr Part engulfingLightning{on<&S::engulfinglightningpassive1On>,
-                                  buildcalc::engulfingLightning, engulfingLightningRate};
-constexpr Part brokenPines{[](const S& s) { return s.weapon == "brokenpines"; },
-                           atkShare<refinedWhole<F::brokenpines1>>, refined<F::brokenpines1>};
-constexpr Part brokenPinesHymn{on<&S::brokenpinespassiveOn>,
-                               atkShare<refinedWhole<F::brokenpines3>>, refined<F::brokenpines3>};
-constexpr Part pale4{on<&S::pale4pOn>, atkShare<palePercent>, realOf<palePercent>};
-constexpr Part wolf{[](const S& s) { return s.weapon == "wolf"; }, atkShare<refinedWhole<F::wolf1>>,
-                    refined<F::wolf1>};
-constexpr Part wolfHunt{[](const S& s) { return s.weapon == "wolf" && s.wolfpassiveOn; },
-                        atkShare<refinedWhole<F::wolf2>>, refined<F::wolf2>};
-constexpr Part unforged{
+namespace contributions::atk {
+constexpr RealContribution ascension{
+    always, [](const S& s) { return s.atkbase * s.clevelatkpercent / 100; },
+    real<&S::clevelatkpercent>};
+constexpr RealContribution crescent{on<&S::prototypecrescentpassiveOn>,
+                                    atkShare<refinedWhole<F::prototypecrescent1>>,
+                                    refined<F::prototypecrescent1>};
+constexpr RealContribution gladiator{
+    on<&S::deathmatchpassive1On>, atkShare<refinedWhole<F::deathmatch1>>, refined<F::deathmatch1>};
+constexpr RealContribution gladiatorAlone{
+    on<&S::deathmatchpassive2On>, atkShare<refinedWhole<F::deathmatch2>>, refined<F::deathmatch2>};
+constexpr RealContribution pyroResonance{on<&S::pyro2On>, atkBasePercent<25>, constant<25.0>};
+constexpr RealContribution tenacity4{on<&S::tena4pOn>, atkBasePercent<20>, constant<20.0>};
+constexpr RealContribution noblesse4{on<&S::nob4pOn>, atkBasePercent<20>, constant<20.0>};
+constexpr RealContribution gladiator2{on<&S::gladiator2pOn>, atkBasePercent<18>, constant<18.0>};
+constexpr RealContribution shime2{on<&S::reminiscenceofshime2pOn>, atkBasePercent<18>,
+                                  constant<18.0>};
+constexpr RealContribution echoes2{on<&S::echo2pOn>, atkBasePercent<18>, constant<18.0>};
+constexpr RealContribution vermillion2{on<&S::vermillion2pOn>, atkBasePercent<18>, constant<18.0>};
+constexpr RealContribution vermillion4{on<&S::vermillion4pOn>, atkShare<vermillionPercent>,
+                                       realOf<vermillionPercent>};
+constexpr RealContribution whiteblind{
+    [](const S& s) { return s.weapon == "whiteblind"; },
+    [](const S& s) { return whiteblindPercent(s) * s.atkbase / 100; }, whiteblindPercent};
+constexpr RealContribution royal4{on<&S::royal4pOn>, atkBasePercent<20>, constant<20.0>};
+constexpr RealContribution dragonSlayers{on<&S::dragonslayerOn>, atkBasePercent<48>,
+                                         constant<48.0>};
+constexpr RealContribution bennettBurst{on<&S::bennetqOn>, buildcalc::bennettBurst};
+constexpr RealContribution kujouSkill{on<&S::kujoeOn>, buildcalc::kujouSkill};
+constexpr RealContribution manualPercent{
+    on<&S::manualatkpercentOn>, [](const S& s) { return ofAtkBase(s, s.manualatkpercent); },
+    real<&S::manualatkpercent>};
+constexpr RealContribution blackcliff{
+    on<&S::blackclifflongswordpassiveOn>,
+    [](const S& s) {
+      return ofAtkBase(s, refinedWhole<F::blackcliffPerStack>(s)) * s.blackclifflongswordstack;
+    },
+    realOf<blackcliffPercent>};
+constexpr RealContribution jadeSpear{on<&S::primordialjadewingedspearpassiveOn>,
+                                     [](const S& s) {
+                                       return s.atkbase *
+                                              refinedStep<F::primordialjadewingedspear1>(s) / 100 *
+                                              s.primordialjadewingedspearstack;
+                                     },
+                                     refinedStep<F::primordialjadewingedspear1>};
+constexpr RealContribution thunderingPulse{on<&S::thunderingpulsepassive1On>,
+                                           atkShare<refinedWhole<F::thunderingpulse1>>,
+                                           refined<F::thunderingpulse1>};
+constexpr RealContribution jadeCutter{on<&S::jadecutterpassiveOn>,
+                                      [](const S& s) { return jadeCutterAtk(s, s.hptotal); }};
+constexpr RealContribution homa{[](const S& s) { return s.weapon == "homa"; },
+                                [](const S& s) { return homaAtk(s, s.hptotal); }};
+constexpr RealContribution homaLowHP{[](const S& s) { return s.weapon == "homa" && s.lowHPOn; },
+                                     [](const S& s) { return homaLowHPAtk(s, s.hptotal); }};
+constexpr RealContribution widsith{
+    [](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 1; },
+    atkShare<refinedWhole<F::widsith1>>, refined<F::widsith1>};
+constexpr RealContribution hutaoParamita{ownOn<"hutao", &S::hutaoparamitaOn>,
+                                         buildcalc::hutaoParamita};
+constexpr RealContribution engulfingLightning{
+    on<&S::engulfinglightningpassive1On>, buildcalc::engulfingLightning, engulfingLightningRate};
+constexpr RealContribution brokenPines{[](const S& s) { return s.weapon == "brokenpines"; },
+                                       atkShare<refinedWhole<F::brokenpines1>>,
+                                       refined<F::brokenpines1>};
+constexpr RealContribution brokenPinesHymn{on<&S::brokenpinespassiveOn>,
+                                           atkShare<refinedWhole<F::brokenpines3>>,
+                                           refined<F::brokenpines3>};
+constexpr RealContribution pale4{on<&S::pale4pOn>, atkShare<palePercent>, realOf<palePercent>};
+constexpr RealContribution wolf{[](const S& s) { return s.weapon == "wolf"; },
+                                atkShare<refinedWhole<F::wolf1>>, refined<F::wolf1>};
+constexpr RealContribution wolfHunt{
+    [](const S& s) { return s.weapon == "wolf" && s.wolfpassiveOn; },
+    atkShare<refinedWhole<F::wolf2>>, refined<F::wolf2>};
+constexpr RealContribution unforged{
     [](const S& s) { return s.weapon == "unforged" || s.weapon == "memoryofdust"; },
     atkShare<unforgedPercent>, realOf<unforgedPercent>};
-constexpr Part vortex{[](const S& s) { return s.weapon == "vortex"; }, atkShare<vortexPercent>,
-                      realOf<vortexPercent>};
-constexpr Part polarStar{[](const S& s) { return s.weapon == "polarstar"; }, buildcalc::polarStar,
-                         polarStarPercent};
-constexpr Part ittoRoyalDescent{ownOn<"itto", &S::ittoroyaldescentOn>, ittoAtk, ittoAtk};
-constexpr Part xianglingChili{ownOn<"xiangling", &S::xianglingchiliOn>, atkBasePercent<10>,
-                              constant<10.0>};
-constexpr Part millennialMovement{
+constexpr RealContribution vortex{[](const S& s) { return s.weapon == "vortex"; },
+                                  atkShare<vortexPercent>, realOf<vortexPercent>};
+constexpr RealContribution polarStar{[](const S& s) { return s.weapon == "polarstar"; },
+                                     buildcalc::polarStar, polarStarPercent};
+constexpr RealContribution ittoRoyalDescent{ownOn<"itto", &S::ittoroyaldescentOn>, ittoAtk,
+                                            ittoAtk};
+constexpr RealContribution xianglingChili{ownOn<"xiangling", &S::xianglingchiliOn>,
+                                          atkBasePercent<10>, constant<10.0>};
+constexpr RealContribution millennialMovement{
     [](const S& s) { return s.elegyfortheendbuffOn || s.freedomswornbuffOn; },
     atkShare<millennialPercent>, realOf<millennialPercent>};
-constexpr Part gilded4{on<&S::glideddream4pOn>, atkShare<gildedPercent>, realOf<gildedPercent>};
-constexpr Part scarletSand{[](const S& s) { return s.weapon == "scarletsand"; },
-                           [](const S& s) { return scarletSandAtk(s, s.EMtotal); }};
-constexpr Part evenstar{[](const S& s) { return s.weapon == "wanderingevenstar"; },
-                        [](const S& s) { return evenstarAtk(s, s.EMtotal); }};
-constexpr Part keqingC4{ownOn<"keqing", &S::keqingc4On>, atkBasePercent<25>, constant<25.0>};
-constexpr Part wandererPyro{ownOn<"wanderer", &S::wandererpyroOn>, atkBasePercent<30>,
-                            constant<30.0>};
-constexpr Part reedSea{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive1On; },
-                       atkShare<refinedWhole<F::reedsea1>>, refined<F::reedsea1>};
-constexpr Part reedSeaTwo{[](const S& s) { return s.weapon == "reedsea" && s.reedseapassive2On; },
-                          atkShare<refinedWhole<F::reedsea2>>, refined<F::reedsea2>};
-}  // namespace parts::atk
+constexpr RealContribution gilded4{on<&S::glideddream4pOn>, atkShare<gildedPercent>,
+                                   realOf<gildedPercent>};
+constexpr RealContribution scarletSand{[](const S& s) { return s.weapon == "scarletsand"; },
+                                       [](const S& s) { return scarletSandAtk(s, s.EMtotal); }};
+constexpr RealContribution evenstar{[](const S& s) { return s.weapon == "wanderingevenstar"; },
+                                    [](const S& s) { return evenstarAtk(s, s.EMtotal); }};
+constexpr RealContribution keqingC4{ownOn<"keqing", &S::keqingc4On>, atkBasePercent<25>,
+                                    constant<25.0>};
+constexpr RealContribution wandererPyro{ownOn<"wanderer", &S::wandererpyroOn>, atkBasePercent<30>,
+                                        constant<30.0>};
+constexpr RealContribution reedSea{
+    [](const S& s) { return s.weapon == "reedsea" && s.reedseapassive1On; },
+    atkShare<refinedWhole<F::reedsea1>>, refined<F::reedsea1>};
+constexpr RealContribution reedSeaTwo{
+    [](const S& s) { return s.weapon == "reedsea" && s.reedseapassive2On; },
+    atkShare<refinedWhole<F::reedsea2>>, refined<F::reedsea2>};
+}  // namespace contributions::atk
 
 namespace {
 
-namespace p = parts::atk;
+namespace p = contributions::atk;
 
 constexpr Contribution<double> kATKBonus[] = {
     {always, real<&S::weaponATK>},

@@ -6,14 +6,14 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/gear_conditions.h"
 #include "engine/buildcalc/sections.h"
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/base_stats.h"
 #include "engine/variables/artifact_main_stats.h"
 
 namespace buildcalc {
 
-namespace parts {
+namespace contributions {
 namespace {
 using F = WeaponFigure;
 
@@ -23,74 +23,81 @@ bool nilouC6On(const BuildState& s) {
 }  // namespace
 
 namespace critrate {
-constexpr Part ganyuUndividedHeart{ownOn<"ganyu", &BuildState::ganyuundividedheartOn>,
-                                   constant<20.0>};
-constexpr Part skywardBlade{on<&BuildState::skywardbladepassive1On>, refined<F::skywardblade1>};
-constexpr Part skywardSpine{on<&BuildState::skywardspinepassive1On>, refined<F::skywardspine1>};
-constexpr Part blizzardCryo{on<&BuildState::blizzard4pOn>, constant<20.0>};
-constexpr Part blizzardFrozen{on<&BuildState::blizzard4pfrozenOn>, constant<20.0>};
-constexpr Part cryoResonance{on<&BuildState::cryo2On>, constant<15.0>};
-constexpr Part hutaoC6{ownOn<"hutao", &BuildState::hutaoc6On>, constant<100.0>};
-constexpr Part harbinger{[](const BuildState& s) { return s.weapon == "harbinger"; },
-                         refinedStep<F::harbinger1>};
-constexpr Part kokomi{[](const BuildState& s) { return s.character == "kokomi"; },
-                      constant<-100.0>};
+constexpr RealContribution ganyuUndividedHeart{ownOn<"ganyu", &BuildState::ganyuundividedheartOn>,
+                                               constant<20.0>};
+constexpr RealContribution skywardBlade{on<&BuildState::skywardbladepassive1On>,
+                                        refined<F::skywardblade1>};
+constexpr RealContribution skywardSpine{on<&BuildState::skywardspinepassive1On>,
+                                        refined<F::skywardspine1>};
+constexpr RealContribution blizzardCryo{on<&BuildState::blizzard4pOn>, constant<20.0>};
+constexpr RealContribution blizzardFrozen{on<&BuildState::blizzard4pfrozenOn>, constant<20.0>};
+constexpr RealContribution cryoResonance{on<&BuildState::cryo2On>, constant<15.0>};
+constexpr RealContribution hutaoC6{ownOn<"hutao", &BuildState::hutaoc6On>, constant<100.0>};
+constexpr RealContribution harbinger{[](const BuildState& s) { return s.weapon == "harbinger"; },
+                                     refinedStep<F::harbinger1>};
+constexpr RealContribution kokomi{[](const BuildState& s) { return s.character == "kokomi"; },
+                                  constant<-100.0>};
 // Nilou's sixth constellation: a share of max HP, capped.
-constexpr Part nilouC6{nilouC6On,
-                       [](const BuildState& s) { return std::min(s.hptotal * 0.0006, 30.0); }};
-constexpr Part keqingAristocratic{ownOn<"keqing", &BuildState::keqingaristocraticOn>,
-                                  constant<15.0>};
-constexpr Part wandererCryo{ownOn<"wanderer", &BuildState::wanderercryoOn>, constant<20.0>};
-constexpr Part foliar{[](const BuildState& s) { return s.weapon == "foliar"; },
-                      refined<F::foliar1>};
-constexpr Part alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>, constant<10.0>};
+constexpr RealContribution nilouC6{
+    nilouC6On, [](const BuildState& s) { return std::min(s.hptotal * 0.0006, 30.0); }};
+constexpr RealContribution keqingAristocratic{ownOn<"keqing", &BuildState::keqingaristocraticOn>,
+                                              constant<15.0>};
+constexpr RealContribution wandererCryo{ownOn<"wanderer", &BuildState::wanderercryoOn>,
+                                        constant<20.0>};
+constexpr RealContribution foliar{[](const BuildState& s) { return s.weapon == "foliar"; },
+                                  refined<F::foliar1>};
+constexpr RealContribution alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>,
+                                       constant<10.0>};
 }  // namespace critrate
 
 namespace critdmg {
-constexpr Part skywardHarp{on<&BuildState::skywardharppassiveOn>, refined<F::skywardharp1>};
-constexpr Part kujouC6{on<&BuildState::kujouc6On>, constant<60.0>};
-constexpr Part gorouC6Geo1{[](const BuildState& s) { return s.gorouc6On && s.goroue1On; },
-                           constant<10.0>};
-constexpr Part gorouC6Geo3{[](const BuildState& s) { return s.gorouc6On && s.goroue3On; },
-                           constant<30.0>};
-constexpr Part faruzanC6{on<&BuildState::faruzanc6On>, constant<40.0>};
-constexpr Part nilouC6{nilouC6On,
-                       [](const BuildState& s) { return std::min(s.hptotal * 0.0012, 60.0); }};
-constexpr Part alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>, constant<70.0>};
+constexpr RealContribution skywardHarp{on<&BuildState::skywardharppassiveOn>,
+                                       refined<F::skywardharp1>};
+constexpr RealContribution kujouC6{on<&BuildState::kujouc6On>, constant<60.0>};
+constexpr RealContribution gorouC6Geo1{
+    [](const BuildState& s) { return s.gorouc6On && s.goroue1On; }, constant<10.0>};
+constexpr RealContribution gorouC6Geo3{
+    [](const BuildState& s) { return s.gorouc6On && s.goroue3On; }, constant<30.0>};
+constexpr RealContribution faruzanC6{on<&BuildState::faruzanc6On>, constant<40.0>};
+constexpr RealContribution nilouC6{
+    nilouC6On, [](const BuildState& s) { return std::min(s.hptotal * 0.0012, 60.0); }};
+constexpr RealContribution alhaithamC6{ownOn<"alhaitham", &BuildState::alhaithamc6On>,
+                                       constant<70.0>};
 }  // namespace critdmg
 
-constexpr Part catchBurstCritRate{[](const BuildState& s) { return s.weapon == "catch"; },
-                                  refinedStep<F::catch2>};
+constexpr RealContribution catchBurstCritRate{
+    [](const BuildState& s) { return s.weapon == "catch"; }, refinedStep<F::catch2>};
 
 namespace shield {
-constexpr WholePart geoResonance{on<&BuildState::geo2On>, constant<Whole{15}>};
-constexpr WholePart tenacity4{on<&BuildState::tenacity4pOn>, constant<Whole{30}>};
-constexpr WholePart bolide2{on<&BuildState::bolide2pOn>, constant<Whole{35}>};
+constexpr WholeContribution geoResonance{on<&BuildState::geo2On>, constant<Whole{15}>};
+constexpr WholeContribution tenacity4{on<&BuildState::tenacity4pOn>, constant<Whole{30}>};
+constexpr WholeContribution bolide2{on<&BuildState::bolide2pOn>, constant<Whole{35}>};
 // Golden Majesty's shield strength: Vortex Vanquisher, The Unforged and Memory of Dust.
-constexpr WholePart goldenMajesty{goldenMajestyShield, refinedWhole<F::vortex2>};
-constexpr WholePart zhongliResonantWaves{
+constexpr WholeContribution goldenMajesty{goldenMajestyShield, refinedWhole<F::vortex2>};
+constexpr WholeContribution zhongliResonantWaves{
     ownOn<"zhongli", &BuildState::zhonglieOn>, [](const BuildState& s) -> Whole {
       return kZhongliResonantWavesPerStack * Whole{s.zhongliresonantwavesstack};
     }};
 }  // namespace shield
 
 namespace healing {
-constexpr Part kokomi{[](const BuildState& s) { return s.character == "kokomi"; }, constant<25.0>};
-constexpr Part oceanHued2{on<&BuildState::oceanhued2pOn>, constant<15.0>};
-constexpr Part moonglow{[](const BuildState& s) { return s.weapon == "moonglow"; },
-                        refinedStep<F::moonglow1>};
-constexpr Part maiden2{on<&BuildState::maiden2pOn>, constant<15.0>};
+constexpr RealContribution kokomi{[](const BuildState& s) { return s.character == "kokomi"; },
+                                  constant<25.0>};
+constexpr RealContribution oceanHued2{on<&BuildState::oceanhued2pOn>, constant<15.0>};
+constexpr RealContribution moonglow{[](const BuildState& s) { return s.weapon == "moonglow"; },
+                                    refinedStep<F::moonglow1>};
+constexpr RealContribution maiden2{on<&BuildState::maiden2pOn>, constant<15.0>};
 }  // namespace healing
 
-constexpr Part maiden4{on<&BuildState::maiden4pOn>, constant<20.0>};
+constexpr RealContribution maiden4{on<&BuildState::maiden4pOn>, constant<20.0>};
 
-}  // namespace parts
+}  // namespace contributions
 
 namespace {
 
 using Line = Contribution<double>;
-namespace cr = parts::critrate;
-namespace cd = parts::critdmg;
+namespace cr = contributions::critrate;
+namespace cd = contributions::critdmg;
 
 const std::array<Line, 22> kCritRateLines{{
     {always, real<&BuildState::weaponCRpercent>},
@@ -137,19 +144,19 @@ const std::array<Line, 15> kCritDmgLines{{
 
 // Shield strength lines are whole percentages.
 const std::array<Contribution<Whole>, 5> kShieldLines{{
-    parts::shield::geoResonance,
-    parts::shield::tenacity4,
-    parts::shield::bolide2,
-    parts::shield::goldenMajesty,
-    parts::shield::zhongliResonantWaves,
+    contributions::shield::geoResonance,
+    contributions::shield::tenacity4,
+    contributions::shield::bolide2,
+    contributions::shield::goldenMajesty,
+    contributions::shield::zhongliResonantWaves,
 }};
 
 const std::array<Line, 5> kHealingLines{{
-    parts::healing::kokomi,
-    parts::healing::oceanHued2,
-    parts::healing::moonglow,
+    contributions::healing::kokomi,
+    contributions::healing::oceanHued2,
+    contributions::healing::moonglow,
     {[](const BuildState& s) { return s.artifact5mainstatcat == 7; }, real<&BuildState::a5HBmain>},
-    parts::healing::maiden2,
+    contributions::healing::maiden2,
 }};
 
 }  // namespace
@@ -166,7 +173,7 @@ void crit(BuildState& s) {
   s.a5mainCR = s.artifact5mainstatcat == 5 ? s.a5CRmain : 0.0;
   s.CRbonus = sumOf<double>(s, kCritRateLines);
   s.CRtotal = s.CRbase + s.CRbonus;
-  s.catchburstCRpercent = parts::added(s, parts::catchBurstCritRate);
+  s.catchburstCRpercent = contributions::added(s, contributions::catchBurstCritRate);
 
   // CRIT DMG; without a curve entry the weapon part keeps what weapon selection left
   s.CDbase = baseCDTable.at(s.character, s.level).value_or(defaultCDbase);
@@ -181,7 +188,8 @@ void shieldAndHealing(BuildState& s) {
   s.shieldbonus = static_cast<double>(sumOf<Whole>(s, kShieldLines));
   s.a5HBmain = variables::a5HBbyLVL(s.cstar, s.clv).value_or(0.0);
   s.healbonus = sumOf<double>(s, kHealingLines);
-  s.incominghealbonus = parts::added(s, parts::maiden4);
+  s.incominghealbonus = contributions::added(s, contributions::maiden4);
+  s.healtotal = s.healbonus + s.incominghealbonus;
 }
 
 }  // namespace buildcalc

@@ -5,8 +5,8 @@
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/gear_conditions.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/stat_parts.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/characters.h"
 #include "engine/variables/team_buffs.h"
@@ -44,7 +44,7 @@ double tighnariTalent(const BuildState& s) {
 }
 
 bool gladiatorFinale(const BuildState& s) {
-  return s.gladiator4pOn && parts::gladiatorFinaleHelps(s);
+  return s.gladiator4pOn && contributions::gladiatorFinaleHelps(s);
 }
 
 double thunderingPulseSeal(const BuildState& s) {
@@ -68,123 +68,136 @@ double raidenTeamBurst(const BuildState& s) {
 
 }  // namespace
 
-namespace parts::kind {
-constexpr Part amos{on<&B::amospassive1On>, refined<F::amos1>};
-constexpr Part amosFlight{on<&B::amospassive2On>, amosPerFlightStep};
-constexpr Part rust{on<&B::rustpassiveOn>, refined<F::rust1>};
-constexpr Part rustCharged{on<&B::rustpassiveOn>, constant<-10.0>};
-constexpr Part shime4{on<&B::reminiscenceofshime4pOn>, constant<50.0>};
-constexpr Part desert4{on<&B::desert4pOn>, constant<40.0>};
-constexpr Part ayakaAmatsumi{buildcalc::ayakaAmatsumi, constant<30.0>};
-constexpr Part ayakaC6{[](const B& s) { return isCharacter(s, "ayaka") && s.ayakac6On; },
-                       constant<298.0>};
-constexpr Part gladiatorFinale{buildcalc::gladiatorFinale, constant<35.0>};
-constexpr Part thunderingPulse{on<&B::thunderingpulsepassive2On>, thunderingPulseSeal};
-constexpr Part troupe4{troupeDawnlightCharged, constant<35.0>};
-constexpr Part blackSword{on<&B::theblackswordpassiveOn>, refined<F::theblacksword1>};
-constexpr Part shenheHold{on<&B::shenheeholdOn>, constant<15.0>};
-constexpr Part yunjinC2{on<&B::yunjinc2On>, constant<15.0>};
-constexpr Part bolide4{on<&B::bolide4pOn>, constant<40.0>};
-constexpr Part xiaoBane{buildcalc::xiaoBane, xiaoBurst};
-constexpr Part hamayumi{[](const B& s) { return isWeapon(s, "hamayumi"); },
-                        [](const B& s) {
-                          return s.hamayumienergyOn ? refined<F::hamayumiNormalFull>(s)
-                                                    : refined<F::hamayumiNormal>(s);
-                        }};
-constexpr Part hamayumiCharged{[](const B& s) { return isWeapon(s, "hamayumi"); },
-                               [](const B& s) {
-                                 return s.hamayumienergyOn ? refined<F::hamayumiChargedFull>(s)
-                                                           : refined<F::hamayumiCharged>(s);
-                               }};
-constexpr Part whiteTassel{[](const B& s) { return isWeapon(s, "whitetassel"); },
-                           refined<F::whitetassel1>};
-constexpr Part haran{[](const B& s) { return isWeapon(s, "haran"); },
-                     [](const B& s) {
-                       return static_cast<double>(refinedWhole<F::haranPerStack>(s) * s.haranstack);
-                     }};
-constexpr Part ayatoSuiyuu{[](const B& s) { return isCharacter(s, "ayato") && s.ayatosuiyuuOn; },
-                           [](const B& s) { return s.ayatoSuiyuuNormalATKDMGBonus; }};
-constexpr Part heartOfDepth4{on<&B::heartofdepth4pOn>, constant<30.0>};
-constexpr Part freedomSworn{on<&B::freedomswornbuffOn>, freedomSwornTeam};
-constexpr Part slingshot{[](const B& s) { return isWeapon(s, "slingshot"); },
-                         refined<F::slingshot1>};
-constexpr Part tulaytullah{
+namespace contributions::kind {
+constexpr RealContribution amos{on<&B::amospassive1On>, refined<F::amos1>};
+constexpr RealContribution amosFlight{on<&B::amospassive2On>, amosPerFlightStep};
+constexpr RealContribution rust{on<&B::rustpassiveOn>, refined<F::rust1>};
+constexpr RealContribution rustCharged{on<&B::rustpassiveOn>, constant<-10.0>};
+constexpr RealContribution shime4{on<&B::reminiscenceofshime4pOn>, constant<50.0>};
+constexpr RealContribution desert4{on<&B::desert4pOn>, constant<40.0>};
+constexpr RealContribution ayakaAmatsumi{buildcalc::ayakaAmatsumi, constant<30.0>};
+constexpr RealContribution ayakaC6{
+    [](const B& s) { return isCharacter(s, "ayaka") && s.ayakac6On; }, constant<298.0>};
+constexpr RealContribution gladiatorFinale{buildcalc::gladiatorFinale, constant<35.0>};
+constexpr RealContribution thunderingPulse{on<&B::thunderingpulsepassive2On>, thunderingPulseSeal};
+constexpr RealContribution troupe4{troupeDawnlightCharged, constant<35.0>};
+constexpr RealContribution blackSword{on<&B::theblackswordpassiveOn>, refined<F::theblacksword1>};
+constexpr RealContribution shenheHold{on<&B::shenheeholdOn>, constant<15.0>};
+constexpr RealContribution yunjinC2{on<&B::yunjinc2On>, constant<15.0>};
+constexpr RealContribution bolide4{on<&B::bolide4pOn>, constant<40.0>};
+constexpr RealContribution xiaoBane{buildcalc::xiaoBane, xiaoBurst};
+constexpr RealContribution hamayumi{[](const B& s) { return isWeapon(s, "hamayumi"); },
+                                    [](const B& s) {
+                                      return s.hamayumienergyOn ? refined<F::hamayumiNormalFull>(s)
+                                                                : refined<F::hamayumiNormal>(s);
+                                    }};
+constexpr RealContribution hamayumiCharged{[](const B& s) { return isWeapon(s, "hamayumi"); },
+                                           [](const B& s) {
+                                             return s.hamayumienergyOn
+                                                        ? refined<F::hamayumiChargedFull>(s)
+                                                        : refined<F::hamayumiCharged>(s);
+                                           }};
+constexpr RealContribution whiteTassel{[](const B& s) { return isWeapon(s, "whitetassel"); },
+                                       refined<F::whitetassel1>};
+constexpr RealContribution haran{
+    [](const B& s) { return isWeapon(s, "haran"); },
+    [](const B& s) {
+      return static_cast<double>(refinedWhole<F::haranPerStack>(s) * s.haranstack);
+    }};
+constexpr RealContribution ayatoSuiyuu{
+    [](const B& s) { return isCharacter(s, "ayato") && s.ayatosuiyuuOn; },
+    [](const B& s) { return s.ayatoSuiyuuNormalATKDMGBonus; }};
+constexpr RealContribution heartOfDepth4{on<&B::heartofdepth4pOn>, constant<30.0>};
+constexpr RealContribution freedomSworn{on<&B::freedomswornbuffOn>, freedomSwornTeam};
+constexpr RealContribution slingshot{[](const B& s) { return isWeapon(s, "slingshot"); },
+                                     refined<F::slingshot1>};
+constexpr RealContribution tulaytullah{
     [](const B& s) { return isWeapon(s, "tulaytullah"); },
     [](const B& s) { return refinedStep<F::tulaytullahPerStack>(s) * s.tulaytullahstack; }};
-constexpr Part tighnariScholarlyBlade{isTighnari, tighnariTalent};
-constexpr Part shenhePress{on<&B::shenheepressOn>, constant<15.0>};
-constexpr Part yaeEnlightenedBlessing{[](const B& s) { return isCharacter(s, "yae"); },
-                                      [](const B& s) { return yaeSkillBonusAt(s.EMtotal); }};
-constexpr Part polarStar{[](const B& s) { return isWeapon(s, "polarstar"); },
-                         refined<F::polarstar2>};
-constexpr Part xiaoDissolution{[](const B& s) { return isCharacter(s, "xiao"); },
-                               real<&B::xiaodissolutionbonus>};
-constexpr Part kagura{
+constexpr RealContribution tighnariScholarlyBlade{isTighnari, tighnariTalent};
+constexpr RealContribution shenhePress{on<&B::shenheepressOn>, constant<15.0>};
+constexpr RealContribution yaeEnlightenedBlessing{
+    [](const B& s) { return isCharacter(s, "yae"); },
+    [](const B& s) { return yaeSkillBonusAt(s.EMtotal); }};
+constexpr RealContribution polarStar{[](const B& s) { return isWeapon(s, "polarstar"); },
+                                     refined<F::polarstar2>};
+constexpr RealContribution xiaoDissolution{[](const B& s) { return isCharacter(s, "xiao"); },
+                                           real<&B::xiaodissolutionbonus>};
+constexpr RealContribution kagura{
     [](const B& s) { return isWeapon(s, "kagura"); },
     [](const B& s) {
       return static_cast<double>(refinedWhole<F::kaguraPerStack>(s) * s.kagurastack);
     }};
-constexpr Part stringless{[](const B& s) { return isWeapon(s, "thestringless"); },
-                          refined<F::thestringless1>};
-constexpr Part royal2{on<&B::royal2pOn>, constant<20.0>};
-constexpr Part tsuba4{on<&B::tsuba4pOn>, [](const B& s) { return tsubaBurstBonus(s.ERtotal); }};
-constexpr Part theCatch{[](const B& s) { return isWeapon(s, "catch"); }, refined<F::catch1>};
-constexpr Part raidenTranscendence{[](const B& s) { return isCharacter(s, "raiden"); },
-                                   [](const B& s) { return s.raidentranscendencebuff * 90; }};
-constexpr Part raidenTeamBurst{[](const B& s) { return !isCharacter(s, "raiden") && s.raideneOn; },
-                               buildcalc::raidenTeamBurst};
-constexpr Part seaLord{[](const B& s) { return isWeapon(s, "sealord"); }, refined<F::sealord1>};
-constexpr Part monaBurst{
+constexpr RealContribution stringless{[](const B& s) { return isWeapon(s, "thestringless"); },
+                                      refined<F::thestringless1>};
+constexpr RealContribution royal2{on<&B::royal2pOn>, constant<20.0>};
+constexpr RealContribution tsuba4{on<&B::tsuba4pOn>,
+                                  [](const B& s) { return tsubaBurstBonus(s.ERtotal); }};
+constexpr RealContribution theCatch{[](const B& s) { return isWeapon(s, "catch"); },
+                                    refined<F::catch1>};
+constexpr RealContribution raidenTranscendence{
+    [](const B& s) { return isCharacter(s, "raiden"); },
+    [](const B& s) { return s.raidentranscendencebuff * 90; }};
+constexpr RealContribution raidenTeamBurst{
+    [](const B& s) { return !isCharacter(s, "raiden") && s.raideneOn; },
+    buildcalc::raidenTeamBurst};
+constexpr RealContribution seaLord{[](const B& s) { return isWeapon(s, "sealord"); },
+                                   refined<F::sealord1>};
+constexpr RealContribution monaBurst{
     on<&B::monaqOn>, [](const B& s) {
       return static_cast<double>(variables::monaqlvtoratio(s.monaqlv).value_or(0));
     }};
-constexpr Part thundersoother4{on<&B::thundersoother4pOn>, constant<35.0>};
-constexpr Part jadeSpear{on<&B::primordialjadewingedspearfullOn>,
-                         refined<F::primordialjadewingedspear2>};
-constexpr Part dragonsBane{on<&B::dragonsbanepassiveOn>, refined<F::dragonsbane1>};
-constexpr Part skywardPride{[](const B& s) { return isWeapon(s, "skywardpride"); },
-                            refined<F::skywardpride1>};
-constexpr Part lostPrayer{
+constexpr RealContribution thundersoother4{on<&B::thundersoother4pOn>, constant<35.0>};
+constexpr RealContribution jadeSpear{on<&B::primordialjadewingedspearfullOn>,
+                                     refined<F::primordialjadewingedspear2>};
+constexpr RealContribution dragonsBane{on<&B::dragonsbanepassiveOn>, refined<F::dragonsbane1>};
+constexpr RealContribution skywardPride{[](const B& s) { return isWeapon(s, "skywardpride"); },
+                                        refined<F::skywardpride1>};
+constexpr RealContribution lostPrayer{
     [](const B& s) { return isWeapon(s, "lostprayer"); },
     [](const B& s) {
       return static_cast<double>(refinedWhole<F::lostprayerPerStack>(s) * s.lostprayerstack);
     }};
-constexpr Part skywardAtlas{[](const B& s) { return isWeapon(s, "skywardatlas"); },
-                            refined<F::skywardatlas1>};
-constexpr Part serpent{
+constexpr RealContribution skywardAtlas{[](const B& s) { return isWeapon(s, "skywardatlas"); },
+                                        refined<F::skywardatlas1>};
+constexpr RealContribution serpent{
     [](const B& s) { return isWeapon(s, "serpent"); },
     [](const B& s) { return static_cast<double>(refinedWhole<F::serpent1>(s) * s.serpentstack); }};
-constexpr Part geoResonance{on<&B::geo2On>, constant<15.0>};
-constexpr Part xiaoConqueror{buildcalc::xiaoBane, real<&B::xiaoconquerorbonus>};
-constexpr Part kaguraFull{[](const B& s) { return isWeapon(s, "kagura") && s.kagurastack == 3; },
-                          refined<F::kagura1>};
-constexpr Part widsith{[](const B& s) { return isWeapon(s, "widsith") && s.widsithchoice == 2; },
-                       refined<F::widsith2>};
-constexpr Part aqua{[](const B& s) { return isWeapon(s, "aqua"); }, refined<F::aqua2>};
-constexpr Part yelanAdapt{[](const B& s) { return isCharacter(s, "yelan") && s.yelanadaptOn; },
-                          real<&B::yelanadaptDMGbonus>};
-constexpr Part freedomSwornOwn{[](const B& s) { return isWeapon(s, "freedomsworn"); },
-                               refinedStep<F::freedomsworn1>};
-constexpr Part ironSting{
+constexpr RealContribution geoResonance{on<&B::geo2On>, constant<15.0>};
+constexpr RealContribution xiaoConqueror{buildcalc::xiaoBane, real<&B::xiaoconquerorbonus>};
+constexpr RealContribution kaguraFull{
+    [](const B& s) { return isWeapon(s, "kagura") && s.kagurastack == 3; }, refined<F::kagura1>};
+constexpr RealContribution widsith{
+    [](const B& s) { return isWeapon(s, "widsith") && s.widsithchoice == 2; },
+    refined<F::widsith2>};
+constexpr RealContribution aqua{[](const B& s) { return isWeapon(s, "aqua"); }, refined<F::aqua2>};
+constexpr RealContribution yelanAdapt{
+    [](const B& s) { return isCharacter(s, "yelan") && s.yelanadaptOn; },
+    real<&B::yelanadaptDMGbonus>};
+constexpr RealContribution freedomSwornOwn{[](const B& s) { return isWeapon(s, "freedomsworn"); },
+                                           refinedStep<F::freedomsworn1>};
+constexpr RealContribution ironSting{
     [](const B& s) { return isWeapon(s, "ironsting"); },
     [](const B& s) { return refinedStep<F::ironstingPerStack>(s) * s.ironstingstack; }};
-constexpr Part atfd{[](const B& s) { return isWeapon(s, "atfd"); },
-                    [](const B& s) {
-                      return static_cast<double>(refinedWhole<F::atfdDMG>(s) *
-                                                 (kAtfdMostSameElementMembers - s.atfdstack));
-                    }};
-constexpr Part magicGuide{on<&B::magicguidepassiveOn>, refined<F::magicguide1>};
-constexpr Part lionsRoar{[](const B& s) { return isWeapon(s, "lionroar"); }, refined<F::lionroar1>};
-}  // namespace parts::kind
+constexpr RealContribution atfd{
+    [](const B& s) { return isWeapon(s, "atfd"); },
+    [](const B& s) {
+      return static_cast<double>(refinedWhole<F::atfdDMG>(s) *
+                                 (kAtfdMostSameElementMembers - s.atfdstack));
+    }};
+constexpr RealContribution magicGuide{on<&B::magicguidepassiveOn>, refined<F::magicguide1>};
+constexpr RealContribution lionsRoar{[](const B& s) { return isWeapon(s, "lionroar"); },
+                                     refined<F::lionroar1>};
+}  // namespace contributions::kind
 
-bool parts::gladiatorFinaleHelps(const BuildState& s) {
+bool contributions::gladiatorFinaleHelps(const BuildState& s) {
   const CharacterRow* row = findCharacter(s.character);
   return row != nullptr && row->wtype != "bow" && row->wtype != "catalyst";
 }
 
 namespace {
 
-namespace k = parts::kind;
+namespace k = contributions::kind;
 
 const std::array<Line, 21> kNormalLines{{
     k::amos,

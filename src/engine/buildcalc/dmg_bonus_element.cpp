@@ -9,7 +9,7 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/sets/artifact_sets.h"
 #include "engine/tables/ascension.h"
@@ -60,72 +60,76 @@ double mistsplitterEmblem(const BuildState& s) {
 
 }  // namespace
 
-namespace parts::element {
+namespace contributions::element {
 using B = BuildState;
-constexpr Part mistsplitterEdge{buildcalc::mistsplitterEdge1,
-                                refined<WeaponFigure::mistsplitterreforged1>};
-constexpr Part haran{buildcalc::haran, refined<WeaponFigure::haran1>};
-constexpr Part hunter{buildcalc::hunter, refined<WeaponFigure::hunter1>};
-constexpr Part kazuha{buildcalc::kazuha, kazuhaBonus};
-constexpr Part emblemPyro{mistsplitterEdge2<"pyro">, mistsplitterEmblem};
-constexpr Part emblemHydro{mistsplitterEdge2<"hydro">, mistsplitterEmblem};
-constexpr Part emblemCryo{mistsplitterEdge2<"cryo">, mistsplitterEmblem};
-constexpr Part emblemElectro{mistsplitterEdge2<"electro">, mistsplitterEmblem};
-constexpr Part emblemAnemo{mistsplitterEdge2<"anemo">, mistsplitterEmblem};
-constexpr Part emblemGeo{mistsplitterEdge2<"geo">, mistsplitterEmblem};
-constexpr Part emblemDendro{mistsplitterEdge2<"dendro">, mistsplitterEmblem};
-constexpr Part pale2{on<&B::pale2pOn>, constant<25.0>};
-constexpr Part pale4{[](const B& s) { return s.pale4pOn && s.pale4pstack == kPaleFlameMostStacks; },
-                     constant<25.0>};
-constexpr Part eulaC1{ownOn<"eula", &B::eulac1On>, constant<30.0>};
-constexpr Part blood2{on<&B::blood2pOn>, constant<25.0>};
-constexpr Part yoimiyaTricks{
+constexpr RealContribution mistsplitterEdge{buildcalc::mistsplitterEdge1,
+                                            refined<WeaponFigure::mistsplitterreforged1>};
+constexpr RealContribution haran{buildcalc::haran, refined<WeaponFigure::haran1>};
+constexpr RealContribution hunter{buildcalc::hunter, refined<WeaponFigure::hunter1>};
+constexpr RealContribution kazuha{buildcalc::kazuha, kazuhaBonus};
+constexpr RealContribution emblemPyro{mistsplitterEdge2<"pyro">, mistsplitterEmblem};
+constexpr RealContribution emblemHydro{mistsplitterEdge2<"hydro">, mistsplitterEmblem};
+constexpr RealContribution emblemCryo{mistsplitterEdge2<"cryo">, mistsplitterEmblem};
+constexpr RealContribution emblemElectro{mistsplitterEdge2<"electro">, mistsplitterEmblem};
+constexpr RealContribution emblemAnemo{mistsplitterEdge2<"anemo">, mistsplitterEmblem};
+constexpr RealContribution emblemGeo{mistsplitterEdge2<"geo">, mistsplitterEmblem};
+constexpr RealContribution emblemDendro{mistsplitterEdge2<"dendro">, mistsplitterEmblem};
+constexpr RealContribution pale2{on<&B::pale2pOn>, constant<25.0>};
+constexpr RealContribution pale4{
+    [](const B& s) { return s.pale4pOn && s.pale4pstack == kPaleFlameMostStacks; }, constant<25.0>};
+constexpr RealContribution eulaC1{ownOn<"eula", &B::eulac1On>, constant<30.0>};
+constexpr RealContribution blood2{on<&B::blood2pOn>, constant<25.0>};
+constexpr RealContribution yoimiyaTricks{
     [](const B& s) { return isCharacter(s, "yoimiya"); },
     [](const B& s) {
       return static_cast<double>(kYoimiyaTricksPerStack * Whole{s.yoimiyatricksstack});
     }};
-constexpr Part yoimiyaBonfires{ownOn<"yoimiya", &B::yoimiyabonfiresOn>, constant<25.0>};
+constexpr RealContribution yoimiyaBonfires{ownOn<"yoimiya", &B::yoimiyabonfiresOn>, constant<25.0>};
 constexpr double kWitchTwoPiecePyro = 15.0;
-constexpr Part witch2{on<&B::witch2pOn>, constant<kWitchTwoPiecePyro>};
-constexpr Part witch4{on<&B::witch4pOn>, [](const B& s) {
-                        return kWitchTwoPiecePyro * kWitchStackShare / 100 * s.witch4pstack;
-                      }};
-constexpr Part hutaoSanguineRouge{ownOn<"hutao", &B::lowHPOn>, constant<33.0>};
-constexpr Part xianglingC6{ownOn<"xiangling", &B::xianglingc6On>, constant<15.0>};
-constexpr Part heartOfDepth2{on<&B::heartofdepth2pOn>, constant<15.0>};
-constexpr Part xingqiuBlades{ownOn<"xingqiu", &B::xingqiubladesOn>, constant<20.0>};
-constexpr Part kokomiC6{ownOn<"kokomi", &B::kokomic6On>, constant<40.0>};
-constexpr Part blizzard2{on<&B::blizzard2pOn>, constant<15.0>};
-constexpr Part ganyuHarmony{ownOn<"ganyu", &B::ganyuharmonyOn>, constant<20.0>};
-constexpr Part ayakaKanten{ownOn<"ayaka", &B::ayakakantenOn>, constant<18.0>};
-constexpr Part shenheBurst{on<&B::shenheqOn>, constant<15.0>};
-constexpr Part thunderbird2{on<&B::thunderbird2pOn>, constant<15.0>};
-constexpr Part raidenEnlightened{[](const B& s) { return isCharacter(s, "raiden"); },
-                                 [](const B& s) { return raidenElectroBonusAt(s.ERtotal); }};
-constexpr Part yaeC4{[](const B& s) { return s.yaec4On && isCharacter(s, "yae"); }, constant<20.0>};
-constexpr Part cynoC2{ownOn<"cyno", &B::cynoc2On>,
-                      [](const B& s) { return static_cast<double>(10 * Whole{s.cynoc2stack}); }};
-constexpr Part keqingC6{ownOn<"keqing", &B::keqingc6On>,
-                        [](const B& s) { return static_cast<double>(6 * Whole{s.keqingc6stack}); }};
-constexpr Part viridescent2{on<&B::viridescent2pOn>, constant<15.0>};
-constexpr Part desert2{on<&B::desert2pOn>, constant<15.0>};
-constexpr Part faruzanBurst{on<&B::faruzanqOn>, [](const B& s) {
-                              return variables::faruzanqlvtoratio(s.faruzanqlv).value_or(0.0);
-                            }};
-constexpr Part husk4{on<&B::husk4pOn>,
-                     [](const B& s) { return static_cast<double>(6 * Whole{s.husk4pstack}); }};
-constexpr Part gorouGeo3{on<&B::goroue3On>, constant<15.0>};
-constexpr Part archaic2{on<&B::archaic2pOn>, constant<15.0>};
-constexpr Part deepwood2{on<&B::deepwood2pOn>, constant<15.0>};
-constexpr Part tighnariC2{ownOn<"tighnari", &B::tighnaric2On>, constant<20.0>};
-constexpr Part alhaithamC4{ownOn<"alhaitham", &B::alhaithamc4On>, [](const B& s) {
-                             return static_cast<double>(10 * Whole{s.alhaithamc4stack});
-                           }};
-}  // namespace parts::element
+constexpr RealContribution witch2{on<&B::witch2pOn>, constant<kWitchTwoPiecePyro>};
+constexpr RealContribution witch4{
+    on<&B::witch4pOn>,
+    [](const B& s) { return kWitchTwoPiecePyro * kWitchStackShare / 100 * s.witch4pstack; }};
+constexpr RealContribution hutaoSanguineRouge{ownOn<"hutao", &B::lowHPOn>, constant<33.0>};
+constexpr RealContribution xianglingC6{ownOn<"xiangling", &B::xianglingc6On>, constant<15.0>};
+constexpr RealContribution heartOfDepth2{on<&B::heartofdepth2pOn>, constant<15.0>};
+constexpr RealContribution xingqiuBlades{ownOn<"xingqiu", &B::xingqiubladesOn>, constant<20.0>};
+constexpr RealContribution kokomiC6{ownOn<"kokomi", &B::kokomic6On>, constant<40.0>};
+constexpr RealContribution blizzard2{on<&B::blizzard2pOn>, constant<15.0>};
+constexpr RealContribution ganyuHarmony{ownOn<"ganyu", &B::ganyuharmonyOn>, constant<20.0>};
+constexpr RealContribution ayakaKanten{ownOn<"ayaka", &B::ayakakantenOn>, constant<18.0>};
+constexpr RealContribution shenheBurst{on<&B::shenheqOn>, constant<15.0>};
+constexpr RealContribution thunderbird2{on<&B::thunderbird2pOn>, constant<15.0>};
+constexpr RealContribution raidenEnlightened{
+    [](const B& s) { return isCharacter(s, "raiden"); },
+    [](const B& s) { return raidenElectroBonusAt(s.ERtotal); }};
+constexpr RealContribution yaeC4{[](const B& s) { return s.yaec4On && isCharacter(s, "yae"); },
+                                 constant<20.0>};
+constexpr RealContribution cynoC2{ownOn<"cyno", &B::cynoc2On>, [](const B& s) {
+                                    return static_cast<double>(10 * Whole{s.cynoc2stack});
+                                  }};
+constexpr RealContribution keqingC6{ownOn<"keqing", &B::keqingc6On>, [](const B& s) {
+                                      return static_cast<double>(6 * Whole{s.keqingc6stack});
+                                    }};
+constexpr RealContribution viridescent2{on<&B::viridescent2pOn>, constant<15.0>};
+constexpr RealContribution desert2{on<&B::desert2pOn>, constant<15.0>};
+constexpr RealContribution faruzanBurst{
+    on<&B::faruzanqOn>,
+    [](const B& s) { return variables::faruzanqlvtoratio(s.faruzanqlv).value_or(0.0); }};
+constexpr RealContribution husk4{
+    on<&B::husk4pOn>, [](const B& s) { return static_cast<double>(6 * Whole{s.husk4pstack}); }};
+constexpr RealContribution gorouGeo3{on<&B::goroue3On>, constant<15.0>};
+constexpr RealContribution archaic2{on<&B::archaic2pOn>, constant<15.0>};
+constexpr RealContribution deepwood2{on<&B::deepwood2pOn>, constant<15.0>};
+constexpr RealContribution tighnariC2{ownOn<"tighnari", &B::tighnaric2On>, constant<20.0>};
+constexpr RealContribution alhaithamC4{ownOn<"alhaitham", &B::alhaithamc4On>, [](const B& s) {
+                                         return static_cast<double>(10 * Whole{s.alhaithamc4stack});
+                                       }};
+}  // namespace contributions::element
 
 namespace {
 
-namespace el = parts::element;
+namespace el = contributions::element;
 
 const std::array<Line, 4> kPhysicalLines{{el::pale2, el::pale4, el::eulaC1, el::blood2}};
 
@@ -216,8 +220,8 @@ struct ElementBonus {
   const CharacterLevelTable<double>* ascension;
   RealCurve BuildState::*weaponCurve;
   std::optional<double> (*gobletMainStat)(int rarity, int level);
-  double BuildState::*ascensionPart;
-  double BuildState::*weaponPart;
+  double BuildState::*ascensionContribution;
+  double BuildState::*weaponContribution;
   double BuildState::*gobletValue;
   double BuildState::*gobletContribution;
   double BuildState::*bonus;
@@ -261,12 +265,12 @@ const std::array<ElementBonus, 8> kElements{{
 
 void computeElement(BuildState& s, const ElementBonus& e) {
   if (e.ascension != nullptr)
-    s.*e.ascensionPart = e.ascension->at(s.character, s.level).value_or(0.0);
-  if (const auto part = curveAt(s.*e.weaponCurve, s.weaponlv)) s.*e.weaponPart = *part;
+    s.*e.ascensionContribution = e.ascension->at(s.character, s.level).value_or(0.0);
+  if (const auto curve = curveAt(s.*e.weaponCurve, s.weaponlv)) s.*e.weaponContribution = *curve;
   s.*e.gobletValue = e.gobletMainStat(s.gstar, s.glv).value_or(0.0);
   s.*e.gobletContribution = s.artifact4mainstatcat == e.gobletCode ? s.*e.gobletValue : 0.0;
 
-  double bonus = s.*e.ascensionPart + s.*e.weaponPart + s.*e.gobletContribution;
+  double bonus = s.*e.ascensionContribution + s.*e.weaponContribution + s.*e.gobletContribution;
   for (const Line& line : e.lines)
     if (line.counts(s)) bonus += line.amount(s);
   s.*e.bonus = bonus;

@@ -6,8 +6,8 @@
 #include "engine/buildcalc/artifact_slots.h"
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/stat_parts.h"
 #include "engine/tables/ascension.h"
 #include "engine/variables/variables.h"
 
@@ -36,57 +36,60 @@ using F = WeaponFigure;
 
 }  // namespace
 
-namespace parts::em {
-constexpr WholePart troupe2{on<&S::troupe2pOn>, constant<Whole{80}>};
-constexpr WholePart widsith{
+namespace contributions::em {
+constexpr WholeContribution troupe2{on<&S::troupe2pOn>, constant<Whole{80}>};
+constexpr WholeContribution widsith{
     [](const S& s) { return s.weapon == "widsith" && s.widsithchoice == 3; },
     refinedWhole<F::widsith3>};
 // Elegy for the End's own Elemental Mastery, for its wielder.
-constexpr WholePart elegyOwn{[](const S& s) { return s.weapon == "elegyfortheend"; },
-                             refinedWhole<F::elegyOwnEM>};
-constexpr WholePart tighnariKeenSight{ownOn<"tighnari", &S::tighnarikeensightOn>,
-                                      constant<Whole{50}>};
+constexpr WholeContribution elegyOwn{[](const S& s) { return s.weapon == "elegyfortheend"; },
+                                     refinedWhole<F::elegyOwnEM>};
+constexpr WholeContribution tighnariKeenSight{ownOn<"tighnari", &S::tighnarikeensightOn>,
+                                              constant<Whole{50}>};
 // Dendro resonance: its base, and what each of its two further conditions adds.
-constexpr WholePart dendroResonanceBase{on<&S::dendro2On>, constant<Whole{50}>};
-constexpr WholePart dendroResonanceFirst{on<&S::dendro2p1On>, constant<Whole{20}>};
-constexpr WholePart dendroResonanceSecond{on<&S::dendro2p2On>, constant<Whole{30}>};
-constexpr WholePart dendroResonance{on<&S::dendro2On>, [](const S& s) {
-                                      return dendroResonanceBase.amount(s) +
-                                             added(s, dendroResonanceFirst) +
-                                             added(s, dendroResonanceSecond);
-                                    }};
-constexpr WholePart elegy{on<&S::elegyfortheendbuffOn>, [](const S& s) {
-                            return wholeFigure<F::elegyTeamEM>(s.elegyfortheendref);
-                          }};
-constexpr WholePart gilded2{on<&S::glideddream2pOn>, constant<Whole{80}>};
-constexpr WholePart flower2{on<&S::flower2pOn>, constant<Whole{80}>};
-constexpr WholePart gilded4{on<&S::glideddream4pOn>,
-                            [](const S& s) { return 50 * (3 - Whole{s.glideddream4pstack}); }};
-constexpr WholePart tighnariC4One{ownOn<"tighnari", &S::tighnaric4On1>, constant<Whole{60}>};
-constexpr WholePart tighnariC4Two{ownOn<"tighnari", &S::tighnaric4On2>, constant<Whole{60}>};
-constexpr WholePart nilouCourt{ownOn<"nilou", &S::niloucourtOn>, constant<Whole{100}>};
-constexpr WholePart khaj{
+constexpr WholeContribution dendroResonanceBase{on<&S::dendro2On>, constant<Whole{50}>};
+constexpr WholeContribution dendroResonanceFirst{on<&S::dendro2p1On>, constant<Whole{20}>};
+constexpr WholeContribution dendroResonanceSecond{on<&S::dendro2p2On>, constant<Whole{30}>};
+constexpr WholeContribution dendroResonance{on<&S::dendro2On>, [](const S& s) {
+                                              return dendroResonanceBase.amount(s) +
+                                                     added(s, dendroResonanceFirst) +
+                                                     added(s, dendroResonanceSecond);
+                                            }};
+constexpr WholeContribution elegy{on<&S::elegyfortheendbuffOn>, [](const S& s) {
+                                    return wholeFigure<F::elegyTeamEM>(s.elegyfortheendref);
+                                  }};
+constexpr WholeContribution gilded2{on<&S::glideddream2pOn>, constant<Whole{80}>};
+constexpr WholeContribution flower2{on<&S::flower2pOn>, constant<Whole{80}>};
+constexpr WholeContribution gilded4{
+    on<&S::glideddream4pOn>, [](const S& s) { return 50 * (3 - Whole{s.glideddream4pstack}); }};
+constexpr WholeContribution tighnariC4One{ownOn<"tighnari", &S::tighnaric4On1>,
+                                          constant<Whole{60}>};
+constexpr WholeContribution tighnariC4Two{ownOn<"tighnari", &S::tighnaric4On2>,
+                                          constant<Whole{60}>};
+constexpr WholeContribution nilouCourt{ownOn<"nilou", &S::niloucourtOn>, constant<Whole{100}>};
+constexpr WholeContribution khaj{
     [](const S& s) { return s.weapon == "khaj"; },
     [](const S& s) {
       return nearest(s.hptotal * refinedStep<F::khajShareStack>(s) * s.khajstack / 100);
     }};
-constexpr WholePart khajTeam{on<&S::khajpassiveOn>, [](const S& s) {
-                               return nearest(s.hptotal * refinedStep<F::khajShareTeam>(s) / 100);
-                             }};
-constexpr WholePart cynoWolfsSwiftness{ownOn<"cyno", &S::cynowolfsswiftnessOn>,
-                                       constant<Whole{100}>};
-constexpr WholePart atfd{
+constexpr WholeContribution khajTeam{
+    on<&S::khajpassiveOn>,
+    [](const S& s) { return nearest(s.hptotal * refinedStep<F::khajShareTeam>(s) / 100); }};
+constexpr WholeContribution cynoWolfsSwiftness{ownOn<"cyno", &S::cynowolfsswiftnessOn>,
+                                               constant<Whole{100}>};
+constexpr WholeContribution atfd{
     [](const S& s) { return s.weapon == "atfd"; },
     [](const S& s) { return refinedWhole<F::atfdEM>(s) * (Whole{s.atfdstack} - 1); }};
-constexpr WholePart nahidaC4{ownOn<"nahida", &S::nahidac4On>,
-                             [](const S& s) { return 20 * Whole{s.nahidaskandhacount} + 80; }};
-constexpr WholePart alhaithamC2{ownOn<"alhaitham", &S::alhaithamc2On>,
-                                [](const S& s) { return 50 * Whole{s.alhaithamc2stack}; }};
-}  // namespace parts::em
+constexpr WholeContribution nahidaC4{ownOn<"nahida", &S::nahidac4On>, [](const S& s) {
+                                       return 20 * Whole{s.nahidaskandhacount} + 80;
+                                     }};
+constexpr WholeContribution alhaithamC2{ownOn<"alhaitham", &S::alhaithamc2On>,
+                                        [](const S& s) { return 50 * Whole{s.alhaithamc2stack}; }};
+}  // namespace contributions::em
 
 namespace {
 
-namespace em = parts::em;
+namespace em = contributions::em;
 
 constexpr Contribution<Whole> kEMBonus[] = {
     {always, [](const S& s) { return Whole{s.a3mainEM} + s.a4mainEM + s.a5mainEM; }},
@@ -141,6 +144,7 @@ void elementalMastery(BuildState& s) {
   s.EMbonus = static_cast<int>(sumOf<Whole>(s, kEMBonus));
   s.nahidaEMsource = static_cast<int>(nahidaSource(s, Whole{s.EMbase} + s.EMbonus));
   s.EMshare = static_cast<int>(nahidaShare(s, s.nahidaEMsource));
+  s.EMbonustotal = s.EMbonus + s.EMshare;
   s.EMtotal = static_cast<int>(Whole{s.EMbase} + s.EMbonus + s.EMshare);
 }
 

@@ -10,37 +10,37 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/enemies.h"
 #include "engine/variables/team_buffs.h"
 
 namespace buildcalc {
 
-namespace parts::resistance {
-constexpr WholePart zhongli{on<&BuildState::zhonglieOn>, constant<Whole{20}>};
-constexpr WholePart superconduct{on<&BuildState::superconductOn>, constant<Whole{40}>};
-constexpr WholePart viridescent{on<&BuildState::vsetOn>, constant<Whole{40}>};
-constexpr WholePart deepwood{on<&BuildState::deepwood4On>, constant<Whole{30}>};
-constexpr WholePart faruzan{on<&BuildState::faruzanqOn>, constant<Whole{30}>};
-constexpr WholePart geoResonance{on<&BuildState::geo2On>, constant<Whole{20}>};
-constexpr WholePart ganyuC1{ownOn<"ganyu", &BuildState::ganyuc1On>, constant<Whole{15}>};
-constexpr WholePart xianglingC1{
+namespace contributions::resistance {
+constexpr WholeContribution zhongli{on<&BuildState::zhonglieOn>, constant<Whole{20}>};
+constexpr WholeContribution superconduct{on<&BuildState::superconductOn>, constant<Whole{40}>};
+constexpr WholeContribution viridescent{on<&BuildState::vsetOn>, constant<Whole{40}>};
+constexpr WholeContribution deepwood{on<&BuildState::deepwood4On>, constant<Whole{30}>};
+constexpr WholeContribution faruzan{on<&BuildState::faruzanqOn>, constant<Whole{30}>};
+constexpr WholeContribution geoResonance{on<&BuildState::geo2On>, constant<Whole{20}>};
+constexpr WholeContribution ganyuC1{ownOn<"ganyu", &BuildState::ganyuc1On>, constant<Whole{15}>};
+constexpr WholeContribution xianglingC1{
     [](const BuildState& s) { return isCharacter(s, "xiangling") && s.xianglingc1On; },
     constant<Whole{15}>};
-constexpr WholePart xingqiuC2{
+constexpr WholeContribution xingqiuC2{
     [](const BuildState& s) { return isCharacter(s, "xingqiu") && s.xingqiuc2On; },
     constant<Whole{15}>};
-constexpr WholePart nilouC2{
+constexpr WholeContribution nilouC2{
     [](const BuildState& s) { return isCharacter(s, "nilou") && s.nilouc2On; },
     constant<Whole{35}>};
-}  // namespace parts::resistance
+}  // namespace contributions::resistance
 
 namespace {
 
 // RES decreases are whole percentages.
 using Decrease = Contribution<Whole>;
-namespace down = parts::resistance;
+namespace down = contributions::resistance;
 
 const Decrease kManual{on<&BuildState::manualresdebuffOn>, whole<&BuildState::manualresdebuff>};
 const Decrease kShenhe{on<&BuildState::shenheqOn>, [](const BuildState& s) -> Whole {

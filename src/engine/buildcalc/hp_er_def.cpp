@@ -5,7 +5,7 @@
 #include "engine/buildcalc/artifact_slots.h"
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/sections.h"
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/tables/ascension.h"
 #include "engine/tables/base_stats.h"
@@ -13,7 +13,7 @@
 
 namespace buildcalc {
 
-namespace parts {
+namespace contributions {
 namespace {
 
 using S = BuildState;
@@ -45,90 +45,93 @@ Whole grimheartPercent(const S& s) {
 }  // namespace
 
 namespace er {
-constexpr Part tsuba2{on<&S::tsuba2pOn>, constant<20.0>};
-constexpr Part engulfingLightning{on<&S::engulfinglightningpassive2On>,
-                                  refined<F::engulfinglightning2>};
-constexpr Part keqingAristocratic{ownOn<"keqing", &S::keqingaristocraticOn>, constant<15.0>};
+constexpr RealContribution tsuba2{on<&S::tsuba2pOn>, constant<20.0>};
+constexpr RealContribution engulfingLightning{on<&S::engulfinglightningpassive2On>,
+                                              refined<F::engulfinglightning2>};
+constexpr RealContribution keqingAristocratic{ownOn<"keqing", &S::keqingaristocraticOn>,
+                                              constant<15.0>};
 }  // namespace er
 
 namespace hp {
-constexpr Part ascension{always, [](const S& s) { return s.clevelHPpercent * s.hpbase / 100; },
-                         real<&S::clevelHPpercent>};
-constexpr Part jadeCutter{
+constexpr RealContribution ascension{always,
+                                     [](const S& s) { return s.clevelHPpercent * s.hpbase / 100; },
+                                     real<&S::clevelHPpercent>};
+constexpr RealContribution jadeCutter{
     on<&S::jadecutterpassiveOn>,
     [](const S& s) { return hundredths(refinedWhole<F::jadecutter1>(s)) * s.hpbase; },
     refined<F::jadecutter1>};
-constexpr Part tenacity2{on<&S::tenacity2pOn>, [](const S& s) { return 0.2 * s.hpbase; },
-                         constant<20.0>};
-constexpr Part homa{[](const S& s) { return s.weapon == "homa"; },
-                    [](const S& s) { return hundredths(refinedWhole<F::homa1>(s)) * s.hpbase; },
-                    refined<F::homa1>};
-constexpr Part ayatoC2{
+constexpr RealContribution tenacity2{on<&S::tenacity2pOn>,
+                                     [](const S& s) { return 0.2 * s.hpbase; }, constant<20.0>};
+constexpr RealContribution homa{
+    [](const S& s) { return s.weapon == "homa"; },
+    [](const S& s) { return hundredths(refinedWhole<F::homa1>(s)) * s.hpbase; }, refined<F::homa1>};
+constexpr RealContribution ayatoC2{
     [](const S& s) { return s.character == "ayato" && s.ayatoc2On && s.ayatonamisenstack >= 3; },
     [](const S& s) { return 0.5 * s.hpbase; }, constant<50.0>};
-constexpr Part aqua{[](const S& s) { return s.weapon == "aqua"; },
-                    [](const S& s) { return shareOf<F::aqua1>(s, s.hpbase); }, refined<F::aqua1>};
-constexpr Part yelanTurnControl{
+constexpr RealContribution aqua{[](const S& s) { return s.weapon == "aqua"; },
+                                [](const S& s) { return shareOf<F::aqua1>(s, s.hpbase); },
+                                refined<F::aqua1>};
+constexpr RealContribution yelanTurnControl{
     [](const S& s) { return s.character == "yelan" && s.yelanpartytypes < 4; },
     [](const S& s) { return hundredths(yelanPartyPercent(s)) * s.hpbase; },
     realOf<yelanPartyPercent>};
-constexpr Part yelanTurnControlFull{
+constexpr RealContribution yelanTurnControlFull{
     [](const S& s) { return s.character == "yelan" && s.yelanpartytypes == 4; },
     [](const S& s) { return hundredths(kYelanTurnControlAllTypes) * s.hpbase; },
     constant<double{kYelanTurnControlAllTypes}>};
-constexpr Part yelanC4{ownOn<"yelan", &S::yelanc4On>,
-                       [](const S& s) { return hundredths(yelanC4Percent(s)) * s.hpbase; },
-                       realOf<yelanC4Percent>};
-constexpr Part hydroResonance{on<&S::hydro2On>, [](const S& s) { return 0.25 * s.hpbase; },
-                              constant<25.0>};
-constexpr Part khaj{[](const S& s) { return s.weapon == "khaj"; },
-                    [](const S& s) { return hundredths(refinedWhole<F::khaj1>(s)) * s.hpbase; },
-                    refined<F::khaj1>};
-constexpr Part reedSea{
+constexpr RealContribution yelanC4{
+    ownOn<"yelan", &S::yelanc4On>,
+    [](const S& s) { return hundredths(yelanC4Percent(s)) * s.hpbase; }, realOf<yelanC4Percent>};
+constexpr RealContribution hydroResonance{
+    on<&S::hydro2On>, [](const S& s) { return 0.25 * s.hpbase; }, constant<25.0>};
+constexpr RealContribution khaj{
+    [](const S& s) { return s.weapon == "khaj"; },
+    [](const S& s) { return hundredths(refinedWhole<F::khaj1>(s)) * s.hpbase; }, refined<F::khaj1>};
+constexpr RealContribution reedSea{
     [](const S& s) { return s.weapon == "reedsea" && s.reedseapassive3On; },
     [](const S& s) { return hundredths(refinedWhole<F::reedsea3>(s)) * s.hpbase; },
     refined<F::reedsea3>};
-constexpr Part dehyaC1{ownOn<"dehya", &S::dehyac1On>, [](const S& s) { return 0.2 * s.hpbase; },
-                       constant<20.0>};
-constexpr Part manualPercent{
+constexpr RealContribution dehyaC1{ownOn<"dehya", &S::dehyac1On>,
+                                   [](const S& s) { return 0.2 * s.hpbase; }, constant<20.0>};
+constexpr RealContribution manualPercent{
     on<&S::manualhppercentOn>,
     [](const S& s) { return hundredths(Whole{s.hpbase} * s.manualhppercent); },
     real<&S::manualhppercent>};
 }  // namespace hp
 
 namespace def {
-constexpr Part gladiator{on<&S::deathmatchpassive1On>,
-                         [](const S& s) { return shareOf<F::deathmatch1>(s, s.defbase); },
-                         refined<F::deathmatch1>};
-constexpr Part redhorn{[](const S& s) { return s.weapon == "redhorn"; },
-                       [](const S& s) { return shareOf<F::redhorn1>(s, s.defbase); },
-                       refined<F::redhorn1>};
-constexpr Part whiteblind{[](const S& s) { return s.weapon == "whiteblind"; },
-                          [](const S& s) { return s.defbase * whiteblindPercent(s) / 100; },
-                          whiteblindPercent};
-constexpr Part husk2{on<&S::husk2pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 30); },
-                     constant<30.0>};
-constexpr Part husk4{on<&S::husk4pOn>,
-                     [](const S& s) { return hundredths(Whole{s.defbase} * 6 * s.husk4pstack); },
-                     realOf<husk4Percent>};
-constexpr Part eulaGrimheart{
+constexpr RealContribution gladiator{
+    on<&S::deathmatchpassive1On>, [](const S& s) { return shareOf<F::deathmatch1>(s, s.defbase); },
+    refined<F::deathmatch1>};
+constexpr RealContribution redhorn{[](const S& s) { return s.weapon == "redhorn"; },
+                                   [](const S& s) { return shareOf<F::redhorn1>(s, s.defbase); },
+                                   refined<F::redhorn1>};
+constexpr RealContribution whiteblind{
+    [](const S& s) { return s.weapon == "whiteblind"; },
+    [](const S& s) { return s.defbase * whiteblindPercent(s) / 100; }, whiteblindPercent};
+constexpr RealContribution husk2{
+    on<&S::husk2pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 30); }, constant<30.0>};
+constexpr RealContribution husk4{
+    on<&S::husk4pOn>, [](const S& s) { return hundredths(Whole{s.defbase} * 6 * s.husk4pstack); },
+    realOf<husk4Percent>};
+constexpr RealContribution eulaGrimheart{
     ownOn<"eula", &S::eulagrimheart2On>,
     [](const S& s) { return hundredths(Whole{s.defbase} * 30 * s.eulagrimheartstack); },
     realOf<grimheartPercent>};
-constexpr Part gorouSkill{
+constexpr RealContribution gorouSkill{
     on<&S::goroue1On>, [](const S& s) {
       return static_cast<double>(variables::gorouelvtodef(s.gorouelv).value_or(0));
     }};
-constexpr Part gorouTalent{on<&S::goroutalentOn>,
-                           [](const S& s) { return hundredths(Whole{s.defbase} * 25); },
-                           constant<25.0>};
-constexpr Part manualPercent{
+constexpr RealContribution gorouTalent{on<&S::goroutalentOn>,
+                                       [](const S& s) { return hundredths(Whole{s.defbase} * 25); },
+                                       constant<25.0>};
+constexpr RealContribution manualPercent{
     on<&S::manualdefpercentOn>,
     [](const S& s) { return hundredths(Whole{s.defbase} * s.manualdefpercent); },
     real<&S::manualdefpercent>};
 }  // namespace def
 
-}  // namespace parts
+}  // namespace contributions
 
 namespace {
 
@@ -144,10 +147,10 @@ constexpr Contribution<double> kERBonus[] = {
     {on<&S::stat3ERpercentOn>, real<&S::stat3ERpercent>},
     {on<&S::stat4ERpercentOn>, real<&S::stat4ERpercent>},
     {on<&S::stat5ERpercentOn>, real<&S::stat5ERpercent>},
-    parts::er::tsuba2,
+    contributions::er::tsuba2,
     {on<&S::manualERpercentOn>, real<&S::manualERpercent>},
-    parts::er::engulfingLightning,
-    parts::er::keqingAristocratic,
+    contributions::er::engulfingLightning,
+    contributions::er::keqingAristocratic,
 };
 
 // --- HP ------------------------------------------------------------------------------------
@@ -170,7 +173,7 @@ constexpr int kHPPercentCode = 1;
 
 constexpr Contribution<double> kHPBonus[] = {
     {always, real<&S::weaponHP>},
-    parts::hp::ascension,
+    contributions::hp::ascension,
     {always, real<&S::stat1hppercentHP>},
     {on<&S::stat1hpOn>, real<&S::stat1hp>},
     {always, real<&S::a1mainHP>},
@@ -185,19 +188,19 @@ constexpr Contribution<double> kHPBonus[] = {
     {always, real<&S::a5mainHP>},
     {always, real<&S::stat5hppercentHP>},
     {on<&S::stat5hpOn>, real<&S::stat5hp>},
-    parts::hp::jadeCutter,
-    parts::hp::tenacity2,
-    parts::hp::homa,
-    parts::hp::ayatoC2,
-    parts::hp::aqua,
-    parts::hp::yelanTurnControl,
-    parts::hp::yelanTurnControlFull,
-    parts::hp::yelanC4,
-    parts::hp::hydroResonance,
-    parts::hp::khaj,
-    parts::hp::reedSea,
-    parts::hp::dehyaC1,
-    parts::hp::manualPercent,
+    contributions::hp::jadeCutter,
+    contributions::hp::tenacity2,
+    contributions::hp::homa,
+    contributions::hp::ayatoC2,
+    contributions::hp::aqua,
+    contributions::hp::yelanTurnControl,
+    contributions::hp::yelanTurnControlFull,
+    contributions::hp::yelanC4,
+    contributions::hp::hydroResonance,
+    contributions::hp::khaj,
+    contributions::hp::reedSea,
+    contributions::hp::dehyaC1,
+    contributions::hp::manualPercent,
 };
 
 // --- DEF -----------------------------------------------------------------------------------
@@ -233,15 +236,15 @@ constexpr Contribution<double> kDEFBonus[] = {
     {always, real<&S::a5mainDEF>},
     {always, real<&S::stat5defpercentDEF>},
     {on<&S::stat5defOn>, real<&S::stat5def>},
-    parts::def::gladiator,
-    parts::def::redhorn,
-    parts::def::whiteblind,
-    parts::def::husk2,
-    parts::def::husk4,
-    parts::def::eulaGrimheart,
-    parts::def::gorouSkill,
-    parts::def::gorouTalent,
-    parts::def::manualPercent,
+    contributions::def::gladiator,
+    contributions::def::redhorn,
+    contributions::def::whiteblind,
+    contributions::def::husk2,
+    contributions::def::husk4,
+    contributions::def::eulaGrimheart,
+    contributions::def::gorouSkill,
+    contributions::def::gorouTalent,
+    contributions::def::manualPercent,
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ struct BonusStats {
   double a5HBmain = 0.0;
   double healbonus = 0.0;
   double incominghealbonus = 0.0;
+  double healtotal = 0.0;  // healbonus + incominghealbonus
 
   // DMG bonus by attack kind
   double normalDMGbonus = 0.0;

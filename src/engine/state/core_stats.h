@@ -62,6 +62,7 @@ struct CoreStats {
   int EMbonus = 0;
   int nahidaEMsource = 0;
   int EMshare = 0;
+  int EMbonustotal = 0;  // EMbonus + EMshare: all above the base
   int EMtotal = 0;
 
   // ATK

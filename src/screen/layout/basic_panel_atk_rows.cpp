@@ -10,7 +10,7 @@ using S = BuildState;
 using material::Swatch;
 using namespace terms;
 
-namespace atk = buildcalc::parts::atk;
+namespace atk = buildcalc::contributions::atk;
 
 // Golden Majesty of the Memory of Dust shows from its first stack, the Unforged's always.
 bool goldenMajestyShown(const S& s) {
@@ -19,15 +19,19 @@ bool goldenMajestyShown(const S& s) {
 
 // "<name>%(<rate>)" with the rate after a fixed text of the name ("Beacon of the Reed
 // Sea1%(20.0)").
-template <const auto& Part>
+template <const auto& RealContribution>
 std::vector<TitlePiece> numberedWithRate(const char* name, const char* suffix) {
-  return {label(name), text(suffix), number(rate<Part>, Form::oneDecimal), text(")")};
+  return {label(name), text(suffix), number(rate<RealContribution>, Form::oneDecimal), text(")")};
 }
 
 // A part's amount alone, with one decimal, while it counts.
-template <const auto& Part>
+template <const auto& RealContribution>
 StatRowDef partRow(const char* name, Colour colour) {
-  return {counts<Part>, {label(name)}, part<Part>, Form::oneDecimal, colour};
+  return {counts<RealContribution>,
+          {label(name)},
+          contribution<RealContribution>,
+          Form::oneDecimal,
+          colour};
 }
 
 const std::vector<StatRowDef> kAtkRows{
@@ -45,7 +49,7 @@ const std::vector<StatRowDef> kAtkRows{
     {[](const S& s) { return s.clevelatkpercent != 0; },
      {label("level"), text("%("),
       number([](const S& s) -> Amount { return s.clevelatkpercent; }, Form::plain), text(")")},
-     part<atk::ascension>,
+     contribution<atk::ascension>,
      Form::oneDecimal,
      shade(Swatch::red)},
     {[](const S& s) { return s.manualbasicatkOn; },
@@ -113,7 +117,7 @@ const std::vector<StatRowDef> kAtkRows{
     {counts<atk::manualPercent>,
      {label("Manual"), text(":"), label("ATK"), text("%("),
       number(member<&S::manualatkpercent>, Form::plain), text(")")},
-     part<atk::manualPercent>,
+     contribution<atk::manualPercent>,
      Form::oneDecimal,
      shade(Swatch::red, 300)},
     // 37 .. 53: weapons and characters
@@ -124,7 +128,7 @@ const std::vector<StatRowDef> kAtkRows{
     {counts<atk::engulfingLightning>,
      {label("Timeless Dream%("), number(rate<atk::engulfingLightning>, Form::oneDecimal),
       text(")")},
-     part<atk::engulfingLightning>,
+     contribution<atk::engulfingLightning>,
      Form::oneDecimal,
      shade(Swatch::purple, 300)},
     partRow<atk::homa>("Reckless Cinnabar1", shade(Swatch::red)),
@@ -136,7 +140,7 @@ const std::vector<StatRowDef> kAtkRows{
                                    accentOf(Swatch::teal)),
     {countsAnd<atk::pale4, positive<&S::pale4pstack>>,
      {label("pale4")},
-     part<atk::pale4>,
+     contribution<atk::pale4>,
      Form::oneDecimal,
      shade(Swatch::blueGrey, 300)},
     shareRow<atk::wolf>("Wolfish Tracker1", Form::oneDecimal, shade(Swatch::red, 300)),
@@ -151,7 +155,7 @@ const std::vector<StatRowDef> kAtkRows{
     {counts<atk::ittoRoyalDescent>,
      {label("Royal Descent:Behold, Itto the Evil"), text("("),
       number(rate<atk::ittoRoyalDescent>, Form::oneDecimal), text(")")},
-     part<atk::ittoRoyalDescent>,
+     contribution<atk::ittoRoyalDescent>,
      Form::oneDecimal,
      shade(Swatch::yellow)},
     // 54 .. 65
@@ -160,23 +164,23 @@ const std::vector<StatRowDef> kAtkRows{
     // Elegy and Freedom-Sworn: one segment for the three entries, at the larger refinement.
     {[](const S& s) { return s.elegyfortheendbuffOn && !s.freedomswornbuffOn; },
      nameWithRate<atk::millennialMovement>("Elegy for the End", Form::plain),
-     part<atk::millennialMovement>, Form::oneDecimal, shade(Swatch::blue, 600),
+     contribution<atk::millennialMovement>, Form::oneDecimal, shade(Swatch::blue, 600),
      counts<atk::millennialMovement>},
     {[](const S& s) { return s.freedomswornbuffOn && !s.elegyfortheendbuffOn; },
      nameWithRate<atk::millennialMovement>("Freedom-Sworn", Form::plain),
-     part<atk::millennialMovement>, Form::oneDecimal, shade(Swatch::blue, 600), never},
+     contribution<atk::millennialMovement>, Form::oneDecimal, shade(Swatch::blue, 600), never},
     {[](const S& s) { return s.elegyfortheendbuffOn && s.freedomswornbuffOn; },
      nameWithRate<atk::millennialMovement>("Millennial Movement", Form::plain),
-     part<atk::millennialMovement>, Form::oneDecimal, shade(Swatch::blue, 600), never},
+     contribution<atk::millennialMovement>, Form::oneDecimal, shade(Swatch::blue, 600), never},
     shareRow<atk::gilded4>("glided4", Form::plain, shade(Swatch::blueGrey)),
     partRow<atk::scarletSand>("Staff of the Scarlet Sands", shade(Swatch::yellow, 400)),
     partRow<atk::evenstar>("Wandering Evenstar", shade(Swatch::teal)),
     shareRow<atk::keqingC4>("Keqing(Constellation4)", Form::plain, shade(Swatch::purple, 300)),
     shareRow<atk::wandererPyro>("Jade-Claimed Flower(Pyro)", Form::plain, shade(Swatch::red, 300)),
     {counts<atk::reedSea>, numberedWithRate<atk::reedSea>("Beacon of the Reed Sea", "1%("),
-     part<atk::reedSea>, Form::oneDecimal, shade(Swatch::brown, 300)},
+     contribution<atk::reedSea>, Form::oneDecimal, shade(Swatch::brown, 300)},
     {counts<atk::reedSeaTwo>, numberedWithRate<atk::reedSeaTwo>("Beacon of the Reed Sea", "2%("),
-     part<atk::reedSeaTwo>, Form::oneDecimal, shade(Swatch::brown, 400)},
+     contribution<atk::reedSeaTwo>, Form::oneDecimal, shade(Swatch::brown, 400)},
 };
 
 }  // namespace basic_panel_atk_rows

@@ -55,7 +55,7 @@ BasicPanel buildBasicPanel(const BuildState& s, const Translator& t, int statSca
                        shieldRows(), StatBarKind::percent, s, t, statScale, s.shieldbonus != 0);
   panel.healing = block(tr(t, "Healing Bonus") % u'+' % tr(t, "Incoming Healing Bonus") % u':' %
                             oneDecimal(s.healbonus) % u"% +" % oneDecimal(s.incominghealbonus) %
-                            u"% =" % oneDecimal(s.incominghealbonus + s.healbonus) % u'%',
+                            u"% =" % oneDecimal(s.healtotal) % u'%',
                         healingRows(), StatBarKind::percent, s, t, statScale, s.healbonus != 0);
   return panel;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Readings of the engine's named lines (engine/buildcalc/stat_parts.h) for a text's number: a
-// chip states a set's, a resonance's or a passive's figure as the engine adds it into its totals,
+// Readings of the engine's named lines (engine/buildcalc/stat_contributions.h) for a text's number:
+// a chip states a set's, a resonance's or a passive's figure as the engine adds it into its totals,
 // never as a figure of its own. The options column and the damage card read them.
 
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 
 namespace lumvarro::readings {
 

@@ -2,15 +2,15 @@
 // Small terms the stat tables are written with, so that a row reads like its line in the panel's
 // description: on<&S::cryo2On>, characterIs<"ganyu">, equals<&S::artifact5mainstatcat, 5>,
 // member<&S::CRbase>, and the engine's own lines: counts<critrate::nilouC6>,
-// part<critrate::nilouC6>. A figure of the game is never worked out here: the engine's line gives
-// it.
+// contribution<critrate::nilouC6>. A figure of the game is never worked out here: the engine's line
+// gives it.
 
 #include <cmath>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/buildcalc/contribution.h"
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "ui/common/stat_table.h"
 
 namespace lumvarro::layout::terms {
@@ -66,22 +66,22 @@ Amount member(const BuildState& s) {
   }
 }
 
-// A line of the engine's stat sections (buildcalc::parts): whether it counts, what it adds and
-// the rate it applies, as the engine works them out.
-template <const auto& Part>
+// A line of the engine's stat sections (buildcalc::contributions): whether it counts, what it adds
+// and the rate it applies, as the engine works them out.
+template <const auto& kContribution>
 bool counts(const BuildState& s) {
-  return Part.counts(s);
+  return kContribution.counts(s);
 }
 
-template <const auto& Part, Condition Also>
+template <const auto& kContribution, Condition Also>
 bool countsAnd(const BuildState& s) {
-  return Part.counts(s) && Also(s);
+  return kContribution.counts(s) && Also(s);
 }
 
 // A real line's amount; a whole-number line's prints without a point.
-template <const auto& Part>
-Amount part(const BuildState& s) {
-  const auto amount = Part.amount(s);
+template <const auto& kContribution>
+Amount contribution(const BuildState& s) {
+  const auto amount = kContribution.amount(s);
   if constexpr (std::is_integral_v<decltype(amount)>) {
     return static_cast<int>(amount);
   } else {
@@ -90,44 +90,47 @@ Amount part(const BuildState& s) {
 }
 
 // A real line whose amount is a whole number, printed without a point ("20", "-100").
-template <const auto& Part>
-Amount wholePart(const BuildState& s) {
-  return static_cast<int>(std::lround(Part.amount(s)));
+template <const auto& kContribution>
+Amount wholeContribution(const BuildState& s) {
+  return static_cast<int>(std::lround(kContribution.amount(s)));
 }
 
 // What the lines add together, each while it counts.
-template <const auto&... Parts>
-Amount sumOfParts(const BuildState& s) {
-  return (buildcalc::parts::added(s, Parts) + ...);
+template <const auto&... kContributions>
+Amount sumOfContributions(const BuildState& s) {
+  return (buildcalc::contributions::added(s, kContributions) + ...);
 }
 
-template <const auto&... Parts>
-Amount wholeSumOfParts(const BuildState& s) {
-  return static_cast<int>(std::lround((buildcalc::parts::added(s, Parts) + ...)));
+template <const auto&... kContributions>
+Amount wholeSumOfContributions(const BuildState& s) {
+  return static_cast<int>(std::lround((buildcalc::contributions::added(s, kContributions) + ...)));
 }
 
-template <const auto& Part>
+template <const auto& kContribution>
 Amount rate(const BuildState& s) {
-  return Part.rate(s);
+  return kContribution.rate(s);
 }
 
 // A rate that is a whole number, printed without a point ("%(25)").
-template <const auto& Part>
+template <const auto& kContribution>
 Amount wholeRate(const BuildState& s) {
-  return static_cast<int>(std::lround(Part.rate(s)));
+  return static_cast<int>(std::lround(kContribution.rate(s)));
 }
 
 // "<name>%(<rate>)": a rate written plain is a whole number ("%(25)"), else it has one decimal.
-template <const auto& Part>
+template <const auto& kContribution>
 std::vector<TitlePiece> nameWithRate(const char* name, Form rateForm) {
-  return {label(name), text("%("),
-          number(rateForm == Form::plain ? wholeRate<Part> : rate<Part>, rateForm), text(")")};
+  return {
+      label(name), text("%("),
+      number(rateForm == Form::plain ? wholeRate<kContribution> : rate<kContribution>, rateForm),
+      text(")")};
 }
 
-// A part that is a share of a base: "<name>%(<rate>)" over what it adds, with one decimal.
-template <const auto& Part, Condition Shown = counts<Part>>
+// A contribution that is a share of a base: "<name>%(<rate>)" over what it adds, with one decimal.
+template <const auto& kContribution, Condition Shown = counts<kContribution>>
 StatRowDef shareRow(const char* name, Form rateForm, Colour colour) {
-  return {Shown, nameWithRate<Part>(name, rateForm), part<Part>, Form::oneDecimal, colour};
+  return {Shown, nameWithRate<kContribution>(name, rateForm), contribution<kContribution>,
+          Form::oneDecimal, colour};
 }
 
 // A fixed whole number ("20").

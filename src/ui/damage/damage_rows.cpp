@@ -9,8 +9,7 @@
 #include "app/i18n/joined_words.h"
 #include "app/i18n/translator.h"
 #include "app/theme/material_colors.h"
-#include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attack_loop.h"
+#include "engine/damage/attack_figures.h"
 #include "ui/results/element_colors.h"
 #include "ui/results/number_text.h"
 
@@ -19,18 +18,6 @@ namespace {
 
 constexpr std::string_view kMelt = "Melt";
 constexpr std::string_view kVaporize = "Vaporize";
-
-class ExtraList {
- public:
-  ExtraList(const BuildState& s, const DamageRowDef& row) {
-    for (const Number& extra : row.extra) items_[size_++] = extra(s);
-  }
-  std::span<const double> span() const { return {items_.data(), size_}; }
-
- private:
-  std::array<double, 3> items_{};
-  std::size_t size_ = 0;
-};
 
 // f x the reaction's bonus, in percent, as the engine multiplies an amplified hit.
 double reactionPercent(const BuildState& s, const DamageRowDef& row) {
@@ -42,21 +29,6 @@ double reactionMultiplier(const BuildState& s, const DamageRowDef& row) {
   return reactionPercent(s, row) / 100;
 }
 
-std::string_view lastLabel(const Title& title) {
-  std::string_view found;
-  for (const TitlePiece& piece : title)
-    if (piece.kind == TitlePiece::Kind::label) found = piece.text;
-  return found;
-}
-
-// The single-hit row a summed row's hit names.
-const DamageRowDef* hitRow(std::span<const DamageRowDef> rows, std::string_view name) {
-  const auto found = std::find_if(rows.begin(), rows.end(), [name](const DamageRowDef& row) {
-    return row.kind == RowKind::damage && lastLabel(row.title) == name;
-  });
-  return found == rows.end() ? nullptr : &*found;
-}
-
 // The row a reaction row varies: the nearest row above it that is not a reaction row.
 const DamageRowDef* variedRow(std::span<const DamageRowDef> rows, std::size_t index) {
   while (index-- > 0)
@@ -64,49 +36,22 @@ const DamageRowDef* variedRow(std::span<const DamageRowDef> rows, std::size_t in
   return nullptr;
 }
 
-results::DamageTriple singleFigures(const BuildState& s, const DamageRowDef& row,
-                                    double multiplier) {
-  const AttackKind kind = row.attack;
-  return results::damageTriple(
-      s, attacks::TermItems(s, row.terms).span(), ExtraList(s, row).span(), row.element(s), kind,
-      multiplier,
-      {.alonebonusCD = row.alonebonusCD(s),
-       .alonebonusCR = row.alonebonusCR(s) + buildcalc::weaponCritRateBonus(s, kind),
-       .ignoreDef = row.ignoreDef(s)});
-}
-
-// The sum over the hits in list order; `reactionMultiplier` replaces every hit's multiplier.
-results::DamageTriple summedFigures(const BuildState& s, std::span<const DamageRowDef> rows,
-                                    const DamageRowDef& row, const double* reactionMultiplier) {
-  results::DamageTriple sum;
-  const Element element = row.element(s);
-  for (const HitRef& hit : row.hits) {
-    const DamageRowDef* source = hitRow(rows, hit.row);
-    if (!source || !hit.when(s)) continue;
-    const double multiplier = reactionMultiplier ? *reactionMultiplier : hit.multiplier(s);
-    const ExtraList extras(s, *source);
-    sum += results::damageTriple(s, attacks::TermItems(s, source->terms).span(), extras.span(),
-                                 element, row.attack, multiplier,
-                                 {.alonebonusCR = buildcalc::weaponCritRateBonus(s, row.attack),
-                                  .ignorereaction = hit.ignorereaction});
-  }
-  return sum;
-}
-
+// The engine's figures of a row's hit or string; a view adds nothing to them.
 results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowDef> rows,
                                 std::size_t index) {
   const DamageRowDef& row = rows[index];
   switch (row.kind) {
     case RowKind::damage:
-      return singleFigures(s, row, row.multiplier(s));
+      return attacks::hitFigures(s, row.hit);
     case RowKind::summed:
-      return summedFigures(s, rows, row, nullptr);
+      return attacks::loopFigures(s, *row.loop, row.reacting);
     case RowKind::reaction: {
+      // The varied row again with the reaction's factor in place of its multiplier.
       const DamageRowDef* varied = variedRow(rows, index);
       if (!varied) return {};
       const double multiplier = reactionMultiplier(s, row);
-      return varied->kind == RowKind::summed ? summedFigures(s, rows, *varied, &multiplier)
-                                             : singleFigures(s, *varied, multiplier);
+      return varied->kind == RowKind::summed ? attacks::loopFigures(s, *varied->loop, multiplier)
+                                             : attacks::hitFigures(s, varied->hit, multiplier);
     }
     case RowKind::given:
       return {row.figures[0](s), row.figures[1](s), row.figures[2](s)};
@@ -119,7 +64,7 @@ results::DamageTriple figuresOf(const BuildState& s, std::span<const DamageRowDe
 // A reaction row of a single row whose multiplier is 1 is that row's figures times the
 // reaction's multiplier, exactly as the formula would give them again.
 bool reusable(const BuildState& s, const DamageRowDef& varied) {
-  return varied.kind == RowKind::damage && varied.multiplier(s) == 1.0;
+  return varied.kind == RowKind::damage && varied.hit.multiplier(s) == 1.0;
 }
 
 results::DamageTriple scaled(const results::DamageTriple& figures, double multiplier) {
@@ -132,7 +77,7 @@ QString translatedKey(const Translator& tr, std::string_view key) {
 }
 
 const Number* firstRatioOf(const DamageRowDef& row) {
-  return row.terms.empty() ? nullptr : &row.terms[0].ratio;
+  return row.hit.terms.empty() ? nullptr : &row.hit.terms[0].ratio;
 }
 
 // The title of `row` from `titles` while the numbers it writes stand, else composed (and kept).

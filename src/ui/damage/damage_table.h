@@ -5,29 +5,25 @@
 // Adding a panel's table:
 //  1. Write each character's block as `constexpr DamageRowDef kName[] = {...};` (or
 //     `constexpr auto kName = rowsOf(...)`, which joins single rows and runs of rows), one entry
-//     per row in the order the panel shows them. Rows are made by `damageRow`, `atkRow`,
-//     `summedLoop` (loop_hits.h), `melt`/`vaporize` and `givenRow`. A row says where it stands
+//     per row in the order the panel shows them. Rows are made by `attackRow`, `summedLoop`
+//     (loop_hits.h), `melt`/`vaporize`, `givenRow` and `barRow`. A row says where it stands
 //     (`place`: header of a collapsible group, in the body of the group above, or a row of its
-//     own), its title (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s), its
-//     terms (`atk(x)`, `hp(x)`, `def(x)`, `em(x)`, optionally `.onlyIf(test)` or
-//     `.orZeroUnless(test)`), element (an `Element` or an `ElementRule`) and attack kind;
-//     `.shownWhen`, `.withExtra`, `.withCritRate`, `.withCritDamage`, `.ignoringDef`, `.times`
-//     and `.gapBelow` change the rest. An attack the engine declares (engine/damage/attacks/) is
-//     written with `attackRow`, which takes its terms, element, kind and options; the row adds
-//     only its place and title.
-//     The damage column's panels write every hit that way, and their summed rows sum a string of
-//     hits the engine declares (engine/damage/attack_loop.h), of the element and kind of its first
-//     strike's attack: a game figure stands in the engine only.
+//     own), its title (`titled`, `fixedTitle`, `perLoopTitle`, ... or raw `TitlePiece`s) and what
+//     it shows; `.shownWhen` and `.gapBelow` change the rest. A hit is an attack the engine
+//     declares (engine/damage/attacks/), written with `attackRow`: its figures are the engine's
+//     (`attacks::hitFigures`), every bonus of the build inside, and the row adds only its place
+//     and title. A summed row sums a string of hits the engine declares
+//     (engine/damage/attack_loop.h, `attacks::loopFigures`), of the element and kind of its first
+//     strike's attack: a game figure stands in the engine only. (`damageRow` writes a hit of
+//     terms of its own, which no panel of the app does.)
 //     Numbers are constants, build-state members (`&BuildState::hit1DMG`) or captureless lambdas
-//     over the state. A Melt or Vaporize row stands right after the row it varies and
-//     repeats it; a summed row's strikes take the terms of the single-hit rows of the same block
-//     whose last label key is their attack's.
+//     over the state. A Melt or Vaporize row stands right after the row it varies and repeats it
+//     with the reaction's factor in place of the hit's multiplier (on every strike of a string).
 //  2. List the blocks: `constexpr DamageBlock kPanel[] = {{"ganyu", kGanyu}, ...};`.
 //  3. Give the title key and the blocks to a `DamagePanelModel` (damage_panel_model.h) that the
 //     damage column owns, and lay it out with `DamagePanel.qml`.
 //  4. `tableTexts(kPanel)` (damage_rows.h) lists every label key for the view's text list; each
 //     needs an entry in the view's language files.
-// Every row of attack kind "burst" also counts the Catch's burst CRIT Rate as `alonebonusCR`.
 
 #include <array>
 #include <cstddef>
@@ -37,6 +33,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/damage/attack_def.h"
+#include "engine/damage/attack_loop.h"
 #include "engine/damage/damage_types.h"
 #include "engine/state/build_state.h"
 #include "ui/common/label_parts.h"
@@ -119,31 +117,18 @@ enum class Place : std::uint8_t { header, inGroup, row };
 enum class RowKind : std::uint8_t { damage, summed, reaction, given, bar };
 enum class Reaction : std::uint8_t { melt, vaporize };
 
-// One hit of a summed row: the terms and extra bonuses of the block's single-hit row whose last
-// label key is `row`, its own reaction switch and multiplier, and while what it counts. Summed rows
-// are made from the strings the engine declares (`summedLoop`, loop_hits.h).
-struct HitRef {
-  std::string_view row{};
-  bool ignorereaction = false;
-  Number multiplier = 1;
-  Test when{};
-};
-
 struct DamageRowDef {
   Place place = Place::row;
   Test when{};
   RowKind kind = RowKind::damage;
   Title title{};
-  FixedList<Term, 4> terms{};
-  FixedList<Number, 3> extra{};
   ElementRule element = Element::physical;
   AttackKind attack = AttackKind::normal;
-  Number multiplier = 1;
-  Number alonebonusCR{};
-  Number alonebonusCD{};
-  Number ignoreDef{};
-  // Summed rows: the hits, and the reaction whose factor every hit takes (summed Melt rows).
-  std::span<const HitRef> hits{};
+  // Damage rows: the attack whose hit the row shows.
+  AttackDef hit{};
+  // Summed rows: the string of hits, shown plain or reacting.
+  const attacks::LoopDef* loop = nullptr;
+  bool reacting = false;
   // Reaction rows: the reaction, f, and a label shown before the reaction's name.
   Reaction reaction = Reaction::melt;
   double factor = 1.0;
@@ -164,27 +149,12 @@ struct DamageRowDef {
   bool startsExpanded = false;
   // The gap below a row of its own (place `row`).
   double gapAfter = 10;
-  // Damage and summed rows: the terms, element, kind and options are those of an attack the
-  // engine declares (`attackRow`, `summedLoop` of a declared string), not the table's own.
+  // Damage and summed rows: the hit or the string is one the engine declares (`attackRow`,
+  // `summedLoop` of a declared string), not the table's own.
   bool declared = false;
 
   // Copies with one thing changed, for writing a row on one line.
   constexpr DamageRowDef shownWhen(Test test) const { return with<&DamageRowDef::when>(test); }
-  constexpr DamageRowDef withExtra(FixedList<Number, 3> bonuses) const {
-    return with<&DamageRowDef::extra>(bonuses);
-  }
-  constexpr DamageRowDef withCritRate(Number alonebonus) const {
-    return with<&DamageRowDef::alonebonusCR>(alonebonus);
-  }
-  constexpr DamageRowDef withCritDamage(Number alonebonus) const {
-    return with<&DamageRowDef::alonebonusCD>(alonebonus);
-  }
-  constexpr DamageRowDef ignoringDef(Number percent) const {
-    return with<&DamageRowDef::ignoreDef>(percent);
-  }
-  constexpr DamageRowDef times(Number factor) const {
-    return with<&DamageRowDef::multiplier>(factor);
-  }
   constexpr DamageRowDef gapBelow(double height) const {
     return with<&DamageRowDef::gapAfter>(height);
   }
@@ -204,39 +174,29 @@ struct DamageRowDef {
   }
 };
 
-// A damage row: one attack's figures from its terms.
+// A damage row of a hit of terms of the table's own, with nothing beyond them.
 constexpr DamageRowDef damageRow(Place place, Title title, FixedList<Term, 4> terms,
                                  ElementRule element, AttackKind attack) {
   DamageRowDef row;
   row.place = place;
   row.title = title;
-  row.terms = terms;
+  row.hit = attacks::attack({}, terms, element, attack);
   row.element = element;
   row.attack = attack;
   return row;
 }
 
-// The row of a declared attack (engine/damage/attacks/): its terms, element, kind and what the hit
-// takes beyond its terms, under a title of the view's own.
+// The row of a declared attack (engine/damage/attacks/) under a title of the view's own: the
+// engine's figures of its hit.
 constexpr DamageRowDef attackRow(Place place, Title title, const AttackDef& attack) {
   DamageRowDef row = damageRow(place, title, attack.terms, attack.element, attack.kind);
-  row.extra = attack.extra;
-  row.alonebonusCR = attack.critRate;
-  row.alonebonusCD = attack.critDamage;
-  row.ignoreDef = attack.ignoredDef;
-  row.multiplier = attack.multiplier;
+  row.hit = attack;
   row.declared = true;
   return row;
 }
 // The same under the usual title, "<attack's label>:(<first ratio>%)".
 constexpr DamageRowDef attackRow(Place place, const AttackDef& attack, TitleForm form = {}) {
   return attackRow(place, titled(attack.name, form), attack);
-}
-
-// A damage row of one ATK term.
-constexpr DamageRowDef atkRow(Place place, Title title, Number ratio, ElementRule element,
-                              AttackKind attack) {
-  return damageRow(place, title, {atk(ratio)}, element, attack);
 }
 
 // A row of given figures (non-critical, expected, critical) in the shades of `paint`; a row of

@@ -7,20 +7,6 @@
 namespace lumvarro::results {
 namespace {
 
-constexpr std::array<CritMode, 3> kModes{CritMode::nc, CritMode::exp, CritMode::c};
-
-double& figureOf(DamageTriple& triple, CritMode mode) {
-  switch (mode) {
-    case CritMode::nc:
-      return triple.nonCrit;
-    case CritMode::exp:
-      return triple.expected;
-    case CritMode::c:
-      break;
-  }
-  return triple.crit;
-}
-
 DamageRow makeRow(const QString& title, const QColor& titleColor,
                   const std::array<QColor, 3>& colours, const DamageTriple& figures, int dmgScale) {
   DamageRow row{title, titleColor, figures, colours, {}, {}};
@@ -32,70 +18,13 @@ DamageRow makeRow(const QString& title, const QColor& titleColor,
   return row;
 }
 
-std::array<QColor, 3> shadesOf(Element element) {
-  const ElementShades shades = elementColors(element);
-  return {shades.nonCrit, shades.expected, shades.crit};
-}
-
 }  // namespace
-
-DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> terms,
-                          std::span<const double> extraBonuses, Element element, AttackKind kind,
-                          double multiplier, const AttackOptions& options) {
-  const DmgOptions dmgOptions{.alonebonusCD = options.alonebonusCD,
-                              .alonebonusCR = options.alonebonusCR,
-                              .ignoreDef = options.ignoreDef,
-                              .ignorereaction = options.ignorereaction};
-  DamageTriple triple;
-  for (CritMode mode : kModes) {
-    figureOf(triple, mode) =
-        calcDMG(s, terms, extraBonuses, element, kind, mode, dmgOptions) * multiplier;
-  }
-  return triple;
-}
-
-DamageTriple summedTriple(const BuildState& s, std::span<const HitEntry> hits, Element element,
-                          AttackKind kind) {
-  DamageTriple triple;
-  for (CritMode mode : kModes) {
-    double sum = 0.0;
-    for (const HitEntry& hit : hits) {
-      sum += calcDMG(s, hit.terms, hit.extraBonuses, element, kind, mode,
-                     {.ignorereaction = hit.ignorereaction}) *
-             hit.multiplier;
-    }
-    figureOf(triple, mode) = sum;
-  }
-  return triple;
-}
-
-DamageRow builddamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                  const QString& title, std::span<const BaseSectionItem> terms,
-                                  std::span<const double> extraBonuses, Element element,
-                                  AttackKind kind, double multiplier, const AttackOptions& options,
-                                  int dmgScale) {
-  return makeRow(title, titleColor, shadesOf(element),
-                 damageTriple(s, terms, extraBonuses, element, kind, multiplier, options),
-                 dmgScale);
-}
-
-DamageRow buildloopdamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                      const QString& title, std::span<const HitEntry> hits,
-                                      Element element, AttackKind kind, int dmgScale) {
-  return makeRow(title, titleColor, shadesOf(element), summedTriple(s, hits, element, kind),
-                 dmgScale);
-}
 
 DamageRow builddamagebarwithcrit(const QString& title, const QColor& nonCritColour,
                                  const QColor& expectedColour, const QColor& critColour,
                                  const DamageTriple& figures, int dmgScale) {
   return makeRow(title, QColor(Qt::black), {nonCritColour, expectedColour, critColour}, figures,
                  dmgScale);
-}
-
-StatBarRow buildstatbarwithstat(const QString& label, const QColor& colour, double value,
-                                int dmgScale) {
-  return {label, colour, value, damageBarWidth(value, dmgScale)};
 }
 
 DamageCaptions damageCaptions(const Translator& tr) {

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/damage/calc_dmg.h"
+#include "engine/damage/attack_figures.h"
 #include "ui/results/bar_width.h"
 #include "ui/results/row_list_model.h"
 
@@ -19,37 +19,8 @@ class Translator;
 
 namespace lumvarro::results {
 
-// Always in the order non-critical, expected, critical.
-struct DamageTriple {
-  double nonCrit = 0.0;
-  double expected = 0.0;
-  double crit = 0.0;
-
-  bool operator==(const DamageTriple&) const = default;
-  // Adds each figure of `add` to its own.
-  DamageTriple& operator+=(const DamageTriple& add) {
-    nonCrit += add.nonCrit;
-    expected += add.expected;
-    crit += add.crit;
-    return *this;
-  }
-};
-
-// One hit of a combined attack.
-struct HitEntry {
-  std::vector<BaseSectionItem> terms;
-  std::vector<double> extraBonuses;
-  bool ignorereaction = false;  // true: no aggravate or spread addition for this hit
-  double multiplier = 1.0;
-};
-
-// What a single attack passes on to the damage formula besides its terms.
-struct AttackOptions {
-  double alonebonusCD = 0.0;
-  double alonebonusCR = 0.0;
-  double ignoreDef = 0.0;
-  bool ignorereaction = false;  // true: no aggravate or spread addition
-};
+// The engine's figures of a hit or a string (engine/damage/attack_figures.h).
+using DamageTriple = ::DamageTriple;
 
 struct DamageRow {
   QString title;
@@ -72,30 +43,10 @@ struct StatBarRow {
   bool operator==(const StatBarRow&) const = default;
 };
 
-// The formula's figures times the multiplier, before any rounding.
-DamageTriple damageTriple(const BuildState& s, std::span<const BaseSectionItem> terms,
-                          std::span<const double> extraBonuses, Element element, AttackKind kind,
-                          double multiplier, const AttackOptions& options = {});
-// The sum over the hits, in list order, of each hit's figures times its multiplier.
-DamageTriple summedTriple(const BuildState& s, std::span<const HitEntry> hits, Element element,
-                          AttackKind kind);
-
-DamageRow builddamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                  const QString& title, std::span<const BaseSectionItem> terms,
-                                  std::span<const double> extraBonuses, Element element,
-                                  AttackKind kind, double multiplier,
-                                  const AttackOptions& options = {},
-                                  int dmgScale = kDefaultDmgScale);
-DamageRow buildloopdamagebarwithcritB(const BuildState& s, const QColor& titleColor,
-                                      const QString& title, std::span<const HitEntry> hits,
-                                      Element element, AttackKind kind,
-                                      int dmgScale = kDefaultDmgScale);
 // Figures and colours as the caller gives them.
 DamageRow builddamagebarwithcrit(const QString& title, const QColor& nonCritColour,
                                  const QColor& expectedColour, const QColor& critColour,
                                  const DamageTriple& figures, int dmgScale = kDefaultDmgScale);
-StatBarRow buildstatbarwithstat(const QString& label, const QColor& colour, double value,
-                                int dmgScale = kDefaultDmgScale);
 
 // The rows as QML reads them. The three captions ("Non-Crit:", ...) are already translated.
 struct DamageCaptions {

@@ -1,5 +1,5 @@
-// The damage card's two row builders, their bars, Nilou's drawn rows and the box's content as QML
-// reads it.
+// The damage card's row of an attack's figures, its bars, Nilou's drawn rows and the box's content
+// as QML reads it.
 
 #include "dialogs/card/card_damage_rows.h"
 
@@ -13,11 +13,25 @@
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/buildcalc/reaction_multipliers.h"
 #include "engine/buildcalc/talent_extras.h"
+#include "engine/damage/attack_figures.h"
 
 namespace lumvarro::card {
 namespace {
 
 using namespace formula;
+
+constexpr attacks::AttackDef kHit =
+    attacks::attack("Hit", {attacks::atk(120)}, Element::pyro, AttackKind::normal);
+// Two strikes, the second with its own bonus and multiplier and without the aggravate addition.
+constexpr attacks::AttackDef kFirstStrike =
+    attacks::attack("First", {attacks::atk(100)}, Element::electro, AttackKind::normal);
+constexpr attacks::AttackDef kSecondStrike =
+    attacks::attack("Second", {attacks::atk(300)}, Element::electro, AttackKind::normal)
+        .withExtra({20})
+        .times(2.0);
+constexpr attacks::LoopHit kStrikes[] = {attacks::strikeOf(kFirstStrike),
+                                         attacks::strikeWithoutReaction(kSecondStrike)};
+constexpr attacks::LoopDef kLoop{kStrikes};
 
 class CardDamageRows : public ::testing::Test {
  protected:
@@ -28,9 +42,8 @@ class CardDamageRows : public ::testing::Test {
     s.CDtotal = 100;  // a critical hit does twice the damage
   }
   CardDamageRow oneHit(double multiplier) {
-    const std::vector<BaseSectionItem> terms{atkTerm(120)};
-    return builddamagebarwithcritC(s, captions, QStringLiteral("Hit"), terms, {}, Element::pyro,
-                                   AttackKind::normal, multiplier);
+    return attackFiguresRow(QStringLiteral("Hit"), attacks::hitFigures(s, kHit.times(multiplier)),
+                            Element::pyro, captions);
   }
 
   BuildState s;
@@ -80,10 +93,8 @@ TEST_F(CardDamageRows, AMultiplierScalesTheFiguresAndNotTheBars) {
 // figures are the sums and the bars follow them.
 TEST_F(CardDamageRows, ALoopRowSumsItsHitsAndDrawsTheSums) {
   s.aggravateadd = 800;
-  const std::vector<results::HitEntry> hits{{{atkTerm(100)}, {}, false, 1.0},
-                                            {{atkTerm(300)}, {20}, true, 2.0}};
-  const CardDamageRow row = buildloopdamagebarwithcritC(s, captions, QStringLiteral("Loop"), hits,
-                                                        Element::electro, AttackKind::normal);
+  const CardDamageRow row = attackFiguresRow(QStringLiteral("Loop"), attacks::loopFigures(s, kLoop),
+                                             Element::electro, captions);
   const results::DamageTriple expected =
       figuresOf(s, {{{atkTerm(100)}}, {{atkTerm(300)}, {20}, true, 2.0}}, Element::electro,
                 AttackKind::normal);

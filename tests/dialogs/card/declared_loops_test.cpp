@@ -1,18 +1,16 @@
-// The strings of hits the engine declares, as the damage panels' summed rows and the damage
-// card's loop rows take them: the same strikes in the same order, with the same reaction switches
-// and conditions and, shown reacting, the engine's factor on the strikes the string amplifies only.
-// Every summed row of the panels strikes one of them.
+// The strings of hits the engine declares, whose figures the damage panels' summed rows and the
+// damage card's loop rows show (attacks::loopFigures): shown reacting, the engine's factor on the
+// strikes the string amplifies; the strikes that land under their conditions. Every summed row of
+// the panels and every loop row of the card strikes one of them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "dialogs/card/card_damage_table.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 #include "screen/layout/damage/elemental_tables.h"
 #include "screen/layout/damage/normal_atk_table.h"
 #include "ui/damage/loop_hits.h"
@@ -23,20 +21,11 @@ namespace declared_loops_test {
 struct Case {
   std::string_view name;
   const attacks::LoopDef& loop;
-  std::span<const damage::HitRef> panelPlain;
-  std::span<const damage::HitRef> panelReacting;
-  std::span<const CardHitDef> cardPlain;
-  std::span<const CardHitDef> cardReacting;
 };
 
 template <const attacks::LoopDef& kLoop>
 Case caseOf(std::string_view name) {
-  return {name,
-          kLoop,
-          damage::kLoopHitRefs<kLoop>,
-          damage::kLoopHitRefs<kLoop, true>,
-          kLoopStrikes<kLoop>,
-          kLoopStrikes<kLoop, true>};
+  return {name, kLoop};
 }
 
 std::vector<Case> declaredLoops() {
@@ -67,38 +56,11 @@ std::vector<BuildState> mirrorStates() {
   return states;
 }
 
-TEST(DeclaredLoops, PanelAndCardStrikeTheDeclaredHitsAndReactOnTheAmplifiedOnes) {
+TEST(DeclaredLoops, ReactingStringsTakeTheEnginesFactorAndStrikesLandUnderTheirConditions) {
   BuildState s;
   s.meltbonus = 130;
   s.vaporizebonus = 120;
   const std::vector<BuildState> conditions = mirrorStates();
-  for (const Case& c : declaredLoops()) {
-    SCOPED_TRACE(c.name);
-    const std::size_t count = c.loop.hits.size();
-    ASSERT_EQ(c.panelPlain.size(), count);
-    ASSERT_EQ(c.panelReacting.size(), count);
-    ASSERT_EQ(c.cardPlain.size(), count);
-    ASSERT_EQ(c.cardReacting.size(), count);
-    for (std::size_t i = 0; i < count; ++i) {
-      SCOPED_TRACE(i);
-      const attacks::LoopHit& hit = c.loop.hits[i];
-      const double reacting = hit.amplified ? c.loop.amplifier(s) : 1.0;
-      EXPECT_EQ(c.panelPlain[i].row, hit.attack->name);
-      EXPECT_EQ(c.panelPlain[i].ignorereaction, !hit.flatReaction);
-      EXPECT_EQ(c.cardPlain[i].ignorereaction, !hit.flatReaction);
-      EXPECT_EQ(c.cardPlain[i].extra.size(), hit.attack->extra.size());
-      EXPECT_DOUBLE_EQ(c.panelPlain[i].multiplier(s), 1.0);
-      EXPECT_DOUBLE_EQ(c.cardPlain[i].multiplier(s), 1.0);
-      EXPECT_DOUBLE_EQ(c.panelReacting[i].multiplier(s), reacting);
-      EXPECT_DOUBLE_EQ(c.cardReacting[i].multiplier(s), reacting);
-      for (const BuildState& at : conditions) {
-        EXPECT_EQ(c.panelPlain[i].when(at), hit.when(at));
-        EXPECT_EQ(c.panelReacting[i].when(at), hit.when(at));
-        EXPECT_EQ(c.cardPlain[i].when(at), hit.when(at));
-        EXPECT_EQ(c.cardReacting[i].when(at), hit.when(at));
-      }
-    }
-  }
   // The factors are the engine's named reactions at the build's bonus.
   EXPECT_DOUBLE_EQ(attacks::ganyu::kFrostflakeAll.amplifier(s), attacks::kCryoMelt * 1.3);
   EXPECT_DOUBLE_EQ(attacks::yoimiya::kTeikaString.amplifier(s), attacks::kPyroVaporize * 1.2);
@@ -111,26 +73,35 @@ TEST(DeclaredLoops, PanelAndCardStrikeTheDeclaredHitsAndReactOnTheAmplifiedOnes)
   for (const BuildState& at : conditions) EXPECT_EQ(landing(at), 4 + 2 * at.alhaithammirrorcount);
 }
 
-TEST(DeclaredLoops, EverySummedRowOfThePanelsStrikesADeclaredString) {
+TEST(DeclaredLoops, EverySummedRowOfThePanelsAndLoopRowOfTheCardStrikesADeclaredString) {
   const std::vector<Case> loops = declaredLoops();
-  std::vector<const damage::HitRef*> struck;
+  const auto declared = [&loops](const attacks::LoopDef* loop) {
+    return std::any_of(loops.begin(), loops.end(),
+                       [loop](const Case& c) { return loop == &c.loop; });
+  };
+  std::vector<const attacks::LoopDef*> struck;
   for (const auto blocks : {layout::normal_atk::normalAtkBlocks(), layout::elemental::skillBlocks(),
                             layout::elemental::burstBlocks()}) {
     for (const damage::DamageBlock& block : blocks) {
       for (const damage::DamageRowDef& row : block.rows) {
         if (row.kind != damage::RowKind::summed) continue;
-        const bool declared = std::any_of(loops.begin(), loops.end(), [&row](const Case& c) {
-          return row.hits.data() == c.panelPlain.data() ||
-                 row.hits.data() == c.panelReacting.data();
-        });
-        EXPECT_TRUE(declared) << block.character;
-        struck.push_back(row.hits.data());
+        EXPECT_TRUE(declared(row.loop)) << block.character;
+        struck.push_back(row.loop);
+      }
+    }
+  }
+  for (const auto table : {cardBlocksGanyuToKokomi(), cardBlocksTighnariToDehya()}) {
+    for (const CardBlockDef& block : table) {
+      for (const CardRowDef& row : block.rows) {
+        if (row.kind == CardRowKind::loop) {
+          EXPECT_TRUE(declared(row.loop)) << block.character;
+        }
       }
     }
   }
   // And every string declared is shown.
   for (const Case& c : loops)
-    EXPECT_NE(std::find(struck.begin(), struck.end(), c.panelPlain.data()), struck.end()) << c.name;
+    EXPECT_NE(std::find(struck.begin(), struck.end(), &c.loop), struck.end()) << c.name;
 }
 
 }  // namespace declared_loops_test

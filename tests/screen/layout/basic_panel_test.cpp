@@ -345,6 +345,7 @@ TEST_F(BasicPanelTest, ShieldAndHealingShowOnlyWhenNotZero) {
   s.shieldbonus = 35;
   s.bolide2pOn = true;
   s.healbonus = 10;
+  s.healtotal = 30;
   s.weapon = "moonglow";
   s.weaponref = 1;
   p = panel(s);

@@ -23,13 +23,13 @@ using enum Element;
 using S = BuildState;
 
 constexpr DamageRowDef kGroupRows[] = {
-    atkRow(header, titled("Header"), 100, cryo, charged),
+    damageRow(header, titled("Header"), {atk(100)}, cryo, charged),
     melt(1.5),
-    atkRow(inGroup, titled("Body"), 50, cryo, normal),
-    atkRow(row, titled("Alone"), 20, cryo, normal),
+    damageRow(inGroup, titled("Body"), {atk(50)}, cryo, normal),
+    damageRow(row, titled("Alone"), {atk(20)}, cryo, normal),
 };
 constexpr DamageRowDef kOtherRows[] = {
-    atkRow(header, titled("Other"), 100, pyro, charged),
+    damageRow(header, titled("Other"), {atk(100)}, pyro, charged),
 };
 constexpr DamageBlock kBlocks[] = {{"ganyu", kGroupRows}, {"hutao", kOtherRows}};
 

@@ -19,7 +19,7 @@ using enum AttackKind;
 using enum Element;
 using S = BuildState;
 
-// The strings the summed rows strike: hits named as rows of the block, whose terms they take.
+// The strings the summed rows strike: declared hits, each with its own terms and bonuses.
 constexpr AttackDef kFirstHit = attacks::attack("First", {atk(&S::hit1DMG)}, electro, normal);
 constexpr AttackDef kSecondHit = attacks::attack("Second", {atk(&S::hit2DMG)}, electro, normal);
 constexpr attacks::LoopHit kStringHits[] = {attacks::strikeOf(kFirstHit),
@@ -27,18 +27,21 @@ constexpr attacks::LoopHit kStringHits[] = {attacks::strikeOf(kFirstHit),
                                             attacks::strikeOf(kSecondHit)};
 constexpr attacks::LoopDef kString{kStringHits};
 // The second strike lands only while Paramita Papilio holds.
-constexpr AttackDef kBonusHit = attacks::attack("With bonus", {atk(100)}, cryo, charged);
+constexpr AttackDef kBonusHit =
+    attacks::attack("With bonus", {atk(100)}, cryo, charged).withExtra({20});
 constexpr attacks::LoopHit kBonusStringHits[] = {
     attacks::strikeOf(kBonusHit), attacks::strikeOf(kBonusHit).onlyIf(&S::hutaoparamitaOn)};
 constexpr attacks::LoopDef kBonusString{kBonusStringHits};
+constexpr AttackDef kBurst =
+    attacks::attack("Burst", {atk(300)}, hydro, burst).withCritRate(5).withCritDamage(10);
 
 // A block of every kind of row the builder knows.
 constexpr DamageRowDef kRows[] = {
-    atkRow(header, titled("First"), &S::hit1DMG, electro, charged),
+    damageRow(header, titled("First"), {atk(&S::hit1DMG)}, electro, charged),
     melt(2),
-    atkRow(inGroup, titled("Second", {.ending = "% ×2)"}), &S::hit2DMG, electro, normal),
+    damageRow(inGroup, titled("Second", {.ending = "% ×2)"}), {atk(&S::hit2DMG)}, electro, normal),
     damageRow(header, titled("Hidden"), {atk(10)}, electro, normal).shownWhen(&S::ayakainfusionOn),
-    atkRow(inGroup, titled("Under the hidden header"), 10, electro, normal),
+    damageRow(inGroup, titled("Under the hidden header"), {atk(10)}, electro, normal),
     damageRow(header, titled("Two terms", {.format = NumberFormat::twoDecimalsPlain}),
               {atk(183.456), def(35).orZeroUnless(&S::ittobloodlineOn),
                em(150).onlyIf(&S::cynoauthorityOn)},
@@ -46,9 +49,9 @@ constexpr DamageRowDef kRows[] = {
     damageRow(header, fixedTitle("Second header", ":(75%)"), {atk(75)}, pyro, other),
     summedLoop<kString>(row, perLoopTitle()),
     melt(1.5, row),
-    atkRow(row, titled("With bonus"), 100, cryo, charged).withExtra({20}),
+    attackRow(row, kBonusHit),
     summedLoop<kBonusString>(row, colonTitle("Bonus loop")),
-    atkRow(row, titled("Burst"), 300, hydro, burst).withCritRate(5).withCritDamage(10),
+    attackRow(row, kBurst),
     givenRow(valueTitled("Given", 40, {.format = NumberFormat::noDecimals}), {1, 2, 3}),
 };
 
@@ -161,7 +164,7 @@ TEST_F(DamageRowsTest, SummedRowsAddTheirHitsWithEachHitsOwnSwitches) {
   EXPECT_NEAR(p.sections[3].header[0].row.figures.crit,
               (first.crit + secondPlain.crit + second.crit) * f, 1e-9 * first.crit);
   EXPECT_EQ(p.sections[3].header[0].row.title, "Melt:(180.0%)");
-  // Every strike takes its row's extra bonus; a strike with a condition counts while it holds.
+  // Every strike takes its attack's own bonus; a strike with a condition counts while it holds.
   const auto withBonus = direct({BaseSectionItem(100, TermType::allatk)}, {20}, cryo, charged);
   EXPECT_EQ(p.sections[5].header[0].row.title, "Bonus loop:");
   EXPECT_DOUBLE_EQ(p.sections[5].header[0].row.figures.crit, withBonus.crit);

@@ -66,8 +66,8 @@ class DamageRowQml : public ::testing::Test {
     statRows_.updateRows(
         1, [](int) { return false; },
         [](int) {
-          RoleValues roles =
-              toRoles(buildstatbarwithstat("Shield absorption: 12000.0", QColor(0xFFC107), 12000));
+          RoleValues roles = toRoles(StatBarRow{"Shield absorption: 12000.0", QColor(0xFFC107),
+                                                12000, damageBarWidth(12000, kDefaultDmgScale)});
           roles.append({QString(), QString()});
           return roles;
         });

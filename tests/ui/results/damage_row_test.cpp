@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <vector>
 
 #include "app/i18n/translator.h"
 #include "qstring_print.h"
@@ -11,82 +10,6 @@
 
 namespace lumvarro::results {
 namespace {
-
-// A build in which a flat term of r does r / 2 non-critical damage: level and enemy level 90 give
-// a DEF factor of 0.5, no bonuses and no resistance. CRIT Rate 50 and CRIT DMG 100 make the
-// expected figure 1.5 times and the critical figure 2 times the non-critical one.
-BuildState plainBuild() {
-  BuildState s;
-  s.level = 90;
-  s.enemylv = 90;
-  s.defreductiontotal = 0;
-  s.pyroRESfactor = 1.0;
-  s.pyroDMGbonus = 0.0;
-  s.allDMGbonus = 0.0;
-  s.CRtotal = 50.0;
-  s.CDtotal = 100.0;
-  return s;
-}
-
-std::vector<BaseSectionItem> flat(double amount) {
-  return {BaseSectionItem(amount, TermType::fix)};
-}
-
-TEST(DamageRow, ShowsTheRoundedProductOfFigureAndMultiplier) {
-  const BuildState s = plainBuild();
-  const auto terms = flat(4.08);  // 2.04 non-critical
-  const DamageRow row = builddamagebarwithcritB(s, Qt::black, "Hit", terms, {}, Element::pyro,
-                                                AttackKind::other, 1.5);
-  EXPECT_EQ(row.texts[0], "3.1");  // 3.06, not 3.0 from rounding 2.04 first
-  EXPECT_DOUBLE_EQ(row.figures.nonCrit, 2.04 * 1.5);
-  EXPECT_DOUBLE_EQ(row.figures.expected, 2.04 * 1.5 * 1.5);
-  EXPECT_DOUBLE_EQ(row.figures.crit, 2.04 * 1.5 * 2);
-}
-
-TEST(DamageRow, PassesTheAttackOptionsToTheFormula) {
-  const BuildState s = plainBuild();
-  const auto terms = flat(200);
-  const DamageRow row =
-      builddamagebarwithcritB(s, Qt::black, "Hit", terms, {}, Element::pyro, AttackKind::other, 1,
-                              {.alonebonusCD = 50, .alonebonusCR = 50, .ignoreDef = 60});
-  const double defFactor = 190.0 / (190 * 0.4 + 190);
-  EXPECT_DOUBLE_EQ(row.figures.nonCrit, 200 * defFactor);
-  EXPECT_DOUBLE_EQ(row.figures.crit, 200 * defFactor * 2.5);
-  EXPECT_DOUBLE_EQ(row.figures.expected, 200 * defFactor * 2.5);  // CRIT Rate 100
-}
-
-TEST(DamageRow, SumsTheHitsOfACombinedAttackInEveryMode) {
-  const BuildState s = plainBuild();
-  const std::vector<HitEntry> hits{{flat(200), {}, false, 1}, {flat(400), {}, false, 0.5}};
-  const DamageRow row =
-      buildloopdamagebarwithcritB(s, Qt::black, "Combo", hits, Element::pyro, AttackKind::other);
-  EXPECT_EQ(row.texts[0], "200.0");
-  EXPECT_EQ(row.texts[1], "300.0");
-  EXPECT_EQ(row.texts[2], "400.0");
-}
-
-TEST(DamageRow, ExtraBonusesApplyToTheirHitOnly) {
-  const BuildState s = plainBuild();
-  const std::vector<HitEntry> hits{{flat(200), {50}, false, 1}, {flat(200), {}, false, 1}};
-  const DamageRow row =
-      buildloopdamagebarwithcritB(s, Qt::black, "Combo", hits, Element::pyro, AttackKind::other);
-  EXPECT_DOUBLE_EQ(row.figures.nonCrit, 150 + 100);
-}
-
-TEST(DamageRow, NothingToShowGivesZeroTextsAndEmptyBars) {
-  const BuildState s = plainBuild();
-  const auto terms = flat(1000);
-  const DamageRow zeroMultiplier =
-      builddamagebarwithcritB(s, Qt::black, "Hit", terms, {}, Element::pyro, AttackKind::other, 0);
-  const DamageRow noHits =
-      buildloopdamagebarwithcritB(s, Qt::black, "Combo", {}, Element::pyro, AttackKind::other);
-  for (const DamageRow& row : {zeroMultiplier, noHits}) {
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(row.texts[i], "0.0");
-      EXPECT_EQ(row.widths[i], 0.0);
-    }
-  }
-}
 
 TEST(DamageRow, BarWidthFollowsTheDamageScale) {
   const DamageTriple figures{10000, 10000, 10000};
@@ -100,12 +23,10 @@ TEST(DamageRow, BarWidthFollowsTheDamageScale) {
 }
 
 TEST(DamageRow, ElementRowsUseTheElementShades) {
-  const BuildState s = plainBuild();
-  const DamageRow row = builddamagebarwithcritB(s, Qt::black, "Hit", flat(100), {}, Element::cryo,
-                                                AttackKind::other, 1);
-  EXPECT_EQ(row.colours[0], QColor(0x03A9F4));
-  EXPECT_EQ(row.colours[1], QColor(0x0288D1));
-  EXPECT_EQ(row.colours[2], QColor(0x01579B));
+  const ElementShades cryo = elementColors(Element::cryo);
+  EXPECT_EQ(cryo.nonCrit, QColor(0x03A9F4));
+  EXPECT_EQ(cryo.expected, QColor(0x0288D1));
+  EXPECT_EQ(cryo.crit, QColor(0x01579B));
   const ElementShades physical = elementColors(Element::physical);
   EXPECT_EQ(physical.nonCrit, QColor(0x9E9E9E));
   EXPECT_EQ(physical.expected, QColor(0x616161));
@@ -146,12 +67,6 @@ TEST(DamageRow, CaptionsAreTranslatedWithAColon) {
   EXPECT_EQ(captions.nonCrit, tr.translate("Non-Crit") + ":");
   EXPECT_NE(captions.nonCrit, "Non-Crit:");
   EXPECT_EQ(captions.crit, tr.translate("Crit") + ":");
-}
-
-TEST(StatBarRow, UsesTheDamageScale) {
-  const StatBarRow row = buildstatbarwithstat("Shield", Qt::yellow, 5000, 5);
-  EXPECT_EQ(row.width, 50.0);
-  EXPECT_EQ(row.label, "Shield");
 }
 
 }  // namespace

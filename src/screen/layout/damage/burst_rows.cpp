@@ -2,8 +2,7 @@
 // the panel's title. Itto, Xiao, Cyno and Nahida have none.
 
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 #include "ui/damage/loop_hits.h"

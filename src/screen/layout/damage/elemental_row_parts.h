@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/theme/material_colors.h"
-#include "engine/damage/attacks/attacks_common.h"
+#include "engine/damage/attacks/diy.h"
 #include "ui/damage/damage_table.h"
 
 namespace lumvarro::layout::elemental {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/damage/attacks/attacks_common.h"
+#include "engine/damage/attacks/common.h"
 #include "ui/damage/damage_table.h"
 
 namespace lumvarro::layout::normal_atk {

@@ -1,7 +1,7 @@
 // The "Normal ATK DMG Panel" blocks of "ganyu" to "xingqiu", in panel order: each row an attack the
 // engine declares, under the panel's title.
 
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
+#include "engine/damage/attacks/every_character.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
 #include "ui/damage/loop_hits.h"

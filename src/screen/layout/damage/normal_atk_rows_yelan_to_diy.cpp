@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 #include "screen/layout/damage/normal_atk_rows.h"
 #include "screen/layout/damage/normal_atk_table.h"
 #include "ui/damage/loop_hits.h"

@@ -1,8 +1,7 @@
 // The "Elemental Skill Panel" blocks, in panel order: each row an attack the engine declares, under
 // the panel's title.
 
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/every_character.h"
 #include "screen/layout/damage/elemental_row_parts.h"
 #include "screen/layout/damage/elemental_tables.h"
 #include "ui/damage/loop_hits.h"
@@ -173,25 +172,18 @@ constexpr DamageRowDef kCyno[] = {
     attackRow(row, attacks::cyno::kDuststalkerBolt).shownWhen(&S::cynofeatherfallOn),
 };
 
-// "<label>:(200%ATK+400%EM)", the declared ratios.
-constexpr Title karmicOblivionTitle() {
-  constexpr const attacks::AttackDef& oblivion = attacks::nahida::kKarmicOblivion;
-  return {label(oblivion.name),
-          text(":("),
-          firstRatio(),
-          text("%ATK+"),
-          number(oblivion.terms[1].ratio),
+// "<label>:(<ATK ratio>%ATK+<EM ratio>%EM)", the declared ratios of a Tri-Karma hit.
+constexpr Title triKarmaTitle(const attacks::AttackDef& hit) {
+  return {label(hit.name), text(":("), firstRatio(), text("%ATK+"), number(hit.terms[1].ratio),
           text("%EM)")};
 }
 constexpr DamageRowDef kNahida[] = {
     attackRow(row, attacks::nahida::kAllSchemesPress),
     attackRow(row, attacks::nahida::kAllSchemesHold),
-    attackRow(row,
-              {label("Tri-Karma Purification DMG"), text(":("),
-               number(&S::nahidaTriKarmaPurificationATKDMG), text("%ATK+"),
-               number(&S::nahidaTriKarmaPurificationEMDMG), text("%EM)")},
+    attackRow(row, triKarmaTitle(attacks::nahida::kTriKarmaPurification),
               attacks::nahida::kTriKarmaPurification),
-    attackRow(row, karmicOblivionTitle(), attacks::nahida::kKarmicOblivion)
+    attackRow(row, triKarmaTitle(attacks::nahida::kKarmicOblivion),
+              attacks::nahida::kKarmicOblivion)
         .shownWhen(&S::nahidac6On),
 };
 

@@ -1,11 +1,11 @@
 #include <array>
 
 #include "engine/buildcalc/reaction_multipliers.h"
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/buildcalc/talent_ranges.h"
-#include "engine/damage/attacks/attacks_fischl_to_dehya.h"
-#include "engine/damage/attacks/attacks_ganyu_to_kokomi.h"
+#include "engine/damage/attacks/wanderer.h"
+#include "engine/damage/attacks/yelan.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
 
@@ -20,12 +20,12 @@ const std::array kConstellationOptionRows{
     // ganyu
     chip("ganyu",
          {figured("Constellation1: Enemy Cryo Res -%1%",
-                  whole(amountOf<buildcalc::parts::resistance::ganyuC1>))},
+                  whole(amountOf<buildcalc::contributions::resistance::ganyuC1>))},
          "setGanyuc1On", &S::ganyuc1On),
     // yoimiya
     chip("yoimiya",
          {figured("A Procession of Bonfires: Pyro DMG +%1%",
-                  whole(amountOf<buildcalc::parts::element::yoimiyaBonfires>))},
+                  whole(amountOf<buildcalc::contributions::element::yoimiyaBonfires>))},
          "setYoimiyabonfiresOn", &S::yoimiyabonfiresOn),
     // ayaka
     chip("ayaka",
@@ -34,7 +34,7 @@ const std::array kConstellationOptionRows{
          "setAyakac4On", &S::ayakac4On),
     chip("ayaka",
          {figured("Constellation6: Charged Atk DMG +%1%",
-                  whole(amountOf<buildcalc::parts::kind::ayakaC6>))},
+                  whole(amountOf<buildcalc::contributions::kind::ayakaC6>))},
          "setAyakac6On", &S::ayakac6On),
     // raiden
     chip(
@@ -49,12 +49,12 @@ const std::array kConstellationOptionRows{
          "setHutaoc2On", &S::hutaoc2On),
     chip("hutao",
          {figured("Constellation6: Crit Rate + %1%",
-                  whole(amountOf<buildcalc::parts::critrate::hutaoC6>))},
+                  whole(amountOf<buildcalc::contributions::critrate::hutaoC6>))},
          "setHutaoc6On", &S::hutaoc6On),
     // eula
     chip("eula",
          {figured("Constellation1: Physical DMG +%1%",
-                  whole(amountOf<buildcalc::parts::element::eulaC1>))},
+                  whole(amountOf<buildcalc::contributions::element::eulaC1>))},
          "setEulac1On", &S::eulac1On),
     chip("eula",
          {figured("Constellation4: Lightfall SwordsDMG +%1% (enemy less than 50% HP)",
@@ -70,7 +70,7 @@ const std::array kConstellationOptionRows{
          "setYaesakuralvAndYaec2On", &S::yaec2On),
     chip("yae",
          {figured("Constellation4: When Sesshou Sakura hits, Electro DMG + %1% for 5s",
-                  whole(amountOf<buildcalc::parts::element::yaeC4>))},
+                  whole(amountOf<buildcalc::contributions::element::yaeC4>))},
          "setYaec4On", &S::yaec4On),
     chip("yae",
          {figured("Constellation6: Sesshou Sakura ignore %1% DEF",
@@ -84,7 +84,7 @@ const std::array kConstellationOptionRows{
     chip("ayato",
          {figured("Constellation2: Namisen Max Stack increase to 5.Max HP +%1% when at least 3 "
                   "Namisen Stacks",
-                  whole(rateOf<buildcalc::parts::hp::ayatoC2>))},
+                  whole(rateOf<buildcalc::contributions::hp::ayatoC2>))},
          "setAyatonamisenstackAndAyatoc2On", &S::ayatoc2On),
     chip("ayato",
          {figured("Constellation6: 2 extra Shunsuiken, DMG based on %1% ATK",
@@ -93,7 +93,7 @@ const std::array kConstellationOptionRows{
     // xiangling
     chip("xiangling",
          {figured("Constellation1: Enemies hit by Guoba Attack Pyro RES - %1% for 6s",
-                  whole(amountOf<buildcalc::parts::resistance::xianglingC1>))},
+                  whole(amountOf<buildcalc::contributions::resistance::xianglingC1>))},
          "setXianglingc1On", &S::xianglingc1On),
     chip("xiangling",
          {figured("Constellation2: Last Normal Attack applies %1% ATK AoE Pyro DMG",
@@ -101,12 +101,12 @@ const std::array kConstellationOptionRows{
          "setXianglingc2On", &S::xianglingc2On),
     chip("xiangling",
          {figured("Constellation6:For the duration of Pyronado all member + %1% Pyro DMG Bonus",
-                  whole(amountOf<buildcalc::parts::element::xianglingC6>))},
+                  whole(amountOf<buildcalc::contributions::element::xianglingC6>))},
          "setXianglingc6On", &S::xianglingc6On),
     // xingqiu
     chip("xingqiu",
          {figured("Constellation2: sword rain - %1% Hydro RES for 4s",
-                  whole(amountOf<buildcalc::parts::resistance::xingqiuC2>))},
+                  whole(amountOf<buildcalc::contributions::resistance::xingqiuC2>))},
          "setXingqiuc2On", &S::xingqiuc2On),
     chip("xingqiu",
          {figured("Constellation4:For the duration of Guhua Sword:Raincutter, Guhua Sword:Fatal "
@@ -144,7 +144,7 @@ const std::array kConstellationOptionRows{
     chip("kokomi",
          {figured("Constellation6: After heal character with 80% or less HP by Nereid's Ascension "
                   "Normal and Charged Attack, Hydro DMG Bonus + %1%",
-                  whole(amountOf<buildcalc::parts::element::kokomiC6>))},
+                  whole(amountOf<buildcalc::contributions::element::kokomiC6>))},
          "setKokomic6On", &S::kokomic6On),
     // tighnari
     chip("tighnari",
@@ -154,17 +154,17 @@ const std::array kConstellationOptionRows{
     chip("tighnari",
          {figured("Constellation2: When there are Enemies in Vijnana-Khanda Field +%1% Dendro DMG "
                   "Bonus for 6s",
-                  whole(amountOf<buildcalc::parts::element::tighnariC2>))},
+                  whole(amountOf<buildcalc::contributions::element::tighnariC2>))},
          "setTighnaric2On", &S::tighnaric2On),
     chip("tighnari",
          {figured("Constellation4-1: When Fashioner's Tanglevine Shaft unleashed, all members EM + "
                   "%1 for 8s",
-                  whole(amountOf<buildcalc::parts::em::tighnariC4One>))},
+                  whole(amountOf<buildcalc::contributions::em::tighnariC4One>))},
          "setTighnaric4On1", &S::tighnaric4On1),
     chip("tighnari",
          {figured("Constellation4-2: When Tanglevine Shaft triggers Burning,Bloom,Aggravate or "
                   "spread reaction, EM + %1 and refresh buff duration",
-                  whole(amountOf<buildcalc::parts::em::tighnariC4Two>))},
+                  whole(amountOf<buildcalc::contributions::em::tighnariC4Two>))},
          "setTighnaric4On2", &S::tighnaric4On2),
     chip("tighnari",
          {figured("Constellation6: Wreath Arrow charing time - 0.9s & produce additional "
@@ -178,7 +178,7 @@ const std::array kConstellationOptionRows{
          "setNilouc1On", &S::nilouc1On),
     chip("nilou",
          {figured("Constellation2: Hydro res - %1% & Dendro res - %1%",
-                  whole(amountOf<buildcalc::parts::resistance::nilouC2>))},
+                  whole(amountOf<buildcalc::contributions::resistance::nilouC2>))},
          "setNilouc2On", &S::nilouc2On),
     chip("nilou",
          {figured("Constellation4: Dance of Abzendegi DMG +%1%",
@@ -186,13 +186,13 @@ const std::array kConstellationOptionRows{
          "setNilouc4On", &S::nilouc4On),
     chip("nilou",
          {"Constellation", "6: ", "Crit Rate", " +",
-          oneDecimal(buildcalc::parts::critrate::nilouC6.amount), "% & ", "Crit Damage", " +",
-          oneDecimal(buildcalc::parts::critdmg::nilouC6.amount), "%"},
+          oneDecimal(buildcalc::contributions::critrate::nilouC6.amount), "% & ", "Crit Damage",
+          " +", oneDecimal(buildcalc::contributions::critdmg::nilouC6.amount), "%"},
          "setNilouc6On", &S::nilouc6On),
     // cyno: the stack is stored whether or not its chip is on
     chip("cyno",
          {"Constellation", "2:", "Electro Damage", " + ",
-          whole(buildcalc::parts::element::cynoC2.amount), "%"},
+          whole(buildcalc::contributions::element::cynoC2.amount), "%"},
          "setCynoc2On", &S::cynoc2On),
     choices("cyno", "chooseCynoc2stack", &S::cynoc2stack, {1, buildcalc::kCynoC2MostStacks}),
     // nahida: the two second-constellation chips cross over ("2-1" shows and sets
@@ -208,7 +208,7 @@ const std::array kConstellationOptionRows{
                   whole(constantOf<buildcalc::kNahidaC2DefDecrease>))},
          "setNahidaconstellation2On1Option2", &S::nahidaconstellation2On1),
     chip("nahida", {"Constellation4: Nahida’s EM +", noDecimals([](const S& s) {
-                      return static_cast<double>(buildcalc::parts::em::nahidaC4.amount(s));
+                      return static_cast<double>(buildcalc::contributions::em::nahidaC4.amount(s));
                     })},
          "setNahidac4On", &S::nahidac4On),
     dropDown("nahida", {"Seeds of Skandha count", ":"}, "setNahidaskandhacount",
@@ -223,11 +223,12 @@ const std::array kConstellationOptionRows{
                   whole(constantOf<buildcalc::kKeqingC1BlinkShare>))},
          "setKeqingc1On", &S::keqingc1On),
     chip("keqing",
-         {"Constellation", "4: ", "ATK", " +", whole(rateOf<buildcalc::parts::atk::keqingC4>), "%"},
+         {"Constellation", "4: ", "ATK", " +",
+          whole(rateOf<buildcalc::contributions::atk::keqingC4>), "%"},
          "setKeqingc4On", &S::keqingc4On),
     chip("keqing",
          {"Constellation", "6: ", "Electro Damage", " +",
-          noDecimals(buildcalc::parts::element::keqingC6.amount), "%"},
+          noDecimals(buildcalc::contributions::element::keqingC6.amount), "%"},
          "setKeqingc6On", &S::keqingc6On),
     choices("keqing", "chooseKeqingc6stack", &S::keqingc6stack,
             {1, buildcalc::kKeqingC6MostStacks}),
@@ -263,26 +264,28 @@ const std::array kConstellationOptionRows{
                   whole(constantOf<attacks::wanderer::kFushoudanExtraShare>))},
          "setWandererc6On", &S::wandererc6On),
     // alhaitham
-    chip("alhaitham", {"Constellation", "2: ", "EM", "+", whole([](const S& s) {
-                         return static_cast<double>(buildcalc::parts::em::alhaithamC2.amount(s));
-                       })},
+    chip("alhaitham",
+         {"Constellation", "2: ", "EM", "+", whole([](const S& s) {
+            return static_cast<double>(buildcalc::contributions::em::alhaithamC2.amount(s));
+          })},
          "setAlhaithamc2On", &S::alhaithamc2On),
     choices("alhaitham", "chooseAlhaithamc2stack", &S::alhaithamc2stack,
             {1, buildcalc::kAlhaithamC2MostStacks}),
     chip("alhaitham",
          {"Constellation", "4: ", "Dendro DMG", "+",
-          whole(buildcalc::parts::element::alhaithamC4.amount), "%"},
+          whole(buildcalc::contributions::element::alhaithamC4.amount), "%"},
          "setAlhaithamc4On", &S::alhaithamc4On),
     choices("alhaitham", "chooseAlhaithamc4stack", &S::alhaithamc4stack,
             {1, buildcalc::kAlhaithamC4MostStacks}),
     chip("alhaitham",
          {"Constellation", "6: ", "Crit Rate", " +",
-          whole(amountOf<buildcalc::parts::critrate::alhaithamC6>), "% & ", "Crit Damage", " +",
-          whole(amountOf<buildcalc::parts::critdmg::alhaithamC6>), "%"},
+          whole(amountOf<buildcalc::contributions::critrate::alhaithamC6>), "% & ", "Crit Damage",
+          " +", whole(amountOf<buildcalc::contributions::critdmg::alhaithamC6>), "%"},
          "setAlhaithamc6On", &S::alhaithamc6On),
     // dehya: "The Lioness' Bite" and "Crit Rate" follow each other with nothing between them
     chip("dehya",
-         {"Constellation", "1: ", "HP", " +", whole(rateOf<buildcalc::parts::hp::dehyaC1>), "% & ",
+         {"Constellation", "1: ", "HP", " +", whole(rateOf<buildcalc::contributions::hp::dehyaC1>),
+          "% & ",
           figured("Molten Inferno DMG +%1% of Max HP",
                   plain(constantOf<buildcalc::kDehyaC1MoltenInfernoHpShare>)),
           " & ",

@@ -3,7 +3,7 @@
 
 #include "engine/buildcalc/contribution.h"
 #include "engine/buildcalc/reaction_multipliers.h"
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/sets/artifact_sets.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
@@ -41,7 +41,7 @@ constexpr OptionRow forSet(OptionRow row) {
 // Gladiator's Finale switches only for sword, claymore and polearm users; for bow and catalyst
 // users its chips show their flags and ignore taps.
 bool rangedWeaponUser(const BuildState& s) {
-  return !buildcalc::parts::gladiatorFinaleHelps(s);
+  return !buildcalc::contributions::gladiatorFinaleHelps(s);
 }
 bool gladiatorSwitchesTwo(const BuildState& s) {
   return worn(s, "gladiator", kTwo) && !rangedWeaponUser(s);
@@ -64,15 +64,15 @@ bool crimsonWitchTwoStacked(const BuildState& s) {
   return worn(s, "witch", kTwo) && s.witch4pOn;
 }
 
-namespace parts = buildcalc::parts;
+namespace contributions = buildcalc::contributions;
 
 // The set figures the chips state, as the engine's lines have them.
 double gildedDreamsATK(const BuildState& s) {
-  return parts::atk::gilded4.rate(s);
+  return contributions::atk::gilded4.rate(s);
 }
 
 double gildedDreamsEM(const BuildState& s) {
-  return static_cast<double>(parts::em::gilded4.amount(s));
+  return static_cast<double>(contributions::em::gilded4.amount(s));
 }
 
 double flowerBonus(const BuildState& s) {
@@ -81,33 +81,34 @@ double flowerBonus(const BuildState& s) {
 
 // Emblem of Severed Fate: 0 while the 4-piece is off.
 double emblemBonus(const BuildState& s) {
-  return parts::added(s, parts::kind::tsuba4);
+  return contributions::added(s, contributions::kind::tsuba4);
 }
 
 // Crimson Witch: the 2-piece pyro bonus with the 4-piece's stacks.
 double crimsonBonus(const BuildState& s) {
-  return parts::element::witch2.amount(s) + parts::element::witch4.amount(s);
+  return contributions::element::witch2.amount(s) + contributions::element::witch4.amount(s);
 }
 
 // Pale Flame's physical bonus: the 2-piece's, with the 4-piece's part at two stacks.
 double paleFlamePhysical(const BuildState& s) {
-  return parts::element::pale2.amount(s) + parts::added(s, parts::element::pale4);
+  return contributions::element::pale2.amount(s) +
+         contributions::added(s, contributions::element::pale4);
 }
 
 double paleFlameATK(const BuildState& s) {
-  return parts::atk::pale4.rate(s);
+  return contributions::atk::pale4.rate(s);
 }
 
 double huskBonus(const BuildState& s) {
-  return parts::def::husk4.rate(s);
+  return contributions::def::husk4.rate(s);
 }
 
 double vermillionATK(const BuildState& s) {
-  return parts::atk::vermillion4.rate(s);
+  return contributions::atk::vermillion4.rate(s);
 }
 
 double crimsonTwoAlone(const BuildState& s) {
-  return parts::element::witch2.amount(s);
+  return contributions::element::witch2.amount(s);
 }
 
 constexpr handlers::IntVar kGilded = &BuildState::glideddream4pstack;
@@ -127,99 +128,110 @@ const std::array kSetOptionRows{
     heading({"Artifact Bonus"}),
     gap(),
     forSet<"blood", kTwo>(infoChip(
-        "", {"2 set", ": ", "Physical DMG", " +", whole(amountOf<parts::element::blood2>), "%"},
+        "",
+        {"2 set", ": ", "Physical DMG", " +", whole(amountOf<contributions::element::blood2>), "%"},
         "redrawBloodChip", &S::blood2pOn)),
-    forSet<"viridescent", kTwo>(infoChip(
-        "", {"2 set", ": ", "Anemo DMG", " +", whole(amountOf<parts::element::viridescent2>), "%"},
-        "redrawViridescentChip", &S::viridescent2pOn)),
-    forSet<"deepwood", kTwo>(infoChip(
-        "", {"2 set", ": ", "Dendro DMG", " +", whole(amountOf<parts::element::deepwood2>), "%"},
-        "redrawDeepwoodChip", &S::deepwood2pOn)),
+    forSet<"viridescent", kTwo>(
+        infoChip("",
+                 {"2 set", ": ", "Anemo DMG", " +",
+                  whole(amountOf<contributions::element::viridescent2>), "%"},
+                 "redrawViridescentChip", &S::viridescent2pOn)),
+    forSet<"deepwood", kTwo>(infoChip("",
+                                      {"2 set", ": ", "Dendro DMG", " +",
+                                       whole(amountOf<contributions::element::deepwood2>), "%"},
+                                      "redrawDeepwoodChip", &S::deepwood2pOn)),
     forSet<"archaic", kTwo>(infoChip(
-        "", {"2 set", ": ", "Geo DMG", " +", whole(amountOf<parts::element::archaic2>), "%"},
+        "",
+        {"2 set", ": ", "Geo DMG", " +", whole(amountOf<contributions::element::archaic2>), "%"},
         "redrawArchaicChip", &S::archaic2pOn)),
     forSet<"tenacity", kTwo>(
-        infoChip("", {"2 set", ": ", "HP", " +", whole(rateOf<parts::hp::tenacity2>), "%"},
+        infoChip("", {"2 set", ": ", "HP", " +", whole(rateOf<contributions::hp::tenacity2>), "%"},
                  "redrawTenacityChipOption2", &S::tenacity2pOn)),
     forSet<"tenacity", kFour>(
         infoChip("",
-                 {"4 set", ": ", "ATK", " +", whole(rateOf<parts::atk::tenacity4>), "% ",
-                  "Shield Strength", " +", whole(amountOf<parts::shield::tenacity4>), "%"},
+                 {"4 set", ": ", "ATK", " +", whole(rateOf<contributions::atk::tenacity4>), "% ",
+                  "Shield Strength", " +", whole(amountOf<contributions::shield::tenacity4>), "%"},
                  "redrawTenacityChipOption1", &S::tenacity4pOn)),
-    forSet<"bolide", kTwo>(infoChip(
-        "", {"2 set", ": ", "Shield Strength", " +", whole(amountOf<parts::shield::bolide2>), "%"},
-        "redrawBolideChipOption2", &S::bolide2pOn)),
+    forSet<"bolide", kTwo>(infoChip("",
+                                    {"2 set", ": ", "Shield Strength", " +",
+                                     whole(amountOf<contributions::shield::bolide2>), "%"},
+                                    "redrawBolideChipOption2", &S::bolide2pOn)),
     forSet<"bolide", kFour>(infoChip("",
                                      {"4 set", ": ", "Normal and Charged Attack DMG", " +",
-                                      whole(amountOf<parts::kind::bolide4>), "% "},
+                                      whole(amountOf<contributions::kind::bolide4>), "% "},
                                      "redrawBolideChipOption1", &S::bolide4pOn)),
-    forSet<"blizzard", kTwo>(
-        chip("", {"2 set", ": ", "Cryo DMG", " +", whole(amountOf<parts::element::blizzard2>), "%"},
-             "setBlizzard2pOn", &S::blizzard2pOn)),
-    forSet<"blizzard", kFour>(chip("",
-                                   {"4 set", ": ", "Crit Rate", " +",
-                                    whole(amountOf<parts::critrate::blizzardCryo>), "%(cryo)"},
-                                   "setBlizzard4pOn", &S::blizzard4pOn)),
+    forSet<"blizzard", kTwo>(chip(
+        "",
+        {"2 set", ": ", "Cryo DMG", " +", whole(amountOf<contributions::element::blizzard2>), "%"},
+        "setBlizzard2pOn", &S::blizzard2pOn)),
     forSet<"blizzard", kFour>(
         chip("",
-             {"4 set", ": ", "Crit Rate", " +", whole(amountOf<parts::critrate::blizzardFrozen>),
-              "%(", "frozen", ")"},
+             {"4 set", ": ", "Crit Rate", " +",
+              whole(amountOf<contributions::critrate::blizzardCryo>), "%(cryo)"},
+             "setBlizzard4pOn", &S::blizzard4pOn)),
+    forSet<"blizzard", kFour>(
+        chip("",
+             {"4 set", ": ", "Crit Rate", " +",
+              whole(amountOf<contributions::critrate::blizzardFrozen>), "%(", "frozen", ")"},
              "setBlizzard4pfrozenOn", &S::blizzard4pfrozenOn)),
     forSet<"troupe", kTwo>(
-        chip("", {"2 set", ": ", "EM", " +", whole(amountOf<parts::em::troupe2>), " "},
+        chip("", {"2 set", ": ", "EM", " +", whole(amountOf<contributions::em::troupe2>), " "},
              "setTroupe2pOn", &S::troupe2pOn)),
-    forSet<"troupe", kFour>(
-        chip("", {"4 set", ": ", "Charged ATK", " +", whole(amountOf<parts::kind::troupe4>), "% "},
-             "setTroupe4pOn", &S::troupe4pOn)),
+    forSet<"troupe", kFour>(chip(
+        "",
+        {"4 set", ": ", "Charged ATK", " +", whole(amountOf<contributions::kind::troupe4>), "% "},
+        "setTroupe4pOn", &S::troupe4pOn)),
     forSet<"glideddream", kTwo>(
-        infoChip("", {"2 set", ": ", "EM", " +", whole(amountOf<parts::em::gilded2>), " "},
+        infoChip("", {"2 set", ": ", "EM", " +", whole(amountOf<contributions::em::gilded2>), " "},
                  "redrawGlideddreamChip", &S::glideddream2pOn)),
     forSet<"glideddream", kFour>(chip("",
                                       {"4 set", ": ", "ATK", " + ", whole(gildedDreamsATK), "% ",
                                        "EM", " ", whole(gildedDreamsEM)},
                                       "setGlideddream4pOn", &S::glideddream4pOn)),
     forSet<"glideddream", kFour>(choiceChips("", kGilded, kGlideddreamChips)),
-    forSet<"royal", kTwo>(chip(
-        "",
-        {"2 set", ": ", "Elemental Burst DMG", " +", whole(amountOf<parts::kind::royal2>), "% "},
-        "setRoyal2pOn", &S::royal2pOn)),
+    forSet<"royal", kTwo>(chip("",
+                               {"2 set", ": ", "Elemental Burst DMG", " +",
+                                whole(amountOf<contributions::kind::royal2>), "% "},
+                               "setRoyal2pOn", &S::royal2pOn)),
     forSet<"royal", kFour>(
         chip("",
              {"4 set", ": ",
               figured("Using an Elemental Burst increases all party members' ATK by %1% for 12s",
-                      whole(rateOf<parts::atk::royal4>))},
+                      whole(rateOf<contributions::atk::royal4>))},
              "setRoyal4pOn", &S::royal4pOn)),
     when(&gladiatorSwitchesTwo,
-         chip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::gladiator2>), "% "},
+         chip("", {"2 set", ": ", "ATK", " +", whole(rateOf<contributions::atk::gladiator2>), "% "},
               "setGladiator2pOn", &S::gladiator2pOn)),
     when(&gladiatorSwitchesFour,
          chip("",
               {"4 set", ": ",
                figured("Increase Normal Attack DMG by %1% (Using sword/claymore/poleram)",
-                       whole(amountOf<parts::kind::gladiatorFinale>))},
+                       whole(amountOf<contributions::kind::gladiatorFinale>))},
               "setGladiator4pOn", &S::gladiator4pOn)),
     when(&gladiatorInertTwo,
-         infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::gladiator2>), "% "}, "",
-                  &S::gladiator2pOn)),
+         infoChip("",
+                  {"2 set", ": ", "ATK", " +", whole(rateOf<contributions::atk::gladiator2>), "% "},
+                  "", &S::gladiator2pOn)),
     when(&gladiatorInertFour,
          infoChip("",
                   {"4 set", ": ",
                    figured("Increase Normal Attack DMG by %1% (Using sword/claymore/poleram)",
-                           whole(amountOf<parts::kind::gladiatorFinale>))},
+                           whole(amountOf<contributions::kind::gladiatorFinale>))},
                   "", &S::gladiator4pOn)),
-    forSet<"maiden", kTwo>(infoChip(
+    forSet<"maiden", kTwo>(infoChip("",
+                                    {"2 set", ": ",
+                                     figured("Character Healing Effectiveness +%1%",
+                                             whole(amountOf<contributions::healing::maiden2>))},
+                                    "", &S::maiden2pOn)),
+    forSet<"maiden", kFour>(infoChip(
+        "",
+        {"4 set", ": ", figured("Healing Received +%1%", whole(amountOf<contributions::maiden4>))},
+        "", &S::maiden4pOn)),
+    forSet<"thunderbird", kTwo>(chip(
         "",
         {"2 set", ": ",
-         figured("Character Healing Effectiveness +%1%", whole(amountOf<parts::healing::maiden2>))},
-        "", &S::maiden2pOn)),
-    forSet<"maiden", kFour>(infoChip(
-        "", {"4 set", ": ", figured("Healing Received +%1%", whole(amountOf<parts::maiden4>))}, "",
-        &S::maiden4pOn)),
-    forSet<"thunderbird", kTwo>(
-        chip("",
-             {"2 set", ": ",
-              figured("Electro DMG Bonus +%1%", whole(amountOf<parts::element::thunderbird2>))},
-             "setThunderbird2pOn", &S::thunderbird2pOn)),
+         figured("Electro DMG Bonus +%1%", whole(amountOf<contributions::element::thunderbird2>))},
+        "setThunderbird2pOn", &S::thunderbird2pOn)),
     forSet<"thunderbird", kFour>(
         chip("",
              {"4 set", ": ", "Superconduct DMG", " + ",
@@ -229,46 +241,51 @@ const std::array kSetOptionRows{
         "",
         {"2 set", ": ", "Electro RES", " +", whole(constantOf<kThundersoother2ElectroRes>), "% "},
         "", &S::thundersoother2pOn)),
-    forSet<"thundersoother", kFour>(chip("",
-                                         {"4 set", ": ",
-                                          figured("DMG Against Opponents Affected By Electro +%1%",
-                                                  whole(amountOf<parts::kind::thundersoother4>))},
-                                         "setThundersoother4pOn", &S::thundersoother4pOn)),
+    forSet<"thundersoother", kFour>(
+        chip("",
+             {"4 set", ": ",
+              figured("DMG Against Opponents Affected By Electro +%1%",
+                      whole(amountOf<contributions::kind::thundersoother4>))},
+             "setThundersoother4pOn", &S::thundersoother4pOn)),
     forSet<"reminiscenceofshime", kTwo>(
-        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::shime2>), "% "}, "",
-                 &S::reminiscenceofshime2pOn)),
-    forSet<"reminiscenceofshime", kFour>(chip(
-        "",
-        {"4 set", ": ",
-         figured("Normal/Charged/ Plunging Attack DMG +%1%", whole(amountOf<parts::kind::shime4>))},
-        "setReminiscenceofshime4pOn", &S::reminiscenceofshime4pOn)),
+        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<contributions::atk::shime2>), "% "},
+                 "", &S::reminiscenceofshime2pOn)),
+    forSet<"reminiscenceofshime", kFour>(
+        chip("",
+             {"4 set", ": ",
+              figured("Normal/Charged/ Plunging Attack DMG +%1%",
+                      whole(amountOf<contributions::kind::shime4>))},
+             "setReminiscenceofshime4pOn", &S::reminiscenceofshime4pOn)),
     forSet<"desert", kTwo>(infoChip(
-        "", {"2 set", ": ", "Anemo DMG", " +", whole(amountOf<parts::element::desert2>), "% "}, "",
-        &S::desert2pOn)),
+        "",
+        {"2 set", ": ", "Anemo DMG", " +", whole(amountOf<contributions::element::desert2>), "% "},
+        "", &S::desert2pOn)),
     forSet<"desert", kFour>(chip("",
                                  {"4 set", ": ",
                                   figured("Normal/Charged/ Plunging Attack DMG +%1%",
-                                          whole(amountOf<parts::kind::desert4>))},
+                                          whole(amountOf<contributions::kind::desert4>))},
                                  "setDesert4pOn", &S::desert4pOn)),
     forSet<"flower", kTwo>(
-        infoChip("", {"2 set", ": ", "EM", " +", whole(amountOf<parts::em::flower2>), " "}, "",
-                 &S::flower2pOn)),
+        infoChip("", {"2 set", ": ", "EM", " +", whole(amountOf<contributions::em::flower2>), " "},
+                 "", &S::flower2pOn)),
     forSet<"flower", kFour>(
         infoChip("", {"4 set", ": ", "Bloom/Hyperbloom/Burgeon DMG +", whole(flowerBonus), "%"},
                  "redrawFlowerChip", &S::flower4pOn)),
     forSet<"flower", kFour>(choices("", "chooseFlower4pstack", kFlower, {1, kFlowerMostStacks})),
-    forSet<"heartofdepth", kTwo>(infoChip(
-        "",
-        {"2 set", ": ", "Hydro Damage", " +", whole(amountOf<parts::element::heartOfDepth2>), "% "},
-        "", &S::heartofdepth2pOn)),
+    forSet<"heartofdepth", kTwo>(
+        infoChip("",
+                 {"2 set", ": ", "Hydro Damage", " +",
+                  whole(amountOf<contributions::element::heartOfDepth2>), "% "},
+                 "", &S::heartofdepth2pOn)),
     forSet<"heartofdepth", kFour>(
         infoChip("",
                  {"4 set", ": ", "Normal Attack DMG", "/", "Charged Attack DMG", "+",
-                  whole(amountOf<parts::kind::heartOfDepth4>), "%"},
+                  whole(amountOf<contributions::kind::heartOfDepth4>), "%"},
                  "", &S::heartofdepth4pOn)),
     forSet<"tsuba", kTwo>(infoChip(
-        "", {"2 set", ": ", "Energy Recharge", " +", whole(amountOf<parts::er::tsuba2>), "% "}, "",
-        &S::tsuba2pOn)),
+        "",
+        {"2 set", ": ", "Energy Recharge", " +", whole(amountOf<contributions::er::tsuba2>), "% "},
+        "", &S::tsuba2pOn)),
     forSet<"tsuba", kFour>(infoChip(
         "", {"4 set", ": ", "Elemental Burst Damage", " + ", noDecimals(emblemBonus), "% "}, "",
         &S::tsuba4pOn)),
@@ -300,24 +317,24 @@ const std::array kSetOptionRows{
         infoChip("", {"4 set", ": ", "ATK", " + ", whole(paleFlameATK), "% "}, "", &S::pale4pOn)),
     forSet<"pale", kFour>(choices("", "choosePale4pstack", kPale, {1, kPaleFlameMostStacks})),
     forSet<"husk", kTwo>(
-        infoChip("", {"2 set", ": ", "DEF", " +", whole(rateOf<parts::def::husk2>), "% "}, "",
-                 &S::husk2pOn)),
+        infoChip("", {"2 set", ": ", "DEF", " +", whole(rateOf<contributions::def::husk2>), "% "},
+                 "", &S::husk2pOn)),
     forSet<"husk", kFour>(infoChip("",
                                    {"4 set", ": ", "DEF", " + ", whole(huskBonus), "% & ",
                                     "Geo Damage", " +", whole(huskBonus), "%"},
                                    "", &S::husk4pOn)),
     forSet<"husk", kFour>(choices("", "chooseHusk4pstack", kHusk, {1, kHuskMostStacks})),
     forSet<"echo", kTwo>(
-        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::echoes2>), "% "}, "",
-                 &S::echo2pOn)),
+        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<contributions::atk::echoes2>), "% "},
+                 "", &S::echo2pOn)),
     forSet<"echo", kFour>(infoChip(
         "",
         {"4 set", ": ",
          figured("Normal Attack DMG +%1% of Atk(probably)", whole(constantOf<kEchoHitShare>))},
         "redrawEchoChip", &S::echo4pOn)),
-    forSet<"vermillion", kTwo>(
-        infoChip("", {"2 set", ": ", "ATK", " +", whole(rateOf<parts::atk::vermillion2>), "% "}, "",
-                 &S::vermillion2pOn)),
+    forSet<"vermillion", kTwo>(infoChip(
+        "", {"2 set", ": ", "ATK", " +", whole(rateOf<contributions::atk::vermillion2>), "% "}, "",
+        &S::vermillion2pOn)),
     forSet<"vermillion", kFour>(infoChip(
         "", {"4 set", ": ", "ATK", " + ", whole(vermillionATK), "%"}, "", &S::vermillion4pOn)),
     forSet<"vermillion", kFour>(

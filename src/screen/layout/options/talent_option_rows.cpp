@@ -1,8 +1,8 @@
 #include <array>
 
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/talent_extras.h"
-#include "engine/damage/attacks/attacks_tighnari_to_dehya.h"
+#include "engine/damage/attacks/fischl.h"
 #include "engine/tables/characters.h"
 #include "screen/layout/options/line_readings.h"
 #include "screen/layout/options/option_tables.h"
@@ -50,11 +50,11 @@ const std::array kTalentOptionRows{
     // ganyu
     chip("ganyu",
          {figured("Undivided Heart: CRIT Rate + %1%",
-                  whole(amountOf<buildcalc::parts::critrate::ganyuUndividedHeart>))},
+                  whole(amountOf<buildcalc::contributions::critrate::ganyuUndividedHeart>))},
          "setGanyuundividedheartOn", &S::ganyuundividedheartOn),
     chip("ganyu",
          {figured("Harmony between Heaven and Earth: Cryo DMG + %1%",
-                  whole(amountOf<buildcalc::parts::element::ganyuHarmony>))},
+                  whole(amountOf<buildcalc::contributions::element::ganyuHarmony>))},
          "setGanyuharmonyOn", &S::ganyuharmonyOn),
     // yoimiya: the text alone beside the slider
     slider("yoimiya",
@@ -65,11 +65,11 @@ const std::array kTalentOptionRows{
     chip("ayaka", {"Hyouka: Cryo Infusion"}, "setAyakainfusionOn", &S::ayakainfusionOn),
     chip("ayaka",
          {figured("Amatsumi Kunitsumi Sanctification:Normal & Charged Atk DMG +%1%",
-                  whole(amountOf<buildcalc::parts::kind::ayakaAmatsumi>))},
+                  whole(amountOf<buildcalc::contributions::kind::ayakaAmatsumi>))},
          "setAyakaamatsumiOn", &S::ayakaamatsumiOn),
     chip("ayaka",
          {figured("Kanten Senmyou Blessing:Cryo DMG +%1%",
-                  whole(amountOf<buildcalc::parts::element::ayakaKanten>))},
+                  whole(amountOf<buildcalc::contributions::element::ayakaKanten>))},
          "setAyakakantenOn", &S::ayakakantenOn),
     // raiden: the first chip has no handler, a tap does nothing
     infoChip(
@@ -83,7 +83,7 @@ const std::array kTalentOptionRows{
     // hutao: lowHPOn is shared with a chip of the "homa" weapon
     chip("hutao",
          {figured("Sanguine Rouge:When HP is less than 50%, Pyro DMG +%1%",
-                  whole(amountOf<buildcalc::parts::element::hutaoSanguineRouge>))},
+                  whole(amountOf<buildcalc::contributions::element::hutaoSanguineRouge>))},
          "setLowHPOnOption2", &S::lowHPOn),
     chip("hutao", {"Paramita Papilio:ATK increase based on Max HP"}, "setHutaoparamitaOn",
          &S::hutaoparamitaOn),
@@ -96,7 +96,7 @@ const std::array kTalentOptionRows{
     withTooltip("Grimheart2: Increase resistance & DEF + ",
                 chip("eula",
                      {"Grimheart2: Increase resistance & DEF + ",
-                      whole(buildcalc::parts::def::eulaGrimheart.rate), "%"},
+                      whole(buildcalc::contributions::def::eulaGrimheart.rate), "%"},
                      "setEulagrimheart2On", &S::eulagrimheart2On)),
     stackSlider("eula", "Grimheart Stack", "setEulagrimheartstack", &S::eulagrimheartstack),
     stackSlider("eula", "Glacial Illumination Stack", "setEulaglacialstack", &S::eulaglacialstack),
@@ -126,7 +126,7 @@ const std::array kTalentOptionRows{
     // zhongli: both chips show and set zhonglieOn, also a team buff
     chip("zhongli",
          {figured("Jade Shield:Enemy All res - %1%",
-                  whole(amountOf<buildcalc::parts::resistance::zhongli>))},
+                  whole(amountOf<buildcalc::contributions::resistance::zhongli>))},
          "setZhonglieOnOption3", &S::zhonglieOn),
     chip("zhongli",
          {figured("Resonant Waves: When Jade Shield takes DMG + %1% Shield Strengh",
@@ -155,12 +155,12 @@ const std::array kTalentOptionRows{
     // xiangling
     chip("xiangling",
          {figured("Beware,It's Super Hot:Picking up a chili pepper ATK + %1% for 10s",
-                  whole(rateOf<buildcalc::parts::atk::xianglingChili>))},
+                  whole(rateOf<buildcalc::contributions::atk::xianglingChili>))},
          "setXianglingchiliOn", &S::xianglingchiliOn),
     // xingqiu
     chip("xingqiu",
          {figured("Blades Amidst Raindrops: Xingqiu gains %1% Hydro DMG Bonus",
-                  whole(amountOf<buildcalc::parts::element::xingqiuBlades>))},
+                  whole(amountOf<buildcalc::contributions::element::xingqiuBlades>))},
          "setXingqiubladesOn", &S::xingqiubladesOn),
     // yelan: the "DMG Bonus" slider stands at the seconds and shows the bonus
     infoChip("yelan",
@@ -190,7 +190,8 @@ const std::array kTalentOptionRows{
          "setKokominereidsascensionOnOption1", &S::kokominereidsascensionOn),
     // tighnari
     chip("tighnari",
-         {figured("Keen Sight:EM +%1", whole(amountOf<buildcalc::parts::em::tighnariKeenSight>))},
+         {figured("Keen Sight:EM +%1",
+                  whole(amountOf<buildcalc::contributions::em::tighnariKeenSight>))},
          "setTighnarikeensightOn", &S::tighnarikeensightOn),
     infoChip("tighnari",
              {figured("Scholarly Blade: Charged Attack and Elemental Burst DMG Bonus increase "
@@ -200,7 +201,7 @@ const std::array kTalentOptionRows{
     // nilou
     chip("nilou",
          {figured("Court of Dancing Petals:EM +%1.Create Bountiful Cores",
-                  whole(amountOf<buildcalc::parts::em::nilouCourt>))},
+                  whole(amountOf<buildcalc::contributions::em::nilouCourt>))},
          "setNiloucourtOn", &S::niloucourtOn),
     chip("nilou",
          {"Dreamy Dance of Aeons: Bountiful Cores DMG +", oneDecimal(&bountifulCoresBonus), "%"},
@@ -240,8 +241,9 @@ const std::array kTalentOptionRows{
          &S::keqinginfusionOn),
     chip("keqing",
          {"Aristocratic Dignity", ": ", "Crit Rate", " +",
-          whole(amountOf<buildcalc::parts::critrate::keqingAristocratic>), "% & ",
-          "Energy Recharge", " +", whole(amountOf<buildcalc::parts::er::keqingAristocratic>), "%"},
+          whole(amountOf<buildcalc::contributions::critrate::keqingAristocratic>), "% & ",
+          "Energy Recharge", " +",
+          whole(amountOf<buildcalc::contributions::er::keqingAristocratic>), "%"},
          "setKeqingaristocraticOn", &S::keqingaristocraticOn),
     // fischl
     chip("fischl",
@@ -255,11 +257,11 @@ const std::array kTalentOptionRows{
     // wanderer
     chip("wanderer",
          {"Jade-Claimed Flower", ": ", "Pyro", "-", "ATK", " +",
-          whole(rateOf<buildcalc::parts::atk::wandererPyro>), "%"},
+          whole(rateOf<buildcalc::contributions::atk::wandererPyro>), "%"},
          "setWandererpyroOn", &S::wandererpyroOn),
     chip("wanderer",
          {"Jade-Claimed Flower", ": ", "Cryo", "-", "Crit Rate", " +",
-          whole(amountOf<buildcalc::parts::critrate::wandererCryo>), "%"},
+          whole(amountOf<buildcalc::contributions::critrate::wandererCryo>), "%"},
          "setWanderercryoOn", &S::wanderercryoOn),
     chip("wanderer",
          {figured("Gales of Reverie: cause %1% ATK wind arrow DMG ×4",

@@ -16,7 +16,7 @@ bool notRaiden(const BuildState& s) {
   return s.character != "raiden";
 }
 
-namespace parts = buildcalc::parts;
+namespace contributions = buildcalc::contributions;
 
 // The team weapons' figures at their own refinements, not the equipped weapon's.
 using F = buildcalc::WeaponFigure;
@@ -36,45 +36,49 @@ double freedomSwornATK(const BuildState& s) {
 const std::array kTeamBuffRows{
     heading({"Elemental Resonance"}),
     // resonance
-    chip("", {"2 Pyro", ": ", "ATK", " + ", whole(rateOf<parts::atk::pyroResonance>), "%"},
+    chip("", {"2 Pyro", ": ", "ATK", " + ", whole(rateOf<contributions::atk::pyroResonance>), "%"},
          "setPyro2On", &S::pyro2On),
-    chip("", {"2 Hydro", ": ", "HP", " + ", whole(rateOf<parts::hp::hydroResonance>), "%"},
+    chip("", {"2 Hydro", ": ", "HP", " + ", whole(rateOf<contributions::hp::hydroResonance>), "%"},
          "setHydro2On", &S::hydro2On),
     chip("",
-         {"2 Cryo", ": ", "Crit Rate", " +", whole(amountOf<parts::critrate::cryoResonance>), "%"},
+         {"2 Cryo", ": ", "Crit Rate", " +",
+          whole(amountOf<contributions::critrate::cryoResonance>), "%"},
          "setCryo2On", &S::cryo2On),
     chip("",
-         {"2 Geo", ": ", "DMG", " +", whole(amountOf<parts::kind::geoResonance>), "% ",
-          "Enemy GEO res", " -", whole(amountOf<parts::resistance::geoResonance>), "%"},
+         {"2 Geo", ": ", "DMG", " +", whole(amountOf<contributions::kind::geoResonance>), "% ",
+          "Enemy GEO res", " -", whole(amountOf<contributions::resistance::geoResonance>), "%"},
          "setGeo2On", &S::geo2On),
-    chip("", {"2 Dendro", ": ", "EM", " + ", whole(amountOf<parts::em::dendroResonanceBase>)},
+    chip("",
+         {"2 Dendro", ": ", "EM", " + ", whole(amountOf<contributions::em::dendroResonanceBase>)},
          "setDendro2OnAndDendro2p1On", &S::dendro2On),
-    chip("", {"2 Dendro", ": ", "EM", " + ", whole(amountOf<parts::em::dendroResonanceFirst>)},
+    chip("",
+         {"2 Dendro", ": ", "EM", " + ", whole(amountOf<contributions::em::dendroResonanceFirst>)},
          "setDendro2p1OnAndDendro2On", &S::dendro2p1On),
-    chip("", {"2 Dendro", ": ", "EM", " + ", whole(amountOf<parts::em::dendroResonanceSecond>)},
+    chip("",
+         {"2 Dendro", ": ", "EM", " + ", whole(amountOf<contributions::em::dendroResonanceSecond>)},
          "setDendro2p2OnAndDendro2On", &S::dendro2p2On),
     gap(),
     heading({"Character Buffs"}),
     // buffs
     chip("",
          {figured("Zhongli(skill):Enemy All res - %1%",
-                  whole(amountOf<parts::resistance::zhongli>))},
+                  whole(amountOf<contributions::resistance::zhongli>))},
          "setZhonglieOnOption1", &S::zhonglieOn),
     chip("",
          {figured("Viridescent Venerer:Enemy Pyro/Electro/Hydro/Cryo res - %1%",
-                  whole(amountOf<parts::resistance::viridescent>))},
+                  whole(amountOf<contributions::resistance::viridescent>))},
          "setVsetOn", &S::vsetOn),
     chip("",
          {figured("Deepwood Memories:Enemy Dendro res - %1%",
-                  whole(amountOf<parts::resistance::deepwood>))},
+                  whole(amountOf<contributions::resistance::deepwood>))},
          "setDeepwood4On", &S::deepwood4On),
     chip("",
          {figured("Superconduct:Enemy Physical res - %1%",
-                  whole(amountOf<parts::resistance::superconduct>))},
+                  whole(amountOf<contributions::resistance::superconduct>))},
          "setSuperconductOn", &S::superconductOn),
-    chip("", {figured("Tenacity4: ATK +%1%", whole(rateOf<parts::atk::tenacity4>))}, "setTena4pOn",
-         &S::tena4pOn),
-    chip("", {figured("Noblesse Oblige 4: ATK +%1%", whole(rateOf<parts::atk::noblesse4>))},
+    chip("", {figured("Tenacity4: ATK +%1%", whole(rateOf<contributions::atk::tenacity4>))},
+         "setTena4pOn", &S::tena4pOn),
+    chip("", {figured("Noblesse Oblige 4: ATK +%1%", whole(rateOf<contributions::atk::noblesse4>))},
          "setNob4pOn", &S::nob4pOn),
     chip("", {"Nahida C2(Bloom)"}, "setNahidaconstellation2On2Option1",
          &S::nahidaconstellation2On2),
@@ -145,7 +149,7 @@ const std::array kTeamBuffRows{
     // dragonslayer
     chip("",
          {figured("Thrilling Tales of Dragon Slayers(R5): ATK +%1%",
-                  whole(rateOf<parts::atk::dragonSlayers>))},
+                  whole(rateOf<contributions::atk::dragonSlayers>))},
          "setDragonslayerOn", &S::dragonslayerOn),
     gap(),
     // elegy

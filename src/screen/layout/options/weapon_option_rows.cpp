@@ -1,8 +1,8 @@
 #include <array>
 
 #include "engine/buildcalc/contribution.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/stat_conversions.h"
-#include "engine/buildcalc/stat_parts.h"
 #include "engine/damage/calc_dmg.h"
 #include "engine/tables/weapon_figures.h"
 #include "screen/layout/options/line_readings.h"
@@ -15,7 +15,7 @@ namespace weapon_option_rows {
 using S = BuildState;
 
 using F = buildcalc::WeaponFigure;
-namespace parts = buildcalc::parts;
+namespace contributions = buildcalc::contributions;
 
 // A figure of a weapon's passive, at the weapon's refinement.
 template <F Figure>
@@ -46,19 +46,19 @@ bool unforgedOrMemoryOfDust(const BuildState& s) {
 }
 
 // Figures that depend on more than the refinement, as the engine works them out.
-constexpr auto thunderSealBonus = amountOf<parts::kind::thunderingPulse>;
-constexpr auto mistsplitterEmblemBonus = amountOf<parts::element::emblemPyro>;
-constexpr auto polarStarStacks = rateOf<parts::atk::polarStar>;
+constexpr auto thunderSealBonus = amountOf<contributions::kind::thunderingPulse>;
+constexpr auto mistsplitterEmblemBonus = amountOf<contributions::element::emblemPyro>;
+constexpr auto polarStarStacks = rateOf<contributions::atk::polarStar>;
 // Golden Majesty's shield chip, of The Unforged (and Memory of Dust) and of Vortex Vanquisher.
 constexpr Piece kGoldenMajestyShieldText =
     figured("Golden Majesty: While protected by a shield, this ATK increase effect + %1%",
-            whole(constantOf<parts::atk::kGoldenMajestyShieldIncrease>));
-constexpr auto hamayumiNormal = amountOf<parts::kind::hamayumi>;
-constexpr auto hamayumiCharged = amountOf<parts::kind::hamayumiCharged>;
-constexpr auto haranWavespikes = amountOf<parts::kind::haran>;
+            whole(constantOf<contributions::atk::kGoldenMajestyShieldIncrease>));
+constexpr auto hamayumiNormal = amountOf<contributions::kind::hamayumi>;
+constexpr auto hamayumiCharged = amountOf<contributions::kind::hamayumiCharged>;
+constexpr auto haranWavespikes = amountOf<contributions::kind::haran>;
 // Rust's Charged Attack DMG decrease, stated as a figure after a minus sign.
 double rustChargedPenalty(const BuildState& s) {
-  return -amountOf<parts::kind::rustCharged>(s);
+  return -amountOf<contributions::kind::rustCharged>(s);
 }
 
 double stack(const BuildState& s, int BuildState::*count) {
@@ -74,18 +74,18 @@ double mistsplitterStack(const BuildState& s) {
   return stack(s, &BuildState::mistsplitterreforgedstack);
 }
 
-constexpr auto khajStackEM = amountOf<parts::em::khaj>;
-constexpr auto khajFullEM = amountOf<parts::em::khajTeam>;
-constexpr auto blackcliffStacks = rateOf<parts::atk::blackcliff>;
-constexpr auto ironstingStacks = amountOf<parts::kind::ironSting>;
-constexpr auto whiteblindStacks = rateOf<parts::atk::whiteblind>;
-constexpr auto engulfingATK = rateOf<parts::atk::engulfingLightning>;
-constexpr auto kaguraSkill = amountOf<parts::kind::kagura>;
-constexpr auto atfdDMG = amountOf<parts::kind::atfd>;
-constexpr auto atfdEM = amountOf<parts::em::atfd>;
-constexpr auto tulaytullahStacks = amountOf<parts::kind::tulaytullah>;
-constexpr auto lostPrayerStacks = amountOf<parts::kind::lostPrayer>;
-constexpr auto wanderingEvenstarATK = amountOf<parts::atk::evenstar>;
+constexpr auto khajStackEM = amountOf<contributions::em::khaj>;
+constexpr auto khajFullEM = amountOf<contributions::em::khajTeam>;
+constexpr auto blackcliffStacks = rateOf<contributions::atk::blackcliff>;
+constexpr auto ironstingStacks = amountOf<contributions::kind::ironSting>;
+constexpr auto whiteblindStacks = rateOf<contributions::atk::whiteblind>;
+constexpr auto engulfingATK = rateOf<contributions::atk::engulfingLightning>;
+constexpr auto kaguraSkill = amountOf<contributions::kind::kagura>;
+constexpr auto atfdDMG = amountOf<contributions::kind::atfd>;
+constexpr auto atfdEM = amountOf<contributions::em::atfd>;
+constexpr auto tulaytullahStacks = amountOf<contributions::kind::tulaytullah>;
+constexpr auto lostPrayerStacks = amountOf<contributions::kind::lostPrayer>;
+constexpr auto wanderingEvenstarATK = amountOf<contributions::atk::evenstar>;
 
 double foliarEM(const BuildState& s) {
   return foliarShare(s, s.EMtotal);
@@ -136,7 +136,7 @@ bool kaguraFull(const BuildState& s) {
 // Amos' Bow: a chip per flight step, labelled with the flight time the engine gives it.
 template <int Steps>
 double amosChipSeconds(const BuildState&) {
-  return parts::kind::amosFlightSeconds(Steps);
+  return contributions::kind::amosFlightSeconds(Steps);
 }
 template <int Steps>
 constexpr ChoiceChip amosChip(std::string_view handler) {
@@ -175,13 +175,14 @@ const std::array kWeaponOptionRows{
     forFlag<&S::amospassive1On>(infoChip(
         "", {"Strong-Willed1: Normal and Charged Attack DMG + ", whole(figure<F::amos1>), "%"},
         "redrawWeaponChip")),
-    forFlag<&S::amospassive1On>(infoChip(
-        "",
-        {"Strong-Willed2: ", whole(figure<F::amos2>),
-         figured("% every %1s the arrow is in the air",
-                 oneDecimal(constantOf<parts::kind::kAmosFlightStepSeconds>)),
-         figured(" for up to %1 times.", whole(constantOf<parts::kind::kAmosMostFlightSteps>))},
-        "redrawStrongWilled2Chip")),
+    forFlag<&S::amospassive1On>(
+        infoChip("",
+                 {"Strong-Willed2: ", whole(figure<F::amos2>),
+                  figured("% every %1s the arrow is in the air",
+                          oneDecimal(constantOf<contributions::kind::kAmosFlightStepSeconds>)),
+                  figured(" for up to %1 times.",
+                          whole(constantOf<contributions::kind::kAmosMostFlightSteps>))},
+                 "redrawStrongWilled2Chip")),
     forFlag<&S::amospassive1On>(gap()),
     forFlag<&S::amospassive1On>(choiceChips("", kAmos, kAmosChips)),
     forFlag<&S::amospassive1On>(gap()),

@@ -20,8 +20,8 @@ constexpr char kCritRate[] = "Critical Rate";
 constexpr char kCritDmg[] = "Critical Damage";
 constexpr char kBurstCritRate[] = "Elemental Burst Critical Rate";
 
-namespace cr = buildcalc::parts::critrate;
-namespace cd = buildcalc::parts::critdmg;
+namespace cr = buildcalc::contributions::critrate;
+namespace cd = buildcalc::contributions::critdmg;
 
 const std::vector<StatRowDef> kCritRateRows{
     entry(always, "character", shade(Swatch::red), member<&S::CRbase>),
@@ -34,33 +34,35 @@ const std::vector<StatRowDef> kCritRateRows{
     entry(equals<&S::artifact5mainstatcat, 5>, "a5", shade(Swatch::teal), member<&S::a5mainCR>),
     entry(on<&S::stat5CRpercentOn>, "a5", shade(Swatch::teal), member<&S::stat5CRpercent>),
     entry(counts<cr::ganyuUndividedHeart>, "Undevided Heart", shade(Swatch::amber),
-          wholePart<cr::ganyuUndividedHeart>),
+          wholeContribution<cr::ganyuUndividedHeart>),
     entry(counts<cr::skywardBlade>, "Sky-piercing Fang", shade(Swatch::amber),
-          wholePart<cr::skywardBlade>),
+          wholeContribution<cr::skywardBlade>),
     entry(counts<cr::skywardSpine>, "Black Wing", shade(Swatch::amber),
-          wholePart<cr::skywardSpine>),
+          wholeContribution<cr::skywardSpine>),
     entry(counts<cr::blizzardCryo>, "Blizzard Strayer 4 set(cryo)", shade(Swatch::blue, 300),
-          wholePart<cr::blizzardCryo>),
+          wholeContribution<cr::blizzardCryo>),
     entry(counts<cr::blizzardFrozen>, "Blizzard Strayer 4 set(frozen)", shade(Swatch::blue, 400),
-          wholePart<cr::blizzardFrozen>),
+          wholeContribution<cr::blizzardFrozen>),
     entry(counts<cr::cryoResonance>, "2 Cryo", shade(Swatch::blue, 200),
-          wholePart<cr::cryoResonance>),
+          wholeContribution<cr::cryoResonance>),
     // Hu Tao's bar stands after Nilou's; Kokomi's entry has none.
-    entryWithoutBar(counts<cr::hutaoC6>, "hutao C6", shade(Swatch::grey), wholePart<cr::hutaoC6>),
+    entryWithoutBar(counts<cr::hutaoC6>, "hutao C6", shade(Swatch::grey),
+                    wholeContribution<cr::hutaoC6>),
     entry(counts<cr::harbinger>, "Harbinger of Dawn", shade(Swatch::grey, 300),
-          part<cr::harbinger>),
-    entryWithoutBar(counts<cr::kokomi>, "kokomi", shade(Swatch::blue, 300), wholePart<cr::kokomi>),
-    entry(counts<cr::nilouC6>, "Nilou(Constellation6)", accentOf(Swatch::blue), part<cr::nilouC6>,
-          Form::oneDecimal),
-    barOnly(counts<cr::hutaoC6>, shade(Swatch::grey), wholePart<cr::hutaoC6>),
+          contribution<cr::harbinger>),
+    entryWithoutBar(counts<cr::kokomi>, "kokomi", shade(Swatch::blue, 300),
+                    wholeContribution<cr::kokomi>),
+    entry(counts<cr::nilouC6>, "Nilou(Constellation6)", accentOf(Swatch::blue),
+          contribution<cr::nilouC6>, Form::oneDecimal),
+    barOnly(counts<cr::hutaoC6>, shade(Swatch::grey), wholeContribution<cr::hutaoC6>),
     entry(counts<cr::keqingAristocratic>, "Aristocratic Dignity", shade(Swatch::purple, 300),
-          wholePart<cr::keqingAristocratic>),
+          wholeContribution<cr::keqingAristocratic>),
     entry(counts<cr::wandererCryo>, "Jade-Claimed Flower(Cryo)", shade(Swatch::blue, 300),
-          wholePart<cr::wandererCryo>),
+          wholeContribution<cr::wandererCryo>),
     entry(counts<cr::foliar>, "Light of Foliar Incision", shade(Swatch::green),
-          wholePart<cr::foliar>),
+          wholeContribution<cr::foliar>),
     entry(counts<cr::alhaithamC6>, "Alhaitham(Constellation6)", shade(Swatch::green, 900),
-          wholePart<cr::alhaithamC6>),
+          wholeContribution<cr::alhaithamC6>),
     entry(on<&S::manualCRpercentOn>, "Manual", shade(Swatch::red, 300), member<&S::manualCRpercent>,
           Form::oneDecimal),
 };
@@ -75,23 +77,24 @@ const std::vector<StatRowDef> kCritDmgRows{
     entry(equals<&S::artifact5mainstatcat, 6>, "a5", shade(Swatch::teal), member<&S::a5mainCD>),
     entry(on<&S::stat5CDpercentOn>, "a5", shade(Swatch::teal), member<&S::stat5CDpercent>),
     entry(counts<cd::skywardHarp>, "Echoing Ballad1", accentOf(Swatch::teal),
-          wholePart<cd::skywardHarp>),
-    entry(counts<cd::kujouC6>, "Kujo(C6)", shade(Swatch::purple), wholePart<cd::kujouC6>),
+          wholeContribution<cd::skywardHarp>),
+    entry(counts<cd::kujouC6>, "Kujo(C6)", shade(Swatch::purple), wholeContribution<cd::kujouC6>),
     // One entry for both of Gorou's sixth-constellation lines, shown while its chip is on.
     entry(on<&S::gorouc6On>, "Gorou(C6)", shade(Swatch::yellow),
-          wholeSumOfParts<cd::gorouC6Geo1, cd::gorouC6Geo3>),
-    entry(counts<cd::faruzanC6>, "Faruzan(C6)", shade(Swatch::teal), wholePart<cd::faruzanC6>),
-    entry(counts<cd::nilouC6>, "Nilou(Constellation6)", accentOf(Swatch::blue), part<cd::nilouC6>,
-          Form::oneDecimal),
+          wholeSumOfContributions<cd::gorouC6Geo1, cd::gorouC6Geo3>),
+    entry(counts<cd::faruzanC6>, "Faruzan(C6)", shade(Swatch::teal),
+          wholeContribution<cd::faruzanC6>),
+    entry(counts<cd::nilouC6>, "Nilou(Constellation6)", accentOf(Swatch::blue),
+          contribution<cd::nilouC6>, Form::oneDecimal),
     entry(counts<cd::alhaithamC6>, "Alhaitham(Constellation6)", shade(Swatch::green, 900),
-          wholePart<cd::alhaithamC6>),
+          wholeContribution<cd::alhaithamC6>),
     entry(on<&S::manualCDpercentOn>, "Manual", shade(Swatch::red, 300), member<&S::manualCDpercent>,
           Form::oneDecimal),
 };
 
 const std::vector<StatRowDef> kBurstRows{
-    entry(counts<buildcalc::parts::catchBurstCritRate>, "The Catch", shade(Swatch::lightBlue),
-          part<buildcalc::parts::catchBurstCritRate>),
+    entry(counts<buildcalc::contributions::catchBurstCritRate>, "The Catch",
+          shade(Swatch::lightBlue), contribution<buildcalc::contributions::catchBurstCritRate>),
 };
 
 // Kokomi's marker: one bar 200 wide, white up to its middle and blue from there.

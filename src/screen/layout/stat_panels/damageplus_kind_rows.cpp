@@ -10,16 +10,16 @@ using namespace terms;
 using S = BuildState;
 using material::Swatch;
 
-namespace k = buildcalc::parts::kind;
+namespace k = buildcalc::contributions::kind;
 
 // A line of the engine's sum as one entry: a whole-number figure prints without a point.
-template <const auto& Part>
+template <const auto& RealContribution>
 StatRowDef wholeEntry(const char* name, Colour colour, Form form = Form::plain) {
-  return entry(counts<Part>, name, colour, wholePart<Part>, form);
+  return entry(counts<RealContribution>, name, colour, wholeContribution<RealContribution>, form);
 }
-template <const auto& Part>
+template <const auto& RealContribution>
 StatRowDef realEntry(const char* name, Colour colour, Form form = Form::plain) {
-  return entry(counts<Part>, name, colour, part<Part>, form);
+  return entry(counts<RealContribution>, name, colour, contribution<RealContribution>, form);
 }
 
 const Colour kAmosFlat = shade(Swatch::purple, 300);
@@ -56,7 +56,7 @@ const std::vector<StatRowDef> kChargedRows{
     wholeEntry<k::shime4>("Reminiscence4", shade(Swatch::red)),
     wholeEntry<k::desert4>("Desert4", shade(Swatch::lightBlue, 300)),
     entryWithoutBar(counts<k::rustCharged>, "Rapid Firing", shade(Swatch::teal, 300),
-                    wholePart<k::rustCharged>),
+                    wholeContribution<k::rustCharged>),
     wholeEntry<k::ayakaAmatsumi>("amatsumi", shade(Swatch::blue)),
     wholeEntry<k::blackSword>("Justice", kBlack),
     wholeEntry<k::ayakaC6>("ayakaconstellation6", shade(Swatch::grey)),
@@ -85,9 +85,9 @@ const std::vector<StatRowDef> kSkillRows{
     wholeEntry<k::shenhePress>("Shenhe(skill:press)", shade(Swatch::blue)),
     wholeEntry<k::polarStar>("Polar Star", shade(Swatch::blue, 300)),
     entry(countsAnd<k::xiaoDissolution, nonZero<&S::xiaodissolutionbonus>>, "Dissolution Eon",
-          shade(Swatch::green), wholePart<k::xiaoDissolution>),
+          shade(Swatch::green), wholeContribution<k::xiaoDissolution>),
     entry(countsAnd<k::yaeEnlightenedBlessing, nonZero<&S::EMtotal>>, "Enlightened Blessing",
-          shade(Swatch::purple, 300), part<k::yaeEnlightenedBlessing>, Form::oneDecimal),
+          shade(Swatch::purple, 300), contribution<k::yaeEnlightenedBlessing>, Form::oneDecimal),
     wholeEntry<k::kagura>("Kagura's Verity", shade(Swatch::purple, 200)),
     wholeEntry<k::stringless>("The Stringless", shade(Swatch::blue)),
 };
@@ -109,7 +109,7 @@ const std::vector<StatRowDef> kBurstRows{
 const std::vector<StatRowDef> kAllRows{
     realEntry<k::monaBurst>("Mona(burst)", shade(Swatch::purple, 300), Form::oneDecimal),
     entry(counts<k::thundersoother4>, "Thundersoother 4 Set", opaqueRgb(100, 128, 255),
-          wholePart<k::thundersoother4>),
+          wholeContribution<k::thundersoother4>),
     wholeEntry<k::jadeSpear>("Eagle Spear of Justice", accentOf(Swatch::green), Form::noDecimals),
     wholeEntry<k::dragonsBane>("Bane of Flame and Water", shade(Swatch::red, 700),
                                Form::noDecimals),
@@ -121,7 +121,7 @@ const std::vector<StatRowDef> kAllRows{
                               Form::noDecimals),
     wholeEntry<k::skywardAtlas>("Skyward Atlas", accentOf(Swatch::teal), Form::noDecimals),
     entry(countsAnd<k::serpent, nonZero<&S::serpentstack>>, "Wavesplitter", shade(Swatch::grey),
-          wholePart<k::serpent>, Form::noDecimals),
+          wholeContribution<k::serpent>, Form::noDecimals),
     wholeEntry<k::geoResonance>("2 Geo", shade(Swatch::yellow, 300)),
     wholeEntry<k::xiaoConqueror>("Conqueror of Evil", shade(Swatch::green)),
     wholeEntry<k::kaguraFull>("Kagura's Verity", shade(Swatch::purple, 200)),

@@ -13,11 +13,11 @@ using material::Swatch;
 // Elemental Mastery's main-stat code on sands, goblet and circlet.
 constexpr int kMasteryCode = 4;
 
-namespace em = buildcalc::parts::em;
+namespace em = buildcalc::contributions::em;
 
-template <const auto& Part>
+template <const auto& RealContribution>
 StatRowDef masteryRow(const char* name, Colour colour, Form form = Form::plain) {
-  return entry(counts<Part>, name, colour, part<Part>, form);
+  return entry(counts<RealContribution>, name, colour, contribution<RealContribution>, form);
 }
 
 const std::vector<StatRowDef> kMasteryRows{
@@ -56,12 +56,12 @@ const std::vector<StatRowDef> kMasteryRows{
     // The Key of Khaj-Nisut's shares are whole numbers, rounded as the engine adds them.
     {counts<em::khaj>,
      {label("Key of Khaj-Nisut"), text("1")},
-     part<em::khaj>,
+     contribution<em::khaj>,
      Form::noDecimals,
      shade(Swatch::yellow, 400)},
     {counts<em::khajTeam>,
      {label("Key of Khaj-Nisut"), text("2")},
-     part<em::khajTeam>,
+     contribution<em::khajTeam>,
      Form::noDecimals,
      shade(Swatch::brown, 200)},
     masteryRow<em::cynoWolfsSwiftness>("Wolf’s Swiftness", shade(Swatch::purple, 300)),

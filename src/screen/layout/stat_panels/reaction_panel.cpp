@@ -19,14 +19,13 @@ constexpr double kReactionBarFactor = 0.2;
 
 StatCard build(const BuildState& s, const Translator& tr, int statScale) {
   StatCard card{tr.translate(QString::fromUtf8(kTitle)), {}};
-  // "Elemental Mastery:96 + 187.0 = 283.0". The bonus holds every source the legend lists, the
-  // Elemental Mastery that Nahida's "Compassion Illuminated" shares among them, so the two parts
-  // add up to the total.
-  const int bonus = s.EMbonus + s.EMshare;
+  // "Elemental Mastery:96 + 187.0 = 283.0". The bonus is every source the legend lists, the
+  // Elemental Mastery that Nahida's "Compassion Illuminated" shares among them, so the two add up
+  // to the total.
   StatBlock mastery{true,
                     tr.translate(QString::fromUtf8(kMastery)) % u':' %
                         QString::fromStdString(numbertext::plain(s.EMbase)) % u" + " %
-                        numbertext::oneDecimalText(bonus) % u" = " %
+                        numbertext::oneDecimalText(s.EMbonustotal) % u" = " %
                         numbertext::oneDecimalText(s.EMtotal),
                     buildStatRows(masteryRows(), results::StatBarKind::flat, s, tr, statScale)};
   mastery.rowsShown = !mastery.rows.legend.empty();

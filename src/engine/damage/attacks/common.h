@@ -3,9 +3,6 @@
 // (and its spinning and final hits), the aimed shot and the three plunges. Each is one ATK term of
 // the ratio the build reads from the character's talent; a character's `CommonHits` gives them
 // their element (an infusion, a stance) and any term the character adds to all of them.
-//
-// The custom character ("diy") declares its typed multipliers here too: one attack per multiplier,
-// of whatever element its row shows.
 
 #include <array>
 #include <cstddef>
@@ -84,23 +81,5 @@ constexpr std::array<LoopHit, N> normalStrikes(const int (&numbers)[N],
     hits[i] = strike(kNormalAttacks<kHits>[static_cast<std::size_t>(numbers[i] - 1)]);
   return hits;
 }
-
-// The custom character's typed multipliers.
-namespace diy {
-inline constexpr CommonHit kNormalAttack{"Normal Attack Damage", &BuildState::manualnormalatk,
-                                         AttackKind::normal};
-inline constexpr CommonHit kChargedAttack{"Charged Attack Damage", &BuildState::manualchargedatk,
-                                          AttackKind::charged};
-inline constexpr CommonHit kPlunge{"Plunge Damage", &BuildState::manualplungeatk,
-                                   AttackKind::plunge};
-inline constexpr CommonHit kSkill{"Elemental Skill Damage", &BuildState::manualelementalskill,
-                                  AttackKind::skill};
-inline constexpr CommonHit kBurst{"Elemental Burst Damage", &BuildState::manualelementalburst,
-                                  AttackKind::burst};
-// One multiplier as a hit of `element`.
-constexpr AttackDef as(const CommonHit& multiplier, Element element) {
-  return CommonHits{element}(multiplier);
-}
-}  // namespace diy
 
 }  // namespace attacks
