@@ -19,6 +19,7 @@
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
 #include "app/record_texts.h"
+#include "app/saved_options_store.h"
 #include "app/services/background_work.h"
 #include "app/services/clipboard.h"
 #include "app/services/file_dialogs.h"
@@ -130,7 +131,10 @@ void RecordChannels::fetchsavedstate() {
     qCWarning(lcRecord).noquote() << "saved build not restored:" << *error;
     keepAside(saved);
     startWithDefaultBuild();
+    return;
   }
+  // After the record: applying it set the weapon's and the sets' switches to their defaults.
+  saved_options::restore(services_.preferences, saved, home_);
 }
 
 void RecordChannels::startWithDefaultBuild() {
@@ -174,7 +178,9 @@ bool RecordChannels::autoSave() {
   // written again every period while the player does nothing.
   const int generation = home_.buildGeneration();
   if (savedGeneration_ == generation) return true;
-  services_.preferences.setString(kSavedStateKey, exportText());
+  const QString saved = exportText();
+  services_.preferences.setString(kSavedStateKey, saved);
+  saved_options::store(services_.preferences, saved, home_);
   const bool written = services_.preferences.sync();
   tellWhetherAutoSaveWorks(written);
   if (!written) return false;
