@@ -102,6 +102,9 @@ QString RecordChannels::text(std::string_view english) const {
 }
 
 std::optional<QString> RecordChannels::setbuild(const QString& text) {
+  // Measured before it is converted: each character is one byte of UTF-8 at least.
+  if (text.size() > static_cast<qsizetype>(record::kMaxRecordBytes))
+    return QStringLiteral("the build record is too large");
   const auto read = record::readRecord(text.toStdString());
   if (const auto* error = std::get_if<record::RecordError>(&read)) return fromStd(error->message);
   apply(std::get<record::ParsedRecord>(read));
@@ -129,7 +132,8 @@ void RecordChannels::fetchsavedstate() {
   if (saved == u"999") return;
   if (const auto error = setbuild(saved)) {
     qCWarning(lcRecord).noquote() << "saved build not restored:" << *error;
-    keepAside(saved);
+    // Kept as the file holds it: a value in another form than a text, too.
+    keepAside(services_.preferences.asStored(kSavedStateKey));
     startWithDefaultBuild();
     return;
   }
@@ -146,22 +150,31 @@ void RecordChannels::startWithDefaultBuild() {
   home_.change();
 }
 
-void RecordChannels::keepAside(const QString& unreadable) {
+void RecordChannels::keepAside(const std::optional<QString>& unreadable) {
+  if (!unreadable) {
+    qCWarning(lcRecord) << "the unreadable saved build could not be copied as the file holds it;"
+                           " auto-save is off";
+    blockAutoSave(record_texts::savedBuildNotCopied);
+    return;
+  }
   QStringList kept = services_.preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
-  if (!kept.contains(unreadable)) kept.append(unreadable);
+  if (!kept.contains(*unreadable)) kept.append(*unreadable);
   services_.preferences.setStringList(kUnreadableStatesKey, kept);
   if (!services_.preferences.sync()) {
     // Nowhere to keep it: the auto-save must not overwrite the only copy.
     qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
-    autoSaveBlocked_ = true;
-    home_.messages()->show(text(record_texts::savedBuildNotKeptAside),
-                           material::color(material::Swatch::red), MessageHost::kOneDayMs);
+    blockAutoSave(record_texts::savedBuildNotKeptAside);
     return;
   }
   qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
                               << "in" << services_.preferences.filePath();
   home_.messages()->show(text(record_texts::savedBuildKeptAside),
                          material::color(material::Swatch::red), MessageHost::kOneDayMs);
+}
+
+void RecordChannels::blockAutoSave(std::string_view why) {
+  autoSaveBlocked_ = true;
+  home_.messages()->show(text(why), material::color(material::Swatch::red), MessageHost::kOneDayMs);
 }
 
 void RecordChannels::startAutoSave(AutoSaveTimes times) {
@@ -219,7 +232,7 @@ void RecordChannels::saveBuild() {
 void RecordChannels::applyOrReport(const QString& recordText, std::function<void()> applied) {
   // A record up to its size cap is read off the window's thread.
   runInBackground(
-      this, [text = recordText.toStdString()] { return record::readRecord(text); },
+      this, [text = recordText] { return record::readRecord(text.toStdString()); },
       [this, applied = std::move(applied)](
           const std::variant<record::ParsedRecord, record::RecordError>& read) {
         if (const auto* failure = std::get_if<record::RecordError>(&read)) {
@@ -240,6 +253,12 @@ void RecordChannels::pasteBuild() {
   qCDebug(lcRecord).noquote() << "pasted:" << loggable(pasted) << QLocale::system().name();
   if (pasted.isEmpty()) {
     showProblem(*home_.messages(), home_.translator(), Problem::clipboardEmpty);
+    return;
+  }
+  // Measured before it is converted: each character is one byte of UTF-8 at least.
+  if (pasted.size() > static_cast<qsizetype>(record::kMaxRecordBytes)) {
+    showProblem(*home_.messages(), home_.translator(), Problem::pasteTooLarge,
+                QStringLiteral("%1 characters").arg(pasted.size()));
     return;
   }
   applyOrReport(pasted);

@@ -103,7 +103,11 @@ class RecordChannels : public QObject {
   // Applies a record that was read, in one change step with the character's theme and the
   // typed-in fields.
   void apply(const record::ParsedRecord& parsed);
-  void keepAside(const QString& unreadable);
+  // Keeps the unreadable saved build aside; nullopt: it could not be copied as the file holds it.
+  void keepAside(const std::optional<QString>& unreadable);
+  // Turns the auto-save off so that it does not replace the only copy of a saved build, and tells
+  // the player why.
+  void blockAutoSave(std::string_view why);
   // After a saved build was refused: the default build with the default character.
   void startWithDefaultBuild();
   void tellWhetherAutoSaveWorks(bool written);

@@ -30,6 +30,8 @@ std::string_view problemSentence(Problem problem) {
       return t::notABuild;
     case Problem::clipboardEmpty:
       return t::clipboardEmpty;
+    case Problem::pasteTooLarge:
+      return t::pasteTooLarge;
     case Problem::savedBuildsNotWritten:
       return t::savedBuildsNotWritten;
     case Problem::autoSaveFailing:

@@ -26,6 +26,7 @@ enum class Problem {
   // Builds, files and settings
   notABuild,
   clipboardEmpty,
+  pasteTooLarge,
   savedBuildsNotWritten,
   autoSaveFailing,
   fileNotAFile,
@@ -69,6 +70,8 @@ inline constexpr std::string_view notABuild =
     "This is not a build that can be read, so nothing was changed.";
 inline constexpr std::string_view clipboardEmpty =
     "The clipboard holds no text, so nothing was pasted.";
+inline constexpr std::string_view pasteTooLarge =
+    "The pasted text is too large to be a build, so nothing was pasted.";
 inline constexpr std::string_view savedBuildsNotWritten = "Your saved builds could not be written.";
 inline constexpr std::string_view autoSaveFailing =
     "Your build cannot be saved automatically: the preferences file could not be written. Changes "
@@ -85,10 +88,11 @@ inline constexpr std::string_view cookieNotSaved = "The cookie could not be save
 inline constexpr std::string_view serverNotSaved = "The server choice could not be saved.";
 
 inline constexpr std::array all{
-    serverTimedOut,    answerTooLarge,   requestRedirected, answerBrokeOff,  serverUnreachable,
-    answerNotReadable, profileNotUsable, notABuild,         clipboardEmpty,  savedBuildsNotWritten,
-    autoSaveFailing,   fileNotAFile,     fileTooLarge,      fileNotReadable, fileNotText,
-    fileNotWritten,    sharingNotSetUp,  noKeyring,         cookieNotSaved,  serverNotSaved};
+    serverTimedOut,        answerTooLarge,   requestRedirected, answerBrokeOff, serverUnreachable,
+    answerNotReadable,     profileNotUsable, notABuild,         clipboardEmpty, pasteTooLarge,
+    savedBuildsNotWritten, autoSaveFailing,  fileNotAFile,      fileTooLarge,   fileNotReadable,
+    fileNotText,           fileNotWritten,   sharingNotSetUp,   noKeyring,      cookieNotSaved,
+    serverNotSaved};
 
 }  // namespace problem_texts
 
