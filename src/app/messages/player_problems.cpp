@@ -54,6 +54,8 @@ std::string_view problemSentence(Problem problem) {
       return t::cookieNotSaved;
     case Problem::serverNotSaved:
       return t::serverNotSaved;
+    case Problem::runningAppNotAnswering:
+      return t::runningAppNotAnswering;
   }
   return t::answerNotReadable;
 }

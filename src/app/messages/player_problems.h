@@ -38,6 +38,8 @@ enum class Problem {
   noKeyring,
   cookieNotSaved,
   serverNotSaved,
+  // A later start
+  runningAppNotAnswering,
 };
 
 // The English sentence of a problem, the key of its translations.
@@ -86,13 +88,32 @@ inline constexpr std::string_view sharingNotSetUp =
 inline constexpr std::string_view noKeyring = "No keyring is running, so the cookie was not saved";
 inline constexpr std::string_view cookieNotSaved = "The cookie could not be saved.";
 inline constexpr std::string_view serverNotSaved = "The server choice could not be saved.";
+inline constexpr std::string_view runningAppNotAnswering =
+    "The app is already open but did not answer in time, so nothing was passed on to it. Please "
+    "wait until it answers, or close it, and then start again.";
 
-inline constexpr std::array all{
-    serverTimedOut,        answerTooLarge,   requestRedirected, answerBrokeOff, serverUnreachable,
-    answerNotReadable,     profileNotUsable, notABuild,         clipboardEmpty, pasteTooLarge,
-    savedBuildsNotWritten, autoSaveFailing,  fileNotAFile,      fileTooLarge,   fileNotReadable,
-    fileNotText,           fileNotWritten,   sharingNotSetUp,   noKeyring,      cookieNotSaved,
-    serverNotSaved};
+inline constexpr std::array all{serverTimedOut,
+                                answerTooLarge,
+                                requestRedirected,
+                                answerBrokeOff,
+                                serverUnreachable,
+                                answerNotReadable,
+                                profileNotUsable,
+                                notABuild,
+                                clipboardEmpty,
+                                pasteTooLarge,
+                                savedBuildsNotWritten,
+                                autoSaveFailing,
+                                fileNotAFile,
+                                fileTooLarge,
+                                fileNotReadable,
+                                fileNotText,
+                                fileNotWritten,
+                                sharingNotSetUp,
+                                noKeyring,
+                                cookieNotSaved,
+                                serverNotSaved,
+                                runningAppNotAnswering};
 
 }  // namespace problem_texts
 
