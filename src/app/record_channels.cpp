@@ -157,15 +157,16 @@ void RecordChannels::keepAside(const std::optional<QString>& unreadable) {
     blockAutoSave(record_texts::savedBuildNotCopied);
     return;
   }
-  QStringList kept = services_.preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
-  if (!kept.contains(*unreadable)) kept.append(*unreadable);
-  services_.preferences.setStringList(kUnreadableStatesKey, kept);
-  if (!services_.preferences.sync()) {
+  if (!services_.preferences.writable()) {
     // Nowhere to keep it: the auto-save must not overwrite the only copy.
     qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
     blockAutoSave(record_texts::savedBuildNotKeptAside);
     return;
   }
+  // The copy is written by the first auto-save, in the one write that replaces the saved build:
+  // the start does not wait for a large value to be written twice, and the file never holds the
+  // new saved build without the copy of the old one.
+  keptAside_ = *unreadable;
   qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
                               << "in" << services_.preferences.filePath();
   home_.messages()->show(text(record_texts::savedBuildKeptAside),
@@ -191,12 +192,19 @@ bool RecordChannels::autoSave() {
   // written again every period while the player does nothing.
   const int generation = home_.buildGeneration();
   if (savedGeneration_ == generation) return true;
+  if (keptAside_) {
+    QStringList kept =
+        services_.preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
+    if (!kept.contains(*keptAside_)) kept.append(*keptAside_);
+    services_.preferences.setStringList(kUnreadableStatesKey, kept);
+  }
   const QString saved = exportText();
   services_.preferences.setString(kSavedStateKey, saved);
   saved_options::store(services_.preferences, saved, home_);
   const bool written = services_.preferences.sync();
   tellWhetherAutoSaveWorks(written);
   if (!written) return false;
+  keptAside_.reset();
   savedGeneration_ = generation;
   qCDebug(lcRecord) << "saved";
   return true;

@@ -93,6 +93,11 @@ TEST(RecordChannels, BadRecordChangesNothingAndNamesTheKey) {
   EXPECT_EQ(message->color(), QColor(0xF4, 0x43, 0x36));
 }
 
+QByteArray preferencesFileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A saved build that this copy cannot read (from a later release, or damaged).
 QString unreadableSavedBuild() {
   return recordWith([](Json& r) {
@@ -125,7 +130,10 @@ TEST(RecordChannels, AnUnreadableSavedBuildIsKeptAsideAndThePlayerIsToldOnce) {
     stored.setString(RecordChannels::kSavedStateKey, unreadableSavedBuild());
     ASSERT_TRUE(stored.sync());
   }
+  const QByteArray before = preferencesFileBytes(f.preferences.path());
   AppContext& app = f.start();
+  // The start writes nothing: the copy is made by the write that replaces the saved build.
+  EXPECT_EQ(preferencesFileBytes(f.preferences.path()), before);
   const MessageHost& message = *f.home().messages();
   EXPECT_TRUE(message.shown());
   EXPECT_EQ(message.text(),
@@ -184,11 +192,6 @@ TEST(RecordChannels, TheKeptAsideMessageSpeaksThePlayersLanguage) {
   EXPECT_EQ(f.home().messages()->text(),
             "前回保存したビルドを読み込めませんでした。設定ファイルの「unreadablestates」にそのまま"
             "保管し、既定のビルドで起動しました。");
-}
-
-QByteArray preferencesFileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // When the unreadable saved build cannot be kept aside either, the player is told so in their

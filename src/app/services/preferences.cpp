@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
@@ -148,6 +150,17 @@ bool sameContent(const QSettings& a, const QSettings& b) {
 }
 
 }  // namespace
+
+bool Preferences::writable() const {
+  // Every write makes a file named after this one beside it (a few characters longer), then
+  // renames it over this one; where the file is a link, beside the file it names.
+  const QFileInfo file(settings_->fileName());
+  QFile probe((file.exists() ? file.canonicalFilePath() : file.absoluteFilePath()) +
+              QStringLiteral(".") + QString::number(QRandomGenerator::global()->generate(), 36));
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  probe.remove();
+  return true;
+}
 
 bool Preferences::sync() {
   writeTimer_.stop();

@@ -39,6 +39,9 @@ class Preferences {
   void setInteger(const QString& key, int value);
   void remove(const QString& key);
 
+  // Whether a write of the file can be made now: every write goes through a temporary file beside
+  // it, which this makes and removes again. Changes nothing.
+  bool writable() const;
   // Writes pending changes to disk; false when the file could not be written.
   bool sync();
   // Stores `value` under `key` at once and writes it to disk a moment from now (kWriteDelayMs, or
