@@ -19,6 +19,7 @@
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
 #include "app/record_texts.h"
+#include "app/saved_options_store.h"
 #include "app/services/background_work.h"
 #include "app/services/clipboard.h"
 #include "app/services/file_dialogs.h"
@@ -101,6 +102,9 @@ QString RecordChannels::text(std::string_view english) const {
 }
 
 std::optional<QString> RecordChannels::setbuild(const QString& text) {
+  // Measured before it is converted: each character is one byte of UTF-8 at least.
+  if (text.size() > static_cast<qsizetype>(record::kMaxRecordBytes))
+    return QStringLiteral("the build record is too large");
   const auto read = record::readRecord(text.toStdString());
   if (const auto* error = std::get_if<record::RecordError>(&read)) return fromStd(error->message);
   apply(std::get<record::ParsedRecord>(read));
@@ -128,9 +132,13 @@ void RecordChannels::fetchsavedstate() {
   if (saved == u"999") return;
   if (const auto error = setbuild(saved)) {
     qCWarning(lcRecord).noquote() << "saved build not restored:" << *error;
-    keepAside(saved);
+    // Kept as the file holds it: a value in another form than a text, too.
+    keepAside(services_.preferences.asStored(kSavedStateKey));
     startWithDefaultBuild();
+    return;
   }
+  // After the record: applying it set the weapon's and the sets' switches to their defaults.
+  saved_options::restore(services_.preferences, saved, home_);
 }
 
 void RecordChannels::startWithDefaultBuild() {
@@ -142,22 +150,32 @@ void RecordChannels::startWithDefaultBuild() {
   home_.change();
 }
 
-void RecordChannels::keepAside(const QString& unreadable) {
-  QStringList kept = services_.preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
-  if (!kept.contains(unreadable)) kept.append(unreadable);
-  services_.preferences.setStringList(kUnreadableStatesKey, kept);
-  if (!services_.preferences.sync()) {
-    // Nowhere to keep it: the auto-save must not overwrite the only copy.
-    qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
-    autoSaveBlocked_ = true;
-    home_.messages()->show(text(record_texts::savedBuildNotKeptAside),
-                           material::color(material::Swatch::red), MessageHost::kOneDayMs);
+void RecordChannels::keepAside(const std::optional<QString>& unreadable) {
+  if (!unreadable) {
+    qCWarning(lcRecord) << "the unreadable saved build could not be copied as the file holds it;"
+                           " auto-save is off";
+    blockAutoSave(record_texts::savedBuildNotCopied);
     return;
   }
+  if (!services_.preferences.writable()) {
+    // Nowhere to keep it: the auto-save must not overwrite the only copy.
+    qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
+    blockAutoSave(record_texts::savedBuildNotKeptAside);
+    return;
+  }
+  // The copy is written by the first auto-save, in the one write that replaces the saved build:
+  // the start does not wait for a large value to be written twice, and the file never holds the
+  // new saved build without the copy of the old one.
+  keptAside_ = *unreadable;
   qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
                               << "in" << services_.preferences.filePath();
   home_.messages()->show(text(record_texts::savedBuildKeptAside),
                          material::color(material::Swatch::red), MessageHost::kOneDayMs);
+}
+
+void RecordChannels::blockAutoSave(std::string_view why) {
+  autoSaveBlocked_ = true;
+  home_.messages()->show(text(why), material::color(material::Swatch::red), MessageHost::kOneDayMs);
 }
 
 void RecordChannels::startAutoSave(AutoSaveTimes times) {
@@ -174,10 +192,19 @@ bool RecordChannels::autoSave() {
   // written again every period while the player does nothing.
   const int generation = home_.buildGeneration();
   if (savedGeneration_ == generation) return true;
-  services_.preferences.setString(kSavedStateKey, exportText());
+  if (keptAside_) {
+    QStringList kept =
+        services_.preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
+    if (!kept.contains(*keptAside_)) kept.append(*keptAside_);
+    services_.preferences.setStringList(kUnreadableStatesKey, kept);
+  }
+  const QString saved = exportText();
+  services_.preferences.setString(kSavedStateKey, saved);
+  saved_options::store(services_.preferences, saved, home_);
   const bool written = services_.preferences.sync();
   tellWhetherAutoSaveWorks(written);
   if (!written) return false;
+  keptAside_.reset();
   savedGeneration_ = generation;
   qCDebug(lcRecord) << "saved";
   return true;
@@ -213,7 +240,7 @@ void RecordChannels::saveBuild() {
 void RecordChannels::applyOrReport(const QString& recordText, std::function<void()> applied) {
   // A record up to its size cap is read off the window's thread.
   runInBackground(
-      this, [text = recordText.toStdString()] { return record::readRecord(text); },
+      this, [text = recordText] { return record::readRecord(text.toStdString()); },
       [this, applied = std::move(applied)](
           const std::variant<record::ParsedRecord, record::RecordError>& read) {
         if (const auto* failure = std::get_if<record::RecordError>(&read)) {
@@ -234,6 +261,12 @@ void RecordChannels::pasteBuild() {
   qCDebug(lcRecord).noquote() << "pasted:" << loggable(pasted) << QLocale::system().name();
   if (pasted.isEmpty()) {
     showProblem(*home_.messages(), home_.translator(), Problem::clipboardEmpty);
+    return;
+  }
+  // Measured before it is converted: each character is one byte of UTF-8 at least.
+  if (pasted.size() > static_cast<qsizetype>(record::kMaxRecordBytes)) {
+    showProblem(*home_.messages(), home_.translator(), Problem::pasteTooLarge,
+                QStringLiteral("%1 characters").arg(pasted.size()));
     return;
   }
   applyOrReport(pasted);

@@ -66,8 +66,8 @@ class RecordChannels : public QObject {
   // The current build's record as compact JSON.
   QString exportText() const;
 
-  // Start-up jobs. A saved build that cannot be read is kept aside under "unreadablestates",
-  // and the player is told, before any auto-save can replace it.
+  // Start-up jobs. A saved build that cannot be read is kept aside under "unreadablestates" by
+  // the write that replaces it (the first auto-save), and the player is told at once.
   void fetchsavedstate();
   void startAutoSave(AutoSaveTimes times = {});
   // One auto-save: the record under "savedstate" when the build changed since the last write
@@ -103,7 +103,11 @@ class RecordChannels : public QObject {
   // Applies a record that was read, in one change step with the character's theme and the
   // typed-in fields.
   void apply(const record::ParsedRecord& parsed);
-  void keepAside(const QString& unreadable);
+  // Keeps the unreadable saved build aside; nullopt: it could not be copied as the file holds it.
+  void keepAside(const std::optional<QString>& unreadable);
+  // Turns the auto-save off so that it does not replace the only copy of a saved build, and tells
+  // the player why.
+  void blockAutoSave(std::string_view why);
   // After a saved build was refused: the default build with the default character.
   void startWithDefaultBuild();
   void tellWhetherAutoSaveWorks(bool written);
@@ -114,6 +118,7 @@ class RecordChannels : public QObject {
   Services services_;
   QTimer autoSaveTimer_;
   bool autoSaveBlocked_ = false;        // the unreadable saved build has no other copy
+  std::optional<QString> keptAside_;    // the unreadable saved build the next auto-save keeps
   std::optional<int> savedGeneration_;  // MyHomePageState::buildGeneration at the last write
   bool autoSaveFailing_ = false;        // the last auto-save could not write
   bool shareDialogOpen_ = false;

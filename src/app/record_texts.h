@@ -48,6 +48,9 @@ inline constexpr std::string_view savedBuildNotKeptAside =
     "The build saved last time could not be read, and the preferences file cannot be written, so "
     "it could not be kept aside. Auto-save is off so that it is not replaced; the app started "
     "with the default build.";
+inline constexpr std::string_view savedBuildNotCopied =
+    "The build saved last time could not be read, and it could not be copied aside unchanged. "
+    "Auto-save is off so that it is not replaced; the app started with the default build.";
 inline constexpr std::string_view autoSaveWorksAgain = "Your build is saved automatically again.";
 
 inline constexpr std::array all{saveFile,
@@ -74,7 +77,8 @@ inline constexpr std::array all{saveFile,
                                 targetIsFolder,
                                 targetNotAFile,
                                 savedBuildKeptAside,
-                                savedBuildNotKeptAside};
+                                savedBuildNotKeptAside,
+                                savedBuildNotCopied};
 // The auto-save's own word and the file dialogs' words.
 inline constexpr std::array savingAndFileTexts{autoSaveWorksAgain, textFilesFilter, pngImagesFilter,
                                                fileNameWord, filterWord};

@@ -9,6 +9,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr char kEnd = '\n';
 const QByteArray kTaken = QByteArrayLiteral("taken\n");
+const QByteArray kGo = QByteArrayLiteral("go\n");
 constexpr int kConnectMs = 1000;
 constexpr int kLockWaitMs = 5000;
 
@@ -106,6 +108,12 @@ bool SingleInstance::handOver(const QString& link) const {
     qCWarning(lcLinks).noquote() << "the running Lumvarro did not take the link";
     return false;
   }
+  // Confirmed within the deadline only: past it the running app may not follow the link, and this
+  // start tells the player to start again.
+  if (deadline.hasExpired()) return false;
+  socket.write(kGo);
+  socket.flush();
+  if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(remainingMs(deadline))) return false;
   qCDebug(lcLinks).noquote() << "Lumvarro is already running: the link was handed to it";
   return true;
 }
@@ -119,26 +127,66 @@ bool SingleInstance::listen() {
   return false;
 }
 
+namespace {
+
+// One later start's hand-over as the running app sees it: the link up to its line end, then the
+// confirmation after "taken".
+struct HandOver {
+  QByteArray received;
+  std::optional<QString> link;  // set once the link was read and "taken" answered
+  bool ended = false;           // followed or refused
+};
+
+}  // namespace
+
 void SingleInstance::take(QLocalSocket* socket) {
   socket->setParent(this);
+  auto handOver = std::make_shared<HandOver>();
+  // Reads what arrived; false once the hand-over has ended.
+  const auto readOn = [this, socket, handOver] {
+    if (!handOver->link) {
+      handOver->received += socket->read(kMaxMessageBytes + 1 - handOver->received.size());
+      const qsizetype end = handOver->received.indexOf(kEnd);
+      if (end < 0 && handOver->received.size() <= kMaxMessageBytes) return true;
+      // Too long for a link: the app only shows itself.
+      handOver->link = end < 0 ? QString() : QString::fromUtf8(handOver->received.left(end));
+      handOver->received = end < 0 ? QByteArray() : handOver->received.mid(end + 1);
+      socket->write(kTaken);
+    }
+    handOver->received += socket->read(kGo.size());
+    if (!kGo.startsWith(handOver->received)) {
+      handOver->ended = true;
+      qCWarning(lcLinks) << "a later start did not confirm its link; it is not followed";
+      socket->abort();
+      return false;
+    }
+    if (handOver->received != kGo) return true;
+    handOver->ended = true;
+    socket->disconnectFromServer();
+    Q_EMIT linkReceived(*handOver->link);
+    return false;
+  };
   auto* deadline = new QTimer(socket);
   deadline->setSingleShot(true);
-  connect(deadline, &QTimer::timeout, socket, [socket] {
-    qCWarning(lcLinks) << "a later start sent no whole link in time";
+  connect(socket, &QLocalSocket::readyRead, socket, [handOver, readOn] {
+    if (!handOver->ended) readOn();
+  });
+  connect(deadline, &QTimer::timeout, socket, [socket, handOver, readOn] {
+    if (handOver->ended) return;
+    // This app may have been stopped past the deadline with the whole hand-over waiting unread:
+    // what arrived counts.
+    socket->waitForReadyRead(0);
+    if (handOver->ended || (socket->bytesAvailable() > 0 && !readOn())) return;
+    handOver->ended = true;
+    qCWarning(lcLinks) << "a later start's hand-over did not end in time; its link is not followed";
     socket->abort();
   });
-  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  auto received = std::make_shared<QByteArray>();
-  connect(socket, &QLocalSocket::readyRead, socket, [this, socket, deadline, received] {
-    if (!deadline->isActive()) return;  // answered already
-    *received += socket->read(kMaxMessageBytes + 1 - received->size());
-    const qsizetype end = received->indexOf(kEnd);
-    if (end < 0 && received->size() <= kMaxMessageBytes) return;
-    deadline->stop();
-    socket->write(kTaken);
-    socket->disconnectFromServer();
-    // Too long for a link: the app only shows itself.
-    Q_EMIT linkReceived(end < 0 ? QString() : QString::fromUtf8(received->left(end)));
+  connect(socket, &QLocalSocket::disconnected, socket, [socket, handOver] {
+    if (!handOver->ended && handOver->link)
+      qCWarning(lcLinks) << "a later start gave up before it confirmed its link, which is not "
+                            "followed: it asked the player to start again";
+    handOver->ended = true;
+    socket->deleteLater();
   });
   deadline->start(kReadDeadlineMs);
 }

@@ -8,6 +8,7 @@
 #include "dialogs/stats/stat_dialog_texts.h"
 #include "engine/tables/characters.h"
 #include "import/import_texts.h"
+#include "main/later_starts.h"
 #include "pages/device/device_page_texts.h"
 #include "pages/shared_builds/shared_build_texts.h"
 #include "screen/layout/damage/damage_panels.h"
@@ -30,6 +31,7 @@ std::vector<std::string_view> usedTexts() {
   add(stat_dialog_texts::all);
   add(record_texts::all);
   add(record_texts::savingAndFileTexts);
+  add(later_start_texts::all);
   add(device_page_texts::all);
   add(shared_build_texts::list);
   add(StatPanels::texts());

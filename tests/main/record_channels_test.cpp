@@ -93,6 +93,11 @@ TEST(RecordChannels, BadRecordChangesNothingAndNamesTheKey) {
   EXPECT_EQ(message->color(), QColor(0xF4, 0x43, 0x36));
 }
 
+QByteArray preferencesFileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A saved build that this copy cannot read (from a later release, or damaged).
 QString unreadableSavedBuild() {
   return recordWith([](Json& r) {
@@ -125,7 +130,10 @@ TEST(RecordChannels, AnUnreadableSavedBuildIsKeptAsideAndThePlayerIsToldOnce) {
     stored.setString(RecordChannels::kSavedStateKey, unreadableSavedBuild());
     ASSERT_TRUE(stored.sync());
   }
+  const QByteArray before = preferencesFileBytes(f.preferences.path());
   AppContext& app = f.start();
+  // The start writes nothing: the copy is made by the write that replaces the saved build.
+  EXPECT_EQ(preferencesFileBytes(f.preferences.path()), before);
   const MessageHost& message = *f.home().messages();
   EXPECT_TRUE(message.shown());
   EXPECT_EQ(message.text(),
@@ -184,11 +192,6 @@ TEST(RecordChannels, TheKeptAsideMessageSpeaksThePlayersLanguage) {
   EXPECT_EQ(f.home().messages()->text(),
             "前回保存したビルドを読み込めませんでした。設定ファイルの「unreadablestates」にそのまま"
             "保管し、既定のビルドで起動しました。");
-}
-
-QByteArray preferencesFileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // When the unreadable saved build cannot be kept aside either, the player is told so in their
@@ -261,6 +264,16 @@ TEST(RecordChannels, PasteAppliesAndAnEmptyClipboardChangesNothingAndSaysSo) {
   RecordAppFixture::settle();
   EXPECT_EQ(f.home().messages()->text(),
             "Error: The clipboard holds no text, so nothing was pasted.");
+  EXPECT_EQ(f.channels().exportText(), before);
+  f.home().messages()->dismiss();
+
+  // Past a record's size: refused as it stands, before anything reads it, with the cap's
+  // sentence rather than a reader's.
+  f.clipboard->content = QString(static_cast<qsizetype>(record::kMaxRecordBytes) + 1, u'{');
+  f.channels().pasteBuild();
+  EXPECT_EQ(f.home().messages()->text(),
+            "Error: The pasted text is too large to be a build, so nothing was pasted.");
+  RecordAppFixture::settle();
   EXPECT_EQ(f.channels().exportText(), before);
   f.home().messages()->dismiss();
 
@@ -513,40 +526,74 @@ TEST(RecordChannels, FailedExportWriteKeepsTheOldFileAndSaysSo) {
 
 // A saved build the preferences file holds in another form than a quoted text is no build the
 // app reads; it is kept aside as text like any other, never taken for "no saved build".
-TEST(RecordChannels, ASavedBuildStoredInAnotherFormIsKeptAside) {
+// The text after "savedstate=" in the preferences file, as the file holds it.
+QString savedStateLine(const QString& path) {
+  for (const QByteArray& line : preferencesFileBytes(path).split('\n'))
+    if (line.startsWith("savedstate=")) return QString::fromUtf8(line.mid(11));
+  return {};
+}
+
+TEST(RecordChannels, ASavedBuildStoredInAnotherFormIsKeptAsTheFileHoldsIt) {
   const struct {
     const char* what;
     std::function<void(const QString& path)> store;
-    QString kept;
   } cases[] = {
       {"an unquoted text with commas",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          file.write("[General]\nsavedstate={\"character\":\"ganyu\",\"level\":90}\n");
-       },
-       // As the preferences read it: the file's double quotes delimit its parts.
-       QStringLiteral("{character:ganyu,level:90}")},
+       }},
       {"a typed value (@Variant)",
        [](const QString& path) {
          QSettings(path, QSettings::IniFormat)
              .setValue(RecordChannels::kSavedStateKey, QLineF(0, 0, 1, 1));
-       },
-       QStringLiteral("@Variant(QLineF)")},
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     RecordAppFixture f;
     c.store(f.preferences.path());
+    const QString asStored = savedStateLine(f.preferences.path());
+    ASSERT_FALSE(asStored.isEmpty());
     AppContext& app = f.start();
     EXPECT_EQ(f.home().messages()->text(),
               "The build saved last time could not be read. It is kept unchanged in the "
               "preferences file under \"unreadablestates\", and the app started with the default "
               "build.");
     ASSERT_TRUE(f.channels().autoSave());
+    EXPECT_NE(savedStateLine(f.preferences.path()), asStored);  // replaced by the auto-save
     EXPECT_EQ(app.preferences().stringList(RecordChannels::kUnreadableStatesKey),
-              QStringList{c.kept});
+              QStringList{asStored});
   }
+}
+
+TEST(RecordChannels, ASavedBuildInAnotherFormThatCannotBeCopiedTurnsTheAutoSaveOff) {
+  RecordAppFixture f;
+  const QLineF stored(0, 0, 1, 1);
+  {
+    // The key written escaped: the preferences read it, but no line of the file names it as it
+    // stands.
+    QSettings(f.preferences.path(), QSettings::IniFormat)
+        .setValue(RecordChannels::kSavedStateKey, stored);
+    QByteArray bytes = preferencesFileBytes(f.preferences.path());
+    bytes.replace("savedstate=", "savedstat%65=");
+    QFile file(f.preferences.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  f.start();
+  ASSERT_TRUE(f.app->preferences().string(RecordChannels::kSavedStateKey).has_value());
+  EXPECT_EQ(f.home().messages()->text(),
+            "The build saved last time could not be read, and it could not be copied aside "
+            "unchanged. Auto-save is off so that it is not replaced; the app started with the "
+            "default build.");
+  EXPECT_FALSE(f.channels().autoSave());
+  f.app.reset();
+  EXPECT_EQ(QSettings(f.preferences.path(), QSettings::IniFormat)
+                .value(RecordChannels::kSavedStateKey)
+                .value<QLineF>(),
+            stored);
 }
 
 TEST(RecordChannels, ImportReadsOnlyRegularFilesOfARecordsSize) {

@@ -13,9 +13,14 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <future>
 
+#include "app/i18n/translated.h"
+#include "app/i18n/translator.h"
+#include "app/messages/player_problems.h"
 #include "built_app.h"
 #include "main/later_starts.h"
 #include "qstring_print.h"
@@ -151,13 +156,21 @@ TEST(SingleInstance, ALaterStartThatIsNotAnsweredEndsAndRemovesNothing) {
     });
 
     const auto later = runtime.startApp({kLink});
-    ASSERT_TRUE(
-        waitFor([&] { return finished(*later); }, SingleInstance::kHandOverDeadlineMs + 20000))
+    // It says so on the console and shows the player its notice until they close it (here: until
+    // it is asked to end).
+    QByteArray output;
+    ASSERT_TRUE(waitFor(
+        [&] {
+          output += later->readAll();
+          return output.contains("Lumvarro is already running but did not answer in time") ||
+                 finished(*later);
+        },
+        SingleInstance::kHandOverDeadlineMs + 20000))
         << "the later start keeps waiting";
-    const QByteArray output = later->readAll();
+    EXPECT_FALSE(finished(*later)) << output.toStdString();
+    later->terminate();
+    ASSERT_TRUE(waitFor([&] { return finished(*later); }, 10000));
     EXPECT_EQ(later->exitCode(), 1) << output.toStdString();
-    EXPECT_TRUE(output.contains("Lumvarro is already running but did not answer in time"))
-        << output.toStdString();
     EXPECT_TRUE(QFileInfo::exists(runtime.socketPath()));
     EXPECT_TRUE(server.isListening());
     EXPECT_TRUE(running.isLocked());
@@ -193,14 +206,88 @@ TEST(SingleInstance, WhatALocalClientSendsIsCappedAndTimed) {
   ASSERT_TRUE(waitFor([&] { return flood.state() == QLocalSocket::ConnectedState; }));
   flood.write(QByteArray(SingleInstance::kMaxMessageBytes * 4, 'x'));
   ASSERT_TRUE(waitFor([&] { return flood.state() == QLocalSocket::UnconnectedState; }));
-  EXPECT_EQ(received, QStringList{QString()});
 
   QLocalSocket silent;
   silent.connectToServer(runtime.socketPath());
   ASSERT_TRUE(waitFor([&] { return silent.state() == QLocalSocket::ConnectedState; }));
   EXPECT_TRUE(waitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; },
                       SingleInstance::kReadDeadlineMs + 3000));
-  EXPECT_EQ(received.size(), 1);
+
+  // A link that is taken but never confirmed is not followed either.
+  QLocalSocket unconfirmed;
+  unconfirmed.connectToServer(runtime.socketPath());
+  ASSERT_TRUE(waitFor([&] { return unconfirmed.state() == QLocalSocket::ConnectedState; }));
+  unconfirmed.write(kLink.toUtf8() + '\n');
+  ASSERT_TRUE(waitFor([&] { return unconfirmed.bytesAvailable() > 0; }));
+  EXPECT_EQ(unconfirmed.readAll(), "taken\n");
+  EXPECT_TRUE(waitFor([&] { return unconfirmed.state() == QLocalSocket::UnconnectedState; },
+                      SingleInstance::kReadDeadlineMs + 3000));
+  EXPECT_TRUE(received.isEmpty());
+}
+
+// Two starts in this process, the later one on a thread of its own so that the running one goes
+// on answering.
+TEST(SingleInstance, ALinkHandedOverIsFollowedOnce) {
+  RuntimeFolder runtime;
+  SingleInstance running(runtime.socketPath());
+  ASSERT_EQ(running.claim(QString()), SingleInstance::Start::first);
+  QStringList received;
+  QObject::connect(&running, &SingleInstance::linkReceived,
+                   [&](const QString& link) { received << link; });
+  auto later = std::async(std::launch::async,
+                          [&runtime] { return SingleInstance(runtime.socketPath()).claim(kLink); });
+  ASSERT_TRUE(waitFor(
+      [&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_EQ(later.get(), SingleInstance::Start::handedOver);
+  EXPECT_TRUE(waitFor([&] { return !received.isEmpty(); }));
+  EXPECT_EQ(received, QStringList{kLink});
+}
+
+// The running app hangs (here: its thread is busy with the later start itself) while a later
+// start waits: the later start gives up and tells the player to start again, and the running app,
+// when it resumes and finds the link, drops it, so that the start again follows it only once.
+TEST(SingleInstance, ALinkTheLaterStartGaveUpOnIsNotFollowedWhenTheRunningAppResumes) {
+  RuntimeFolder runtime;
+  SingleInstance running(runtime.socketPath());
+  ASSERT_EQ(running.claim(QString()), SingleInstance::Start::first);
+  QStringList received;
+  QObject::connect(&running, &SingleInstance::linkReceived,
+                   [&](const QString& link) { received << link; });
+
+  SingleInstance later(runtime.socketPath());
+  EXPECT_EQ(later.claim(kLink), SingleInstance::Start::notAnswering);
+  // Resumed: the link waits unread on the socket.
+  QTest::qWait(SingleInstance::kReadDeadlineMs + 500);
+  EXPECT_TRUE(received.isEmpty());
+
+  auto again = std::async(std::launch::async,
+                          [&runtime] { return SingleInstance(runtime.socketPath()).claim(kLink); });
+  ASSERT_TRUE(waitFor(
+      [&] { return again.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_EQ(again.get(), SingleInstance::Start::handedOver);
+  EXPECT_TRUE(waitFor([&] { return !received.isEmpty(); }));
+  QTest::qWait(200);
+  EXPECT_EQ(received, QStringList{kLink});
+}
+
+TEST(SingleInstance, TheNoticeOfALaterStartSpeaksThePlayersLanguage) {
+  for (const char* language : {"en", "zh", "ja"}) {
+    SCOPED_TRACE(language);
+    Translator tr;
+    tr.setLanguage(QString::fromLatin1(language));
+    QQmlApplicationEngine engine;
+    QQuickWindow* notice = showRunningAppNotAnswering(engine, tr);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    auto* message = notice->findChild<QObject*>(QStringLiteral("noticeMessage"));
+    ASSERT_NE(message, nullptr);
+    const QString shown = message->property("text").toString();
+    EXPECT_EQ(shown, translated(tr, problem_texts::runningAppNotAnswering));
+    if (std::string_view(language) != "en") {
+      EXPECT_NE(shown.toStdString(), problem_texts::runningAppNotAnswering);
+    }
+    notice->close();
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
+#include "app/record/record_reader.h"
 #include "content_fixture.h"
 #include "pages/videos/video_page_model.h"
 #include "qstring_print.h"
@@ -33,6 +35,11 @@ class ContentPagesTest : public ::testing::Test {
   }
   static bool settled(ListPager* list) {
     return testing::waitFor([list] { return !list->loading(); });
+  }
+  // Waits for the saved builds read off the window's thread.
+  static bool savedRead(SharedBuildsPageModel& page) {
+    QSignalSpy read(&page, &SharedBuildsPageModel::savedChanged);
+    return read.count() > 0 || read.wait(5000);
   }
   // Saved builds of hutao and ganyu (newest), with an unreadable text between them.
   void preferencesWithSaved() {
@@ -247,6 +254,7 @@ TEST_F(ContentPagesTest, CopyPanelAndOpenLink) {
   preferencesWithSaved();
   serveBuilds(json::array({testing::sharedBuild(57, "hutao")}), 1);
   auto page = openSharedBuilds();
+  ASSERT_TRUE(savedRead(*page));
   ASSERT_TRUE(page->savedShown());
   ASSERT_EQ(page->saved().size(), 2);  // the unreadable text is left out
   const QString text = page->saved().value(0).toMap().value(QStringLiteral("buildinfo")).toString();
@@ -258,7 +266,48 @@ TEST_F(ContentPagesTest, CopyPanelAndOpenLink) {
             (QList<QUrl>{QUrl(QStringLiteral("https://site.example/build.html?id=57"))}));
 
   page->setFilterIndex(SharedBuildsPageModel::filterKeys().indexOf(QStringLiteral("hutao")));
+  ASSERT_TRUE(savedRead(*page));
   EXPECT_EQ(page->saved().size(), 1);
+}
+
+TEST_F(ContentPagesTest, SavedBuildsAreReadOffTheWindowsThreadAndOnlyTheLatestReadingShows) {
+  preferencesWithSaved();
+  serveBuilds(json::array(), 1);
+  auto page = openSharedBuilds();
+  // Nothing is read on the window's thread: the list comes with the watcher's answer.
+  EXPECT_TRUE(page->saved().isEmpty());
+  // Two filters in quick succession: the first one's reading is not shown after the second's.
+  page->setFilterIndex(SharedBuildsPageModel::filterKeys().indexOf(QStringLiteral("hutao")));
+  page->setFilterIndex(SharedBuildsPageModel::filterKeys().indexOf(QStringLiteral("ganyu")));
+  QSignalSpy read(page.get(), &SharedBuildsPageModel::savedChanged);
+  ASSERT_TRUE(read.wait(5000));
+  QThreadPool::globalInstance()->waitForDone(5000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(read.count(), 1);
+  ASSERT_EQ(page->saved().size(), 1);
+  EXPECT_EQ(page->saved().value(0).toMap().value(QStringLiteral("buildinfo")).toString(),
+            QString::fromStdString(testing::contentRecord("ganyu")));
+}
+
+TEST_F(ContentPagesTest, APageClosedWhileItsSavedBuildsAreReadTakesNothing) {
+  // Saved builds large enough to be read for a while, and one past a record's size, refused as it
+  // stands.
+  QStringList items(40, QString::fromStdString(testing::contentRecord("hutao")));
+  items << QString(static_cast<qsizetype>(record::kMaxRecordBytes) + 1, u'x');
+  harness.app.preferences().setStringList(QStringLiteral("items"), items);
+  serveBuilds(json::array(), 1);
+  int taken = 0;
+  {
+    auto page = openSharedBuilds();
+    QObject::connect(page.get(), &SharedBuildsPageModel::savedChanged, [&taken] { ++taken; });
+  }
+  QThreadPool::globalInstance()->waitForDone(5000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(taken, 0);
+
+  auto page = openSharedBuilds();
+  ASSERT_TRUE(savedRead(*page));
+  EXPECT_EQ(page->saved().size(), 40);
 }
 
 class ContentTimeoutTest : public ContentPagesTest {

@@ -30,6 +30,8 @@ std::string_view problemSentence(Problem problem) {
       return t::notABuild;
     case Problem::clipboardEmpty:
       return t::clipboardEmpty;
+    case Problem::pasteTooLarge:
+      return t::pasteTooLarge;
     case Problem::savedBuildsNotWritten:
       return t::savedBuildsNotWritten;
     case Problem::autoSaveFailing:
@@ -52,6 +54,8 @@ std::string_view problemSentence(Problem problem) {
       return t::cookieNotSaved;
     case Problem::serverNotSaved:
       return t::serverNotSaved;
+    case Problem::runningAppNotAnswering:
+      return t::runningAppNotAnswering;
   }
   return t::answerNotReadable;
 }

@@ -26,6 +26,7 @@ enum class Problem {
   // Builds, files and settings
   notABuild,
   clipboardEmpty,
+  pasteTooLarge,
   savedBuildsNotWritten,
   autoSaveFailing,
   fileNotAFile,
@@ -37,6 +38,8 @@ enum class Problem {
   noKeyring,
   cookieNotSaved,
   serverNotSaved,
+  // A later start
+  runningAppNotAnswering,
 };
 
 // The English sentence of a problem, the key of its translations.
@@ -69,6 +72,8 @@ inline constexpr std::string_view notABuild =
     "This is not a build that can be read, so nothing was changed.";
 inline constexpr std::string_view clipboardEmpty =
     "The clipboard holds no text, so nothing was pasted.";
+inline constexpr std::string_view pasteTooLarge =
+    "The pasted text is too large to be a build, so nothing was pasted.";
 inline constexpr std::string_view savedBuildsNotWritten = "Your saved builds could not be written.";
 inline constexpr std::string_view autoSaveFailing =
     "Your build cannot be saved automatically: the preferences file could not be written. Changes "
@@ -83,12 +88,32 @@ inline constexpr std::string_view sharingNotSetUp =
 inline constexpr std::string_view noKeyring = "No keyring is running, so the cookie was not saved";
 inline constexpr std::string_view cookieNotSaved = "The cookie could not be saved.";
 inline constexpr std::string_view serverNotSaved = "The server choice could not be saved.";
+inline constexpr std::string_view runningAppNotAnswering =
+    "The app is already open but did not answer in time, so nothing was passed on to it. Please "
+    "wait until it answers, or close it, and then start again.";
 
-inline constexpr std::array all{
-    serverTimedOut,    answerTooLarge,   requestRedirected, answerBrokeOff,  serverUnreachable,
-    answerNotReadable, profileNotUsable, notABuild,         clipboardEmpty,  savedBuildsNotWritten,
-    autoSaveFailing,   fileNotAFile,     fileTooLarge,      fileNotReadable, fileNotText,
-    fileNotWritten,    sharingNotSetUp,  noKeyring,         cookieNotSaved,  serverNotSaved};
+inline constexpr std::array all{serverTimedOut,
+                                answerTooLarge,
+                                requestRedirected,
+                                answerBrokeOff,
+                                serverUnreachable,
+                                answerNotReadable,
+                                profileNotUsable,
+                                notABuild,
+                                clipboardEmpty,
+                                pasteTooLarge,
+                                savedBuildsNotWritten,
+                                autoSaveFailing,
+                                fileNotAFile,
+                                fileTooLarge,
+                                fileNotReadable,
+                                fileNotText,
+                                fileNotWritten,
+                                sharingNotSetUp,
+                                noKeyring,
+                                cookieNotSaved,
+                                serverNotSaved,
+                                runningAppNotAnswering};
 
 }  // namespace problem_texts
 

@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <algorithm>
 #include <functional>
 
@@ -63,6 +67,49 @@ std::optional<QString> Preferences::string(const QString& key) const {
   return QStringLiteral("@Variant(%1)").arg(QLatin1String(v.typeName()));
 }
 
+namespace {
+
+// The text after "key=" on the line of `key` in the [General] section of an INI file (where
+// QSettings keeps keys without a group), with the lines a trailing backslash continues; nullopt
+// when there is no such line.
+std::optional<QByteArray> rawIniValue(const QString& filePath, const QString& key) {
+  QFile file(filePath);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  const QByteArray wanted = key.toUtf8();
+  bool general = true;  // lines before any section header belong to [General]
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QByteArray line = lines[i].trimmed();
+    if (line.startsWith('[')) {
+      general = line == "[General]";
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (!general || equals < 0 || line.left(equals).trimmed() != wanted) continue;
+    QByteArray value = line.mid(equals + 1).trimmed();
+    while (value.endsWith('\\') && ++i < lines.size()) {
+      value.chop(1);
+      value += lines[i].trimmed();
+    }
+    return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> Preferences::asStored(const QString& key) const {
+  if (!settings_->contains(key)) return std::nullopt;
+  const QVariant v = settings_->value(key);
+  if (v.typeId() == QMetaType::QString) return v.toString();
+  const std::optional<QByteArray> raw = rawIniValue(settings_->fileName(), key);
+  if (!raw) return std::nullopt;
+  // QSettings writes its files in UTF-8; a line that is not keeps each byte as one character.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(*raw);
+  return utf8.hasError() ? QString::fromLatin1(*raw) : text;
+}
+
 std::optional<QStringList> Preferences::stringList(const QString& key) const {
   const QVariant v = settings_->value(key);
   if (!v.isValid()) return std::nullopt;
@@ -103,6 +150,17 @@ bool sameContent(const QSettings& a, const QSettings& b) {
 }
 
 }  // namespace
+
+bool Preferences::writable() const {
+  // Every write makes a file named after this one beside it (a few characters longer), then
+  // renames it over this one; where the file is a link, beside the file it names.
+  const QFileInfo file(settings_->fileName());
+  QFile probe((file.exists() ? file.canonicalFilePath() : file.absoluteFilePath()) +
+              QStringLiteral(".") + QString::number(QRandomGenerator::global()->generate(), 36));
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  probe.remove();
+  return true;
+}
 
 bool Preferences::sync() {
   writeTimer_.stop();

@@ -26,6 +26,11 @@ class Preferences {
   // unquoted text with commas) as its parts joined by commas, a typed value as its text or, when
   // it has none, "@Variant(<type name>)".
   std::optional<QString> string(const QString& key) const;
+  // The value under `key` as the file holds it: a text as it reads; a value in another form (a
+  // list, a typed value) as the text of its line in the file, unchanged. nullopt when nothing is
+  // stored there, or when the file's line of a value in another form cannot be found (a key the
+  // file writes escaped, a value not yet written).
+  std::optional<QString> asStored(const QString& key) const;
   std::optional<QStringList> stringList(const QString& key) const;
   std::optional<int> integer(const QString& key) const;
 
@@ -34,6 +39,9 @@ class Preferences {
   void setInteger(const QString& key, int value);
   void remove(const QString& key);
 
+  // Whether a write of the file can be made now: every write goes through a temporary file beside
+  // it, which this makes and removes again. Changes nothing.
+  bool writable() const;
   // Writes pending changes to disk; false when the file could not be written.
   bool sync();
   // Stores `value` under `key` at once and writes it to disk a moment from now (kWriteDelayMs, or

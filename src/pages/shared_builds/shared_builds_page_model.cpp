@@ -7,6 +7,7 @@
 #include "app/i18n/translator.h"
 #include "app/logging.h"
 #include "app/messages/message_host.h"
+#include "app/record/record_reader.h"
 #include "app/record_texts.h"
 #include "app/services/app_settings.h"
 #include "app/services/background_work.h"
@@ -111,18 +112,33 @@ ListPager::Loader SharedBuildsPageModel::loader(bool verifiedList) {
 }
 
 void SharedBuildsPageModel::readSaved() {
-  const std::optional<QStringList> items =
-      services_.preferences.stringList(QStringLiteral("items"));
-  savedShown_ = items.has_value();
-  std::vector<std::string> texts;
-  if (items)
-    for (const QString& item : *items) texts.push_back(item.toStdString());
-  std::vector<content::SBuild> builds = content::savedBuilds(texts);
-  const std::string key = filter().toStdString();
-  if (filter() != QString::fromUtf8(t::all))
-    std::erase_if(builds, [&key](const content::SBuild& b) { return b.character != key; });
-  saved_ = buildCards(builds);
-  Q_EMIT savedChanged();
+  std::optional<QStringList> items = services_.preferences.stringList(QStringLiteral("items"));
+  const std::string key =
+      filter() == QString::fromUtf8(t::all) ? std::string() : filter().toStdString();
+  const int reading = ++savedReading_;
+  // The saved builds are read off the window's thread; only the latest reading is shown, and a
+  // page closed meanwhile takes none.
+  runInBackground(
+      this,
+      [items = std::move(items), key] {
+        std::optional<std::vector<content::SBuild>> builds;
+        if (!items) return builds;
+        std::vector<std::string> texts;
+        // Measured before it is converted: a text longer than a record is none.
+        for (const QString& item : *items)
+          if (item.size() <= static_cast<qsizetype>(record::kMaxRecordBytes))
+            texts.push_back(item.toStdString());
+        builds = content::savedBuilds(texts);
+        if (!key.empty())
+          std::erase_if(*builds, [&key](const content::SBuild& b) { return b.character != key; });
+        return builds;
+      },
+      [this, reading](const std::optional<std::vector<content::SBuild>>& builds) {
+        if (reading != savedReading_) return;  // a later filter's reading follows
+        savedShown_ = builds.has_value();
+        saved_ = builds ? buildCards(*builds) : QVariantList();
+        Q_EMIT savedChanged();
+      });
 }
 
 void SharedBuildsPageModel::copyPanel(const QString& buildinfo) {

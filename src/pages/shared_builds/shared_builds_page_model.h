@@ -35,7 +35,8 @@ class SharedBuildsPageModel : public QObject {
   QVariantList filterOptions() const;
   int filterIndex() const { return filterIndex_; }
   QString filter() const;
-  // A new filter: both back-end lists go back to page 1 and the saved builds are read again.
+  // A new filter: both back-end lists go back to page 1 and the saved builds are read again. The
+  // saved builds are read off the window's thread: savedChanged() tells when they are there.
   void setFilterIndex(int index);
   ListPager* verified() { return &verified_; }
   ListPager* community() { return &community_; }
@@ -64,6 +65,7 @@ class SharedBuildsPageModel : public QObject {
   ListPager community_;
   bool savedShown_ = false;
   QVariantList saved_;
+  int savedReading_ = 0;  // counts the readings of the saved builds started
 };
 
 }  // namespace lumvarro
