@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/buildcalc/stat_parts.h"
+#include "engine/buildcalc/stat_contributions.h"
 #include "engine/buildcalc/talent_extras.h"
 #include "engine/buildcalc/talent_ranges.h"
 #include "engine/sets/artifact_sets.h"
@@ -195,7 +195,7 @@ const std::array kOptionKeys{
     // Weapon passives; the start-up values fit the default weapon "amos"
     SWITCH(amospassive1On),
     SWITCH(amospassive2On),
-    COUNT(amosstack, upTo(1, buildcalc::parts::kind::kAmosMostFlightSteps)),
+    COUNT(amosstack, upTo(1, buildcalc::contributions::kind::kAmosMostFlightSteps)),
     SWITCH(skywardharppassiveOn),
     SWITCH(prototypecrescentpassiveOn),
     SWITCH(rustpassiveOn),
