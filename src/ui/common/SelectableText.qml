@@ -3,10 +3,8 @@ import Lumvarro
 
 // A text the user can select and copy, drawn as a plain Text: it holds no handler and no editor of
 // its own. The one TextSelection of the area it lies in (every PanelCard has one) lays a read-only
-// editor over it while the pointer rests on it. The text shows as plain text, never as markup. A
-// figure that changes with the build gives its glyphs room (GlyphRoomText), so a repaint of it
-// blits them straight.
-GlyphRoomText {
+// editor over it while the pointer rests on it. The text shows as plain text, never as markup.
+Text {
     // Marks the text for the TextSelection of its area.
     readonly property bool selectableText: true
 

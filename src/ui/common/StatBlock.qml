@@ -22,7 +22,6 @@ Column {
 
         objectName: "summary"
         width: block.width
-        glyphRoom: true
         wrapMode: TextEdit.Wrap
         visible: block.stat.summaryShown
         text: block.stat.summary

@@ -36,7 +36,6 @@ Row {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: entry.cells.secondText
-            glyphRoom: true
             font.pixelSize: 10
             lineHeight: 1.1
         }

@@ -26,7 +26,6 @@ Column {
         width: face.width
         wrapMode: Text.Wrap
         text: face.values.label
-        glyphRoom: true
         color: "black"
         font.pixelSize: 15
         lineHeight: 1.1
