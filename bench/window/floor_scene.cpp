@@ -11,7 +11,6 @@
 
 #include "instruction_counter.h"
 #include "run_support.h"
-#include "ui/common/full_repaint.h"
 
 namespace lumvarro::bench {
 namespace {
@@ -22,10 +21,6 @@ class FloorWindow {
     text_.setData("import QtQuick\nText {}", QUrl());
     window_.setColor(Qt::white);
     window_.resize(size);
-    // The app's window repaints whole on a language switch through the same invisible item.
-    repaint_ = std::make_unique<FullRepaint>(window_.contentItem());
-    repaint_->setSize(QSizeF(size));
-    repaint_->setZ(1);
     QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] { framed_ = true; });
     window_.show();
     shown_ = waitUntil([this] { return framed_; }, timeoutMs());
@@ -59,14 +54,12 @@ class FloorWindow {
   }
 
   // Alters the texts to their new strings and measures the store to the frame.
-  void measure(const std::vector<AlteredText>& texts, bool wholeWindow, int change,
-               ChangeMeasure& m) {
+  void measure(const std::vector<AlteredText>& texts, int change, ChangeMeasure& m) {
     framed_ = false;
     if (underValgrind()) startCallgrindCollection();
     QElapsedTimer clock;
     clock.start();
     counter_.start();
-    if (wholeWindow) repaint_->setGeneration(repaint_->generation() + 1);
     for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->setProperty("text", texts[i].after);
     // As the app does after a redraw: the frame is asked for at once.
     QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest));
@@ -103,7 +96,6 @@ class FloorWindow {
   QQmlEngine engine_;
   QQmlComponent text_;
   QQuickWindow window_;
-  std::unique_ptr<FullRepaint> repaint_;
   std::unique_ptr<QQuickItem> container_;
   std::vector<QQuickItem*> items_;  // owned by the container
   InstructionCounter counter_;
@@ -124,7 +116,7 @@ void measureFloor(const QSize& windowSize, ScriptRun& run) {
         std::none_of(m.alteredTexts.begin(), m.alteredTexts.end(), altersString))
       continue;
     if (!floor.prepare(m.alteredTexts)) return;
-    floor.measure(m.alteredTexts, m.kind == ChangeKind::language, static_cast<int>(i), m);
+    floor.measure(m.alteredTexts, static_cast<int>(i), m);
     floor.clear();
   }
 }

@@ -60,8 +60,6 @@ AppContext::AppContext(AppOptions options, QObject* parent)
     const bool fromCjk = std::exchange(cjkShown_, translator_->language() != QLatin1String("en"));
     nameCjkFaceInAppFont(cjkFaceLanguage());
     holdForCjkFace_ = fromCjk && cjkShown_;
-    if (std::exchange(scriptSwitched_, fromCjk != cjkShown_) != scriptSwitched_)
-      Q_EMIT scriptSwitchedChanged();
     if (cjkShown_ && !fromCjk) giveCjkFaceToWindows(CjkFaceGiving::ahead);
   });
   theme_->restoreStored();
@@ -76,9 +74,7 @@ AppContext::AppContext(AppOptions options, QObject* parent)
     if (std::exchange(holdForCjkFace_, false) && changed == ViewSource::language)
       holdTextsForCjkFace();
   });
-  // Before `redrawn`, whose binding marks the whole-window repaint for the next frame after the
-  // texts released here: the scene graph takes the items marked last first, and the whole window
-  // then enters the frame's region before the old nodes of those texts leave it (full_repaint.h).
+  // Before `redrawn`, whose bindings may read the texts released here.
   connect(home_.get(), &MyHomePageState::refreshed, this, [] { releaseTextsForCjkFace(); });
   // Every redraw (a language switch makes one too) lets go of text layouts and nodes, a character
   // or language switch of much of the window, and of QML objects too (rows of another kind): the

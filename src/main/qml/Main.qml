@@ -157,11 +157,4 @@ ApplicationWindow {
             window.app.closeDialogs(window)
         }
     }
-    // Over everything, popups included: another language repaints the whole window.
-    FullRepaint {
-        parent: window.Overlay.overlay
-        anchors.fill: parent
-        generation: window.app.home.sweepingRedraws
-        detachesScene: window.app.scriptSwitched
-    }
 }
