@@ -10,9 +10,6 @@ Column {
 
     required property StatBlockModel stat
     property alias summaryFont: summaryText.font
-    // The colour the block lies on, its card's middle (opaque over a solid colour): the bar paints
-    // the colours its segments leave there instead of blending them.
-    property color backdrop: "transparent"
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: stat.gapAfter
@@ -54,22 +51,18 @@ Column {
         BarStrip {
             width: block.width
 
-            // The segments as one node: a change of one moves those after it.
-            StackedBars {
-                backdrop: block.backdrop
-
+            // The segments side by side: a change of one moves those after it.
+            Row {
                 Repeater {
                     model: block.stat.bars
 
                     StatBar {
                         required property bool spare
-                        required property int index
                         // Its values, typed, each told of its own changes alone.
                         required property BarCells cells
 
                         objectName: "segment"
                         visible: !spare
-                        order: index
                         barWidth: cells.barWidth
                         barColor: cells.barColor
                     }

@@ -19,8 +19,6 @@ Loader {
     property ViewportCulling culling: null
     property RowListModel rows: null
     property bool onScreen: true
-    // The colour the row lies on, the card's middle, for its bars.
-    property color backdrop: "transparent"
 
     objectName: isBar ? "damageBarEntry" : "damageEntry"
     visible: !spare
@@ -42,7 +40,6 @@ Loader {
         DamageRowFace {
             visible: entry.onScreen
             values: entry.cells
-            backdrop: entry.backdrop
         }
     }
     Component {
@@ -51,7 +48,6 @@ Loader {
         StatBarRowFace {
             visible: entry.onScreen
             values: entry.cells
-            backdrop: entry.backdrop
         }
     }
 }

@@ -20,7 +20,6 @@ PanelCard {
         delegate: DamageSection {
             panelModel: panel.panelModel
             culling: panel.culling
-            backdrop: panel.CardFill.color
         }
     }
 }

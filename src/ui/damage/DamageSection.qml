@@ -21,8 +21,6 @@ Column {
     required property bool spare
     // Hides the rows that lie out of view, when given.
     property ViewportCulling culling: null
-    // The colour the rows lie on, the card's middle, for their bars.
-    property color backdrop: "transparent"
 
     objectName: group ? "damageGroup" : "damageRowSection"
     visible: !spare
@@ -45,7 +43,6 @@ Column {
                 delegate: DamageEntry {
                     culling: section.culling
                     rows: section.header
-                    backdrop: section.backdrop
                 }
             }
         }
@@ -109,7 +106,6 @@ Column {
             delegate: DamageEntry {
                 culling: section.culling
                 rows: section.body
-                backdrop: section.backdrop
             }
         }
     }

@@ -11,9 +11,6 @@ Column {
     id: face
 
     required property EntryCells values
-    // The colour the row lies on (its card's middle, opaque over a solid colour): the bars paint
-    // the colours they leave there instead of blending them.
-    property color backdrop: "transparent"
     // Bars move at once while a slider is held and while the row is hidden: a row out of view
     // takes the widths it missed as it comes into view, and shows them at once.
     readonly property bool barsAtOnce: SliderDrag.active || !face.visible
@@ -53,23 +50,39 @@ Column {
     BarStrip {
         width: face.width
 
-        // The three bars as one node: they change together, and the renderer's cost of a frame
-        // grows with its changed nodes. Each motion writes its bar's width into them as it moves.
-        OverlaidBars {
-            id: bars
-
+        // Three bars over one another from the same left edge, as wide as the widest. Each motion
+        // writes its bar's width as it moves.
+        Item {
             objectName: "damageBars"
-            backdrop: face.backdrop
+            width: Math.max(critBar.width, expectedBar.width, nonCritBar.width)
             height: 20
-            bottomColor: SmallFills.fill(critMotion.color)
-            middleColor: SmallFills.fill(expectedMotion.color)
-            topColor: SmallFills.fill(nonCritMotion.color)
 
+            Rectangle {
+                id: critBar
+
+                objectName: "critBar"
+                height: 20
+                color: critMotion.color
+            }
+            Rectangle {
+                id: expectedBar
+
+                objectName: "expectedBar"
+                height: 20
+                color: expectedMotion.color
+            }
+            Rectangle {
+                id: nonCritBar
+
+                objectName: "nonCritBar"
+                height: 20
+                color: nonCritMotion.color
+            }
             BarMotion {
                 id: critMotion
 
-                drives: bars
-                drivenProperty: "bottomWidth"
+                drives: critBar
+                drivenProperty: "width"
                 target: face.values.critWidth
                 targetColor: face.values.critColor
                 immediate: face.barsAtOnce
@@ -78,8 +91,8 @@ Column {
             BarMotion {
                 id: expectedMotion
 
-                drives: bars
-                drivenProperty: "middleWidth"
+                drives: expectedBar
+                drivenProperty: "width"
                 target: face.values.expectedWidth
                 targetColor: face.values.expectedColor
                 immediate: face.barsAtOnce
@@ -88,8 +101,8 @@ Column {
             BarMotion {
                 id: nonCritMotion
 
-                drives: bars
-                drivenProperty: "topWidth"
+                drives: nonCritBar
+                drivenProperty: "width"
                 target: face.values.nonCritWidth
                 targetColor: face.values.nonCritColor
                 immediate: face.barsAtOnce

@@ -18,7 +18,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 10
         height: 10
-        color: SmallFills.fill(entry.cells.squareColor)
+        color: entry.cells.squareColor
     }
     Column {
         SelectableText {

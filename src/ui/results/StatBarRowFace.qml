@@ -12,9 +12,6 @@ Column {
     id: face
 
     required property EntryCells values
-    // The colour the row lies on (its card's middle, opaque over a solid colour): the bar paints
-    // the colours it leaves there instead of blending them.
-    property color backdrop: "transparent"
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4
@@ -39,15 +36,11 @@ Column {
     BarStrip {
         width: face.width
 
-        StackedBars {
-            backdrop: face.backdrop
-
-            StatBar {
-                objectName: "rowBar"
-                atOnce: !face.visible
-                barWidth: face.values.barWidth
-                barColor: face.values.barColor
-            }
+        StatBar {
+            objectName: "rowBar"
+            atOnce: !face.visible
+            barWidth: face.values.barWidth
+            barColor: face.values.barColor
         }
     }
 }

@@ -78,10 +78,11 @@ QQuickItem* namedBelow(QQuickItem* item, QStringView name) {
   return nullptr;
 }
 
-// A spy on the bars of a damage row (its three overlaid bars) or of a bar row (its one bar).
+// A spy on the bars of a damage row (its critical bar, the longest of the three) or of a bar row
+// (its one bar).
 std::unique_ptr<QSignalSpy> barsSpy(QQuickItem* entry) {
-  if (QQuickItem* bars = namedBelow(entry, u"damageBars"))
-    return std::make_unique<QSignalSpy>(bars, SIGNAL(barsChanged()));
+  if (QQuickItem* bar = namedBelow(entry, u"critBar"))
+    return std::make_unique<QSignalSpy>(bar, SIGNAL(widthChanged()));
   if (QQuickItem* bar = namedBelow(entry, u"rowBar"))
     return std::make_unique<QSignalSpy>(bar, SIGNAL(widthChanged()));
   return nullptr;
