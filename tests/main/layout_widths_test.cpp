@@ -132,7 +132,7 @@ qreal effectiveOpacity(const QQuickItem* item) {
 
 // A box drawn over what lies under it: a filled rectangle that hides what it covers.
 bool opaqueBox(const QQuickItem* item) {
-  if (!item->inherits("QQuickRectangle") && !item->inherits("lumvarro::RoundedBox")) return false;
+  if (!item->inherits("QQuickRectangle")) return false;
   const QColor colour = item->property("color").value<QColor>();
   return colour.alphaF() * effectiveOpacity(item) >= 0.5 && item->width() > 2 && item->height() > 2;
 }
