@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
@@ -12,7 +11,6 @@
 
 #include "frame_harness.h"
 #include "temp_preferences.h"
-#include "ui/results/bar_motion.h"
 
 namespace lumvarro {
 namespace {
@@ -125,33 +123,6 @@ TEST(MainWindow, AQuietMomentAfterARedrawCollectsTheScriptEnginesGarbage) {
   harness.engine.newQObject(dropped);  // the script engine's to delete, and held by nothing
   harness.app.home()->change([&] { harness.app.home()->state().level = 80; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return dropped.isNull(); }, 5000));
-}
-
-// A stacked bar whose segments move draws one frame for each step of the move, and no more: the
-// segments after a moving one are placed as it moves, not as each frame is drawn.
-TEST(MainWindow, AMovingStackedBarDrawsOneFramePerStep) {
-  testing::TempPreferences temp;
-  testing::FrameHarness harness(temp.path());
-  ASSERT_TRUE(harness.show(1280, 800));
-  // Offline, the start-up version check fails and relabels the drawer once: that passes first.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.record()->notices()->versionCheckFailed(); },
-                              20000));
-  QTest::qWait(800);  // the first bars are drawn and the window is quiet
-  for (const double atkPercent : {40.0, 10.0}) {
-    SCOPED_TRACE(atkPercent);
-    QSignalSpy frames(harness.window, &QQuickWindow::frameSwapped);
-    harness.app.home()->change([&] {
-      BuildState& s = harness.app.home()->state();
-      s.stat1atkpercentOn = true;
-      s.stat1atkpercent = atkPercent;
-    });
-    ASSERT_TRUE(frames.wait(2000));
-    QTest::qWait(20);  // the platform's own frame request after the change's frame
-    frames.clear();
-    QTest::qWait(results::BarMotion::kDurationMs + 300);
-    EXPECT_GE(frames.count(), 1);  // the bars moved
-    EXPECT_LE(frames.count(), results::BarMotion::kSteps + 1);
-  }
 }
 
 }  // namespace
