@@ -94,12 +94,6 @@ class MyHomePageState : public QObject {
   void setWindowWidth(qreal width);
 
  Q_SIGNALS:
-  // Before each redraw's refresh of the view models, with the sources that changed since the last.
-  void refreshing(lumvarro::ViewSources changed);
-  // After each redraw's refresh of the view models, before `redrawn`. The bindings QML reads
-  // `redrawn`'s values in are evaluated as it is emitted, before any slot connected to it runs:
-  // what must happen before them (texts given their new face) is connected here.
-  void refreshed();
   // After each redraw: the build is recomputed and every view model refreshed.
   void redrawn();
   void mainScreenRequested();

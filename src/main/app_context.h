@@ -34,8 +34,6 @@
 #include "screen/layout/input_cards.h"
 #include "screen/layout/options/options_column.h"
 #include "screen/layout/stat_panels.h"
-#include "ui/common/cjk_face_switch_back.h"
-#include "ui/common/glyph_warmer.h"
 #include "ui/handlers/handler_registry.h"
 
 namespace lumvarro {
@@ -115,26 +113,15 @@ class AppContext : public QObject {
   // Makes the delegates of other characters' rows after the main window's first frame; none
   // before the window is loaded.
   SpareWarmer* warmer() { return warmer_.get(); }
-  GlyphWarmer* glyphs() { return glyphs_.get(); }
-  SwitchBackGlyphs* switchBackGlyphs() { return switchBackGlyphs_.get(); }
 
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
   void warmAfterFirstFrame(QQuickWindow& window);
   void saveBuildAsTheAppEnds();
-  // The language whose CJK face the app names: the app's, or, in English, the system's.
-  QString cjkFaceLanguage() const;
-  // Names that face in the app font and gives it to the windows at once.
-  void nameCjkFaceOfLanguage();
 
   BuildSettings settings_;
   ServiceSettings serviceSettings_;
   PlatformFacts platform_;
-  QString systemLanguage_;  // its code, as "zh"
-  bool cjkShown_ = false;   // the app shows Chinese or Japanese
-  // The language switched to and from are Chinese and Japanese: the next refresh, when it shows
-  // the language alone, holds the texts' layout for the face (holdTextsForCjkFace).
-  bool holdForCjkFace_ = false;
   PageRoutes pages_;
   std::unique_ptr<CredentialStore> credentials_;
   std::unique_ptr<WidgetChannel> widgetChannel_;
@@ -160,8 +147,6 @@ class AppContext : public QObject {
   std::unique_ptr<DevicePages> devicePages_;
   std::unique_ptr<ContentPages> contentPages_;
   std::unique_ptr<ProfileImport> profileImport_;
-  std::unique_ptr<GlyphWarmer> glyphs_;
-  std::unique_ptr<SwitchBackGlyphs> switchBackGlyphs_;
   std::unique_ptr<SpareWarmer> warmer_;
 };
 

@@ -1,23 +1,26 @@
 // A switch of language inside the app draws the window as a start in that language does: Chinese
 // characters in Chinese forms after a switch to Chinese, in Japanese forms after a switch to
-// Japanese, and every other character in the app's own face.
+// Japanese.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QTest>
 #include <QTextLayout>
 #include <functional>
 
 #include "frame_harness.h"
 #include "temp_preferences.h"
-#include "ui/common/cjk_face.h"
-#include "ui/common/cjk_face_texts.h"
 
 namespace lumvarro::testing {
 namespace language_switch_faces_test {
+
+// The CJK face whose forms Han characters take in `language`.
+QString cjkFamilyFor(const QString& language) {
+  return language == QLatin1String("zh") ? QStringLiteral("Noto Sans CJK SC")
+                                         : QStringLiteral("Noto Sans CJK JP");
+}
 
 bool hasHan(const QString& text) {
   return std::any_of(text.begin(), text.end(),
@@ -54,8 +57,9 @@ HanTexts hanTexts(QQuickWindow* window, const QString& own, const QString& cjk) 
       ++found.shown;
       const QStringList families = drawingFamilies(text.toString(), font.value<QFont>());
       const bool inCjk = families.contains(cjk) &&
-                         std::all_of(families.begin(), families.end(),
-                                     [&](const QString& f) { return f == cjk || f == own; });
+                         std::all_of(families.begin(), families.end(), [&](const QString& f) {
+                           return f == cjk || f.compare(own, Qt::CaseInsensitive) == 0;
+                         });
       if (!inCjk)
         found.drawnOtherwise << text.toString() + QStringLiteral(": ") + families.join(',');
     }
@@ -126,92 +130,6 @@ TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
     ASSERT_FALSE(started.isNull());
     EXPECT_TRUE(started == switched);
   }
-}
-
-// A shown text of the own face, with a letter, in a font that names `cjk`: a text that kept the
-// face of the language left.
-struct KeptFaceText {
-  QString text;
-  QFont font;
-};
-
-void collectKeptFaceTexts(QQuickItem* item, const QString& cjk, std::vector<KeptFaceText>& found) {
-  if (!item->isVisible() || item->opacity() == 0) return;
-  CjkFaceTexts& texts = CjkFaceTexts::instance();
-  const std::optional<QString> text = texts.textOf(*item);
-  const std::optional<QFont> font = texts.fontOf(*item);
-  if (text && font && font->families().contains(cjk) && CjkFaceTexts::hasLetter(*text) &&
-      texts.drawnInOwnFace(*text, font->families().value(0)))
-    found.push_back({*text, *font});
-  for (QQuickItem* child : item->childItems()) collectKeptFaceTexts(child, cjk, found);
-}
-
-void switchAndWarm(FrameHarness& harness, const char* language) {
-  harness.app.translator()->setLanguage(QString::fromLatin1(language));
-  harness.settle();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
-}
-
-// English texts keep the Chinese face they took on a switch into Chinese: a switch back draws
-// their strings in that face's engine of the own face, whose glyphs were drawn ahead after the
-// switch into Chinese.
-TEST(LanguageSwitchFaces, ASwitchBackIntoEnglishFindsTheGlyphsOfTheTextsThatKeptTheFaceDrawn) {
-  if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
-  TempPreferences temp;
-  FrameHarness harness(temp.path());  // starts in English
-  ASSERT_TRUE(harness.show(1600, 1000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
-  const SwitchBackGlyphs* ahead = harness.app.switchBackGlyphs();
-  ASSERT_NE(ahead, nullptr);
-  switchAndWarm(harness, "zh");
-  switchAndWarm(harness, "en");
-  std::vector<KeptFaceText> kept;
-  collectKeptFaceTexts(harness.window->contentItem(), cjkFamilyFor(QStringLiteral("zh")), kept);
-  EXPECT_GT(kept.size(), 100u);
-  QStringList missing;
-  for (const KeptFaceText& text : kept)
-    for (const char32_t character : text.text.toUcs4())
-      if (!ahead->drew(text.font, character))
-        missing.append(QString::fromUcs4(&character, 1) + QStringLiteral(" in ") + text.text +
-                       QStringLiteral(" (") + text.font.toString() + QStringLiteral(")"));
-  EXPECT_TRUE(missing.isEmpty()) << missing.size() << " characters, such as\n"
-                                 << missing.mid(0, 10).join(QLatin1Char('\n')).toStdString();
-}
-
-// Every item the window has, shown or in a closed popup, with its font.
-std::vector<std::pair<QQuickItem*, QFont>> itemFonts(QQuickWindow& window) {
-  std::vector<std::pair<QQuickItem*, QFont>> fonts;
-  for (QQuickItem* item : window.findChildren<QQuickItem*>())
-    if (const std::optional<QFont> font = CjkFaceTexts::instance().fontOf(*item))
-      fonts.emplace_back(item, *font);
-  return fonts;
-}
-
-// The engines of the fonts a face was shown in stay loaded while another face is shown: a switch
-// back finds them in Qt's font cache instead of loading them again.
-TEST(LanguageSwitchFaces, TheFontsOfAFaceStayHeldWhileTheOtherFaceIsShown) {
-  if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
-  TempPreferences temp;
-  FrameHarness harness(temp.path());  // starts in English
-  ASSERT_TRUE(harness.show(1600, 1000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return harness.app.warmer()->finished(); }, 120000));
-  switchAndWarm(harness, "zh");
-  const std::vector<std::pair<QQuickItem*, QFont>> chinese = itemFonts(*harness.window);
-  const auto inClosedPopup = [](QQuickItem* item) {
-    while (item->parentItem()) item = item->parentItem();
-    return item->inherits("QQuickPopupItem");
-  };
-  EXPECT_TRUE(std::any_of(chinese.begin(), chinese.end(),
-                          [&](const auto& item) { return inClosedPopup(item.first); }));
-  switchAndWarm(harness, "ja");
-  QStringList missing;
-  for (const auto& [item, font] : chinese)
-    if (!holdsFontShown(font))
-      missing.append(QString::fromUtf8(item->metaObject()->className()) + QStringLiteral(": ") +
-                     font.toString());
-  missing.removeDuplicates();
-  EXPECT_TRUE(missing.isEmpty()) << missing.size() << " fonts, such as\n"
-                                 << missing.mid(0, 10).join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace language_switch_faces_test

@@ -179,15 +179,8 @@ TEST(SpareWarming, EachSliceTakesAFixedNumberOfStepsEachADelegateOrACharacter) {
     made += slices[i].made;
   }
   EXPECT_GT(made, 0);
-  // Each step made one delegate, noted one character's rows or texts, drew one text's glyphs
-  // (none in English), measured one label ahead, or found or held the fonts of the window's trees
-  // of items.
-  ASSERT_NE(harness.app.glyphs(), nullptr);
-  EXPECT_EQ(harness.app.glyphs()->drawings(), 0);
-  EXPECT_GT(harness.app.glyphs()->labelsMeasured(), 0);
-  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()) + warmer.textSteps() +
-                       harness.app.glyphs()->labelsMeasured() +
-                       harness.app.switchBackGlyphs()->fontSteps());
+  // Each step made one delegate or noted one character's rows.
+  EXPECT_EQ(steps, made + static_cast<int>(characterTable.size()));
 }
 
 }  // namespace spare_warming_test

@@ -1,7 +1,6 @@
 #include "app/warming/spare_warmer.h"
 
 #include "app/my_home_page_state.h"
-#include "app/warming/glyph_warming.h"
 #include "engine/buildcalc/buildcalc.h"
 #include "engine/tables/characters.h"
 
@@ -35,14 +34,6 @@ void SpareWarmer::frameShown() {
   resume();
 }
 
-void SpareWarmer::languageChanged() {
-  if (!glyphs_) return;
-  glyphs_->forgetTexts();
-  textsNoted_ = 0;
-  finished_ = false;
-  if (!held_) resume();
-}
-
 void SpareWarmer::resume() {
   if (started_ && !finished_) next_.start();
 }
@@ -71,19 +62,14 @@ void SpareWarmer::slice() {
 
 bool SpareWarmer::step() {
   // The delegates of the characters noted so far first, so that the warming is of use before it
-  // ends, then the rows of the next character; the glyphs once every character's rows are noted.
+  // ends, then the rows of the next character.
   for (StateViewModel* model : home_.viewModels())
     if (model->warmSpare()) return true;
   if (noted_ < characterTable.size()) {
     noteRows(noted_++);
     return true;
   }
-  if (!glyphs_) return false;
-  if (glyphs_->drawNext()) return true;
-  if (textsNoted_ == characterTable.size()) return false;
-  noteTexts(textsNoted_++);
-  ++textSteps_;
-  return true;
+  return false;
 }
 
 BuildState SpareWarmer::buildFor(std::size_t index) const {
@@ -99,34 +85,11 @@ void SpareWarmer::noteRows(std::size_t index) {
   for (StateViewModel* model : shownModels()) model->reserveFor(build, home_.translator());
 }
 
-void SpareWarmer::noteTexts(std::size_t index) {
-  // The first texts of a language find the fonts the window shows such texts in; a language whose
-  // texts the app's own face draws whole has no glyph drawn ahead, only its labels measured.
-  if (index == 0) drawsGlyphs_ = glyphs_->noteShownTexts(textsOf(home_.state()));
-  // The character shown has its texts drawn and its labels measured.
-  if (home_.state().character == characterTable[index].key) return;
-  const BuildState build = buildFor(index);
-  if (drawsGlyphs_) glyphs_->noteTexts(textsOf(build));
-  glyphs_->noteLabels(labelsOf(build));
-}
-
 std::vector<StateViewModel*> SpareWarmer::shownModels() const {
   std::vector<StateViewModel*> shown;
   for (StateViewModel* model : home_.viewModels())
     if (!model->sources().testFlag(ViewSource::dialogOpen)) shown.push_back(model);
   return shown;
-}
-
-QStringList SpareWarmer::textsOf(const BuildState& build) const {
-  QStringList texts;
-  for (StateViewModel* model : shownModels()) model->noteTexts(build, home_.translator(), texts);
-  return texts;
-}
-
-QStringList SpareWarmer::labelsOf(const BuildState& build) const {
-  QStringList labels;
-  for (StateViewModel* model : shownModels()) model->noteLabels(build, home_.translator(), labels);
-  return labels;
 }
 
 }  // namespace lumvarro

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <QTimer>
 #include <cstddef>
 #include <vector>
@@ -10,7 +9,6 @@
 
 namespace lumvarro {
 
-class GlyphWarming;
 class MyHomePageState;
 class StateViewModel;
 
@@ -18,8 +16,7 @@ class StateViewModel;
 // lists will need: it notes what every view model would show for each character (with the gear
 // as it stands) and lets each model make hidden spare rows toward that, a few at a time, so that
 // the first visit of a character shows its rows in delegates already made instead of making
-// them. With a GlyphWarming it also notes each character's texts in the current language and has
-// their glyphs drawn and their labels measured, again after every switch of language. It never
+// them. It never
 // holds back a change: a slice runs only while no redraw waits for its frame, and does a fixed,
 // small amount of work (kStepsPerSlice steps), so input and frames go first. The work is counted,
 // not timed: the warming makes the same progress per turn of the event loop on a slow machine (or
@@ -36,18 +33,10 @@ class SpareWarmer : public QObject {
   // The redraw's frame is drawn (or the window found nothing to draw).
   void frameShown();
   bool finished() const { return finished_; }
-  // Draws the glyphs of the texts noted and measures the labels noted through `glyphs` (nothing
-  // without one).
-  void setGlyphWarming(GlyphWarming* glyphs) { glyphs_ = glyphs; }
-  // The language changed: every other character's texts are noted and drawn again.
-  void languageChanged();
-  // The steps that noted a character's texts, in every language so far.
-  int textSteps() const { return textSteps_; }
 
-  // The steps of one slice: each makes one delegate, notes one character's rows, draws one text's
-  // glyphs in one font, measures one label or notes one character's texts. A delegate takes well
-  // under a millisecond on a desktop machine (the first of each kind a few), so a slice stays far
-  // below a frame.
+  // The steps of one slice: each makes one delegate or notes one character's rows. A delegate takes
+  // well under a millisecond on a desktop machine (the first of each kind a few), so a slice stays
+  // far below a frame.
   static constexpr int kStepsPerSlice = 3;
   // A redraw whose frame does not come (a hidden window draws none) holds the warming this long.
   static constexpr int kMostHeldMs = 500;
@@ -61,29 +50,19 @@ class SpareWarmer : public QObject {
 
  private:
   void slice();
-  // One step: makes one delegate, notes the rows of one more character, draws one text's glyphs
-  // in one font, measures one label or notes the texts of one more character; false when nothing
-  // is left.
+  // One step: makes one delegate or notes the rows of one more character; false when nothing is
+  // left.
   bool step();
   BuildState buildFor(std::size_t character) const;
   void noteRows(std::size_t character);
-  void noteTexts(std::size_t character);
   void resume();
   // The view models of the main window (no dialog's).
   std::vector<StateViewModel*> shownModels() const;
-  // The texts those models give for `build` that follow the character.
-  QStringList textsOf(const BuildState& build) const;
-  // The labels they measure on one line for `build`.
-  QStringList labelsOf(const BuildState& build) const;
 
   MyHomePageState& home_;
   QTimer next_;
-  QTimer resume_;  // ends a hold whose frame does not come
-  GlyphWarming* glyphs_ = nullptr;
-  std::size_t noted_ = 0;       // the characters whose rows are noted
-  std::size_t textsNoted_ = 0;  // the characters whose texts are noted in the current language
-  int textSteps_ = 0;
-  bool drawsGlyphs_ = false;  // the current language has texts the app's own face lacks
+  QTimer resume_;          // ends a hold whose frame does not come
+  std::size_t noted_ = 0;  // the characters whose rows are noted
   bool started_ = false;
   bool held_ = false;
   bool finished_ = false;
