@@ -101,12 +101,9 @@ void MyHomePageState::redraw() {
   }
   buildcalc::buildcalc(state_);
   if (changed & kWholeBuild) ++buildGeneration_;
-  if (changed.testFlag(ViewSource::language)) ++sweepingRedraws_;
-  Q_EMIT refreshing(changed);
   if (probe_) probe_->refreshStarted();
   refreshViewModels(changed);
   if (probe_) probe_->refreshFinished();
-  Q_EMIT refreshed();
   ++redrawCount_;
   Q_EMIT redrawn();
 }

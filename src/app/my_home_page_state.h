@@ -32,7 +32,6 @@ class MyHomePageState : public QObject {
   Q_PROPERTY(QString labelText READ labelText NOTIFY redrawn)
   Q_PROPERTY(int dmgScale READ dmgScale NOTIFY redrawn)
   Q_PROPERTY(int statScale READ statScale NOTIFY redrawn)
-  Q_PROPERTY(int sweepingRedraws READ sweepingRedraws NOTIFY redrawn)
   Q_PROPERTY(MessageHost* messages READ messages CONSTANT)
   Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
  public:
@@ -88,8 +87,6 @@ class MyHomePageState : public QObject {
   // Counts the redraws that recomputed a changed build: the build stays as it is while the count
   // does, so a copy of the build taken at one count is still current at the same count.
   int buildGeneration() const { return buildGeneration_; }
-  // How many redraws showed another language: each changes nearly every text of the window.
-  int sweepingRedraws() const { return sweepingRedraws_; }
 
   // The main window's width. A change refreshes at once the view models that depend on it; it is
   // no redraw.
@@ -97,13 +94,6 @@ class MyHomePageState : public QObject {
   void setWindowWidth(qreal width);
 
  Q_SIGNALS:
-  // Before each redraw's refresh of the view models, with the sources that changed since the last.
-  void refreshing(lumvarro::ViewSources changed);
-  // After each redraw's refresh of the view models, before `redrawn`. The bindings QML reads
-  // `redrawn`'s values in are evaluated as it is emitted, before any slot connected to it runs:
-  // what must happen before them (texts given their new face, ahead of the whole-window repaint
-  // bound to `sweepingRedraws`) is connected here.
-  void refreshed();
   // After each redraw: the build is recomputed and every view model refreshed.
   void redrawn();
   void mainScreenRequested();
@@ -143,7 +133,6 @@ class MyHomePageState : public QObject {
   bool redrawPending_ = false;
   int redrawCount_ = 0;
   int buildGeneration_ = 0;
-  int sweepingRedraws_ = 0;
   qreal windowWidth_ = 0;
 };
 

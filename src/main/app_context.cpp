@@ -12,8 +12,6 @@
 #include "main/app_entry.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/handlers/option_handlers.h"
-#include "ui/common/cjk_face.h"
-#include "ui/common/text_layout_deferral.h"
 
 namespace lumvarro {
 namespace {
@@ -29,7 +27,6 @@ AppContext::AppContext(AppOptions options, QObject* parent)
       settings_(BuildSettings::load()),
       serviceSettings_(ServiceSettings::load()),
       platform_(options.platform),
-      systemLanguage_(QLocale::languageToCode(options.systemLocale.language())),
       preferences_(std::make_unique<Preferences>(options.preferencesPath)),
       urlOpener_(options.urlOpener ? std::move(options.urlOpener)
                                    : std::make_unique<DesktopUrlOpener>()),
@@ -43,43 +40,9 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                                            : std::make_unique<DesktopAppIconChannel>();
   const int httpTimeoutMs = options.record.httpTimeoutMs;
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
-  // Chinese or Japanese characters take the forms of the app's language from the start. On a
-  // switch the app font names the new face at once, for the texts the refresh makes. The texts
-  // already made are given it where they need it: from English into Chinese or Japanese, before
-  // they get their new strings, while they still show Latin ones (figures, which keep theirs, are
-  // left as they are); between Chinese and Japanese, in the step of the refresh that gives them
-  // their new strings, their layout held until they have both, so each is laid out once; into
-  // English, once they show theirs, in the step of the refresh that gave them, which leaves the
-  // face of the language left to every text without Han characters, to be used again on a switch
-  // back. Every text is given its face in the step that gives it its string, never on a later
-  // signal: what a switch draws does not depend on the timing of its frames.
-  nameCjkFaceOfLanguage();
-  cjkShown_ = translator_->language() != QLatin1String("en");
-  connect(translator_.get(), &Translator::languageChanged, this, [this] {
-    TextLayoutDeferral::instance().complete();
-    const bool fromCjk = std::exchange(cjkShown_, translator_->language() != QLatin1String("en"));
-    nameCjkFaceInAppFont(cjkFaceLanguage());
-    holdForCjkFace_ = fromCjk && cjkShown_;
-    if (std::exchange(scriptSwitched_, fromCjk != cjkShown_) != scriptSwitched_)
-      Q_EMIT scriptSwitchedChanged();
-    if (cjkShown_ && !fromCjk) giveCjkFaceToWindows(CjkFaceGiving::ahead);
-  });
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);
-  connect(home_.get(), &MyHomePageState::refreshing, this, [this](ViewSources changed) {
-    // The texts a language switch left to lay out after its frame are laid out before any redraw
-    // changes what stands above them or what they show.
-    TextLayoutDeferral::instance().complete();
-    // Only a refresh that shows another language and changes nothing else: a text held repaints
-    // for no other change (cjk_face_hold.h).
-    if (std::exchange(holdForCjkFace_, false) && changed == ViewSource::language)
-      holdTextsForCjkFace();
-  });
-  // Before `redrawn`, whose binding marks the whole-window repaint for the next frame after the
-  // texts released here: the scene graph takes the items marked last first, and the whole window
-  // then enters the frame's region before the old nodes of those texts leave it (full_repaint.h).
-  connect(home_.get(), &MyHomePageState::refreshed, this, [] { releaseTextsForCjkFace(); });
   // Every redraw (a language switch makes one too) lets go of text layouts and nodes, a character
   // or language switch of much of the window, and of QML objects too (rows of another kind): the
   // freed pages go back to the system once the window is quiet again.
@@ -167,24 +130,12 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (!window) return nullptr;
   showRedrawsAtOnce(*window);
-  // The window's controls take their font from the style, which took the app font of the time
-  // the process made its first window: the window names the app font's faces itself.
-  nameCjkFaceOfLanguage();
   if (QmlFileDialogs* files = record_->qmlFileDialogs())
     connect(files, &QmlFileDialogs::wordsOutdated, &engine, &QQmlEngine::retranslate);
   // The player closes the window: the build of the last seconds is saved, not only the one of the
   // last auto-save (eventFilter).
   window->installEventFilter(this);
   return window;
-}
-
-QString AppContext::cjkFaceLanguage() const {
-  const QString language = translator_->language();
-  return language != QLatin1String("en") ? language : systemLanguage_;
-}
-
-void AppContext::nameCjkFaceOfLanguage() {
-  nameCjkFace(cjkFaceLanguage());
 }
 
 bool AppContext::eventFilter(QObject* watched, QEvent* event) {

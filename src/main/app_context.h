@@ -72,10 +72,6 @@ class AppContext : public QObject {
   Q_PROPERTY(DevicePages* devicePages READ devicePages CONSTANT)
   Q_PROPERTY(ContentPages* contentPages READ contentPages CONSTANT)
   Q_PROPERTY(ProfileImport* profileImport READ profileImport CONSTANT)
-  // The latest switch of language went between English and Chinese or Japanese, whose lines
-  // differ in height: nearly every item of the window moves, and the whole-window repaint
-  // detaches the scene through the sync (full_repaint.h).
-  Q_PROPERTY(bool scriptSwitched READ scriptSwitched NOTIFY scriptSwitchedChanged)
  public:
   explicit AppContext(AppOptions options = {}, QObject* parent = nullptr);
   ~AppContext() override;
@@ -103,7 +99,6 @@ class AppContext : public QObject {
   DevicePages* devicePages() { return devicePages_.get(); }
   ContentPages* contentPages() { return contentPages_.get(); }
   const PlatformFacts& platform() const { return platform_; }
-  bool scriptSwitched() const { return scriptSwitched_; }
 
   // A link the app was started with (a desktop URL handler passes it as an argument): routed as
   // the iOS listener routes its links, once the main window is loaded.
@@ -115,26 +110,13 @@ class AppContext : public QObject {
   PageRoutes& pages() { return pages_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
 
- Q_SIGNALS:
-  void scriptSwitchedChanged();
-
  private:
   void showRedrawsAtOnce(QQuickWindow& window);
   void saveBuildAsTheAppEnds();
-  // The language whose CJK face the app names: the app's, or, in English, the system's.
-  QString cjkFaceLanguage() const;
-  // Names that face in the app font and gives it to the windows at once.
-  void nameCjkFaceOfLanguage();
 
   BuildSettings settings_;
   ServiceSettings serviceSettings_;
   PlatformFacts platform_;
-  QString systemLanguage_;  // its code, as "zh"
-  bool cjkShown_ = false;   // the app shows Chinese or Japanese
-  bool scriptSwitched_ = false;
-  // The language switched to and from are Chinese and Japanese: the next refresh, when it shows
-  // the language alone, holds the texts' layout for the face (holdTextsForCjkFace).
-  bool holdForCjkFace_ = false;
   PageRoutes pages_;
   std::unique_ptr<CredentialStore> credentials_;
   std::unique_ptr<WidgetChannel> widgetChannel_;

@@ -153,41 +153,5 @@ TEST_F(ViewModelRefresh, TheProbeSeesEachRefreshStartAndEnd) {
   EXPECT_EQ(probe.calls, QStringList({"start", "end"}));
 }
 
-// Another language changes nearly every text of the window: such redraws are counted (the window
-// repaints itself whole for them); a change of level or of character is not.
-TEST_F(ViewModelRefresh, RedrawsOfAnotherLanguageAreCountedAsSweeping) {
-  const int before = fixture.home.sweepingRedraws();
-  fixture.home.change([&] { fixture.home.state().level = 42; });
-  testing::HomeFixture::nextFrame();
-  // The character follows the theme.
-  fixture.theme.setThemeId((fixture.theme.themeId() + 1) % 26);
-  testing::HomeFixture::nextFrame();
-  EXPECT_EQ(fixture.home.sweepingRedraws(), before);
-
-  fixture.translator.setLanguage(QStringLiteral("ja"));
-  testing::HomeFixture::nextFrame();
-  EXPECT_EQ(fixture.home.sweepingRedraws(), before + 1);
-
-  fixture.home.change([&] { fixture.home.state().level = 50; });
-  testing::HomeFixture::nextFrame();
-  EXPECT_EQ(fixture.home.sweepingRedraws(), before + 1);
-}
-
-// What must happen between the refresh and anything QML does on `redrawn` (texts given their new
-// face before the whole window is marked for repainting) hears `refreshed`: after every model
-// shows the new language, before `redrawn`, once per redraw.
-TEST_F(ViewModelRefresh, RefreshedIsToldBetweenTheModelsRefreshAndRedrawn) {
-  QStringList heard;
-  QObject::connect(&fixture.home, &MyHomePageState::refreshed,
-                   [&] { heard << QStringLiteral("refreshed ") + byDefault.seenTitle; });
-  QObject::connect(&fixture.home, &MyHomePageState::redrawn,
-                   [&] { heard << QStringLiteral("redrawn"); });
-  const QString englishTitle = byDefault.seenTitle;
-  fixture.translator.setLanguage(QStringLiteral("ja"));
-  testing::HomeFixture::nextFrame();
-  EXPECT_NE(byDefault.seenTitle, englishTitle);  // the model shows Japanese
-  EXPECT_EQ(heard, QStringList({QStringLiteral("refreshed ") + byDefault.seenTitle, "redrawn"}));
-}
-
 }  // namespace
 }  // namespace lumvarro

@@ -1,6 +1,6 @@
 // A switch of language inside the app draws the window as a start in that language does: Chinese
 // characters in Chinese forms after a switch to Chinese, in Japanese forms after a switch to
-// Japanese, and every other character in the app's own face.
+// Japanese.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -12,10 +12,15 @@
 
 #include "frame_harness.h"
 #include "temp_preferences.h"
-#include "ui/common/cjk_face.h"
 
 namespace lumvarro::testing {
 namespace language_switch_faces_test {
+
+// The CJK face whose forms Han characters take in `language`.
+QString cjkFamilyFor(const QString& language) {
+  return language == QLatin1String("zh") ? QStringLiteral("Noto Sans CJK SC")
+                                         : QStringLiteral("Noto Sans CJK JP");
+}
 
 bool hasHan(const QString& text) {
   return std::any_of(text.begin(), text.end(),
@@ -52,8 +57,9 @@ HanTexts hanTexts(QQuickWindow* window, const QString& own, const QString& cjk) 
       ++found.shown;
       const QStringList families = drawingFamilies(text.toString(), font.value<QFont>());
       const bool inCjk = families.contains(cjk) &&
-                         std::all_of(families.begin(), families.end(),
-                                     [&](const QString& f) { return f == cjk || f == own; });
+                         std::all_of(families.begin(), families.end(), [&](const QString& f) {
+                           return f == cjk || f.compare(own, Qt::CaseInsensitive) == 0;
+                         });
       if (!inCjk)
         found.drawnOtherwise << text.toString() + QStringLiteral(": ") + families.join(',');
     }

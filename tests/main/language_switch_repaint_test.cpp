@@ -1,6 +1,6 @@
-// The frame of a switch of language puts on screen what the window's scene draws afresh: a
-// switch into or out of English, which moves nearly every item, detaches the scene from the
-// renderer through the sync (full_repaint.h); a switch between Chinese and Japanese does not.
+// The frame of a switch of language puts on screen what the window's scene draws afresh, whether
+// the switch moves nearly every item (into or out of English) or few (between Chinese and
+// Japanese).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -29,16 +29,10 @@ TEST(LanguageSwitchRepaint, TheFrameOfEachSwitchShowsTheWindowsScene) {
   TempPreferences temp;
   FrameHarness harness(temp.path());  // starts in English
   ASSERT_TRUE(harness.show(1280, 800));
-  const struct {
-    const char* language;
-    bool scriptSwitched;
-  } switches[] = {{"zh", true}, {"ja", false}, {"en", true},
-                  {"ja", true}, {"zh", false}, {"en", true}};
-  for (const auto& s : switches) {
-    SCOPED_TRACE(s.language);
-    harness.app.translator()->setLanguage(QString::fromLatin1(s.language));
+  for (const char* language : {"zh", "ja", "en", "ja", "zh", "en"}) {
+    SCOPED_TRACE(language);
+    harness.app.translator()->setLanguage(QString::fromLatin1(language));
     harness.settle();
-    EXPECT_EQ(harness.app.scriptSwitched(), s.scriptSwitched);
     QImage shown;
     const QImage afresh = drawnAfresh(harness.window);
     ASSERT_FALSE(afresh.isNull());

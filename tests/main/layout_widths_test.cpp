@@ -132,9 +132,18 @@ qreal effectiveOpacity(const QQuickItem* item) {
 
 // A box drawn over what lies under it: a filled rectangle that hides what it covers.
 bool opaqueBox(const QQuickItem* item) {
-  if (!item->inherits("QQuickRectangle") && !item->inherits("lumvarro::RoundedBox")) return false;
+  if (!item->inherits("QQuickRectangle")) return false;
   const QColor colour = item->property("color").value<QColor>();
   return colour.alphaF() * effectiveOpacity(item) >= 0.5 && item->width() > 2 && item->height() > 2;
+}
+
+// The part of `item`'s box that the boxes clipping it let show.
+QRectF clippedBox(const QQuickItem* item) {
+  QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem())
+    if (up->clip())
+      box = box.intersected(up->mapRectToScene(QRectF(0, 0, up->width(), up->height())));
+  return box;
 }
 
 // Overlapping by more than a sliver: line boxes are taller than their glyphs, so a text standing
@@ -198,9 +207,7 @@ void expectEveryTextWhole(QQuickWindow* window, QQuickItem* root) {
   for (const auto& [text, seen] : texts) covers.append({placeOf.value(text), text, seen, true});
   for (qsizetype at = 0; at < order.size(); ++at) {
     QQuickItem* item = order[at];
-    if (opaqueBox(item))
-      covers.append(
-          {at, item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), false});
+    if (opaqueBox(item)) covers.append({at, item, clippedBox(item), false});
   }
   for (const auto& [text, seen] : texts) {
     if (faint(text)) continue;

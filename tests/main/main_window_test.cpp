@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QUrl>

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -58,6 +61,34 @@ bool Translator::setLanguage(const QString& code) {
   if (before != lookedBefore_.end()) lookedBefore_.erase(before);
   Q_EMIT languageChanged();
   return true;
+}
+
+QFont Translator::fontFor(const QString& language) {
+  struct LanguageFamily {
+    const char* language;
+    const char* family;  // stands for the own face, then `cjk`
+    const char* cjk;
+    QFont::HintingPreference hinting;
+  };
+  static constexpr LanguageFamily kFamilies[] = {
+      {"zh", "Lumvarro zh", "Noto Sans CJK SC", QFont::PreferDefaultHinting},
+      {"ja", "Lumvarro ja", "Noto Sans CJK JP", QFont::PreferVerticalHinting},
+  };
+  static const bool named = [] {
+    const QString own = QFontInfo(QGuiApplication::font()).family();
+    for (const LanguageFamily& f : kFamilies)
+      QFont::insertSubstitutions(QString::fromLatin1(f.family), {own, QString::fromLatin1(f.cjk)});
+    return true;
+  }();
+  static_cast<void>(named);
+  QFont font;
+  font.setFamily(QGuiApplication::font().family());
+  for (const LanguageFamily& f : kFamilies) {
+    if (language != QLatin1String(f.language)) continue;
+    font.setFamily(QString::fromLatin1(f.family));
+    font.setHintingPreference(f.hinting);
+  }
+  return font;
 }
 
 QString Translator::translate(const QString& english) const {

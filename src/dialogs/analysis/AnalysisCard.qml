@@ -47,33 +47,30 @@ Item {
             picture: card.card.icon
             tappable: false
         }
-        Text {
+        PlainText {
             objectName: "targetLine"
             width: parent.width
             visible: !card.card.noAnalysis
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
             text: card.card.targetLine
             font.pixelSize: 20
             color: "black"
         }
-        Text {
+        PlainText {
             width: parent.width
             visible: !card.card.noAnalysis
             horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
             text: card.card.subtitle
             font.pixelSize: 10
             color: "black"
         }
-        Text {
+        PlainText {
             objectName: "noAnalysisText"
             width: parent.width
             visible: card.card.noAnalysis
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
             text: card.card.message
             font.pixelSize: 20
             color: "black"
@@ -99,15 +96,13 @@ Item {
 
                         spacing: 10
 
-                        Text {
-                            textFormat: Text.PlainText
+                        PlainText {
                             text: parent.modelData.label
                             font.pixelSize: 15
                             color: parent.modelData.color
                         }
-                        Text {
+                        PlainText {
                             objectName: "gainText"
-                            textFormat: Text.PlainText
                             text: parent.modelData.gain
                             font.pixelSize: 15
                             color: parent.modelData.color

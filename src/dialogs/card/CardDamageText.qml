@@ -1,9 +1,9 @@
 import QtQuick
+import Lumvarro
 
 // A text of the damage-rows box: white, bold, 1.1 lines high, shown as plain text.
-Text {
+PlainText {
     color: "white"
     font.weight: Font.Bold
     lineHeight: 1.1
-    textFormat: Text.PlainText
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumvarro
 
 // A panel of the card with its picture: an image centred at its own size (shrunk to fit, never
 // enlarged), or a monogram whose colour covers the whole panel.
@@ -24,10 +25,9 @@ Item {
         radius: 10
         color: root.picture.color ?? "transparent"
 
-        Text {
+        PlainText {
             objectName: "monogram"
             anchors.centerIn: parent
-            textFormat: Text.PlainText
             text: root.picture.letters ?? ""
             font.pixelSize: root.content.letterSize ?? 100
             font.weight: Font.Bold

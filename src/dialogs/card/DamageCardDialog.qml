@@ -82,13 +82,12 @@ Dialog {
                     text: dialog.card.note
                     onTextEdited: dialog.card.setNote(text)
                 }
-                Text {
+                PlainText {
                     id: floating
 
                     x: 5
                     y: 2
                     visible: noteField.length > 0 || noteField.activeFocus
-                    textFormat: Text.PlainText
                     text: dialog.card.noteLabel
                     font.pixelSize: 11
                     color: dialog.card.buttonColour

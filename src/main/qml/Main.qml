@@ -14,6 +14,10 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.primary: app.theme.primary
     Material.accent: app.theme.primary
+    // The family of the language shown: the controls take it from the window's font, the texts
+    // (PlainText, SelectableText) from the window.
+    font.family: app.translator.font.family
+    font.hintingPreference: app.translator.font.hintingPreference
 
     // The window holds the keyboard focus from the start, so Tab reaches the controls before any
     // has been clicked.
@@ -156,12 +160,5 @@ ApplicationWindow {
             pages.pop(null)
             window.app.closeDialogs(window)
         }
-    }
-    // Over everything, popups included: another language repaints the whole window.
-    FullRepaint {
-        parent: window.Overlay.overlay
-        anchors.fill: parent
-        generation: window.app.home.sweepingRedraws
-        detachesScene: window.app.scriptSwitched
     }
 }

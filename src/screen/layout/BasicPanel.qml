@@ -14,7 +14,6 @@ PanelCard {
     StatBlock {
         objectName: "atkBlock"
         stat: panel.panelModel.atk
-        backdrop: panel.CardFill.color
     }
     Item {
         width: 1
@@ -23,28 +22,23 @@ PanelCard {
     StatBlock {
         objectName: "hpBlock"
         stat: panel.panelModel.hp
-        backdrop: panel.CardFill.color
     }
     StatBlock {
         objectName: "defBlock"
         stat: panel.panelModel.def
-        backdrop: panel.CardFill.color
     }
     StatBlock {
         objectName: "energyRechargeBlock"
         stat: panel.panelModel.energyRecharge
-        backdrop: panel.CardFill.color
     }
     StatBlock {
         objectName: "shieldBlock"
         stat: panel.panelModel.shield
-        backdrop: panel.CardFill.color
         visible: stat.shown
     }
     StatBlock {
         objectName: "healingBlock"
         stat: panel.panelModel.healing
-        backdrop: panel.CardFill.color
         visible: stat.shown
     }
 }

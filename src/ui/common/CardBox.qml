@@ -13,7 +13,6 @@ Item {
 
     CardSurface {
         anchors.fill: parent
-        card: box
     }
 
     Column {

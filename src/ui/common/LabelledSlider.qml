@@ -21,16 +21,12 @@ RowLayout {
     spacing: 4
 
     ScaleDownBox {
-        id: captionBox
-
         Layout.preferredWidth: labelled.captionWidth
         Layout.alignment: Qt.AlignVCenter
 
         SelectableText {
             objectName: "caption"
             text: labelled.row.caption
-            // Room only while shown at its own size (see GlyphRoomText).
-            glyphRoom: captionBox.factor === 1
             font.pixelSize: labelled.fontSize
         }
     }

@@ -18,9 +18,7 @@ Control {
     contentItem: Control {
         padding: 10
 
-        background: CardSurface {
-            card: card
-        }
+        background: CardSurface {}
         contentItem: Column {
             SelectableText {
                 width: parent.width

@@ -18,16 +18,19 @@ Item {
     implicitWidth: 64
     implicitHeight: control.Material.buttonHeight
 
-    // The filled shape over its shadow a pixel lower, as one painted node whose corners come from
-    // pictures shared with every box of the same radius and colour: the width follows the
-    // control's label, and a Rectangle would draw its corners again at each.
-    RoundedBox {
+    // The shadow, a pixel lower, under the filled shape.
+    Rectangle {
+        y: 1
+        width: parent.width
+        height: parent.height
+        radius: background.radius
+        color: "#33000000"
+    }
+    Rectangle {
         width: parent.width
         height: parent.height
         radius: background.radius
         color: background.fill
-        shadowColor: "#33000000"
-        shadowOffset: 1
     }
     RippleOnDemand {
         width: parent.width

@@ -10,9 +10,6 @@ Column {
 
     required property StatBlockModel stat
     property alias summaryFont: summaryText.font
-    // The colour the block lies on, its card's middle (opaque over a solid colour): the bar paints
-    // the colours its segments leave there instead of blending them.
-    property color backdrop: "transparent"
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: stat.gapAfter
@@ -22,7 +19,6 @@ Column {
 
         objectName: "summary"
         width: block.width
-        glyphRoom: true
         wrapMode: TextEdit.Wrap
         visible: block.stat.summaryShown
         text: block.stat.summary
@@ -52,10 +48,8 @@ Column {
         BarStrip {
             width: block.width
 
-            // The segments as one node: a change of one moves those after it.
-            StackedBars {
-                backdrop: block.backdrop
-
+            // The segments side by side: a change of one moves those after it.
+            Row {
                 Repeater {
                     model: block.stat.bars
 

@@ -17,7 +17,6 @@ PanelCard {
 
             objectName: "statCardBlock"
             stat: modelData
-            backdrop: card.CardFill.color
             summaryFont.pixelSize: 15
         }
     }

@@ -19,17 +19,20 @@ Slider {
     handle: SliderKnob {
         control: slider
     }
-    // The track with its filled part over its start, as one painted node whose corners are drawn
-    // once for every slider: the filled part's width follows the value, the track's the slider's,
-    // and a Rectangle would draw its corners again at each.
-    background: RoundedBox {
+    // The track, with its filled part over its start.
+    background: Rectangle {
         x: slider.leftPadding
         y: slider.topPadding + slider.availableHeight / 2 - height / 2
         width: slider.availableWidth
         height: 4
         radius: 2
         color: slider.theme.lightPrimary
-        leadWidth: slider.visualPosition * width
-        leadColor: slider.theme.primary
+
+        Rectangle {
+            width: slider.visualPosition * parent.width
+            height: parent.height
+            radius: 2
+            color: slider.theme.primary
+        }
     }
 }

@@ -10,8 +10,8 @@
 namespace lumvarro {
 namespace {
 
-// Enough for every label of every language the app shows, in the few fonts labels are measured
-// ahead in; past it the cache starts again.
+// Enough for every label of every language the app shows, in the few fonts chips take; past it
+// the cache starts again.
 constexpr qsizetype kMostKept = 16384;
 
 qreal measure(const QString& text, const QFont& font) {
@@ -49,58 +49,20 @@ const QString& fontKey(const QFont& font) {
   return key;
 }
 
-struct Widths {
-  QHash<QString, qreal> measured;  // by font key and text
-  QList<QFont> latest;             // the fonts of the latest labels measured, the latest first
-  int measuredWhenAsked = 0;
-};
-
-Widths& widths() {
-  static Widths kept;
-  return kept;
-}
-
-QString keyOf(const QString& text, const QFont& font) {
-  return fontKey(font) + QChar(0x1f) + text;
-}
-
-qreal measureOnce(const QString& text, const QFont& font, bool asked) {
-  Widths& kept = widths();
-  const QString key = keyOf(text, font);
-  if (const auto found = kept.measured.constFind(key); found != kept.measured.cend()) return *found;
-  if (kept.measured.size() >= kMostKept) kept.measured.clear();
-  const qreal width = measure(text, font);
-  kept.measured.insert(key, width);
-  if (asked) ++kept.measuredWhenAsked;
-  // A label asked for in a font: labels measured ahead go to that font first.
-  if (asked && (kept.latest.isEmpty() || !(kept.latest.front() == font))) {
-    kept.latest.removeOne(font);
-    kept.latest.prepend(font);
-    if (kept.latest.size() > LabelWidths::kLatestFonts) kept.latest.removeLast();
-  }
-  return width;
+// The widths measured, by font key and text.
+QHash<QString, qreal>& widths() {
+  static QHash<QString, qreal> measured;
+  return measured;
 }
 
 }  // namespace
 
 qreal LabelWidths::oneLine(const QString& text, const QFont& font) {
-  return measureOnce(text, font, true);
-}
-
-void LabelWidths::measureAhead(const QString& text, const QFont& font) {
-  measureOnce(text, font, false);
-}
-
-bool LabelWidths::isMeasured(const QString& text, const QFont& font) {
-  return widths().measured.contains(keyOf(text, font));
-}
-
-QList<QFont> LabelWidths::latestFonts() {
-  return widths().latest;
-}
-
-int LabelWidths::measuredWhenAsked() {
-  return widths().measuredWhenAsked;
+  QHash<QString, qreal>& measured = widths();
+  const QString key = fontKey(font) + QChar(0x1f) + text;
+  if (const auto found = measured.constFind(key); found != measured.cend()) return *found;
+  if (measured.size() >= kMostKept) measured.clear();
+  return *measured.insert(key, measure(text, font));
 }
 
 }  // namespace lumvarro

@@ -11,8 +11,6 @@ Loader {
 
     required property bool isBar
     required property QtObject model
-    // The colour the row lies on, the card's middle, for its bars.
-    property color backdrop: "transparent"
 
     objectName: isBar ? "damageBarEntry" : "damageEntry"
     width: parent ? parent.width : 0
@@ -23,7 +21,6 @@ Loader {
 
         DamageRowFace {
             values: entry.model
-            backdrop: entry.backdrop
         }
     }
     Component {
@@ -31,7 +28,6 @@ Loader {
 
         StatBarRowFace {
             values: entry.model
-            backdrop: entry.backdrop
         }
     }
 }

@@ -17,7 +17,6 @@ PanelCard {
 
         delegate: DamageSection {
             panelModel: panel.panelModel
-            backdrop: panel.CardFill.color
         }
     }
 }

@@ -17,8 +17,6 @@ Column {
     required property var body
     required property real gapAfter
     required property bool expanded
-    // The colour the rows lie on, the card's middle, for their bars.
-    property color backdrop: "transparent"
 
     objectName: group ? "damageGroup" : "damageRowSection"
     width: parent ? parent.width : 0
@@ -38,7 +36,6 @@ Column {
                 model: section.header
 
                 delegate: DamageEntry {
-                    backdrop: section.backdrop
                 }
             }
         }
@@ -100,7 +97,6 @@ Column {
             model: section.expanded ? section.body : null
 
             delegate: DamageEntry {
-                backdrop: section.backdrop
             }
         }
     }

@@ -11,11 +11,6 @@ Column {
     id: face
 
     required property QtObject values
-    // The colour the row lies on (its card's middle, opaque over a solid colour): the bars paint
-    // the colours they leave there instead of blending them.
-    property color backdrop: "transparent"
-    // Bars move at once while a slider is held.
-    readonly property bool barsAtOnce: SliderDrag.active
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4
@@ -52,51 +47,33 @@ Column {
     BarStrip {
         width: face.width
 
-        // The three bars as one node: they change together, and the renderer's cost of a frame
-        // grows with its changed nodes. Each bar moves to its new width (BarMove) and fades to its
-        // new colour (BarFade).
-        OverlaidBars {
-            id: bars
-
+        // Three bars over one another from the same left edge, as wide as the widest: critical
+        // below, non-critical on top.
+        Item {
             objectName: "damageBars"
-            backdrop: face.backdrop
+            width: Math.max(critBar.width, expectedBar.width, nonCritBar.width)
             height: 20
-            bottomWidth: face.values.critWidth
-            middleWidth: face.values.expectedWidth
-            topWidth: face.values.nonCritWidth
-            bottomColor: SmallFills.fill(face.values.critColor)
-            middleColor: SmallFills.fill(face.values.expectedColor)
-            topColor: SmallFills.fill(face.values.nonCritColor)
 
-            Behavior on bottomWidth {
-                enabled: !face.barsAtOnce
+            StatBar {
+                id: critBar
 
-                BarMove {}
+                objectName: "critBar"
+                barWidth: face.values.critWidth
+                barColor: face.values.critColor
             }
-            Behavior on middleWidth {
-                enabled: !face.barsAtOnce
+            StatBar {
+                id: expectedBar
 
-                BarMove {}
+                objectName: "expectedBar"
+                barWidth: face.values.expectedWidth
+                barColor: face.values.expectedColor
             }
-            Behavior on topWidth {
-                enabled: !face.barsAtOnce
+            StatBar {
+                id: nonCritBar
 
-                BarMove {}
-            }
-            Behavior on bottomColor {
-                enabled: !face.barsAtOnce
-
-                BarFade {}
-            }
-            Behavior on middleColor {
-                enabled: !face.barsAtOnce
-
-                BarFade {}
-            }
-            Behavior on topColor {
-                enabled: !face.barsAtOnce
-
-                BarFade {}
+                objectName: "nonCritBar"
+                barWidth: face.values.nonCritWidth
+                barColor: face.values.nonCritColor
             }
         }
     }

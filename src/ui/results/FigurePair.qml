@@ -28,7 +28,6 @@ Row {
         id: figureText
 
         anchors.baseline: captionText.baseline
-        glyphRoom: true
         // Can be made empty: see ViewportWatch.
         ViewportWatch.enabled: false
         font.pixelSize: 15

@@ -20,7 +20,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 10
         height: 10
-        color: SmallFills.fill(entry.squareColor)
+        color: entry.squareColor
     }
     Column {
         SelectableText {
@@ -38,7 +38,6 @@ Row {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: entry.secondText
-            glyphRoom: true
             font.pixelSize: 10
             lineHeight: 1.1
         }

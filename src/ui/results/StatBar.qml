@@ -1,11 +1,11 @@
 import QtQuick
 import Lumvarro
 
-// One bar of height 20, a segment of the StackedBars it stands in, which paints it. A change of
-// width moves over 500 ms along the ease-in curve (BarMove), and a change of colour fades along
-// with it; a bar shown for the first time is drawn at once, and so is every change while a slider
-// is held.
-BarSegment {
+// One bar of height 20: a segment of a stacked bar (a Row of them) or one of a damage row's three
+// overlaid bars. A change of width moves over 500 ms along the ease-in curve (BarMove), and a
+// change of colour fades along with it (BarFade); every change while a slider is held is drawn at
+// once.
+Rectangle {
     id: bar
 
     property real barWidth
@@ -13,14 +13,14 @@ BarSegment {
 
     height: 20
     width: barWidth
-    fill: SmallFills.fill(barColor)
+    color: barColor
 
     Behavior on width {
         enabled: !SliderDrag.active
 
         BarMove {}
     }
-    Behavior on fill {
+    Behavior on color {
         enabled: !SliderDrag.active
 
         BarFade {}

@@ -10,9 +10,6 @@ Column {
     id: face
 
     required property QtObject values
-    // The colour the row lies on (its card's middle, opaque over a solid colour): the bar paints
-    // the colours it leaves there instead of blending them.
-    property color backdrop: "transparent"
 
     width: parent ? parent.width : implicitWidth
     bottomPadding: 4
@@ -24,7 +21,6 @@ Column {
         width: face.width
         wrapMode: Text.Wrap
         text: face.values.label
-        glyphRoom: true
         color: "black"
         font.pixelSize: 15
         lineHeight: 1.1
@@ -38,14 +34,10 @@ Column {
     BarStrip {
         width: face.width
 
-        StackedBars {
-            backdrop: face.backdrop
-
-            StatBar {
-                objectName: "rowBar"
-                barWidth: face.values.barWidth
-                barColor: face.values.barColor
-            }
+        StatBar {
+            objectName: "rowBar"
+            barWidth: face.values.barWidth
+            barColor: face.values.barColor
         }
     }
 }

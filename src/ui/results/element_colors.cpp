@@ -5,8 +5,6 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "ui/common/card_fill.h"
-
 namespace lumvarro::results {
 namespace {
 
@@ -49,6 +47,15 @@ double luminance(const QColor& colour) {
   };
   return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
          0.0722 * linear(colour.blueF());
+}
+
+// A card's white (white at 80 %) over the opaque colour `beneath`.
+QColor whiteCardOver(const QColor& beneath) {
+  constexpr double kAlpha = 0.8;
+  const auto mix = [](int channel) {
+    return static_cast<int>(std::lround(kAlpha * 255 + (1 - kAlpha) * channel));
+  };
+  return QColor(mix(beneath.red()), mix(beneath.green()), mix(beneath.blue()));
 }
 
 // The column tints: light green 50, yellow 50, red 50, grey 50 (Material); the character column's

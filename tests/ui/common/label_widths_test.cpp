@@ -9,7 +9,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
-#include <vector>
 
 namespace lumvarro {
 namespace {
@@ -67,37 +66,6 @@ TEST(LabelWidths, EachFontKeepsItsOwnWidth) {
   EXPECT_EQ(LabelWidths::oneLine(label, large), largeWidth);
   large.setBold(true);
   EXPECT_GT(LabelWidths::oneLine(label, large), largeWidth);
-}
-
-// The fonts to measure ahead in are the latest labels were asked for in, at most kLatestFonts of
-// them, and a label measured ahead in each has oneLine() give its width without measuring it
-// again; a font asked for before those is left.
-TEST(LabelWidths, ALabelMeasuredAheadTakesTheLatestFontsAndTheirOwnWidths) {
-  std::vector<QFont> fonts;
-  for (int size = 11; size <= 11 + LabelWidths::kLatestFonts; ++size) {
-    QFont font;
-    font.setPixelSize(size);
-    LabelWidths::oneLine(QStringLiteral("Asked for at %1 px").arg(size), font);
-    fonts.push_back(font);
-  }
-  const QString ahead = QStringLiteral("Shown on a later visit");
-  for (const QFont& font : LabelWidths::latestFonts()) LabelWidths::measureAhead(ahead, font);
-  ASSERT_EQ(LabelWidths::latestFonts().size(), LabelWidths::kLatestFonts);
-  EXPECT_EQ(LabelWidths::latestFonts().front(), fonts.back());
-  EXPECT_FALSE(LabelWidths::isMeasured(ahead, fonts.front())) << "the oldest font is left";
-  qreal widthBefore = 0;
-  for (std::size_t i = 1; i < fonts.size(); ++i) {
-    SCOPED_TRACE(fonts[i].pixelSize());
-    EXPECT_TRUE(LabelWidths::isMeasured(ahead, fonts[i]));
-    const int measuredBefore = LabelWidths::measuredWhenAsked();
-    const qreal width = LabelWidths::oneLine(ahead, fonts[i]);
-    EXPECT_EQ(LabelWidths::measuredWhenAsked(), measuredBefore) << "measured again";
-    // The width it keeps is the label's own in that font: it stands on one line in it, and a
-    // larger font takes more.
-    EXPECT_EQ(linesAt(ahead, fonts[i], width), 1);
-    EXPECT_GT(width, widthBefore);
-    widthBefore = width;
-  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // than being cut, bars that stop at the row's edge and the animation of a changed figure.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include "app/i18n/translator.h"
@@ -77,14 +79,13 @@ class DamageRowQml : public ::testing::Test {
                                    {"statRows", QVariant::fromValue(&statRows_)}});
     }
   }
-  // The item drawing the three bars of row `row`, and the width of one of its bars ("bottom" the
-  // critical one, painted first; "middle" the expected one; "top" the non-critical one, painted
-  // last).
+  // The item holding the three bars of row `row`, and the width of one of its bars ("crit",
+  // painted first; "expected"; "nonCrit", painted last).
   QQuickItem* bars(int row) {
     return window_->item("damageBars", window_->items("damageRow").at(row));
   }
   qreal width(int row, const char* bar) {
-    return bars(row)->property((QByteArray(bar) + "Width").constData()).toDouble();
+    return window_->item(QString::fromLatin1(bar) + QStringLiteral("Bar"), bars(row))->width();
   }
 
   Translator tr_;
@@ -100,18 +101,29 @@ TEST_F(DamageRowQml, ShowsFiguresAndOverlaidBars) {
   ASSERT_NE(window_->window(), nullptr);
   ASSERT_EQ(window_->items("damageRow").size(), 2);
 
-  EXPECT_EQ(width(0, "bottom"), 200.0);
-  EXPECT_EQ(width(0, "middle"), 160.0);
-  EXPECT_EQ(width(0, "top"), 100.0);
+  EXPECT_EQ(width(0, "crit"), 200.0);
+  EXPECT_EQ(width(0, "expected"), 160.0);
+  EXPECT_EQ(width(0, "nonCrit"), 100.0);
   EXPECT_EQ(bars(0)->width(), 200.0);  // as wide as its widest bar
   EXPECT_EQ(bars(0)->height(), 20.0);
+  // On screen, each bar shows where the bars painted after it end: the non-critical one over the
+  // expected one over the critical one, then the window.
+  const QImage shownImage = window_->window()->grabWindow();
+  const QPointF barsAt = bars(0)->mapToScene(QPointF(0, 10));
+  const auto colourAt = [&](qreal x) {
+    return shownImage.pixelColor(QPointF(barsAt.x() + x, barsAt.y()).toPoint()).rgb();
+  };
+  EXPECT_EQ(colourAt(50), QColor(0x03A9F4).rgb());
+  EXPECT_EQ(colourAt(130), QColor(0x0288D1).rgb());
+  EXPECT_EQ(colourAt(180), QColor(0x01579B).rgb());
+  EXPECT_EQ(colourAt(220), QColor(Qt::white).rgb());
 
   // A negative figure keeps its text and draws nothing; a bar longer than the row keeps its
   // length, cut at the row's edge where a notch shows that it runs on.
-  EXPECT_EQ(width(1, "top"), 0.0);
+  EXPECT_EQ(width(1, "nonCrit"), 0.0);
   const auto* wide = window_->items("damageRow").at(1);
   EXPECT_EQ(shown("damageRow", 1, "nonCritText").toString(), "-500.0");
-  EXPECT_EQ(width(1, "bottom"), 2000.0);
+  EXPECT_EQ(width(1, "crit"), 2000.0);
   QQuickItem* strip = bars(1)->parentItem();
   EXPECT_TRUE(strip->clip());
   EXPECT_EQ(strip->width(), wide->width());
@@ -156,16 +168,16 @@ TEST_F(DamageRowQml, AChangedFigureAnimatesAndAnUnchangedOneDoesNot) {
   show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 10000})});
   ASSERT_NE(window_->window(), nullptr);
   QQuickItem* shown = bars(0);
-  ASSERT_EQ(width(0, "top"), 100.0);  // first shown: full width at once
+  ASSERT_EQ(width(0, "nonCrit"), 100.0);  // first shown: full width at once
 
   show({builddamagebarwithcrit("Hit", Qt::red, Qt::green, Qt::blue, {5000, 8000, 20000})});
   EXPECT_EQ(bars(0), shown);  // the same delegate, updated in place
-  EXPECT_EQ(width(0, "top"), 100.0);
+  EXPECT_EQ(width(0, "nonCrit"), 100.0);
   QTest::qWait(250);
-  EXPECT_GT(width(0, "bottom"), 200.0);
-  EXPECT_LT(width(0, "bottom"), 400.0);
-  EXPECT_EQ(width(0, "top"), 100.0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "bottom") == 400.0; }, 2000));
+  EXPECT_GT(width(0, "crit"), 200.0);
+  EXPECT_LT(width(0, "crit"), 400.0);
+  EXPECT_EQ(width(0, "nonCrit"), 100.0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return width(0, "crit") == 400.0; }, 2000));
 }
 
 }  // namespace

@@ -48,12 +48,11 @@ AbstractButton {
             font.pixelSize: 14
         }
     }
-    // Its corners drawn from pictures shared by every chip: the width follows the label.
-    background: RoundedBox {
+    background: Rectangle {
         radius: 8
         color: chip.selected ? Qt.rgba(chip.color.r, chip.color.g, chip.color.b, 0.22) : "transparent"
-        borderWidth: 1
-        borderColor: chip.selected ? chip.color : "#61000000"
+        border.width: 1
+        border.color: chip.selected ? chip.color : "#61000000"
         opacity: chip.hovered ? 0.85 : 1
     }
 }
