@@ -34,7 +34,13 @@ struct ThemeColors {
   QColor lightPrimary;
   QColor darkPrimary;
   QColor accent;
-  // The app bar's and the pages' title bars: the primary colour with white on it, or in the
+  // The primary colour as a fill under white text (buttons, bands, the drawer's header): the
+  // primary colour, darkened where white would not read on it.
+  QColor primaryFill;
+  // The primary colour as text (or an icon) on white and the light backgrounds: the primary
+  // colour, darkened where it would not read.
+  QColor primaryText;
+  // The app bar's and the pages' title bars: the primary fill with white on it, or in the
   // Material 3 look a light surface with dark text on it.
   QColor bar;
   QColor barText;
@@ -56,6 +62,8 @@ class ThemeController : public QObject {
   Q_PROPERTY(QColor lightPrimary READ shownLightPrimary NOTIFY lightPrimaryChanged)
   Q_PROPERTY(QColor darkPrimary READ shownDarkPrimary NOTIFY darkPrimaryChanged)
   Q_PROPERTY(QColor accent READ shownAccent NOTIFY accentChanged)
+  Q_PROPERTY(QColor primaryFill READ shownPrimaryFill NOTIFY primaryFillChanged)
+  Q_PROPERTY(QColor primaryText READ shownPrimaryText NOTIFY primaryTextChanged)
   Q_PROPERTY(QColor barColor READ shownBar NOTIFY barColorChanged)
   Q_PROPERTY(QColor barTextColor READ shownBarText NOTIFY barTextColorChanged)
   Q_PROPERTY(bool material3 READ material3 NOTIFY themeChanged)
@@ -89,6 +97,8 @@ class ThemeController : public QObject {
   QColor shownLightPrimary() const { return shown_.lightPrimary; }
   QColor shownDarkPrimary() const { return shown_.darkPrimary; }
   QColor shownAccent() const { return shown_.accent; }
+  QColor shownPrimaryFill() const { return shown_.primaryFill; }
+  QColor shownPrimaryText() const { return shown_.primaryText; }
   QColor shownBar() const { return shown_.bar; }
   QColor shownBarText() const { return shown_.barText; }
 
@@ -100,6 +110,8 @@ class ThemeController : public QObject {
   void lightPrimaryChanged();
   void darkPrimaryChanged();
   void accentChanged();
+  void primaryFillChanged();
+  void primaryTextChanged();
   void barColorChanged();
   void barTextColorChanged();
 

@@ -91,7 +91,7 @@ Dialog {
                     textFormat: Text.PlainText
                     text: dialog.card.noteLabel
                     font.pixelSize: 11
-                    color: dialog.card.buttonColour
+                    color: dialog.card.labelColour
                 }
             }
 
