@@ -149,6 +149,7 @@ TEST(ThemeController, EveryThemesTextColoursReadOnTheirBackgrounds) {
     EXPECT_GE(contrastRatio(c.barText, c.bar), kReadableContrast);
     EXPECT_GE(contrastRatio(c.primaryText, white), kReadableContrast);
     EXPECT_GE(contrastRatio(c.primaryText, grey50), kReadableContrast);
+    EXPECT_GE(contrastRatio(c.selectedText, c.selection), kReadableContrast);
     for (const QColor& shade : {c.primaryFill, c.primaryText}) {
       if (contrastRatio(c.primary, white) >= kReadableContrast) {
         EXPECT_EQ(shade, c.primary);

@@ -96,6 +96,8 @@ void ThemeController::showFadeStep(qreal progress) {
                    mixed(fadeFrom_.accent, to.accent, progress),
                    mixed(fadeFrom_.primaryFill, to.primaryFill, progress),
                    mixed(fadeFrom_.primaryText, to.primaryText, progress),
+                   mixed(fadeFrom_.selection, to.selection, progress),
+                   mixed(fadeFrom_.selectedText, to.selectedText, progress),
                    mixed(fadeFrom_.bar, to.bar, progress),
                    mixed(fadeFrom_.barText, to.barText, progress)};
   if (progress >= 1.0) step = to;  // exactly the theme's colours at the end
@@ -108,6 +110,8 @@ void ThemeController::showFadeStep(qreal progress) {
   if (was.accent != step.accent) Q_EMIT accentChanged();
   if (was.primaryFill != step.primaryFill) Q_EMIT primaryFillChanged();
   if (was.primaryText != step.primaryText) Q_EMIT primaryTextChanged();
+  if (was.selection != step.selection) Q_EMIT selectionChanged();
+  if (was.selectedText != step.selectedText) Q_EMIT selectedTextChanged();
   if (was.bar != step.bar) Q_EMIT barColorChanged();
   if (was.barText != step.barText) Q_EMIT barTextColorChanged();
 }
@@ -119,7 +123,16 @@ ThemeColors ThemeController::colors() const {
   // Material 3 draws its bars on the surface colour, tinted by the theme, with dark text.
   const QColor bar = material3() ? material::color(swatch, 100) : fill;
   const QColor barText = material3() ? material::color(swatch, 900) : QColor(Qt::white);
-  return {primary(), lightPrimary(), darkPrimary(), accent(), fill, text, bar, barText};
+  return {primary(),
+          lightPrimary(),
+          darkPrimary(),
+          accent(),
+          fill,
+          text,
+          fillUnderBlackText(primary()),
+          QColor(Qt::black),
+          bar,
+          barText};
 }
 
 // The toolkit's default theme (blue) stands in for an id outside the table.

@@ -40,6 +40,10 @@ struct ThemeColors {
   // The primary colour as text (or an icon) on white and the light backgrounds: the primary
   // colour, darkened where it would not read.
   QColor primaryText;
+  // A selection (a picked row, selected text) in the file dialogs: the primary colour, lightened
+  // where the selected text, black, would not read on it.
+  QColor selection;
+  QColor selectedText;
   // The app bar's and the pages' title bars: the primary fill with white on it, or in the
   // Material 3 look a light surface with dark text on it.
   QColor bar;
@@ -64,6 +68,8 @@ class ThemeController : public QObject {
   Q_PROPERTY(QColor accent READ shownAccent NOTIFY accentChanged)
   Q_PROPERTY(QColor primaryFill READ shownPrimaryFill NOTIFY primaryFillChanged)
   Q_PROPERTY(QColor primaryText READ shownPrimaryText NOTIFY primaryTextChanged)
+  Q_PROPERTY(QColor selection READ shownSelection NOTIFY selectionChanged)
+  Q_PROPERTY(QColor selectedText READ shownSelectedText NOTIFY selectedTextChanged)
   Q_PROPERTY(QColor barColor READ shownBar NOTIFY barColorChanged)
   Q_PROPERTY(QColor barTextColor READ shownBarText NOTIFY barTextColorChanged)
   Q_PROPERTY(bool material3 READ material3 NOTIFY themeChanged)
@@ -99,6 +105,8 @@ class ThemeController : public QObject {
   QColor shownAccent() const { return shown_.accent; }
   QColor shownPrimaryFill() const { return shown_.primaryFill; }
   QColor shownPrimaryText() const { return shown_.primaryText; }
+  QColor shownSelection() const { return shown_.selection; }
+  QColor shownSelectedText() const { return shown_.selectedText; }
   QColor shownBar() const { return shown_.bar; }
   QColor shownBarText() const { return shown_.barText; }
 
@@ -112,6 +120,8 @@ class ThemeController : public QObject {
   void accentChanged();
   void primaryFillChanged();
   void primaryTextChanged();
+  void selectionChanged();
+  void selectedTextChanged();
   void barColorChanged();
   void barTextColorChanged();
 

@@ -14,6 +14,9 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.primary: app.theme.primary
     Material.accent: app.theme.primary
+    // Qt Quick's file dialogs draw a picked file in these colours; nothing else of the app does.
+    palette.highlight: app.theme.selection
+    palette.highlightedText: app.theme.selectedText
 
     // The window holds the keyboard focus from the start, so Tab reaches the controls before any
     // has been clicked.
