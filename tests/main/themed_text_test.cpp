@@ -37,6 +37,9 @@ std::vector<ThemedText> themedTexts(testing::FrameHarness& harness) {
   QQuickItem* version = harness.item(QStringLiteral("versionBox"));
   texts.push_back({"version box", colourOf(version, "color"),
                    colourOf(version ? version->parentItem() : nullptr, "color")});
+  QQuickItem* portrait = harness.item(QStringLiteral("portrait"));
+  const QList<QQuickItem*> letters = portrait ? portrait->childItems() : QList<QQuickItem*>();
+  texts.push_back({"portrait", colourOf(letters.value(0), "color"), colourOf(portrait, "color")});
   for (const char* action : {"importBuildFile", "exportBuildFile", "shareBuild",
                              "openProfileImport", "pasteBuild", "saveBuild"}) {
     QQuickItem* button = harness.item(QStringLiteral("action_") + QLatin1String(action));
@@ -47,8 +50,8 @@ std::vector<ThemedText> themedTexts(testing::FrameHarness& harness) {
 }
 
 // Text drawn in or on the theme's colour reads in every theme, measured on the window itself: the
-// app bar's title on the bar, the version in its white box, the action buttons' labels on their
-// fills.
+// app bar's title on the bar, the version in its white box, the portrait's letters and the action
+// buttons' labels on their fills.
 void expectEveryThemedTextReads(testing::FrameHarness& harness) {
   for (const ThemedText& text : themedTexts(harness)) {
     ASSERT_TRUE(text.text.isValid() && text.background.isValid()) << text.name;
