@@ -65,7 +65,7 @@ Dialog {
 
                 objectName: "importButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                color: dialog.theme.primary
+                color: dialog.theme.primaryFill
                 child: Component {
                     PlainLabel {
                         text: dialog.profile.buttonText
@@ -150,7 +150,7 @@ Dialog {
                 width: parent.width
                 text: dialog.profile.hintText
                 wrapMode: Text.Wrap
-                color: dialog.theme.darkPrimary
+                color: dialog.theme.primaryText
                 font.pixelSize: 15
             }
 
@@ -166,7 +166,7 @@ Dialog {
 
     footer: Rectangle {
         implicitHeight: 50
-        color: dialog.theme.primary
+        color: dialog.theme.primaryFill
         radius: 10
 
         Image {

@@ -10,6 +10,7 @@
 #include "app/single_instance.h"
 #include "main/app_context.h"
 #include "main/app_entry.h"
+#include "main/first_frame.h"
 #include "main/later_starts.h"
 #include "main/quit_on_signals.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
   if (!window) return 1;
   startup.mark("qml");
   startup.quitAfterFirstFrame(*window);
+  if (lumvarro::showsWindowsBeforeTheirFirstFrame(QGuiApplication::platformName()))
+    lumvarro::transparentUntilFirstFrame(*window);
   // Desktop: the window opens maximised.
   window->showMaximized();
   startup.mark("shown");

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/theme/character_themes.h"
+#include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 #include "temp_preferences.h"
@@ -124,9 +125,47 @@ TEST(ThemeController, OnlyTheMaterialThreeThemeDrawsLightBarsWithDarkText) {
       EXPECT_EQ(colors.bar, material::color(each.swatch, 100)) << each.id;
       EXPECT_EQ(colors.barText, material::color(each.swatch, 900)) << each.id;
     } else {
-      EXPECT_EQ(colors.bar, material::color(each.swatch)) << each.id;
+      EXPECT_EQ(colors.bar, colors.primaryFill) << each.id;
       EXPECT_EQ(colors.barText, QColor(Qt::white)) << each.id;
     }
+  }
+}
+
+// Text in or on a theme's colour reads in all 26 themes: white on the primary fill (buttons,
+// bands, the app bar) and on the bar, and the primary text on white and on the window's grey 50.
+// Where the primary colour reads as it is, it stays; else the fill or the text is a darker shade
+// of its hue.
+TEST(ThemeController, EveryThemesTextColoursReadOnTheirBackgrounds) {
+  testing::TempPreferences temp;
+  auto preferences = temp.open();
+  ThemeController theme(*preferences);
+  const QColor white(Qt::white);
+  const QColor grey50 = material::color(Swatch::grey, 50);
+  for (const CharacterTheme& each : characterThemes) {
+    SCOPED_TRACE(std::string(each.character));
+    theme.setThemeId(each.id);
+    const ThemeColors c = theme.colors();
+    EXPECT_GE(contrastRatio(white, c.primaryFill), kReadableContrast);
+    EXPECT_GE(contrastRatio(c.barText, c.bar), kReadableContrast);
+    EXPECT_GE(contrastRatio(c.primaryText, white), kReadableContrast);
+    EXPECT_GE(contrastRatio(c.primaryText, grey50), kReadableContrast);
+    EXPECT_GE(contrastRatio(c.selectedText, c.selection), kReadableContrast);
+    for (const QColor& shade : {c.primaryFill, c.primaryText}) {
+      if (contrastRatio(c.primary, white) >= kReadableContrast) {
+        EXPECT_EQ(shade, c.primary);
+      } else {
+        EXPECT_LT(shade.lightnessF(), c.primary.lightnessF());
+        EXPECT_NEAR(shade.hslHueF(), c.primary.hslHueF(), 0.01);
+      }
+    }
+  }
+  // Indigo reads as it is; Ganyu's blue, Nahida's light green and the custom character's grey do
+  // not.
+  theme.setThemeId(10);
+  EXPECT_EQ(theme.colors().primaryFill, material::color(Swatch::indigo));
+  for (const int id : {0, 17, 20}) {
+    theme.setThemeId(id);
+    EXPECT_NE(theme.colors().primaryFill, theme.colors().primary) << id;
   }
 }
 

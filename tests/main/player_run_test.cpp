@@ -20,6 +20,7 @@
 #include "app/record/record_writer.h"
 #include "app/server_notices.h"
 #include "app/services/user_folders.h"
+#include "app/theme/contrast.h"
 #include "loopback_http_server.h"
 #include "main/app_context.h"
 #include "record_app_fixture.h"
@@ -321,6 +322,52 @@ TEST(PlayerRun, TextFromOutsideIsShownAsPlainText) {
   for (const auto& request : run.server.requests())
     EXPECT_NE(request.pathAndQuery, QStringLiteral("/pixel.png"));
   closeEverythingOpen(run.window);
+}
+
+// The file picked in Qt Quick's open dialog reads on its highlight, in a pale theme (Ganyu) and a
+// dark one (Ayato): its name and icon on the row's fill.
+TEST(PlayerRun, ThePickedFileOfTheOpenDialogReads) {
+  PlayerRun run;
+  ASSERT_TRUE(run.start(1280, 800));
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("ganyu.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  for (const int theme : {0, 10}) {
+    SCOPED_TRACE(theme);
+    run->theme()->setThemeId(theme);
+    settle(30);
+    run.press(QStringLiteral("importBuildFile"));
+    QObject* dialog = run.named(QStringLiteral("textOpenDialog"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible(dialog); }));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QObject* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      list = run.named(QStringLiteral("fileDialogListView"));
+      return list && list->property("count").toInt() == 1;
+    }));
+    list->setProperty("currentIndex", 0);
+    settle(30);
+    auto* row = qobject_cast<QQuickItem*>(run.named(QStringLiteral("fileDialogDelegate0")));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->property("highlighted").toBool());
+    auto* fill = row->property("background").value<QQuickItem*>();
+    ASSERT_NE(fill, nullptr);
+    ASSERT_TRUE(fill->isVisible());
+    QStringList names;
+    for (QObject* text : allOf(run.window, "QQuickText")) {
+      if (!visible(text) || text->property("text").toString() != QStringLiteral("ganyu.txt"))
+        continue;
+      names << text->property("text").toString();
+      const QColor colour = text->property("color").value<QColor>();
+      const QColor background = fill->property("color").value<QColor>();
+      EXPECT_GE(contrastRatio(colour, background), kReadableContrast)
+          << colour.name().toStdString() << " on " << background.name().toStdString();
+    }
+    EXPECT_EQ(names.size(), 1);
+    run.harness.screenshot(QStringLiteral("file_dialog_picked_%1").arg(theme));
+    closeEverythingOpen(run.window);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 bool isPlatformNoise(const QString& message) {
   return message.contains(QStringLiteral("propagateSizeHints")) ||
          message.contains(QStringLiteral("This plugin does not support raise()")) ||
+         message.contains(QStringLiteral("This plugin does not support setting window opacity")) ||
          message.contains(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")) ||
          message.contains(QStringLiteral("stopAnimationDriver: driver is not running"));
 }

@@ -15,7 +15,7 @@ Item {
         active: false
         sourceComponent: ShareLinkDialog {
             channels: root.app.record.channels
-            primary: root.app.theme.primary
+            primary: root.app.theme.primaryFill
             messages: root.app.home.messages
         }
 
@@ -34,7 +34,7 @@ Item {
         active: false
         sourceComponent: NotificationsDialog {
             notices: root.app.record.notices
-            primary: root.app.theme.primary
+            primary: root.app.theme.primaryFill
         }
 
         Connections {

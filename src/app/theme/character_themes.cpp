@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/services/preferences.h"
+#include "app/theme/contrast.h"
 
 namespace lumvarro {
 
@@ -43,6 +44,9 @@ const CharacterTheme* findTheme(int id) {
 }
 
 namespace {
+
+// The darkest of the light backgrounds theme-coloured text sits on: the window's, grey 50.
+constexpr QRgb kDarkestLightBackground = 0xFFFAFAFA;
 
 QColor mixed(const QColor& from, const QColor& to, qreal progress) {
   const auto channel = [progress](float a, float b) { return a + (b - a) * float(progress); };
@@ -90,6 +94,10 @@ void ThemeController::showFadeStep(qreal progress) {
                    mixed(fadeFrom_.lightPrimary, to.lightPrimary, progress),
                    mixed(fadeFrom_.darkPrimary, to.darkPrimary, progress),
                    mixed(fadeFrom_.accent, to.accent, progress),
+                   mixed(fadeFrom_.primaryFill, to.primaryFill, progress),
+                   mixed(fadeFrom_.primaryText, to.primaryText, progress),
+                   mixed(fadeFrom_.selection, to.selection, progress),
+                   mixed(fadeFrom_.selectedText, to.selectedText, progress),
                    mixed(fadeFrom_.bar, to.bar, progress),
                    mixed(fadeFrom_.barText, to.barText, progress)};
   if (progress >= 1.0) step = to;  // exactly the theme's colours at the end
@@ -100,16 +108,31 @@ void ThemeController::showFadeStep(qreal progress) {
   if (was.lightPrimary != step.lightPrimary) Q_EMIT lightPrimaryChanged();
   if (was.darkPrimary != step.darkPrimary) Q_EMIT darkPrimaryChanged();
   if (was.accent != step.accent) Q_EMIT accentChanged();
+  if (was.primaryFill != step.primaryFill) Q_EMIT primaryFillChanged();
+  if (was.primaryText != step.primaryText) Q_EMIT primaryTextChanged();
+  if (was.selection != step.selection) Q_EMIT selectionChanged();
+  if (was.selectedText != step.selectedText) Q_EMIT selectedTextChanged();
   if (was.bar != step.bar) Q_EMIT barColorChanged();
   if (was.barText != step.barText) Q_EMIT barTextColorChanged();
 }
 
 ThemeColors ThemeController::colors() const {
   const Swatch swatch = this->swatch();
+  const QColor fill = fillUnderWhiteText(primary());
+  const QColor text = textOnLight(primary(), QColor(kDarkestLightBackground));
   // Material 3 draws its bars on the surface colour, tinted by the theme, with dark text.
-  const QColor bar = material3() ? material::color(swatch, 100) : material::color(swatch);
+  const QColor bar = material3() ? material::color(swatch, 100) : fill;
   const QColor barText = material3() ? material::color(swatch, 900) : QColor(Qt::white);
-  return {primary(), lightPrimary(), darkPrimary(), accent(), bar, barText};
+  return {primary(),
+          lightPrimary(),
+          darkPrimary(),
+          accent(),
+          fill,
+          text,
+          fillUnderBlackText(primary()),
+          QColor(Qt::black),
+          bar,
+          barText};
 }
 
 // The toolkit's default theme (blue) stands in for an id outside the table.

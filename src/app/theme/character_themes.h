@@ -34,7 +34,17 @@ struct ThemeColors {
   QColor lightPrimary;
   QColor darkPrimary;
   QColor accent;
-  // The app bar's and the pages' title bars: the primary colour with white on it, or in the
+  // The primary colour as a fill under white text (buttons, bands, the drawer's header): the
+  // primary colour, darkened where white would not read on it.
+  QColor primaryFill;
+  // The primary colour as text (or an icon) on white and the light backgrounds: the primary
+  // colour, darkened where it would not read.
+  QColor primaryText;
+  // A selection (a picked row, selected text) in the file dialogs: the primary colour, lightened
+  // where the selected text, black, would not read on it.
+  QColor selection;
+  QColor selectedText;
+  // The app bar's and the pages' title bars: the primary fill with white on it, or in the
   // Material 3 look a light surface with dark text on it.
   QColor bar;
   QColor barText;
@@ -56,6 +66,10 @@ class ThemeController : public QObject {
   Q_PROPERTY(QColor lightPrimary READ shownLightPrimary NOTIFY lightPrimaryChanged)
   Q_PROPERTY(QColor darkPrimary READ shownDarkPrimary NOTIFY darkPrimaryChanged)
   Q_PROPERTY(QColor accent READ shownAccent NOTIFY accentChanged)
+  Q_PROPERTY(QColor primaryFill READ shownPrimaryFill NOTIFY primaryFillChanged)
+  Q_PROPERTY(QColor primaryText READ shownPrimaryText NOTIFY primaryTextChanged)
+  Q_PROPERTY(QColor selection READ shownSelection NOTIFY selectionChanged)
+  Q_PROPERTY(QColor selectedText READ shownSelectedText NOTIFY selectedTextChanged)
   Q_PROPERTY(QColor barColor READ shownBar NOTIFY barColorChanged)
   Q_PROPERTY(QColor barTextColor READ shownBarText NOTIFY barTextColorChanged)
   Q_PROPERTY(bool material3 READ material3 NOTIFY themeChanged)
@@ -89,6 +103,10 @@ class ThemeController : public QObject {
   QColor shownLightPrimary() const { return shown_.lightPrimary; }
   QColor shownDarkPrimary() const { return shown_.darkPrimary; }
   QColor shownAccent() const { return shown_.accent; }
+  QColor shownPrimaryFill() const { return shown_.primaryFill; }
+  QColor shownPrimaryText() const { return shown_.primaryText; }
+  QColor shownSelection() const { return shown_.selection; }
+  QColor shownSelectedText() const { return shown_.selectedText; }
   QColor shownBar() const { return shown_.bar; }
   QColor shownBarText() const { return shown_.barText; }
 
@@ -100,6 +118,10 @@ class ThemeController : public QObject {
   void lightPrimaryChanged();
   void darkPrimaryChanged();
   void accentChanged();
+  void primaryFillChanged();
+  void primaryTextChanged();
+  void selectionChanged();
+  void selectedTextChanged();
   void barColorChanged();
   void barTextColorChanged();
 

@@ -90,7 +90,7 @@ Dialog {
                     visible: noteField.length > 0 || noteField.activeFocus
                     text: dialog.card.noteLabel
                     font.pixelSize: 11
-                    color: dialog.card.buttonColour
+                    color: dialog.card.labelColour
                 }
             }
 

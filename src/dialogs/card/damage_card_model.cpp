@@ -73,7 +73,9 @@ void DamageCardModel::rebuild(const BuildState& state, const Translator& tr) {
     if (box.view == kDamageRowsView) box.content = cardDamageContent(state, tr);
   boxes_ = toVariant(boxes);
   cardColour_ = colours.darkPrimary;
-  buttonColour_ = colours.primary;
+  const ThemeColors theme = home_.theme().colors();
+  buttonColour_ = theme.primaryFill;
+  labelColour_ = theme.primaryText;
   title_ = translated(tr, card_dialog_texts::title);
   noteLabel_ = translated(tr, card_dialog_texts::noteLabel);
   saveLabel_ = translated(tr, card_dialog_texts::saveCard);

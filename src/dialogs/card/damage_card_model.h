@@ -33,7 +33,10 @@ class DamageCardModel : public QObject, public DialogViewModel {
   Q_PROPERTY(int noteLimit READ noteLimit CONSTANT)
   Q_PROPERTY(QVariantList boxes READ boxes NOTIFY changed)
   Q_PROPERTY(QColor cardColour READ cardColour NOTIFY changed)
+  // The save button's fill (white on it) and the note's label (on white): the theme's primary
+  // colour, darkened where it would not read.
   Q_PROPERTY(QColor buttonColour READ buttonColour NOTIFY changed)
+  Q_PROPERTY(QColor labelColour READ labelColour NOTIFY changed)
   Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
   Q_PROPERTY(double cardHeight READ cardHeight CONSTANT)
   Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
@@ -63,6 +66,7 @@ class DamageCardModel : public QObject, public DialogViewModel {
   QVariantList boxes() const { return boxes_; }
   QColor cardColour() const { return cardColour_; }
   QColor buttonColour() const { return buttonColour_; }
+  QColor labelColour() const { return labelColour_; }
   double cardWidth() const;
   double cardHeight() const;
   bool saving() const { return saver_.saving(); }
@@ -85,6 +89,7 @@ class DamageCardModel : public QObject, public DialogViewModel {
   QVariantList boxes_;
   QColor cardColour_;
   QColor buttonColour_;
+  QColor labelColour_;
 };
 
 }  // namespace lumvarro::card

@@ -18,6 +18,9 @@ ApplicationWindow {
     // (PlainText, SelectableText) from the window.
     font.family: app.translator.font.family
     font.hintingPreference: app.translator.font.hintingPreference
+    // Qt Quick's file dialogs draw a picked file in these colours; nothing else of the app does.
+    palette.highlight: app.theme.selection
+    palette.highlightedText: app.theme.selectedText
 
     // The window holds the keyboard focus from the start, so Tab reaches the controls before any
     // has been clicked.

@@ -94,7 +94,7 @@ Page {
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 4
-                    color: page.app.theme.primary
+                    color: page.app.theme.primaryFill
                 }
                 onClicked: page.state.openCookieHelp()
             }

@@ -44,7 +44,7 @@ Item {
                 visible: card.verified
                 width: parent.width
                 height: 20
-                color: card.build.color
+                color: card.build.fill
                 radius: 10
                 Rectangle {
                     anchors.bottom: parent.bottom
@@ -129,7 +129,7 @@ Item {
             CardButton {
                 objectName: "openLinkButton"
                 visible: !card.saved
-                fill: card.build.color
+                fill: card.build.fill
                 text: card.model.texts.openLink
                 icon.source: "qrc:/assets/images/icons/link.svg"
                 onClicked: card.model.openLink(card.build.id)
@@ -141,7 +141,7 @@ Item {
             }
             CardButton {
                 objectName: "copyPanelButton"
-                fill: card.build.color
+                fill: card.build.fill
                 text: card.model.texts.copyPanel
                 icon.source: "qrc:/assets/images/icons/content_copy.svg"
                 onClicked: card.model.copyPanel(card.build.buildinfo)

@@ -1,5 +1,6 @@
 #include "pages/shared_builds/build_cards.h"
 
+#include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 #include "ui/common/picture.h"
@@ -25,6 +26,8 @@ std::optional<QVariantMap> commonCard(const Build& build) {
   return QVariantMap{{QStringLiteral("character"), QString::fromUtf8(character->key)},
                      {QStringLiteral("splash"), layout::assetUrl(character->splashimage)},
                      {QStringLiteral("color"), theme},
+                     // The title band and the buttons, white on them.
+                     {QStringLiteral("fill"), fillUnderWhiteText(theme)},
                      {QStringLiteral("cons"), prefixed("C", build.cons)},
                      {QStringLiteral("refinement"), prefixed("R", build.weaponref)},
                      {QStringLiteral("weaponImage"), layout::assetPicture(weapon).source},

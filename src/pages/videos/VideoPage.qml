@@ -49,7 +49,7 @@ Page {
                     width: page.cardWidth
                     video: modelData
                     model: page.model
-                    buttonColor: page.app.theme.primary
+                    buttonColor: page.app.theme.primaryFill
                 }
             }
         }

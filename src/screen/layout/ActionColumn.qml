@@ -17,7 +17,7 @@ Column {
         width: parent.width - 88
         x: 10
         model: actionColumn.app.record.actionRow
-        primary: actionColumn.app.theme.primary
+        primary: actionColumn.app.theme.primaryFill
     }
 
     Item {

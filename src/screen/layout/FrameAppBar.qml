@@ -57,7 +57,7 @@ ToolBar {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: bar.app.frame.versionText
-                color: bar.app.theme.primary
+                color: bar.app.theme.primaryText
                 font.pixelSize: 15
             }
         }

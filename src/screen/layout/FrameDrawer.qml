@@ -40,7 +40,7 @@ Drawer {
         header: Rectangle {
             width: list.width
             height: 160
-            color: drawer.app.theme.primary
+            color: drawer.app.theme.primaryFill
 
             FrameAvatar {
                 x: 16

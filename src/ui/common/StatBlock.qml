@@ -54,12 +54,10 @@ Column {
                     model: block.stat.bars
 
                     StatBar {
-                        required property int index
                         // Its values, one role each.
                         required property QtObject model
 
                         objectName: "segment"
-                        order: index
                         barWidth: model.barWidth
                         barColor: model.barColor
                     }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/text_key_map.h"
+#include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 
@@ -32,7 +33,8 @@ Picture assetPicture(std::string_view path) {
 }
 
 Picture monogram(const QString& letters, const QColor& color) {
-  return {{}, letters, color};
+  // The letters are white.
+  return {{}, letters, fillUnderWhiteText(color)};
 }
 
 QString characterMonogram(std::string_view key) {

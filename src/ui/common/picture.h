@@ -12,7 +12,7 @@ namespace lumvarro::layout {
 struct Picture {
   QString source;   // an image URL, or "" for a monogram
   QString letters;  // the monogram's letters
-  QColor color;     // the monogram's colour
+  QColor color;     // the monogram's colour, darkened where its white letters would not read
 
   bool operator==(const Picture&) const = default;
 };

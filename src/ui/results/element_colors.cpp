@@ -40,15 +40,6 @@ ElementShades elementColors(Element element) {
 
 namespace {
 
-// The relative luminance of an sRGB colour (WCAG 2).
-double luminance(const QColor& colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
 // A card's white (white at 80 %) over the opaque colour `beneath`.
 QColor whiteCardOver(const QColor& beneath) {
   constexpr double kAlpha = 0.8;
@@ -69,16 +60,12 @@ const std::array<QColor, kLightBackgroundCount> kLightBackgrounds{QColor(Qt::whi
                                                                   whiteCardOver(QColor(0xFFFAFAFA)),
                                                                   QColor(0xFFFAFAFA)};
 
-// The ratio of two relative luminances (WCAG 2).
-double luminanceRatio(double a, double b) {
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // The luminances of the light backgrounds, worked out once.
 const std::array<double, kLightBackgroundCount>& lightLuminances() {
   static const auto luminances = [] {
     std::array<double, kLightBackgroundCount> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = luminance(kLightBackgrounds[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      values[i] = relativeLuminance(kLightBackgrounds[i]);
     return values;
   }();
   return luminances;
@@ -87,34 +74,14 @@ const std::array<double, kLightBackgroundCount>& lightLuminances() {
 // The colour's contrast against the light background it reads worst on. The search for a
 // readable shade asks this of up to 255 shades: each shade's luminance is worked out once.
 double leastContrast(const QColor& colour) {
-  const double own = luminance(colour);
+  const double own = relativeLuminance(colour);
   double least = 21;
   for (const double background : lightLuminances())
     least = std::min(least, luminanceRatio(own, background));
   return least;
 }
 
-QColor darkenedToRead(const QColor& opaque) {
-  if (leastContrast(opaque) >= kReadableContrast) return opaque;
-  // Lower the lightness in steps of 1 of 255, keeping hue and saturation: the first step that
-  // reads is the lightest readable shade of that hue.
-  float hue = 0;
-  float saturation = 0;
-  float lightness = 0;
-  opaque.getHslF(&hue, &saturation, &lightness);
-  // Each shade is judged as it is drawn, in whole 8-bit channels.
-  for (float l = lightness; l > 0; l -= 1.0f / 255) {
-    const QColor darker(QColor::fromHslF(hue, saturation, l).rgb());
-    if (leastContrast(darker) >= kReadableContrast) return darker;
-  }
-  return QColor(Qt::black);
-}
-
 }  // namespace
-
-double contrastRatio(const QColor& first, const QColor& second) {
-  return luminanceRatio(luminance(first), luminance(second));
-}
 
 std::span<const QColor> lightBackgrounds() {
   return kLightBackgrounds;
@@ -125,8 +92,16 @@ QColor readableText(const QColor& colour) {
   static std::unordered_map<QRgb, QRgb> known;
   const QRgb opaque = colour.rgb();
   auto found = known.find(opaque);
-  if (found == known.end())
-    found = known.emplace(opaque, darkenedToRead(QColor(opaque)).rgb()).first;
+  if (found == known.end()) {
+    const auto readsOnEveryLight = [](const QColor& shade) {
+      return leastContrast(shade) >= kReadableContrast;
+    };
+    found =
+        known
+            .emplace(opaque,
+                     nearestReadableShade(QColor(opaque), Shading::darker, readsOnEveryLight).rgb())
+            .first;
+  }
   return QColor(found->second);
 }
 

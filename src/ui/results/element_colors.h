@@ -5,6 +5,7 @@
 #include <QColor>
 #include <span>
 
+#include "app/theme/contrast.h"
 #include "engine/damage/damage_types.h"
 
 namespace lumvarro::results {
@@ -17,11 +18,8 @@ struct ElementShades {
 
 ElementShades elementColors(Element element);
 
-// The contrast ratio of two opaque colours as WCAG 2 defines it, from 1 to 21.
-double contrastRatio(const QColor& first, const QColor& second);
-
-// The least contrast body text needs (WCAG 2, level AA).
-inline constexpr double kReadableContrast = 4.5;
+using lumvarro::contrastRatio;
+using lumvarro::kReadableContrast;
 
 // The backgrounds text of ours is drawn on: a panel card (white at 80 %) over each column's tint,
 // plain white, and the grey 50 of the panel analysis' cards.

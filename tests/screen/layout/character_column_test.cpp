@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
 #include "home_fixture.h"
 #include "qstring_print.h"
@@ -33,7 +34,8 @@ TEST_F(CharacterColumnTest, NameEmblemAndPortraitFollowTheCharacter) {
   EXPECT_EQ(hutao.name, "Hu Tao");
   EXPECT_TRUE(hutao.emblem.source.endsWith("images/elements/pyro.svg"));
   EXPECT_EQ(hutao.portrait.letters, "HT");
-  EXPECT_EQ(hutao.portrait.color, material::color(material::Swatch::red));
+  // The theme's red, darkened so that the white letters read.
+  EXPECT_EQ(hutao.portrait.color, fillUnderWhiteText(material::color(material::Swatch::red)));
   EXPECT_EQ(hutao.background, material::lightPrimary(material::Swatch::red));
   EXPECT_EQ(hutao.sliders.size(), 5u);
 
