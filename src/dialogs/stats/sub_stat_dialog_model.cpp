@@ -5,7 +5,6 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/my_home_page_state.h"
-#include "app/theme/material_colors.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 
 namespace lumvarro::stats {
@@ -74,7 +73,7 @@ void SubStatDialogModel::switchRow(int row, bool on) {
   if (!switchSubStat(home_.state(), slot_, statOfRow(row), on)) {
     // The only refusal of a known row: a fifth switch turned on.
     home_.messages()->show(translated(home_.translator(), stat_dialog_texts::fourSubStatsAtMost),
-                           material::color(material::Swatch::red), MessageHost::kShortMs);
+                           MessageKind::error, MessageHost::kShortMs);
     return;
   }
   rebuild();

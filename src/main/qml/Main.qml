@@ -126,21 +126,22 @@ ApplicationWindow {
 
     Connections {
         target: window.app.controls
-        function onPageRequested(page) {
-            window.pushPage(page)
+        function onPageRequested(page, section) {
+            window.pushPage(page, section)
         }
-        function onPageOverMainRequested(page) {
+        function onPageOverMainRequested(page, section) {
             pages.pop(null)
-            window.pushPage(page)
+            window.pushPage(page, section)
         }
     }
 
-    function pushPage(page) {
+    // A page opened on one of its parts takes the part's name as its `section`.
+    function pushPage(page, section) {
         if (drawer.visible) {
             drawerOpenBelowPages = true
             drawer.close()
         }
-        pages.push(page, {app: window.app})
+        pages.push(page, section === "" ? {app: window.app} : {app: window.app, section: section})
     }
     onMainScreenShownChanged: {
         if (mainScreenShown && drawerOpenBelowPages) {
