@@ -38,9 +38,10 @@ Dialog {
         elide: Text.ElideRight
     }
 
-    // A refused switch says why here, inside the dialog.
-    footer: MessageBar {
-        objectName: "subStatMessageBar"
+    // A refused switch says why here, inside the dialog, over room kept for it: the dialog does
+    // not grow and move its rows under the pointer.
+    footer: MessageStrip {
+        barName: "subStatMessageBar"
         host: dialog.messages
         place: dialog.objectName
     }

@@ -72,8 +72,7 @@ void SubStatDialogModel::switchRow(int row, bool on) {
   if (!validRow(row)) return;
   if (!switchSubStat(home_.state(), slot_, statOfRow(row), on)) {
     // The only refusal of a known row: a fifth switch turned on.
-    home_.messages()->show(translated(home_.translator(), stat_dialog_texts::fourSubStatsAtMost),
-                           MessageKind::error, MessageHost::kShortMs);
+    tellFourAtMost();
     return;
   }
   rebuild();
@@ -99,6 +98,7 @@ void SubStatDialogModel::stepDown(int row, StepSize size) {
 void SubStatDialogModel::slide(int row, double position) {
   if (!validRow(row)) return;
   slideSubStat(home_.state(), slot_, statOfRow(row), position);
+  switchOnSetRow(statOfRow(row));
   rebuild();
   redrawMainScreen(statOfRow(row));
 }
@@ -111,8 +111,19 @@ void SubStatDialogModel::stepRow(int row, void (*step)(BuildState&, int, SubStat
                                  StepSize size) {
   if (!validRow(row)) return;
   step(home_.state(), slot_, statOfRow(row), size);
+  switchOnSetRow(statOfRow(row));
   rebuild();
   redrawMainScreen(statOfRow(row));
+}
+
+void SubStatDialogModel::switchOnSetRow(SubStat stat) {
+  if (isOn(home_.state(), slot_, stat)) return;
+  if (!switchSubStat(home_.state(), slot_, stat, true)) tellFourAtMost();
+}
+
+void SubStatDialogModel::tellFourAtMost() {
+  home_.messages()->show(translated(home_.translator(), stat_dialog_texts::fourSubStatsAtMost),
+                         MessageKind::error, MessageHost::kShortMs);
 }
 
 void SubStatDialogModel::rebuild() {
