@@ -65,6 +65,7 @@ Dialog {
             required property double value
             required property double max
             required property string label
+            required property double keyStep
 
             objectName: "row" + index
             width: ListView.view.width - 12
@@ -124,6 +125,7 @@ Dialog {
                         bottomPadding: 0
                         theme: dialog.theme
                         label: statRow.label
+                        keyStep: statRow.keyStep
                         from: 0
                         to: statRow.max
                         value: statRow.value

@@ -36,13 +36,13 @@ std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& 
          translated(tr, info.name) +
              QString::fromUtf8(info.suffix.data(), static_cast<qsizetype>(info.suffix.size())) +
              value,
-         valueOf(s, slot, stat), info.max, value});
+         valueOf(s, slot, stat), info.max, value, stepOf(stat)});
   }
   return rows;
 }
 
 results::RoleValues toRoles(const SubStatRow& row) {
-  return {row.on, row.text, row.value, row.max, row.label};
+  return {row.on, row.text, row.value, row.max, row.label, row.keyStep};
 }
 
 SubStatDialogModel::SubStatDialogModel(MyHomePageState& home, QObject* parent)

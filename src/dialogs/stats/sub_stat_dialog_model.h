@@ -25,14 +25,15 @@ struct SubStatRow {
   QString text;  // "ATK%:5.8"
   double value = 0;
   double max = 0;
-  QString label;  // the value's text, the slider's label
+  QString label;       // the value's text, the slider's label
+  double keyStep = 0;  // how far an arrow key moves the slider: the row's step
 
   bool operator==(const SubStatRow&) const = default;
 };
 
 std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot);
 
-inline const QList<QByteArray> kSubStatRoles{"on", "text", "value", "max", "label"};
+inline const QList<QByteArray> kSubStatRoles{"on", "text", "value", "max", "label", "keyStep"};
 results::RoleValues toRoles(const SubStatRow& row);
 
 class SubStatDialogModel : public QObject, public DialogViewModel {

@@ -60,6 +60,12 @@ ApplicationWindow {
         initialItem: FrameBody {
             app: window.app
         }
+        // Escape closes the page on top, as it closes a dialog; the main screen stays.
+        Keys.onEscapePressed: event => {
+            event.accepted = depth > 1
+            if (event.accepted)
+                pop()
+        }
     }
 
     // The stat-entry dialogs; the cards open them through the dialog routes.
@@ -120,8 +126,9 @@ ApplicationWindow {
     }
 
     // A tap that no control takes leaves any text field.
+    // On a page it stays with the pages, which Escape closes.
     TapHandler {
-        onTapped: window.app.controls.unfocusOnTap(window.contentItem)
+        onTapped: window.app.controls.unfocusOnTap(window.mainScreenShown ? window.contentItem : pages)
     }
 
     Connections {
@@ -142,6 +149,8 @@ ApplicationWindow {
             drawer.close()
         }
         pages.push(page, section === "" ? {app: window.app} : {app: window.app, section: section})
+        // The keys go to the page, and from it to the pages' own Escape.
+        pages.forceActiveFocus()
     }
     onMainScreenShownChanged: {
         if (mainScreenShown && drawerOpenBelowPages) {

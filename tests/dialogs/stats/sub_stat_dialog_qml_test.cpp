@@ -98,6 +98,38 @@ TEST_F(SubStatDialogQml, AnArrowSwitchesItsRowOn) {
   EXPECT_TRUE(toggle->property("checked").toBool());
 }
 
+// The arrow keys move a row's slider by the row's own step, a tenth or a whole number.
+TEST_F(SubStatDialogQml, ArrowKeysMoveASliderByItsRowsStep) {
+  struct Case {
+    int row;
+    double BuildState::*real;
+    int BuildState::*whole;
+    double step;
+  };
+  const Case cases[] = {{0, &BuildState::stat1atkpercent, nullptr, 0.1},
+                        {5, nullptr, &BuildState::stat1EM, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const auto value = [&] { return c.real ? state().*c.real : state().*c.whole; };
+    QQuickItem* slider = control(c.row, "slider");
+    ASSERT_NE(slider, nullptr);
+    click(QQmlProperty::read(slider, "handle").value<QQuickItem*>());
+    ASSERT_TRUE(slider->hasActiveFocus());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up}) {
+      const double before = value();
+      QTest::keyClick(harness.window, key);
+      harness.settle();
+      EXPECT_NEAR(value(), before + c.step, 1e-9) << QTest::toString(key);
+    }
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down}) {
+      const double before = value();
+      QTest::keyClick(harness.window, key);
+      harness.settle();
+      EXPECT_NEAR(value(), before - c.step, 1e-9) << QTest::toString(key);
+    }
+  }
+}
+
 // The refused fifth switch's message lies over the strip kept for it: neither the dialog nor its
 // rows move, and the message stands inside the dialog, in every language and window size.
 TEST_F(SubStatDialogQml, TheFifthSwitchsMessageMovesNothing) {
