@@ -13,7 +13,7 @@
 namespace lumvarro {
 
 MyHomePageState::MyHomePageState(ThemeController& theme, Translator& tr, QObject* parent)
-    : QObject(parent), theme_(theme), tr_(tr), messages_(tr, theme) {
+    : QObject(parent), theme_(theme), tr_(tr), messages_(tr) {
   connect(&theme_, &ThemeController::themeChanged, this, [this] { schedule(ViewSource::theme); });
   connect(&tr_, &Translator::languageChanged, this, [this] { schedule(ViewSource::language); });
 }

@@ -30,7 +30,6 @@
 #include "app/services/url_opener.h"
 #include "app/services/user_folders.h"
 #include "app/theme/character_themes.h"
-#include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 
 namespace lumvarro {
@@ -169,13 +168,13 @@ void RecordChannels::keepAside(const std::optional<QString>& unreadable) {
   keptAside_ = *unreadable;
   qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
                               << "in" << services_.preferences.filePath();
-  home_.messages()->show(text(record_texts::savedBuildKeptAside),
-                         material::color(material::Swatch::red), MessageHost::kOneDayMs);
+  home_.messages()->show(text(record_texts::savedBuildKeptAside), MessageKind::error,
+                         MessageHost::kOneDayMs);
 }
 
 void RecordChannels::blockAutoSave(std::string_view why) {
   autoSaveBlocked_ = true;
-  home_.messages()->show(text(why), material::color(material::Swatch::red), MessageHost::kOneDayMs);
+  home_.messages()->show(text(why), MessageKind::error, MessageHost::kOneDayMs);
 }
 
 void RecordChannels::startAutoSave(AutoSaveTimes times) {
@@ -234,7 +233,10 @@ void RecordChannels::saveBuild() {
     showProblem(*home_.messages(), home_.translator(), Problem::savedBuildsNotWritten);
     return;
   }
-  home_.messages()->show(text(record_texts::saved), home_.theme().primary(), kSavedMessageMs);
+  MessageAction open;
+  if (openSavedBuilds_) open = {text(record_texts::showSavedBuilds), openSavedBuilds_};
+  home_.messages()->show(text(record_texts::saved), MessageKind::success, kSavedMessageMs,
+                         std::move(open));
 }
 
 void RecordChannels::applyOrReport(const QString& recordText, std::function<void()> applied) {
@@ -362,7 +364,7 @@ void RecordChannels::shareAnswered(const HttpAnswer& answer) {
   if (answer.status != 200) {
     home_.change([&] {
       home_.messages()->show(text(record_texts::failedToPost) + QString::number(answer.status),
-                             material::color(material::Swatch::red), MessageHost::kOneDayMs);
+                             MessageKind::error, MessageHost::kOneDayMs);
     });
     return;
   }
@@ -392,8 +394,7 @@ void RecordChannels::openShareLink() {
 
 void RecordChannels::copyShareLink() {
   services_.clipboard.setText(shareLink_);
-  home_.messages()->show(text(record_texts::copied), QColor(0x32, 0x32, 0x32),
-                         MessageHost::kShortMs);
+  home_.messages()->show(text(record_texts::copied), MessageKind::neutral, MessageHost::kShortMs);
 }
 
 QString RecordChannels::shareTitle() const {

@@ -76,6 +76,10 @@ class RecordChannels : public QObject {
   // when they work again.
   bool autoSave();
 
+  // What the saved message's action does: opens the saved builds. Without it the message has no
+  // action.
+  void setSavedBuildsOpener(std::function<void()> open) { openSavedBuilds_ = std::move(open); }
+
   Q_INVOKABLE void saveBuild();
   Q_INVOKABLE void pasteBuild();
   Q_INVOKABLE void exportBuildFile();
@@ -121,6 +125,7 @@ class RecordChannels : public QObject {
   std::optional<QString> keptAside_;    // the unreadable saved build the next auto-save keeps
   std::optional<int> savedGeneration_;  // MyHomePageState::buildGeneration at the last write
   bool autoSaveFailing_ = false;        // the last auto-save could not write
+  std::function<void()> openSavedBuilds_;
   bool shareDialogOpen_ = false;
   QString shareLink_;
 };

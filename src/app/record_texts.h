@@ -8,6 +8,8 @@ namespace lumvarro::record_texts {
 
 inline constexpr std::string_view saved =
     "Your build is saved.Please check your saved builds in Zorur Arez";
+// The action of that message.
+inline constexpr std::string_view showSavedBuilds = "Show saved builds";
 inline constexpr std::string_view failedToPost = "Failed to post ";
 inline constexpr std::string_view copied = "Copied to your clipboard !";
 inline constexpr std::string_view shareLinkTitle = "Share Link:";
@@ -55,6 +57,7 @@ inline constexpr std::string_view autoSaveWorksAgain = "Your build is saved auto
 
 inline constexpr std::array all{saveFile,
                                 saved,
+                                showSavedBuilds,
                                 failedToPost,
                                 copied,
                                 shareLinkTitle,

@@ -16,7 +16,6 @@
 #include "app/services/background_work.h"
 #include "app/services/preferences.h"
 #include "app/theme/character_themes.h"
-#include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 #include "import/countdown/countdown_timer_button_state.h"
 #include "import/import_texts.h"
@@ -107,7 +106,7 @@ void ProfileImport::importProfile(CountdownTimerButtonState* button) {
   }
   const QUrl address = profile::profileAddress(service_.baseUrl, importuid_);
   home_.messages()->show(translated(home_.translator(), message_texts::loading),
-                         material::color(material::Swatch::blue), MessageHost::kOneDayMs);
+                         MessageKind::progress, MessageHost::kOneDayMs);
   http_.getBounded(address, {{"user-agent", profile::userAgent(service_.appVersion)}},
                    profile::kMaxAnswerBytes,
                    [this](const HttpAnswer& answer) { answered(answer); });
@@ -173,7 +172,7 @@ QString ProfileImport::logo() const {
 }
 
 void ProfileImport::showFailure(const QString& text) {
-  home_.messages()->show(text, material::color(material::Swatch::red), MessageHost::kOneDayMs);
+  home_.messages()->show(text, MessageKind::error, MessageHost::kOneDayMs);
 }
 
 void ProfileImport::setUidText(const QString& text) {

@@ -88,6 +88,8 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                               *preferences_, *home_->messages()},
                              httpTimeoutMs});
   contentPages_->addRoutes(pages_);
+  record_->channels()->setSavedBuildsOpener(
+      [controls = controls_.get()] { controls->openPageOverMain(ContentPages::kSavedBuildsPage); });
   connect(record_->deepLinks(), &DeepLinks::widgetPageRequested, controls_.get(), [this] {
     home_->backToMainScreen();  // every dialog and page above the main screen closes
     controls_->openPageOverMain(DevicePages::kWidgetPage);

@@ -4,26 +4,37 @@
 
 #include <QTest>
 #include <cmath>
+#include <set>
 
 #include "app/i18n/translator.h"
-#include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
-#include "temp_preferences.h"
 
 namespace lumvarro {
 namespace {
 
-TEST(MessageHost, ErrorProgressAndSuccessMessages) {
-  testing::TempPreferences temp;
-  auto preferences = temp.open();
+struct HostFixture {
   Translator tr;
-  tr.setLanguage(QStringLiteral("en"));
-  ThemeController theme(*preferences);
-  theme.setThemeId(3);
-  MessageHost host(tr, theme);
+  MessageHost host{tr};
+  HostFixture() { tr.setLanguage(QStringLiteral("en")); }
+};
 
+double contrastWithWhite(const QColor& c) {
+  const auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double l =
+      0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  return 1.05 / (l + 0.05);
+}
+
+// A message's colour says what it tells, whatever the theme: a success is never the red of an
+// error in a red theme. Every bar keeps white text readable.
+TEST(MessageHost, EachKindHasItsOwnColour) {
+  HostFixture f;
+  MessageHost& host = f.host;
   host.showError(QStringLiteral("bad record"));
   EXPECT_EQ(host.text(), QStringLiteral("Error: bad record"));
+  EXPECT_EQ(host.kind(), MessageKind::error);
   EXPECT_EQ(host.color(), material::color(material::Swatch::red));
   EXPECT_EQ(host.actionText(), QStringLiteral("×"));
 
@@ -32,21 +43,47 @@ TEST(MessageHost, ErrorProgressAndSuccessMessages) {
   EXPECT_EQ(host.color(), material::color(material::Swatch::blue));
 
   host.showSuccess(QStringLiteral("Saved"));
-  EXPECT_EQ(host.color(), material::color(material::Swatch::purple));
+  EXPECT_EQ(host.kind(), MessageKind::success);
+  EXPECT_EQ(host.color(), material::color(material::Swatch::green, 800));
+  EXPECT_EQ(host.barColor(), host.color());  // readable as it is
   host.dismiss();
   EXPECT_FALSE(host.shown());
   host.dismiss();  // nothing shown: nothing happens
   EXPECT_FALSE(host.shown());
+
+  std::set<QRgb> colours;
+  for (const MessageKind kind :
+       {MessageKind::error, MessageKind::progress, MessageKind::success, MessageKind::neutral}) {
+    host.show(QStringLiteral("a word"), kind, MessageHost::kShortMs);
+    colours.insert(host.color().rgb());
+    EXPECT_GE(contrastWithWhite(host.barColor()), 4.5);
+  }
+  EXPECT_EQ(colours.size(), 4u);
 }
 
-struct HostFixture {
-  testing::TempPreferences temp;
-  std::unique_ptr<Preferences> preferences = temp.open();
-  Translator tr;
-  ThemeController theme{*preferences};
-  MessageHost host{tr, theme};
-  HostFixture() { tr.setLanguage(QStringLiteral("en")); }
-};
+// A message may carry an action: its button runs it once and the message goes.
+TEST(MessageHost, AnActionRunsOnceAndHidesItsMessage) {
+  HostFixture f;
+  MessageHost& host = f.host;
+  int runs = 0;
+  host.show(QStringLiteral("Saved"), MessageKind::success, MessageHost::kShortMs,
+            {QStringLiteral("Show"), [&] { ++runs; }});
+  EXPECT_EQ(host.actionLabel(), QStringLiteral("Show"));
+  host.runAction();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(host.shown());
+  EXPECT_EQ(host.actionLabel(), QString());
+  host.runAction();  // nothing shown: nothing runs
+  EXPECT_EQ(runs, 1);
+
+  // The next message has no action unless it brings its own.
+  host.show(QStringLiteral("Saved"), MessageKind::success, MessageHost::kShortMs,
+            {QStringLiteral("Show"), [&] { ++runs; }});
+  host.showError(QStringLiteral("later"));
+  EXPECT_EQ(host.actionLabel(), QString());
+  host.runAction();
+  EXPECT_EQ(runs, 1);
+}
 
 TEST(MessageHost, AMessageBelongsToTheDialogInFrontAndGoesWithIt) {
   HostFixture f;
@@ -79,15 +116,6 @@ TEST(MessageHost, LoadingStaysUntilTheAnswerHidesIt) {
   EXPECT_EQ(f.host.text(), QStringLiteral("Loading....."));
   f.host.dismiss();
   EXPECT_FALSE(f.host.shown());
-}
-
-double contrastWithWhite(const QColor& c) {
-  const auto channel = [](double v) {
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  const double l =
-      0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  return 1.05 / (l + 0.05);
 }
 
 TEST(MessageHost, WhiteTextOnEveryBarReadsAtFourAndAHalfToOne) {

@@ -9,9 +9,7 @@
 #include "app/messages/message_host.h"
 #include "app/record_texts.h"
 #include "app/services/http_client.h"
-#include "app/theme/character_themes.h"
 #include "qstring_print.h"
-#include "temp_preferences.h"
 
 namespace lumvarro {
 namespace {
@@ -56,11 +54,8 @@ TEST(PlayerProblems, ARequestWithoutAnAnswerIsToldByItsKind) {
 }
 
 TEST(PlayerProblems, ThePlayerReadsTheSentenceAndNotTheDetail) {
-  testing::TempPreferences temp;
-  auto preferences = temp.open();
   Translator tr;
-  ThemeController theme(*preferences);
-  MessageHost host(tr, theme);
+  MessageHost host(tr);
   const QString detail = QStringLiteral("the profile service's answer is not JSON");
   tr.setLanguage(QStringLiteral("zh"));
   showProblem(host, tr, Problem::answerNotReadable, detail);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QWheelEvent>
 #include <functional>
 
 #include "record_app_fixture.h"
@@ -169,6 +170,74 @@ TEST_P(RecordDialogsLayout, TheNotificationsDialogHoldsItsContent) {
     EXPECT_TRUE(inside(sceneRect(notice), sceneRect(band)));
     EXPECT_LE(frame.bottom(), size.height());
     screenshot(QStringLiteral("notifications") + suffix(size));
+    QMetaObject::invokeMethod(dialog, "close");
+    settle();
+  }
+}
+
+// A long history takes the height the window gives the dialog, and scrolls by the wheel and by
+// its scroll bar; a drag over it selects text.
+TEST_P(RecordDialogsLayout, TheNoticeHistoryGrowsWithTheWindowAndScrolls) {
+  QString history;
+  for (int version = 80; version > 0; --version)
+    history += QStringLiteral("v%1: %2\n").arg(version).arg(QString::fromUtf8(kNotices[0].history));
+  fixture.home().change([&] { fixture.home().state().historytext = history.toStdString(); });
+  settle();
+  qreal shorter = 0;
+  for (const QSize size : kSizes) {
+    SCOPED_TRACE(size.width());
+    resize(size);
+    fixture.app->record()->notices()->showSimpleDialogN();
+    QObject* dialog = openedDialog("notificationsDialog");
+    ASSERT_NE(dialog, nullptr);
+    settle();
+    const QRectF frame = frameOf(dialog);
+    QQuickItem* box = item("historyBox");
+    QQuickItem* scroll = item("historyScroll");
+    QQuickItem* text = item("historyText");
+    QQuickItem* bar = item("historyScrollBar");
+    ASSERT_TRUE(box && scroll && text && bar);
+    EXPECT_GE(frame.height(), size.height() - 41);
+    EXPECT_LE(frame.bottom(), size.height());
+    EXPECT_TRUE(inside(sceneRect(box), frame));
+    EXPECT_GT(box->height(), shorter);  // a taller window, a taller history
+    shorter = box->height();
+    const auto contentY = [&] { return scroll->property("contentY").toReal(); };
+    scroll->setProperty("contentY", 0);  // from the top, wherever the last opening left it
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_LT(bar->property("size").toReal(), 1);
+
+    const QPointF centre = sceneRect(scroll).center();
+    QWheelEvent wheel(centre, window->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_TRUE(RecordAppFixture::waitFor([&] { return contentY() > 0; }));
+
+    // The scroll bar's handle dragged down a way.
+    const qreal afterWheel = contentY();
+    const QRectF track = sceneRect(bar);
+    const QPoint grip(
+        qRound(track.center().x()),
+        qRound(track.top() + bar->property("position").toReal() * track.height() + 4));
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 5; ++step) QTest::mouseMove(window, grip + QPoint(0, step * 12));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(0, 60));
+    settle();
+    EXPECT_GT(contentY(), afterWheel);
+
+    // A drag across the first lines in view selects them; it does not fling the history, at most
+    // it brings the line it starts on whole into view.
+    const qreal beforeDrag = contentY();
+    const QRectF shown = sceneRect(scroll);
+    const QPoint from = (shown.topLeft() + QPointF(4, 8)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 5; ++step)
+      QTest::mouseMove(window, from + QPoint(step * 30, step * 8));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(150, 40));
+    settle();
+    EXPECT_FALSE(text->property("selectedText").toString().isEmpty());
+    EXPECT_NEAR(contentY(), beforeDrag, 24);
+    screenshot(QStringLiteral("notifications_long") + suffix(size));
     QMetaObject::invokeMethod(dialog, "close");
     settle();
   }

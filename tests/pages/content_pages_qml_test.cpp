@@ -159,7 +159,9 @@ void turnWheel(QQuickWindow* window, QQuickItem* over, QPoint angle,
   QCoreApplication::processEvents();
 }
 
-TEST_F(ContentPagesQml, TheMouseWheelMovesAStripSidewaysThenThePage) {
+// A plain turn of the wheel over a strip scrolls the page, as anywhere else on it; a sideways
+// turn, or one with Shift held, moves the strip along, up to its end.
+TEST_F(ContentPagesQml, APlainWheelScrollsThePageAndASidewaysOneTheStrip) {
   ASSERT_TRUE(harness->show(1000, 800));
   open(QStringLiteral("ZorurArezPage"));
   ASSERT_TRUE(loaded(QStringLiteral("communityStripProgress")));
@@ -175,19 +177,23 @@ TEST_F(ContentPagesQml, TheMouseWheelMovesAStripSidewaysThenThePage) {
   ASSERT_EQ(x(), 0);
 
   turnWheel(harness->window, strip, QPoint(0, -120));  // an ordinary turn down
-  EXPECT_EQ(x(), 120);
-  EXPECT_EQ(y(), 0);
-  turnWheel(harness->window, strip, QPoint(0, -120), Qt::ShiftModifier);
-  EXPECT_EQ(x(), 240);
-  turnWheel(harness->window, strip, QPoint(120, 0));  // a sideways turn back
-  EXPECT_EQ(x(), 120);
-
-  // Four cards of 320 in a strip 1000 wide: the end is at 280. There the wheel scrolls the page.
-  turnWheel(harness->window, strip, QPoint(0, -360));
-  EXPECT_EQ(x(), 280);
-  turnWheel(harness->window, strip, QPoint(0, -120));
-  EXPECT_EQ(x(), 280);
   EXPECT_TRUE(testing::waitFor([&] { return y() > 0; }));
+  EXPECT_EQ(x(), 0);
+  QTest::qWait(500);  // the page comes to rest
+  const qreal rest = y();
+  turnWheel(harness->window, strip, QPoint(0, -120), Qt::ShiftModifier);
+  EXPECT_EQ(x(), 120);
+  turnWheel(harness->window, strip, QPoint(-120, 0));  // a sideways turn
+  EXPECT_EQ(x(), 240);
+  turnWheel(harness->window, strip, QPoint(120, 0));  // and back
+  EXPECT_EQ(x(), 120);
+  EXPECT_EQ(y(), rest);
+
+  // Four cards of 320 in a strip 1000 wide: the end is at 280, and there the strip stays.
+  turnWheel(harness->window, strip, QPoint(-360, 0));
+  EXPECT_EQ(x(), 280);
+  turnWheel(harness->window, strip, QPoint(-120, 0));
+  EXPECT_EQ(x(), 280);
 }
 
 TEST_F(ContentPagesQml, TheVerifiedTitleAndInfoKeepClearOfTheBadges) {

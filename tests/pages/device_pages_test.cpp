@@ -10,7 +10,6 @@
 #include "app/services/app_settings.h"
 #include "app/services/credential_store.h"
 #include "app/services/preferences.h"
-#include "app/theme/character_themes.h"
 #include "frame_harness.h"
 #include "pages/device/app_icon_page_model.h"
 #include "pages/device/app_widget_page_state.h"
@@ -39,8 +38,7 @@ class WidgetPage : public ::testing::Test {
   QList<QUrl> opened;
   testing::RecordingUrlOpener opener{opened};
   Translator tr;
-  ThemeController theme{preferences};
-  MessageHost messages{tr, theme};
+  MessageHost messages{tr};
   ServiceSettings settings = ServiceSettings::load();
   PlatformFacts platform;
   std::unique_ptr<AppWidgetPageState> page;

@@ -4,7 +4,6 @@
 
 #include "app/i18n/translated.h"
 #include "app/messages/message_texts.h"
-#include "app/theme/character_themes.h"
 #include "app/theme/material_colors.h"
 
 namespace lumvarro {
@@ -21,6 +20,20 @@ double luminance(const QColor& color) {
 
 }  // namespace
 
+QColor messageColor(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::error:
+      return material::color(material::Swatch::red);
+    case MessageKind::progress:
+      return material::color(material::Swatch::blue);
+    case MessageKind::success:
+      return material::color(material::Swatch::green, 800);
+    case MessageKind::neutral:
+      break;
+  }
+  return QColor(0x32, 0x32, 0x32);
+}
+
 QColor readableUnderWhiteText(const QColor& color) {
   // White (luminance 1) against L: (1 + 0.05) / (L + 0.05) >= 4.5.
   constexpr double kDarkestReadable = 1.05 / 4.5 - 0.05;
@@ -32,29 +45,29 @@ QColor readableUnderWhiteText(const QColor& color) {
   return darker;
 }
 
-MessageHost::MessageHost(const Translator& tr, const ThemeController& theme, QObject* parent)
-    : QObject(parent), tr_(tr), theme_(theme) {
+MessageHost::MessageHost(const Translator& tr, QObject* parent) : QObject(parent), tr_(tr) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &MessageHost::dismiss);
 }
 
 void MessageHost::showError(const QString& message) {
-  show(translated(tr_, message_texts::error) + message, material::color(material::Swatch::red),
-       kOneDayMs);
+  show(translated(tr_, message_texts::error) + message, MessageKind::error, kOneDayMs);
 }
 
 void MessageHost::showProgress() {
-  show(translated(tr_, message_texts::loading), material::color(material::Swatch::blue), kOneDayMs);
+  show(translated(tr_, message_texts::loading), MessageKind::progress, kOneDayMs);
 }
 
 void MessageHost::showSuccess(const QString& text) {
-  show(text, theme_.primary(), kShortMs);
+  show(text, MessageKind::success, kShortMs);
 }
 
-void MessageHost::show(const QString& text, const QColor& color, int durationMs) {
+void MessageHost::show(const QString& text, MessageKind kind, int durationMs,
+                       MessageAction action) {
   shown_ = true;
   text_ = text;
-  color_ = color;
+  kind_ = kind;
+  action_ = std::move(action);
   place_ = openDialogs_.isEmpty() ? kMainPlace : openDialogs_.last();
   timer_.start(durationMs);
   Q_EMIT messageChanged();
@@ -64,7 +77,16 @@ void MessageHost::dismiss() {
   timer_.stop();
   if (!shown_) return;
   shown_ = false;
+  action_ = {};
   Q_EMIT messageChanged();
+}
+
+void MessageHost::runAction() {
+  if (!shown_) return;
+  // The action may show a message of its own: this one is hidden first.
+  const std::function<void()> run = std::move(action_.run);
+  dismiss();
+  if (run) run();
 }
 
 void MessageHost::dialogOpened(const QString& place) {
@@ -78,7 +100,7 @@ void MessageHost::dialogClosed(const QString& place) {
 }
 
 QColor MessageHost::barColor() const {
-  return readableUnderWhiteText(color_);
+  return readableUnderWhiteText(color());
 }
 
 }  // namespace lumvarro

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Lumvarro
 
 // The back end's notices: the emergency notice in a band as tall as it needs when there is one,
-// then the history in a box that scrolls.
+// then the history in a box that takes the rest of the dialog, which is as tall as its content up
+// to the window's height. The history scrolls by wheel and scroll bar, and a drag selects in it.
 Dialog {
     id: dialog
 
@@ -14,6 +16,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 400, 500)
+    height: Math.min(parent ? parent.height - 40 : implicitHeight, implicitHeight)
     modal: true
     // A white frame of its own around header, content and footer, as the app's other dialogs have.
     background: Rectangle {
@@ -24,19 +27,14 @@ Dialog {
     visible: notices.dialogOpen
     onClosed: notices.closeDialog()
 
-    // The content's height, told to the dialog: with the text selection beside it, the content is
-    // not the dialog's only child, whose size a dialog would take by itself.
-    contentHeight: noticesContent.implicitHeight
-
-    Column {
-        id: noticesContent
-        width: dialog.availableWidth
+    contentItem: ColumnLayout {
+        spacing: 0
 
         Rectangle {
             objectName: "emergencyBand"
             visible: dialog.notices.emergencyText !== ""
-            width: parent.width
-            height: Math.max(50, emergencyText.implicitHeight + 16)
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(50, emergencyText.implicitHeight + 16)
             color: dialog.primary
 
             PlainText {
@@ -55,8 +53,10 @@ Dialog {
 
         Rectangle {
             objectName: "historyBox"
-            width: parent.width
-            height: 100
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 100
+            Layout.preferredHeight: history.implicitHeight + 2 * historyScroll.anchors.margins
             color: "white"
             radius: 10
 
@@ -68,27 +68,40 @@ Dialog {
             }
 
             Flickable {
+                id: historyScroll
+
+                objectName: "historyScroll"
                 anchors.fill: parent
                 anchors.margins: 6
                 clip: true
-                contentHeight: history.height
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "historyScrollBar"
+                    // Shown while the text is longer than its box.
+                    policy: history.contentHeight > historyScroll.height ? ScrollBar.AlwaysOn
+                                                                         : ScrollBar.AlwaysOff
+                }
 
-                SelectableText {
+                // A long text to read and copy from: an editor of its own, read-only, that scrolls
+                // with its box (a SelectableText's shared editor stays where the pointer found it).
+                TextArea.flickable: TextArea {
                     id: history
+
                     objectName: "historyText"
-                    width: parent.width
+                    readOnly: true
+                    selectByMouse: true
+                    textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     text: dialog.notices.historyText
+                    padding: 0
+                    rightPadding: 12
+                    background: null
                 }
             }
         }
 
         Item {
-            width: 1
-            height: 10
+            Layout.preferredHeight: 10
         }
     }
-
-    // Makes its texts selectable.
-    TextSelection {}
 }

@@ -32,18 +32,10 @@ Dialog {
 
     // "Copied to your clipboard !" shows here, not behind the dialog, over room kept for it: the
     // dialog does not grow and move its buttons under the pointer.
-    footer: Item {
-        implicitHeight: shareLinkBar.oneLineHeight
-
-        MessageBar {
-            id: shareLinkBar
-            objectName: "shareLinkMessageBar"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            host: dialog.messages
-            place: dialog.objectName
-        }
+    footer: MessageStrip {
+        barName: "shareLinkMessageBar"
+        host: dialog.messages
+        place: dialog.objectName
     }
 
     // The content's height, told to the dialog: with the text selection beside it, the content is

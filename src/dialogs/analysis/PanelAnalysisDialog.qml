@@ -18,48 +18,66 @@ Dialog {
         radius: 10
     }
     width: Math.min(parent ? parent.width - 32 : 620, 620)
-    height: Math.min(parent ? parent.height - 32 : 760, 760)
+    // As tall as its legend and cards, up to the window's height; then the cards scroll.
+    height: Math.min(parent ? parent.height - 32 : implicitHeight, implicitHeight)
     title: analysis.title
 
-    contentItem: ListView {
+    contentItem: Flickable {
+        id: cardsView
+
         objectName: "analysisCards"
+        implicitHeight: cards.implicitHeight
+        contentHeight: cards.implicitHeight
         clip: true
-        spacing: 12
-        model: dialog.analysis.cards
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
         ScrollBar.vertical: ScrollBar {}
 
-        // What the black and the coloured figures of the rows are.
-        header: Column {
-            objectName: "analysisLegend"
-            width: ListView.view.width
-            bottomPadding: dialog.analysis.legend.length > 0 ? 8 : 0
+        Column {
+            id: cards
 
-            Repeater {
-                model: dialog.analysis.legend
+            // The dialog's own width: the cards' heights follow from it, and the dialog's from
+            // theirs.
+            width: dialog.availableWidth
+            spacing: 12
 
-                delegate: PlainText {
-                    required property var modelData
+            // What the black and the coloured figures of the rows are.
+            Column {
+                objectName: "analysisLegend"
+                width: parent.width
+                visible: dialog.analysis.legend.length > 0
 
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    text: modelData.text
-                    color: modelData.color
-                    font.pixelSize: 13
+                Repeater {
+                    model: dialog.analysis.legend
+
+                    delegate: PlainText {
+                        required property var modelData
+
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: modelData.text
+                        color: modelData.color
+                        font.pixelSize: 13
+                    }
                 }
             }
-        }
 
-        delegate: ScaleDownBox {
-            required property var modelData
-            required property int index
+            Repeater {
+                model: dialog.analysis.cards
 
-            width: ListView.view.width
-            centred: true
+                delegate: ScaleDownBox {
+                    required property var modelData
+                    required property int index
 
-            AnalysisCard {
-                objectName: "analysisCard" + index
-                card: modelData
-                onTapped: dialog.analysis.chooseCard()
+                    width: cards.width
+                    centred: true
+
+                    AnalysisCard {
+                        objectName: "analysisCard" + index
+                        card: modelData
+                        onTapped: dialog.analysis.chooseCard()
+                    }
+                }
             }
         }
     }

@@ -26,7 +26,6 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     padding: 8
-    bottomPadding: 18
     width: Math.min(parent ? parent.width - 32 : 1130, card.cardWidth + leftPadding + rightPadding)
     height: Math.min(parent ? parent.height - 32 : 1000, implicitHeight)
     title: card.title
@@ -119,9 +118,10 @@ Dialog {
         }
     }
 
-    // "Card saved" and a failed save show here, under "Save Card", not behind the dialog.
-    footer: MessageBar {
-        objectName: "damageCardMessageBar"
+    // "Card saved" and a failed save show here, under "Save Card", not behind the dialog, over
+    // room kept for them: the card keeps its size.
+    footer: MessageStrip {
+        barName: "damageCardMessageBar"
         host: dialog.messages
         place: dialog.objectName
     }

@@ -38,9 +38,10 @@ Dialog {
         elide: Text.ElideRight
     }
 
-    // A refused switch says why here, inside the dialog.
-    footer: MessageBar {
-        objectName: "subStatMessageBar"
+    // A refused switch says why here, inside the dialog, over room kept for it: the dialog does
+    // not grow and move its rows under the pointer.
+    footer: MessageStrip {
+        barName: "subStatMessageBar"
         host: dialog.messages
         place: dialog.objectName
     }
@@ -64,6 +65,7 @@ Dialog {
             required property double value
             required property double max
             required property string label
+            required property double keyStep
 
             objectName: "row" + index
             width: ListView.view.width - 12
@@ -123,6 +125,7 @@ Dialog {
                         bottomPadding: 0
                         theme: dialog.theme
                         label: statRow.label
+                        keyStep: statRow.keyStep
                         from: 0
                         to: statRow.max
                         value: statRow.value

@@ -5,7 +5,6 @@
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
 #include "app/my_home_page_state.h"
-#include "app/theme/material_colors.h"
 #include "dialogs/stats/stat_dialog_texts.h"
 
 namespace lumvarro::stats {
@@ -37,13 +36,13 @@ std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& 
          translated(tr, info.name) +
              QString::fromUtf8(info.suffix.data(), static_cast<qsizetype>(info.suffix.size())) +
              value,
-         valueOf(s, slot, stat), info.max, value});
+         valueOf(s, slot, stat), info.max, value, stepOf(stat)});
   }
   return rows;
 }
 
 results::RoleValues toRoles(const SubStatRow& row) {
-  return {row.on, row.text, row.value, row.max, row.label};
+  return {row.on, row.text, row.value, row.max, row.label, row.keyStep};
 }
 
 SubStatDialogModel::SubStatDialogModel(MyHomePageState& home, QObject* parent)
@@ -73,8 +72,7 @@ void SubStatDialogModel::switchRow(int row, bool on) {
   if (!validRow(row)) return;
   if (!switchSubStat(home_.state(), slot_, statOfRow(row), on)) {
     // The only refusal of a known row: a fifth switch turned on.
-    home_.messages()->show(translated(home_.translator(), stat_dialog_texts::fourSubStatsAtMost),
-                           material::color(material::Swatch::red), MessageHost::kShortMs);
+    tellFourAtMost();
     return;
   }
   rebuild();
@@ -100,6 +98,7 @@ void SubStatDialogModel::stepDown(int row, StepSize size) {
 void SubStatDialogModel::slide(int row, double position) {
   if (!validRow(row)) return;
   slideSubStat(home_.state(), slot_, statOfRow(row), position);
+  switchOnSetRow(statOfRow(row));
   rebuild();
   redrawMainScreen(statOfRow(row));
 }
@@ -112,8 +111,19 @@ void SubStatDialogModel::stepRow(int row, void (*step)(BuildState&, int, SubStat
                                  StepSize size) {
   if (!validRow(row)) return;
   step(home_.state(), slot_, statOfRow(row), size);
+  switchOnSetRow(statOfRow(row));
   rebuild();
   redrawMainScreen(statOfRow(row));
+}
+
+void SubStatDialogModel::switchOnSetRow(SubStat stat) {
+  if (isOn(home_.state(), slot_, stat)) return;
+  if (!switchSubStat(home_.state(), slot_, stat, true)) tellFourAtMost();
+}
+
+void SubStatDialogModel::tellFourAtMost() {
+  home_.messages()->show(translated(home_.translator(), stat_dialog_texts::fourSubStatsAtMost),
+                         MessageKind::error, MessageHost::kShortMs);
 }
 
 void SubStatDialogModel::rebuild() {

@@ -1,6 +1,8 @@
 #pragma once
 // The sub-stat dialog of one artifact slot: ten rows, each a switch, the stat's text with its
-// value, two arrows and a slider. Every change is stored at once and redraws the main screen.
+// value, two arrows and a slider. Every change is stored at once and redraws the main screen; a
+// row whose value is set by its arrows or slider is switched on, as far as the limit of four
+// allows.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -23,14 +25,15 @@ struct SubStatRow {
   QString text;  // "ATK%:5.8"
   double value = 0;
   double max = 0;
-  QString label;  // the value's text, the slider's label
+  QString label;       // the value's text, the slider's label
+  double keyStep = 0;  // how far an arrow key moves the slider: the row's step
 
   bool operator==(const SubStatRow&) const = default;
 };
 
 std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot);
 
-inline const QList<QByteArray> kSubStatRoles{"on", "text", "value", "max", "label"};
+inline const QList<QByteArray> kSubStatRoles{"on", "text", "value", "max", "label", "keyStep"};
 results::RoleValues toRoles(const SubStatRow& row);
 
 class SubStatDialogModel : public QObject, public DialogViewModel {
@@ -52,7 +55,7 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   Q_INVOKABLE void dialogClosed() { closed(); }
 
   // The row's controls; `row` counts the dialog's rows from 0. An arrow pressed with Shift held
-  // takes the row's large step.
+  // takes the row's large step. An arrow or the slider also switches the row on.
   Q_INVOKABLE void switchRow(int row, bool on);
   Q_INVOKABLE void stepUp(int row);
   Q_INVOKABLE void stepDown(int row);
@@ -75,6 +78,10 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   // Runs one arrow step of a row in the dialog's own step, then redraws the main screen.
   void stepRow(int row, void (*step)(BuildState&, int slot, SubStat stat, StepSize size),
                StepSize size);
+  // A row the player sets counts: its switch goes on, unless four switches of the slot are on
+  // already, which the player is told.
+  void switchOnSetRow(SubStat stat);
+  void tellFourAtMost();
   // The dialog's own redraw.
   void rebuild();
   // The main screen's redraw, handed the row's value text.

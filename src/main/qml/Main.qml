@@ -67,6 +67,12 @@ ApplicationWindow {
         initialItem: FrameBody {
             app: window.app
         }
+        // Escape closes the page on top, as it closes a dialog; the main screen stays.
+        Keys.onEscapePressed: event => {
+            event.accepted = depth > 1
+            if (event.accepted)
+                pop()
+        }
     }
 
     // The stat-entry dialogs; the cards open them through the dialog routes.
@@ -127,27 +133,31 @@ ApplicationWindow {
     }
 
     // A tap that no control takes leaves any text field.
+    // On a page it stays with the pages, which Escape closes.
     TapHandler {
-        onTapped: window.app.controls.unfocusOnTap(window.contentItem)
+        onTapped: window.app.controls.unfocusOnTap(window.mainScreenShown ? window.contentItem : pages)
     }
 
     Connections {
         target: window.app.controls
-        function onPageRequested(page) {
-            window.pushPage(page)
+        function onPageRequested(page, section) {
+            window.pushPage(page, section)
         }
-        function onPageOverMainRequested(page) {
+        function onPageOverMainRequested(page, section) {
             pages.pop(null)
-            window.pushPage(page)
+            window.pushPage(page, section)
         }
     }
 
-    function pushPage(page) {
+    // A page opened on one of its parts takes the part's name as its `section`.
+    function pushPage(page, section) {
         if (drawer.visible) {
             drawerOpenBelowPages = true
             drawer.close()
         }
-        pages.push(page, {app: window.app})
+        pages.push(page, section === "" ? {app: window.app} : {app: window.app, section: section})
+        // The keys go to the page, and from it to the pages' own Escape.
+        pages.forceActiveFocus()
     }
     onMainScreenShownChanged: {
         if (mainScreenShown && drawerOpenBelowPages) {

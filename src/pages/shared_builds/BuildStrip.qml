@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Lumvarro
 
 // A horizontally scrolling strip of build cards under its own scroll bar, with the list's progress
-// or failure in its place until the page's answer has come. The mouse wheel moves it sideways.
+// or failure in its place until the page's answer has come. A sideways wheel (or one turned with
+// Shift) moves it along; a plain one scrolls the page.
 Item {
     id: strip
 

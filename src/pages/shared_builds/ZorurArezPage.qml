@@ -10,6 +10,24 @@ Page {
 
     required property AppContext app
     readonly property SharedBuildsPageModel model: app.contentPages.sharedBuildsPage(page)
+    // The part the page opens on: "saved" brings the saved builds to the top once they are read.
+    property string section: ""
+    property bool sectionShown: section === ""
+
+    function showSection() {
+        if (sectionShown || !model.savedShown)
+            return
+        sectionShown = true
+        // The heading has just come: its place is known once the column has laid it out.
+        column.forceLayout()
+        scroll.contentY = Math.min(savedHeading.y, Math.max(0, scroll.contentHeight - scroll.height))
+    }
+
+    Connections {
+        target: page.model
+        function onSavedChanged() { Qt.callLater(page.showSection) }
+    }
+    Component.onCompleted: Qt.callLater(page.showSection)
 
     header: PageHeader {
         width: page.width
@@ -29,6 +47,7 @@ Page {
     }
 
     Flickable {
+        id: scroll
         objectName: "sharedBuildsScroll"
         anchors.fill: parent
         contentHeight: column.height
@@ -70,6 +89,8 @@ Page {
                 list: page.model.verified
             }
             Heading {
+                id: savedHeading
+                objectName: "savedHeading"
                 visible: page.model.savedShown
                 text: page.model.texts.savedHeading
             }

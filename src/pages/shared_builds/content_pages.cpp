@@ -10,8 +10,10 @@ ContentPages::ContentPages(Services services, QObject* parent)
     : QObject(parent), http_(services.httpTimeoutMs), services_{services.app, http_} {}
 
 void ContentPages::addRoutes(PageRoutes& routes) const {
-  routes.add(kSharedBuildsPage,
-             QUrl(QStringLiteral("qrc:/qt/qml/Lumvarro/pages/shared_builds/ZorurArezPage.qml")));
+  const QUrl sharedBuilds(
+      QStringLiteral("qrc:/qt/qml/Lumvarro/pages/shared_builds/ZorurArezPage.qml"));
+  routes.add(kSharedBuildsPage, sharedBuilds);
+  routes.addSection(kSavedBuildsPage, sharedBuilds, QStringLiteral("saved"));
   routes.add(kVideoPage, QUrl(QStringLiteral("qrc:/qt/qml/Lumvarro/pages/videos/VideoPage.qml")));
 }
 

@@ -28,6 +28,8 @@ class ContentPages : public QObject {
 
   inline static const QString kSharedBuildsPage = QStringLiteral("ZorurArezPage");
   inline static const QString kVideoPage = QStringLiteral("VideoPage");
+  // The shared-builds page opened on the player's saved builds.
+  inline static const QString kSavedBuildsPage = QStringLiteral("SavedBuilds");
 
   explicit ContentPages(Services services, QObject* parent = nullptr);
 

@@ -16,7 +16,6 @@
 #include "app/page_routes.h"
 #include "app/services/url_opener.h"
 #include "app/theme/character_themes.h"
-#include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
 
 namespace lumvarro {
@@ -83,7 +82,7 @@ void activateSpoilerMode(MyHomePageState& home, bool recognised) {
   home.state().spoilermode = true;
   qCDebug(lcScreen) << "unreleased-content mode on";
   home.messages()->show(translated(home.translator(), message_texts::unreleasedContent),
-                        material::color(material::Swatch::red), MessageHost::kOneDayMs);
+                        MessageKind::error, MessageHost::kOneDayMs);
   home.change();
 }
 
@@ -142,11 +141,11 @@ void FrameController::selectLanguage(const QString& code) {
 }
 
 void FrameController::openPage(const QString& name) {
-  if (pages_.has(name)) Q_EMIT pageRequested(pages_.page(name));
+  if (pages_.has(name)) Q_EMIT pageRequested(pages_.page(name), pages_.section(name));
 }
 
 void FrameController::openPageOverMain(const QString& name) {
-  if (pages_.has(name)) Q_EMIT pageOverMainRequested(pages_.page(name));
+  if (pages_.has(name)) Q_EMIT pageOverMainRequested(pages_.page(name), pages_.section(name));
 }
 
 void FrameController::runAction(const QString& name) {

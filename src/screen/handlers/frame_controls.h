@@ -68,9 +68,10 @@ class FrameController : public QObject {
   void openPageOverMain(const QString& name);
 
  Q_SIGNALS:
-  void pageRequested(const QUrl& page);
+  // A page to push, opened on its part `section` ("" for its top).
+  void pageRequested(const QUrl& page, const QString& section);
   // A page to show alone over the main screen: every page above the main screen is closed first.
-  void pageOverMainRequested(const QUrl& page);
+  void pageOverMainRequested(const QUrl& page, const QString& section);
   // A character was picked: the player's errand in the drawer is done, and it closes.
   void characterPicked();
 

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Lumvarro
 
-// A bottom message with its "×" action. Each place that can be in front has its own bar: the main
-// screen's over a strip kept for it below the page, and one inside each dialog that reports
-// outcomes; a bar shows the message only while the message belongs to its place. It never lies
-// over a control.
+// A bottom message with its "×" action, and the message's own action where it has one. Each place
+// that can be in front has its own bar: the main screen's over a strip kept for it below the page,
+// and one inside each dialog that reports outcomes, over a MessageStrip; a bar shows the message
+// only while the message belongs to its place. It never lies over a control.
 Rectangle {
     id: bar
 
@@ -28,28 +29,42 @@ Rectangle {
         height: 2
         color: "#66000000"
     }
-    PlainLabel {
-        id: messageText
-        objectName: "messageText"
+    RowLayout {
+        id: row
+
         anchors.left: parent.left
-        anchors.right: dismissButton.left
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: 16
-        text: bar.host.text
-        color: "white"
-        font.pixelSize: 15
-        wrapMode: Text.Wrap
-        // Can be made empty: see ViewportWatch.
-        ViewportWatch.enabled: false
-    }
-    ToolButton {
-        id: dismissButton
-        objectName: "messageDismiss"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: bar.host.actionText
-        font.pixelSize: 20
-        Material.foreground: "white"
-        onClicked: bar.host.dismiss()
+        anchors.leftMargin: 16
+        spacing: 0
+
+        PlainLabel {
+            id: messageText
+            objectName: "messageText"
+            Layout.fillWidth: true
+            text: bar.host.text
+            color: "white"
+            font.pixelSize: 15
+            wrapMode: Text.Wrap
+            // Can be made empty: see ViewportWatch.
+            ViewportWatch.enabled: false
+        }
+        ToolButton {
+            objectName: "messageAction"
+            visible: bar.host.actionLabel !== ""
+            text: bar.host.actionLabel
+            font.pixelSize: 15
+            font.bold: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: "white"
+            onClicked: bar.host.runAction()
+        }
+        ToolButton {
+            objectName: "messageDismiss"
+            text: bar.host.actionText
+            font.pixelSize: 20
+            Material.foreground: "white"
+            onClicked: bar.host.dismiss()
+        }
     }
 }

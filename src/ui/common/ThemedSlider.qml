@@ -13,6 +13,15 @@ Slider {
     snapMode: stepSize > 0 ? Slider.SnapAlways : Slider.NoSnap
     onPressedChanged: SliderDrag.hold(slider, pressed)
 
+    // How far an arrow key moves a slider without stops: its value's unit.
+    property real keyStep: 1
+
+    // Every arrow key moves it, by its stop or by `keyStep`.
+    SliderArrowKeys {
+        slider: slider
+        step: slider.keyStep
+    }
+
     ToolTip.visible: pressed && label !== ""
     ToolTip.text: label
 

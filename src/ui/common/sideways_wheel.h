@@ -1,7 +1,8 @@
 #pragma once
-// The ordinary mouse wheel moves a sideways strip (a horizontal Flickable or ListView): a turn
-// down or up, with or without Shift, and a sideways turn all move it along. At the strip's end in
-// the direction turned the wheel passes on, so the page around it scrolls as before.
+// The mouse wheel over a sideways strip (a horizontal Flickable or ListView) inside a page that
+// scrolls down: a turn down or up scrolls the page, as anywhere else on it; a sideways turn, or a
+// turn with Shift held, moves the strip along. At the strip's end in the direction turned the
+// sideways turn passes on to the page.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -23,7 +24,11 @@ class SidewaysWheel : public QObject {
   QQuickItem* target() const { return target_; }
   void setTarget(QQuickItem* target);
 
-  // Moves the strip by one wheel event; false when it could not move (it is at that end).
+  // How far one wheel event moves a strip along, in pixels: its sideways turn, or its turn down
+  // or up while Shift is held; 0 for a plain turn down or up, which belongs to the page.
+  static int alongStrip(const QWheelEvent& event);
+  // Moves the strip by one wheel event; false when it did not move (a turn for the page, or the
+  // strip is at that end).
   static bool scrollStrip(QQuickItem& strip, const QWheelEvent& event);
 
  Q_SIGNALS:

@@ -89,13 +89,13 @@ void store(BuildState& s, const Vars& vars, double value) {
     s.*vars.whole = handlers::slideValue({}, value);
 }
 
+}  // namespace
+
 double stepOf(SubStat stat, StepSize size) {
   const SubStatDef& def = defOf(stat);
   if (size == StepSize::large) return def.largeStep;
   return def.real ? 0.1 : 1.0;
 }
-
-}  // namespace
 
 const SubStatDef& defOf(SubStat stat) {
   return kDefs[static_cast<std::size_t>(stat)];

@@ -60,6 +60,8 @@ bool switchSubStat(BuildState& s, int slot, SubStat stat, bool on);
 void slideSubStat(BuildState& s, int slot, SubStat stat, double x);
 // How far an arrow moves: one step (0.1 or 1), or the row's large step.
 enum class StepSize { single, large };
+// How far an arrow moves the row: 0.1 or 1, or its large step.
+double stepOf(SubStat stat, StepSize size = StepSize::single);
 // Arrows: one step while below the maximum / above 0, the result kept in 0..max on the side it
 // moves to; otherwise nothing changes.
 void stepUp(BuildState& s, int slot, SubStat stat, StepSize size = StepSize::single);

@@ -167,6 +167,43 @@ TEST_F(PanelAnalysisQml, RowsKeepInsideTheirCardUnderALegend) {
   }
 }
 
+// The dialog is as tall as its legend and cards, with no empty band below them, up to the
+// window's height, where the cards scroll.
+TEST_F(PanelAnalysisQml, TheDialogIsAsTallAsItsCards) {
+  for (const char* character : {"raiden", "alhaitham", "hutao"}) {
+    select(character);
+    for (const QSize size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+      SCOPED_TRACE(std::string(character) + " " + std::to_string(size.width()));
+      harness->resize(size.width(), size.height());
+      openFromSpeedDial();
+      ASSERT_TRUE(opened());
+      QTest::qWait(100);
+      harness->settle();
+      auto* frame = QQmlProperty::read(dialog(), "background").value<QQuickItem*>();
+      const QRectF box = frame->mapRectToScene({0, 0, frame->width(), frame->height()});
+      QQuickItem* cards = named(QStringLiteral("analysisCards")).value(0);
+      ASSERT_NE(cards, nullptr);
+      EXPECT_LE(box.bottom(), size.height());
+      if (cards->property("contentHeight").toReal() > cards->height() + 0.5) {
+        EXPECT_NEAR(box.height(), size.height() - 32, 1);  // all the window gives
+      } else {
+        QQuickItem* last = nullptr;
+        for (int index = 0;
+             QQuickItem* card = named(QStringLiteral("analysisCard%1").arg(index)).value(0);
+             ++index)
+          last = card;
+        ASSERT_NE(last, nullptr);
+        const qreal below =
+            box.bottom() - last->mapRectToScene({0, 0, last->width(), last->height()}).bottom();
+        EXPECT_LE(below, QQmlProperty::read(dialog(), "bottomPadding").toReal() + 1);
+      }
+      QMetaObject::invokeMethod(dialog(), "close");
+      QTest::qWait(300);
+      harness->settle();
+    }
+  }
+}
+
 // A dialog narrower than a card (as in a narrow window) shrinks the card as a whole.
 TEST_F(PanelAnalysisQml, ANarrowDialogShrinksTheCardWhole) {
   select("yae");

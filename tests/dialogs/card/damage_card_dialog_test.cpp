@@ -118,6 +118,7 @@ TEST_F(DamageCardDialog, SavesTheWholeCardAsPngWhileItIsShownSmaller) {
   QQuickItem* area = named("damageCardArea");
   ASSERT_NE(area, nullptr);
   EXPECT_LT(area->width(), 1090);  // the card is scaled down to this window
+  const QRectF cardBefore = area->mapRectToScene({0, 0, area->width(), area->height()});
 
   ASSERT_TRUE(saveAndWait());
   EXPECT_EQ(files->asked, 1);
@@ -148,6 +149,8 @@ TEST_F(DamageCardDialog, SavesTheWholeCardAsPngWhileItIsShownSmaller) {
   EXPECT_FALSE(named("messageBar")->isVisible());
   QQuickItem* save = named("saveCardButton");
   EXPECT_GE(inDialog->mapToScene({0, 0}).y(), save->mapToScene({0, save->height()}).y());
+  // It lies over room kept for it: the card keeps its size and place.
+  EXPECT_EQ(area->mapRectToScene({0, 0, area->width(), area->height()}), cardBefore);
   harness->screenshot(QStringLiteral("damage_card_saved_1000"));
   tapOutside();
   EXPECT_FALSE(harness->app.home()->messages()->shown());  // it went with the dialog

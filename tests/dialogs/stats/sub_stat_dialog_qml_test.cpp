@@ -1,5 +1,6 @@
 // The sub-stat dialog on the real window: an arrow held down keeps stepping, an arrow pressed with
-// Shift takes the row's large step, and all ten rows stand in a window 800 tall.
+// Shift takes the row's large step, an arrow switches its row on, all ten rows stand in a window
+// 800 tall, and the message of a refused fifth switch moves nothing.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,17 @@ class SubStatDialogQml : public ::testing::Test {
     return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
   }
   BuildState& state() { return harness.app.home()->state(); }
+  void click(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(harness.window, Qt::LeftButton, {}, centreOf(item));
+    harness.settle();
+  }
+  QRectF sceneRect(QQuickItem* item) const {
+    return item->mapRectToScene({0, 0, item->width(), item->height()});
+  }
+  QQuickItem* frame() const {
+    return QQmlProperty::read(dialog, "background").value<QQuickItem*>();
+  }
 
   testing::TempPreferences temp;
   testing::FrameHarness harness{temp.path()};
@@ -75,6 +87,82 @@ TEST_F(SubStatDialogQml, AllTenRowsStandInAWindow800Tall) {
   }
   QQuickItem* rows = testing::findItem(harness.window->contentItem(), QStringLiteral("rows"));
   EXPECT_LE(rows->property("contentHeight").toReal(), rows->height() + 0.5);
+}
+
+TEST_F(SubStatDialogQml, AnArrowSwitchesItsRowOn) {
+  QQuickItem* toggle = control(4, "switch");  // CRIT DMG
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->property("checked").toBool());
+  click(control(4, "stepUp"));
+  EXPECT_TRUE(state().stat1CDpercentOn);
+  EXPECT_TRUE(toggle->property("checked").toBool());
+}
+
+// The arrow keys move a row's slider by the row's own step, a tenth or a whole number.
+TEST_F(SubStatDialogQml, ArrowKeysMoveASliderByItsRowsStep) {
+  struct Case {
+    int row;
+    double BuildState::*real;
+    int BuildState::*whole;
+    double step;
+  };
+  const Case cases[] = {{0, &BuildState::stat1atkpercent, nullptr, 0.1},
+                        {5, nullptr, &BuildState::stat1EM, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const auto value = [&] { return c.real ? state().*c.real : state().*c.whole; };
+    QQuickItem* slider = control(c.row, "slider");
+    ASSERT_NE(slider, nullptr);
+    click(QQmlProperty::read(slider, "handle").value<QQuickItem*>());
+    ASSERT_TRUE(slider->hasActiveFocus());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up}) {
+      const double before = value();
+      QTest::keyClick(harness.window, key);
+      harness.settle();
+      EXPECT_NEAR(value(), before + c.step, 1e-9) << QTest::toString(key);
+    }
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down}) {
+      const double before = value();
+      QTest::keyClick(harness.window, key);
+      harness.settle();
+      EXPECT_NEAR(value(), before - c.step, 1e-9) << QTest::toString(key);
+    }
+  }
+}
+
+// The refused fifth switch's message lies over the strip kept for it: neither the dialog nor its
+// rows move, and the message stands inside the dialog, in every language and window size.
+TEST_F(SubStatDialogQml, TheFifthSwitchsMessageMovesNothing) {
+  const QSize sizes[] = {{800, 600}, {1280, 800}, {1920, 1080}};
+  for (const char* language : {"en", "zh", "ja"}) {
+    harness.app.translator()->setLanguage(QString::fromLatin1(language));
+    for (const QSize size : sizes) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()));
+      harness.resize(size.width(), size.height());
+      harness.app.home()->messages()->dismiss();
+      harness.app.home()->change([this] {
+        for (bool BuildState::*on : {&BuildState::stat1atkpercentOn, &BuildState::stat1hppercentOn,
+                                     &BuildState::stat1defpercentOn, &BuildState::stat1CRpercentOn})
+          state().*on = true;
+      });
+      harness.settle();
+      const QRectF frameBefore = sceneRect(frame());
+      const QRectF rowBefore = sceneRect(control(0, "switch"));
+      click(control(6, "switch"));  // Energy Recharge: a fifth
+      EXPECT_FALSE(state().stat1ERpercentOn);
+      QQuickItem* bar =
+          testing::findItem(harness.window->contentItem(), QStringLiteral("subStatMessageBar"));
+      ASSERT_NE(bar, nullptr);
+      ASSERT_TRUE(bar->isVisible());
+      EXPECT_EQ(sceneRect(frame()), frameBefore);
+      EXPECT_EQ(sceneRect(control(0, "switch")), rowBefore);
+      EXPECT_TRUE(frameBefore.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(bar)));
+      harness.screenshot(QStringLiteral("sub_stat_fifth_%1_%2x%3")
+                             .arg(QString::fromLatin1(language))
+                             .arg(size.width())
+                             .arg(size.height()));
+    }
+  }
 }
 
 }  // namespace

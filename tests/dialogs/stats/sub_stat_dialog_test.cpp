@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dialogs/stats/stat_entry_dialogs.h"
 #include "dialogs/stats/sub_stat_dialog_model.h"
 #include "home_fixture.h"
@@ -210,14 +212,51 @@ TEST_F(SubStatDialog, SliderStoresTenthsRoundedHalfUpAndWholeNumbersTruncated) {
   EXPECT_EQ(text(er), "Energy Recharge%:39.0");
 }
 
-TEST_F(SubStatDialog, ValuesChangeWithTheirSwitchOffAndASwitchKeepsTheValue) {
+TEST_F(SubStatDialog, ASwitchKeepsTheValue) {
   dialog.slide(atkPercent, 5.8);
-  EXPECT_FALSE(state().stat1atkpercentOn);
-  dialog.switchRow(atkPercent, true);
   dialog.switchRow(atkPercent, false);
+  EXPECT_FALSE(state().stat1atkpercentOn);
   dialog.switchRow(atkPercent, true);
   EXPECT_EQ(state().stat1atkpercent, 5.8);
   EXPECT_EQ(text(atkPercent), "ATK%:5.8");
+}
+
+// A row set by its arrows or its slider counts: its switch goes on. With four on already the
+// value still changes, the switch stays off and the dialog says why.
+TEST_F(SubStatDialog, SettingARowSwitchesItOnWithinTheLimitOfFour) {
+  struct Case {
+    const char* control;
+    std::function<void(SubStatDialogModel&)> set;
+    double value;
+  };
+  const Case cases[] = {
+      {"step up", [](SubStatDialogModel& d) { d.stepUp(critRate); }, 0.1},
+      {"step down", [](SubStatDialogModel& d) { d.stepDown(critRate); }, 0.0},
+      {"slide", [](SubStatDialogModel& d) { d.slide(critRate, 3.1); }, 3.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    for (int row = 0; row < 10; ++row) dialog.switchRow(row, false);
+    state().stat1CRpercent = 0;
+    fixture.home.messages()->dismiss();
+    c.set(dialog);
+    EXPECT_TRUE(state().stat1CRpercentOn);
+    EXPECT_TRUE(on(critRate));
+    EXPECT_EQ(state().stat1CRpercent, c.value);
+    EXPECT_FALSE(fixture.home.messages()->shown());
+
+    dialog.switchRow(critRate, false);
+    for (const int row : {atkPercent, hpPercent, defPercent, critDmg}) dialog.switchRow(row, true);
+    state().stat1CRpercent = 0;
+    c.set(dialog);
+    EXPECT_EQ(state().stat1CRpercent, c.value);
+    EXPECT_FALSE(state().stat1CRpercentOn);
+    EXPECT_FALSE(on(critRate));
+    EXPECT_EQ(countOn(state(), 1), 4);
+    EXPECT_EQ(fixture.home.messages()->text(),
+              "An artifact has four sub-stats at most: switch one off first.");
+    EXPECT_EQ(fixture.home.messages()->kind(), MessageKind::error);
+  }
 }
 
 TEST_F(SubStatDialog, TheMainScreenBehindFollowsEveryChange) {

@@ -36,6 +36,11 @@ Row {
         onPressedChanged: SliderDrag.hold(slider, pressed)
         Material.accent: "#9e9e9e"  // grey
 
+        // Every arrow key moves it.
+        SliderArrowKeys {
+            slider: slider
+        }
+
         handle: SliderKnob {
             control: slider
         }
