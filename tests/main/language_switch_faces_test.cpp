@@ -103,6 +103,14 @@ QImage drawnAfter(const QLocale& system, std::initializer_list<const char*> swit
     harness.app.translator()->setLanguage(QString::fromLatin1(language));
     harness.settle();
   }
+  // The offscreen tests' software renderer repaints only the region a change touched, and there
+  // rounds the edges of rectangles that lie between pixels otherwise than in a whole repaint; the
+  // renderer a player gets draws every frame whole. A resize there and back repaints the whole
+  // window, so both windows are compared as a player sees them.
+  harness.window->resize(1281, 800);
+  harness.settle();
+  harness.window->resize(1280, 800);
+  harness.settle();
   return harness.window->grabWindow();
 }
 
