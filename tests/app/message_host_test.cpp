@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/i18n/translator.h"
+#include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
 
 namespace lumvarro {
@@ -123,13 +124,13 @@ TEST(MessageHost, WhiteTextOnEveryBarReadsAtFourAndAHalfToOne) {
   for (const Swatch swatch : {Swatch::red, Swatch::blue, Swatch::lightGreen, Swatch::grey,
                               Swatch::yellow, Swatch::indigo}) {
     const QColor given = material::color(swatch);
-    const QColor bar = readableUnderWhiteText(given);
+    const QColor bar = fillUnderWhiteText(given);
     EXPECT_GE(contrastWithWhite(bar), 4.5) << given.name().toStdString();
     EXPECT_NEAR(bar.hueF(), given.hueF(), 0.01) << given.name().toStdString();
   }
   // A colour that reads already is kept as it is.
   const QColor indigo = material::color(Swatch::indigo);
-  EXPECT_EQ(readableUnderWhiteText(indigo), indigo);
+  EXPECT_EQ(fillUnderWhiteText(indigo), indigo);
 }
 
 }  // namespace

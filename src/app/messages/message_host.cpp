@@ -1,24 +1,11 @@
 #include "app/messages/message_host.h"
 
-#include <cmath>
-
 #include "app/i18n/translated.h"
 #include "app/messages/message_texts.h"
+#include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
 
 namespace lumvarro {
-namespace {
-
-// Relative luminance of a colour (sRGB), as the contrast ratio is defined on it.
-double luminance(const QColor& color) {
-  const auto channel = [](double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-         0.0722 * channel(color.blueF());
-}
-
-}  // namespace
 
 QColor messageColor(MessageKind kind) {
   switch (kind) {
@@ -32,17 +19,6 @@ QColor messageColor(MessageKind kind) {
       break;
   }
   return QColor(0x32, 0x32, 0x32);
-}
-
-QColor readableUnderWhiteText(const QColor& color) {
-  // White (luminance 1) against L: (1 + 0.05) / (L + 0.05) >= 4.5.
-  constexpr double kDarkestReadable = 1.05 / 4.5 - 0.05;
-  QColor darker = color;
-  while (luminance(darker) > kDarkestReadable) {
-    darker.setRgbF(darker.redF() * 0.95f, darker.greenF() * 0.95f, darker.blueF() * 0.95f,
-                   darker.alphaF());
-  }
-  return darker;
 }
 
 MessageHost::MessageHost(const Translator& tr, QObject* parent) : QObject(parent), tr_(tr) {
@@ -100,7 +76,7 @@ void MessageHost::dialogClosed(const QString& place) {
 }
 
 QColor MessageHost::barColor() const {
-  return readableUnderWhiteText(color());
+  return fillUnderWhiteText(color());
 }
 
 }  // namespace lumvarro

@@ -98,7 +98,4 @@ class MessageHost : public QObject {
   QStringList openDialogs_;  // in the order they opened; the last one is in front
 };
 
-// The colour darkened, its hue kept, until white text on it has a contrast of at least 4.5:1.
-QColor readableUnderWhiteText(const QColor& color);
-
 }  // namespace lumvarro

@@ -27,7 +27,7 @@ RoundButton {
         sourceSize.width: 24
         sourceSize.height: 24
         fillMode: Image.Pad
-        color: button.theme.primary
+        color: button.theme.primaryText
     }
     background: Rectangle {
         radius: width / 2
