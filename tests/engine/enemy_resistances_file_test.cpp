@@ -9,6 +9,7 @@
 
 #include "enemy_row_resistances.h"
 #include "engine/tables/enemies.h"
+#include "tsv_cells.h"
 
 namespace {
 
@@ -21,27 +22,20 @@ struct FileRow {
   std::array<int, 8> res{};
 };
 
-std::vector<std::string> cellsOf(const std::string& line) {
-  std::vector<std::string> cells;
-  std::stringstream stream(line);
-  for (std::string cell; std::getline(stream, cell, '\t');) cells.push_back(cell);
-  return cells;
-}
-
 // The rows of the file; the header is checked, the source and note columns are skipped.
 std::vector<FileRow> readFile() {
   std::ifstream file(LUMVARRO_ENEMY_RESISTANCES_TSV);
   EXPECT_TRUE(file) << LUMVARRO_ENEMY_RESISTANCES_TSV;
   std::string line;
   std::getline(file, line);
-  const std::vector<std::string> header = cellsOf(line);
+  const std::vector<std::string> header = lumvarro::testing::tsvCells(line);
   EXPECT_GE(header.size(), 10u);
   for (std::size_t e = 0; e < kElements.size() && e + 2 < header.size(); ++e)
     EXPECT_EQ(header[e + 2], kElements[e]);
   std::vector<FileRow> rows;
   while (std::getline(file, line)) {
     if (line.empty()) continue;
-    const std::vector<std::string> cells = cellsOf(line);
+    const std::vector<std::string> cells = lumvarro::testing::tsvCells(line);
     if (cells.size() < 10) {
       ADD_FAILURE() << "short line: " << line;
       continue;

@@ -11,6 +11,7 @@
 
 #include "engine/buildcalc/weapon_selection.h"
 #include "engine/tables/weapon_table.h"
+#include "tsv_cells.h"
 #include "weapon_curve_values.h"
 
 namespace weapon_game_values_test {
@@ -30,13 +31,6 @@ struct FileRow {
   double value = 0.0;
 };
 
-std::vector<std::string> cellsOf(const std::string& line) {
-  std::vector<std::string> cells;
-  std::stringstream stream(line);
-  for (std::string cell; std::getline(stream, cell, '\t');) cells.push_back(cell);
-  return cells;
-}
-
 // The rows of the file: key, name, level, atk, curve, value; the header is checked.
 std::vector<FileRow> readFile() {
   std::ifstream file(LUMVARRO_WEAPON_VALUES_TSV);
@@ -46,7 +40,7 @@ std::vector<FileRow> readFile() {
   EXPECT_EQ(line, "key\tname\tlevel\tatk\tcurve\tvalue");
   std::vector<FileRow> rows;
   while (std::getline(file, line)) {
-    const std::vector<std::string> cells = cellsOf(line);
+    const std::vector<std::string> cells = lumvarro::testing::tsvCells(line);
     if (cells.size() != 6) {
       ADD_FAILURE() << "not six cells: " << line;
       continue;
