@@ -79,6 +79,7 @@ void FrameClock::afterSync() {
 
 void FrameClock::swapped() {
   ++frames_;
+  lastSwappedWall_ = wallNanoseconds();
   if (!marked_) return;
   swappedWall_ = wallNanoseconds();
   swappedRenderCpu_ = threadCpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);

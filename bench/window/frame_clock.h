@@ -47,6 +47,7 @@ class FrameClock {
   void onMeasuredSwap(std::function<void()> hook) { hook_ = std::move(hook); }
 
   int frames() const { return frames_.load(); }  // every frame swapped so far
+  long long lastSwappedAtNs() const { return lastSwappedWall_.load(); }  // of any frame
   // Known after the window's first frame.
   bool threaded() const { return threaded_.load(); }
   QString graphicsApi() const;
@@ -63,6 +64,7 @@ class FrameClock {
   clockid_t guiClock_{};
   std::atomic<bool> threaded_{false};
   std::atomic<int> frames_{0};
+  std::atomic<long long> lastSwappedWall_{0};
   std::atomic<bool> armed_{false}, waitsForReady_{false}, ready_{false}, marked_{false},
       done_{false};
   long long storedWall_ = 0, storedGuiCpu_ = 0;

@@ -13,7 +13,8 @@
 // - after each change of the script's first pass, when the process is quiet again and the CPU it
 //   took after the frame until then, the first switches into Chinese and Japanese listed apart;
 // - resident memory after the changes (the script played again in a process of its own, without
-//   the floor), one auto-save, and start-up from the process's start to
+//   the floor), on this renderer beside a bare window's and on Qt's software renderer offscreen;
+//   one auto-save, and start-up from the process's start to
 //   its first frame (the real executable, started again and again).
 //
 // Environment: LUMVARRO_BENCH_QUICK=1 plays the script once (about 300 changes) and starts the
@@ -29,8 +30,10 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "floor_scene.h"
 #include "main/app_entry.h"
 #include "report.h"
+#include "run_support.h"
 #include "startup_run.h"
 #include "window_script_run.h"
 
@@ -46,22 +49,37 @@ int numberFromEnvironment(const char* name, int otherwise) {
 
 constexpr QSize kWindowSize(1920, 1080);
 
-// The app's own resident memory: the script played in a process of its own without the floor
-// (whose window would add its glyphs and buffers). Its line: "resident <first frame> <after>".
-lumvarro::bench::ResidentMemory residentWithoutFloor() {
+// Resident memory measured in a process of its own, started with `variables` set, which prints
+// "resident <first frame> <after> <anonymous after> <changes> <proportional after>".
+lumvarro::bench::ResidentMemory residentInChild(
+    const std::vector<std::pair<const char*, const char*>>& variables) {
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LUMVARRO_BENCH_MEMORY_ONLY"), QStringLiteral("1"));
+  for (const auto& [name, value] : variables)
+    environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   child.start(QCoreApplication::applicationFilePath(), {});
   if (!child.waitForFinished(30 * 60 * 1000)) return {};
   for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
     const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() == 5 && fields[0] == "resident")
-      return {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(), fields[4].toInt()};
+    if (fields.size() == 6 && fields[0] == "resident")
+      return {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(),
+              fields[5].toDouble(), fields[4].toInt()};
   }
   return {};
+}
+
+// The bare floor window alone, at rest after its first frame: what any Qt Quick window of this
+// size costs on this renderer (libraries, the renderer's own buffers).
+int printBareWindowMemory() {
+  const lumvarro::bench::FloorWindow floor(kWindowSize);
+  lumvarro::bench::idle(2000);
+  const double resident = lumvarro::bench::residentMegabytes();
+  std::printf("resident %.1f %.1f %.1f 0 %.1f\n", resident, resident,
+              lumvarro::bench::residentMegabytes("RssAnon"),
+              lumvarro::bench::proportionalMegabytes());
+  return floor.shown() ? 0 : 1;
 }
 
 }  // namespace
@@ -84,10 +102,13 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);  // never the user's own files
   lumvarro::prepareQuickStyle();
 
+  if (qEnvironmentVariableIntValue("LUMVARRO_BENCH_MEMORY_FLOOR") == 1)
+    return printBareWindowMemory();
   if (qEnvironmentVariableIntValue("LUMVARRO_BENCH_MEMORY_ONLY") == 1) {
     const ScriptRun run = runChangeScript(kWindowSize, changes, false);
-    std::printf("resident %.1f %.1f %.1f %zu\n", run.residentMbAtFirstFrame,
-                run.residentMbAfterChanges, run.anonymousMbAfterChanges, run.changes.size());
+    std::printf("resident %.1f %.1f %.1f %zu %.1f\n", run.residentMbAtFirstFrame,
+                run.residentMbAfterChanges, run.anonymousMbAfterChanges, run.changes.size(),
+                run.proportionalMbAfterChanges);
     return run.shown ? 0 : 1;
   }
   const ScriptRun run = runChangeScript(kWindowSize, changes);
@@ -99,7 +120,15 @@ int main(int argc, char** argv) {
   printChanges(run);
   printQuiet(run);
   writeChanges(run);
-  printMemory(residentWithoutFloor(), run);
+  // The app alone (the floor's window would add its glyphs and buffers), on this renderer and on
+  // Qt's software renderer offscreen, where the earlier figure was measured; beside it a bare
+  // window on this renderer.
+  MemoryRuns memory;
+  memory.app = residentInChild({{"LUMVARRO_BENCH_MEMORY_ONLY", "1"}});
+  memory.bareWindow = residentInChild({{"LUMVARRO_BENCH_MEMORY_FLOOR", "1"}});
+  memory.appSoftware =
+      residentInChild({{"LUMVARRO_BENCH_MEMORY_ONLY", "1"}, {"QT_QPA_PLATFORM", "offscreen"}});
+  printMemory(memory, run);
   if (startups > 0) {
     std::vector<QString> executables{QStringLiteral(LUMVARRO_APP_EXECUTABLE)};
     std::vector<const char*> names{"this"};

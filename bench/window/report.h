@@ -16,10 +16,16 @@ void printQuiet(const ScriptRun& run);
 struct ResidentMemory {
   double atFirstFrameMb = 0, afterChangesMb = 0;  // 0: not measured
   double anonymousAfterChangesMb = 0;             // of which anonymous pages
+  double proportionalAfterChangesMb = 0;          // shared pages counted once
   int changes = 0;
 };
-// `app` is the app's own (a run without the floor); `run` shares its process with the floor.
-void printMemory(const ResidentMemory& app, const ScriptRun& run);
+struct MemoryRuns {
+  ResidentMemory app;          // the script without the floor, on this renderer
+  ResidentMemory bareWindow;   // the floor's bare window alone, on this renderer
+  ResidentMemory appSoftware;  // the script without the floor, on the software renderer
+};
+// `run` shares its process with the floor.
+void printMemory(const MemoryRuns& memory, const ScriptRun& run);
 // `names` label the executables whose start-ups `runs` holds, in the same order.
 void printStartups(const std::vector<const char*>& names,
                    const std::vector<std::vector<StartupSteps>>& runs);

@@ -264,6 +264,9 @@ class ScriptPlayer {
     m.quiet = quiet.reached;
     m.quietAfterMs =
         quiet.afterMs + static_cast<double>(clock_.swappedAtNs() - clock_.storedAtNs()) / 1e6;
+    const long long quietAtNs = clock_.swappedAtNs() + static_cast<long long>(quiet.afterMs * 1e6);
+    m.quietAfterLastFrameMs =
+        std::max(0.0, static_cast<double>(quietAtNs - clock_.lastSwappedAtNs()) / 1e6);
     m.cpuAfterFrameMs = quiet.cpuMs;
     m.framesAfter = clock_.frames() - before;
     if (underValgrind()) {
@@ -450,15 +453,28 @@ std::pair<double, double> atRest(const FrameClock& clock, int ms) {
 
 }  // namespace
 
-double residentMegabytes(const char* field) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+namespace {
+
+// `field` of the /proc file `path` of this process, from kB to MB.
+double procMegabytes(const QString& path, const char* field) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
   const QByteArray name = QByteArray(field) + ':';
   // A /proc file tells no size: read it whole.
-  for (const QByteArray& line : status.readAll().split('\n'))
+  for (const QByteArray& line : file.readAll().split('\n'))
     if (line.startsWith(name))
       return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
   return 0;
+}
+
+}  // namespace
+
+double residentMegabytes(const char* field) {
+  return procMegabytes(QStringLiteral("/proc/self/status"), field);
+}
+
+double proportionalMegabytes() {
+  return procMegabytes(QStringLiteral("/proc/self/smaps_rollup"), "Pss");
 }
 
 ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloor) {
@@ -520,6 +536,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloo
   idle(2000);  // at rest after the last change, as a player reads the result
   run.residentMbAfterChanges = residentMegabytes();
   run.anonymousMbAfterChanges = residentMegabytes("RssAnon");
+  run.proportionalMbAfterChanges = proportionalMegabytes();
   if (withFloor) run.idleCpuMsPerSecondAfter = atRest(clock, 2000).first;
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());

@@ -27,11 +27,13 @@ struct ChangeMeasure {
   double refreshCpuMs = 0;  // the view models' refresh alone, on the GUI thread
   bool floorFramed = false;
   FrameTimes floor{};
-  // After the frame, on the first pass: when the process fell quiet (from the store), its CPU
-  // from the swap until then, and the frames drawn meanwhile (bars moving).
+  // After the frame, on the first pass: when the process fell quiet (from the store, and from the
+  // last frame it drew, the change's or its bars' motion's last), its CPU from the swap until
+  // then, and the frames drawn meanwhile (bars moving).
   bool followed = false;
   bool quiet = false;
   double quietAfterMs = 0;
+  double quietAfterLastFrameMs = 0;
   double cpuAfterFrameMs = 0;
   int framesAfter = 0;
 };
@@ -45,6 +47,9 @@ struct ScriptRun {
   // Of the latter, the anonymous pages (the heap, the renderer's buffers); the rest are mapped
   // files (the libraries, among them the software OpenGL's compiler) and shared memory.
   double anonymousMbAfterChanges = 0;
+  // The proportional set size after the changes: a page that two mappings share (a font file
+  // opened for each face of a collection, and again on the render thread) counted once.
+  double proportionalMbAfterChanges = 0;
   // From the first frame until the process is quiet (the work after start-up), and at rest then.
   double firstFrameToQuietMs = 0, cpuAfterFirstFrameMs = 0;
   double idleCpuMsPerSecond = 0, idleFramesPerSecond = 0;
@@ -63,5 +68,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloo
 // This process's resident memory in MB (`field` of /proc/self/status: VmRSS, RssAnon, ...), 0
 // where /proc does not tell it.
 double residentMegabytes(const char* field = "VmRSS");
+// This process's proportional set size in MB, 0 where /proc does not tell it.
+double proportionalMegabytes();
 
 }  // namespace lumvarro::bench

@@ -123,14 +123,18 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
     engine.removeUrlInterceptor(interceptor);
   if (engine.rootObjects().isEmpty()) return nullptr;
-  // A switch leaves the script engine holding the wrappers of the objects it let go of, until its
-  // next collection: collected at the quiet moment after a switch, their memory goes back with the
-  // rest.
-  freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine)] {
-    if (engine) engine->collectGarbage();
-  });
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (!window) return nullptr;
+  // A switch leaves the script engine holding the wrappers of the objects it let go of, until its
+  // next collection, and the renderer holding the buffers and pipelines of the rows it drew:
+  // collected and released at the quiet moment after a switch, their memory goes back with the
+  // rest. The frames of a change's motion put that moment off until the motion ends.
+  freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine), window = QPointer(window)] {
+    if (engine) engine->collectGarbage();
+    if (window) window->releaseResources();
+  });
+  connect(window, &QQuickWindow::frameSwapped, &freedMemory_, &FreedMemoryRelease::frameDrawn,
+          Qt::QueuedConnection);
   showRedrawsAtOnce(*window);
   if (QmlFileDialogs* files = record_->qmlFileDialogs())
     connect(files, &QmlFileDialogs::wordsOutdated, &engine, &QQmlEngine::retranslate);

@@ -1,7 +1,8 @@
 // The freed memory's release: the script engine's collection, which walks every
 // object it holds, runs at the quiet moment after a switch of character or
 // language only, once however many redraws came before it; a redraw that
-// changed figures alone returns the freed pages without it.
+// changed figures alone returns the freed pages without it. The window's frames
+// put the moment off while they go on.
 
 #include "app/memory/freed_memory.h"
 
@@ -54,6 +55,41 @@ TEST(FreedMemoryRelease, RedrawsBeforeTheQuietMomentCollectOnce) {
   release.afterRedraw("ayaka", QStringLiteral("en"));
   quietMoment();
   EXPECT_EQ(collections, 1);
+}
+
+// A change's bars move for half a second: the release waits for its last frame,
+// and frames with no release to come schedule none.
+TEST(FreedMemoryRelease, WaitsUntilTheWindowStopsDrawing) {
+  constexpr int kQuietMs = 60;
+  FreedMemoryRelease release(nullptr, kQuietMs);
+  int collections = 0;
+  release.freeFirst([&collections] { ++collections; });
+  QElapsedTimer clock;
+  clock.start();
+  release.afterRedraw("hutao", QStringLiteral("en"));
+  qint64 lastFrameMs = 0;
+  while (clock.elapsed() < 4 * kQuietMs) {
+    if (clock.elapsed() >= lastFrameMs + 10) {
+      release.frameDrawn();
+      lastFrameMs = clock.elapsed();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  EXPECT_EQ(collections, 0) << "released while the window was drawing";
+  while (collections == 0 && clock.elapsed() < lastFrameMs + 20 * kQuietMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_EQ(collections, 1);
+  EXPECT_GE(clock.elapsed(), lastFrameMs + kQuietMs - 5);
+
+  release.afterRedraw("ayaka", QStringLiteral("en"));
+  QElapsedTimer idle;
+  idle.start();
+  while (idle.elapsed() < 3 * kQuietMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  const int settled = collections;
+  release.frameDrawn();  // a frame with no redraw before it
+  idle.restart();
+  while (idle.elapsed() < 3 * kQuietMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_EQ(collections, settled);
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ void FreedMemoryRelease::schedule(bool objectsFreed) {
   quiet_.start();
 }
 
+void FreedMemoryRelease::frameDrawn() {
+  if (quiet_.isActive()) quiet_.start();
+}
+
 void FreedMemoryRelease::freeFirst(std::function<void()> work) {
   freeFirst_ = std::move(work);
 }

@@ -8,19 +8,23 @@
 
 namespace lumvarro {
 
-// Gives the heap's freed pages back to the system once the window has been quiet for a moment
-// after a redraw: each lets go of text layouts and nodes, a character or language switch of
-// thousands of objects at once, and the C library keeps the pages they leave for later unless it
-// is asked to return them.
+// Gives the heap's freed pages back to the system once the window has stopped drawing after a
+// redraw: each lets go of text layouts and nodes, a character or language switch of thousands of
+// objects at once, and the C library keeps the pages they leave for later unless it is asked to
+// return them. The release waits for the redraw's last frame (bars move for half a second after
+// a change), so it neither falls into a motion nor leaves work for long after it.
 class FreedMemoryRelease : public QObject {
  public:
   explicit FreedMemoryRelease(QObject* parent = nullptr, int quietMs = kQuietMs);
-  static constexpr int kQuietMs = 1000;
+  // How long the window draws nothing before the release.
+  static constexpr int kQuietMs = 200;
 
   // After a redraw that shows `character` in `language`: restarts the quiet interval after which
   // the freed pages are returned. Where either differs from the last redraw's, the window let go
   // of QML objects (rows of another kind), and the freeFirst work is done first at that moment.
   void afterRedraw(const std::string& character, const QString& language);
+  // The window drew a frame: a release still to come waits for the window's next quiet moment.
+  void frameDrawn();
   // Work that frees more, done first at a quiet moment after objects were let go of (the script
   // engine's garbage, which it collects only as it allocates: in a window whose scripts allocate
   // little, rarely). A collection walks every object the engine holds, so it is not done after a
