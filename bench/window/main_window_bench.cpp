@@ -29,6 +29,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "floor_scene.h"
 #include "main/app_entry.h"
@@ -50,7 +52,7 @@ int numberFromEnvironment(const char* name, int otherwise) {
 constexpr QSize kWindowSize(1920, 1080);
 
 // Resident memory measured in a process of its own, started with `variables` set, which prints
-// "resident <first frame> <after> <anonymous after> <changes> <proportional after>".
+// "resident <first frame> <after> <anonymous after> <font files after> <changes>".
 lumvarro::bench::ResidentMemory residentInChild(
     const std::vector<std::pair<const char*, const char*>>& variables) {
   QProcess child;
@@ -65,7 +67,7 @@ lumvarro::bench::ResidentMemory residentInChild(
     const QList<QByteArray> fields = line.split(' ');
     if (fields.size() == 6 && fields[0] == "resident")
       return {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(),
-              fields[5].toDouble(), fields[4].toInt()};
+              fields[4].toDouble(), fields[5].toInt()};
   }
   return {};
 }
@@ -76,9 +78,8 @@ int printBareWindowMemory() {
   const lumvarro::bench::FloorWindow floor(kWindowSize);
   lumvarro::bench::idle(2000);
   const double resident = lumvarro::bench::residentMegabytes();
-  std::printf("resident %.1f %.1f %.1f 0 %.1f\n", resident, resident,
-              lumvarro::bench::residentMegabytes("RssAnon"),
-              lumvarro::bench::proportionalMegabytes());
+  std::printf("resident %.1f %.1f %.1f %.1f 0\n", resident, resident,
+              lumvarro::bench::residentMegabytes("RssAnon"), lumvarro::bench::fontFilesMegabytes());
   return floor.shown() ? 0 : 1;
 }
 
@@ -106,9 +107,9 @@ int main(int argc, char** argv) {
     return printBareWindowMemory();
   if (qEnvironmentVariableIntValue("LUMVARRO_BENCH_MEMORY_ONLY") == 1) {
     const ScriptRun run = runChangeScript(kWindowSize, changes, false);
-    std::printf("resident %.1f %.1f %.1f %zu %.1f\n", run.residentMbAtFirstFrame,
-                run.residentMbAfterChanges, run.anonymousMbAfterChanges, run.changes.size(),
-                run.proportionalMbAfterChanges);
+    std::printf("resident %.1f %.1f %.1f %.1f %zu\n", run.residentMbAtFirstFrame,
+                run.residentMbAfterChanges, run.anonymousMbAfterChanges,
+                run.fontFilesMbAfterChanges, run.changes.size());
     return run.shown ? 0 : 1;
   }
   const ScriptRun run = runChangeScript(kWindowSize, changes);

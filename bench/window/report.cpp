@@ -196,10 +196,10 @@ void printMemory(const MemoryRuns& memory, const ScriptRun& run) {
   if (app.afterChangesMb > 0) {
     std::printf(
         "  on this renderer: %.1f MB at the first frame, %.1f MB at rest after %d changes (%.1f MB "
-        "anonymous, the rest mapped files: libraries, llvmpipe's LLVM and the CJK fonts among "
-        "them; %.1f MB proportional, a font file mapped for each face and thread counted once)\n",
+        "anonymous; %.1f MB font files, mapped once for each face and each thread that draws "
+        "from it; the rest libraries, llvmpipe's LLVM among them)\n",
         app.atFirstFrameMb, app.afterChangesMb, app.changes, app.anonymousAfterChangesMb,
-        app.proportionalAfterChangesMb);
+        app.fontFilesAfterChangesMb);
     if (memory.bareWindow.atFirstFrameMb > 0)
       std::printf(
           "  a bare window of the same size on this renderer: %.1f MB (%.1f MB anonymous); the "
@@ -213,10 +213,10 @@ void printMemory(const MemoryRuns& memory, const ScriptRun& run) {
   if (software.afterChangesMb > 0)
     std::printf(
         "  on Qt's software renderer offscreen, where the earlier figure was measured: %.1f MB at "
-        "the first frame, %.1f MB after %d changes (%.1f MB anonymous, %.1f MB proportional; "
+        "the first frame, %.1f MB after %d changes (%.1f MB anonymous, %.1f MB font files; "
         "earlier: %.0f MB; goal <= %.0f MB: %s)\n",
         software.atFirstFrameMb, software.afterChangesMb, software.changes,
-        software.anonymousAfterChangesMb, software.proportionalAfterChangesMb, kEarlierResidentMb,
+        software.anonymousAfterChangesMb, software.fontFilesAfterChangesMb, kEarlierResidentMb,
         kResidentGoalMb, software.afterChangesMb <= kResidentGoalMb ? "met" : "MISSED");
   else
     std::printf("  on Qt's software renderer offscreen: the run failed\n");

@@ -16,7 +16,7 @@ void printQuiet(const ScriptRun& run);
 struct ResidentMemory {
   double atFirstFrameMb = 0, afterChangesMb = 0;  // 0: not measured
   double anonymousAfterChangesMb = 0;             // of which anonymous pages
-  double proportionalAfterChangesMb = 0;          // shared pages counted once
+  double fontFilesAfterChangesMb = 0;             // and mapped font files
   int changes = 0;
 };
 struct MemoryRuns {

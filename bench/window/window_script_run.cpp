@@ -453,28 +453,32 @@ std::pair<double, double> atRest(const FrameClock& clock, int ms) {
 
 }  // namespace
 
-namespace {
-
-// `field` of the /proc file `path` of this process, from kB to MB.
-double procMegabytes(const QString& path, const char* field) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+double residentMegabytes(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
   const QByteArray name = QByteArray(field) + ':';
   // A /proc file tells no size: read it whole.
-  for (const QByteArray& line : file.readAll().split('\n'))
+  for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith(name))
       return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024;  // kB
   return 0;
 }
 
-}  // namespace
-
-double residentMegabytes(const char* field) {
-  return procMegabytes(QStringLiteral("/proc/self/status"), field);
-}
-
-double proportionalMegabytes() {
-  return procMegabytes(QStringLiteral("/proc/self/smaps_rollup"), "Pss");
+double fontFilesMegabytes() {
+  QFile maps(QStringLiteral("/proc/self/smaps"));
+  if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+  double kb = 0;
+  bool font = false;  // the mapping whose fields follow is of a font file
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields[0].endsWith(':')) {  // "Rss: 120 kB"
+      if (font && fields[0] == "Rss:") kb += fields.value(1).toDouble();
+    } else {  // a mapping: "<start>-<end> <perms> <offset> <device> <inode> [<path>]"
+      const QByteArray path = fields.value(5).toLower();
+      font = path.endsWith(".ttf") || path.endsWith(".ttc") || path.endsWith(".otf");
+    }
+  }
+  return kb / 1024;
 }
 
 ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloor) {
@@ -536,7 +540,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloo
   idle(2000);  // at rest after the last change, as a player reads the result
   run.residentMbAfterChanges = residentMegabytes();
   run.anonymousMbAfterChanges = residentMegabytes("RssAnon");
-  run.proportionalMbAfterChanges = proportionalMegabytes();
+  run.fontFilesMbAfterChanges = fontFilesMegabytes();
   if (withFloor) run.idleCpuMsPerSecondAfter = atRest(clock, 2000).first;
   app.home()->setRefreshProbe(nullptr);
   run.changes = std::move(player.measures());

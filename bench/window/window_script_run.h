@@ -47,9 +47,9 @@ struct ScriptRun {
   // Of the latter, the anonymous pages (the heap, the renderer's buffers); the rest are mapped
   // files (the libraries, among them the software OpenGL's compiler) and shared memory.
   double anonymousMbAfterChanges = 0;
-  // The proportional set size after the changes: a page that two mappings share (a font file
-  // opened for each face of a collection, and again on the render thread) counted once.
-  double proportionalMbAfterChanges = 0;
+  // Of it, mapped font files: FreeType maps a font file once for each face it opens of it (the
+  // Chinese and Japanese faces of one CJK collection), on each thread that draws from it.
+  double fontFilesMbAfterChanges = 0;
   // From the first frame until the process is quiet (the work after start-up), and at rest then.
   double firstFrameToQuietMs = 0, cpuAfterFirstFrameMs = 0;
   double idleCpuMsPerSecond = 0, idleFramesPerSecond = 0;
@@ -68,7 +68,7 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloo
 // This process's resident memory in MB (`field` of /proc/self/status: VmRSS, RssAnon, ...), 0
 // where /proc does not tell it.
 double residentMegabytes(const char* field = "VmRSS");
-// This process's proportional set size in MB, 0 where /proc does not tell it.
-double proportionalMegabytes();
+// The resident part of this process's mappings of font files (.ttf, .ttc, .otf) in MB.
+double fontFilesMegabytes();
 
 }  // namespace lumvarro::bench
