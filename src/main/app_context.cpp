@@ -126,12 +126,12 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   QQuickWindow* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
   if (!window) return nullptr;
   // A switch leaves the script engine holding the wrappers of the objects it let go of, until its
-  // next collection, and the renderer holding the buffers and pipelines of the rows it drew:
-  // collected and released at the quiet moment after a switch, their memory goes back with the
-  // rest. The frames of a change's motion put that moment off until the motion ends.
-  freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine), window = QPointer(window)] {
+  // next collection: collected at the quiet moment after a switch, their memory goes back with the
+  // rest. The frames of a change's motion put that moment off until the motion ends. (The
+  // renderer's cached pipelines and textures stay: released, the next character switch would
+  // make them again, about 13 ms of render CPU on llvmpipe.)
+  freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine)] {
     if (engine) engine->collectGarbage();
-    if (window) window->releaseResources();
   });
   connect(window, &QQuickWindow::frameSwapped, &freedMemory_, &FreedMemoryRelease::frameDrawn,
           Qt::QueuedConnection);
