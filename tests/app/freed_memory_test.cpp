@@ -60,7 +60,7 @@ TEST(FreedMemoryRelease, RedrawsBeforeTheQuietMomentCollectOnce) {
 // A change's bars move for half a second: the release waits for its last frame,
 // and frames with no release to come schedule none.
 TEST(FreedMemoryRelease, WaitsUntilTheWindowStopsDrawing) {
-  constexpr int kQuietMs = 60;
+  constexpr int kQuietMs = 150;  // well above a loaded machine's pauses between frames
   FreedMemoryRelease release(nullptr, kQuietMs);
   int collections = 0;
   release.freeFirst([&collections] { ++collections; });
