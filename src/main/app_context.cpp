@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/i18n/language_choice.h"
+#include "app/memory/font_engines.h"
 #include "main/app_entry.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/handlers/option_handlers.h"
@@ -133,6 +134,8 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine)] {
     if (engine) engine->collectGarbage();
   });
+  // After a switch away from Chinese or Japanese, its CJK face's mapped pages go back too.
+  freedMemory_.afterLeavingAFace(forgetFontEnginesNotInUse);
   connect(window, &QQuickWindow::frameSwapped, &freedMemory_, &FreedMemoryRelease::frameDrawn,
           Qt::QueuedConnection);
   showRedrawsAtOnce(*window);

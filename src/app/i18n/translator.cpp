@@ -63,17 +63,28 @@ bool Translator::setLanguage(const QString& code) {
   return true;
 }
 
+namespace {
+
+struct LanguageFamily {
+  const char* language;
+  const char* family;  // stands for the own face, then `cjk`
+  const char* cjk;
+  QFont::HintingPreference hinting;
+};
+constexpr LanguageFamily kFamilies[] = {
+    {"zh", "Lumvarro zh", "Noto Sans CJK SC", QFont::PreferDefaultHinting},
+    {"ja", "Lumvarro ja", "Noto Sans CJK JP", QFont::PreferVerticalHinting},
+};
+
+}  // namespace
+
+bool Translator::drawsWithAFaceOfItsOwn(const QString& language) {
+  for (const LanguageFamily& f : kFamilies)
+    if (language == QLatin1String(f.language)) return true;
+  return false;
+}
+
 QFont Translator::fontFor(const QString& language) {
-  struct LanguageFamily {
-    const char* language;
-    const char* family;  // stands for the own face, then `cjk`
-    const char* cjk;
-    QFont::HintingPreference hinting;
-  };
-  static constexpr LanguageFamily kFamilies[] = {
-      {"zh", "Lumvarro zh", "Noto Sans CJK SC", QFont::PreferDefaultHinting},
-      {"ja", "Lumvarro ja", "Noto Sans CJK JP", QFont::PreferVerticalHinting},
-  };
   static const bool named = [] {
     const QString own = QFontInfo(QGuiApplication::font()).family();
     for (const LanguageFamily& f : kFamilies)

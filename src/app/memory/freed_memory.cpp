@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/i18n/translator.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -16,6 +18,8 @@ FreedMemoryRelease::FreedMemoryRelease(QObject* parent, int quietMs) : QObject(p
 
 void FreedMemoryRelease::afterRedraw(const std::string& character, const QString& language) {
   const bool switched = character != shownCharacter_ || language != shownLanguage_;
+  if (language != shownLanguage_ && Translator::drawsWithAFaceOfItsOwn(shownLanguage_))
+    faceLeft_ = true;
   if (switched) {
     shownCharacter_ = character;
     shownLanguage_ = language;
@@ -36,8 +40,13 @@ void FreedMemoryRelease::freeFirst(std::function<void()> work) {
   freeFirst_ = std::move(work);
 }
 
+void FreedMemoryRelease::afterLeavingAFace(std::function<void()> work) {
+  afterLeavingAFace_ = std::move(work);
+}
+
 void FreedMemoryRelease::release() {
   if (std::exchange(objectsFreed_, false) && freeFirst_) freeFirst_();
+  if (std::exchange(faceLeft_, false) && afterLeavingAFace_) afterLeavingAFace_();
   releaseFreedMemory();
 }
 
