@@ -134,8 +134,8 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine)] {
     if (engine) engine->collectGarbage();
   });
-  // After a switch away from Chinese or Japanese, its CJK face's mapped pages go back too.
-  freedMemory_.afterLeavingAFace(forgetFontEnginesNotInUse);
+  // After a switch from Chinese or Japanese into English, the CJK faces' mapped pages go back too.
+  freedMemory_.afterLeavingTheCjkFaces(forgetFontEnginesNotInUse);
   connect(window, &QQuickWindow::frameSwapped, &freedMemory_, &FreedMemoryRelease::frameDrawn,
           Qt::QueuedConnection);
   showRedrawsAtOnce(*window);

@@ -1,8 +1,8 @@
 // The freed memory's release: the script engine's collection, which walks every
 // object it holds, runs at the quiet moment after a switch of character or
 // language only, once however many redraws came before it; a redraw that
-// changed figures alone returns the freed pages without it. A switch away from
-// a language with a face of its own lets go of that face's font engines too.
+// changed figures alone returns the freed pages without it. A switch from Chinese
+// or Japanese into English lets go of the CJK faces' font engines too.
 // The window's frames put the moment off while they go on.
 
 #include "app/memory/freed_memory.h"
@@ -25,31 +25,32 @@ void quietMoment() {
 
 TEST(FreedMemoryRelease, CollectsOnlyAfterAnotherCharacterOrLanguage) {
   FreedMemoryRelease release(nullptr, 0);
-  int collections = 0, facesLeft = 0;
+  int collections = 0, cjkFacesLeft = 0;
   release.freeFirst([&collections] { ++collections; });
-  release.afterLeavingAFace([&facesLeft] { ++facesLeft; });
+  release.afterLeavingTheCjkFaces([&cjkFacesLeft] { ++cjkFacesLeft; });
 
   struct Redraw {
     const char* character;
     const char* language;
     int collectionsAfter;
-    int facesLeftAfter;  // switches away from Chinese or Japanese
+    int cjkFacesLeftAfter;  // switches from Chinese or Japanese into English
   };
   const Redraw redraws[] = {
       {"hutao", "en", 1, 0},  // the first redraw shows the window's first objects
       {"hutao", "en", 1, 0},  // figures only
       {"ayaka", "en", 2, 0},  // another character
-      {"ayaka", "ja", 3, 0},  // another language: English's face stays in Japanese's family
+      {"ayaka", "ja", 3, 0},  // another language
       {"ayaka", "ja", 3, 0},  // figures only
       {"hutao", "ja", 4, 0},  // another character
-      {"hutao", "zh", 5, 1},  // the Japanese face is left
-      {"hutao", "en", 6, 2},  // the Chinese face is left
+      {"hutao", "zh", 5, 0},  // a CJK face is still drawn with
+      {"hutao", "en", 6, 1},  // none is
+      {"hutao", "ja", 7, 1},
   };
   for (const Redraw& redraw : redraws) {
     release.afterRedraw(redraw.character, QString::fromLatin1(redraw.language));
     quietMoment();
     EXPECT_EQ(collections, redraw.collectionsAfter) << redraw.character << ' ' << redraw.language;
-    EXPECT_EQ(facesLeft, redraw.facesLeftAfter) << redraw.character << ' ' << redraw.language;
+    EXPECT_EQ(cjkFacesLeft, redraw.cjkFacesLeftAfter) << redraw.character << ' ' << redraw.language;
   }
 }
 

@@ -78,7 +78,7 @@ constexpr LanguageFamily kFamilies[] = {
 
 }  // namespace
 
-bool Translator::drawsWithAFaceOfItsOwn(const QString& language) {
+bool Translator::drawsWithACjkFace(const QString& language) {
   for (const LanguageFamily& f : kFamilies)
     if (language == QLatin1String(f.language)) return true;
   return false;

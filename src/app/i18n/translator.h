@@ -36,8 +36,8 @@ class Translator : public QObject {
   // faces take by default, which keeps its engines apart from the Chinese ones. English takes the
   // app font's family. A character the family lacks falls back through Qt's font fallback.
   static QFont fontFor(const QString& language);
-  // Whether `language` draws with a CJK face no other language draws with (Chinese, Japanese).
-  static bool drawsWithAFaceOfItsOwn(const QString& language);
+  // Whether `language` draws with a CJK face (Chinese, Japanese).
+  static bool drawsWithACjkFace(const QString& language);
   // Switches to one of the supported languages; false (and no change) for any other code.
   bool setLanguage(const QString& code);
   Q_INVOKABLE QString translate(const QString& english) const;

@@ -18,8 +18,8 @@ FreedMemoryRelease::FreedMemoryRelease(QObject* parent, int quietMs) : QObject(p
 
 void FreedMemoryRelease::afterRedraw(const std::string& character, const QString& language) {
   const bool switched = character != shownCharacter_ || language != shownLanguage_;
-  if (language != shownLanguage_ && Translator::drawsWithAFaceOfItsOwn(shownLanguage_))
-    faceLeft_ = true;
+  if (Translator::drawsWithACjkFace(shownLanguage_) && !Translator::drawsWithACjkFace(language))
+    cjkFacesLeft_ = true;
   if (switched) {
     shownCharacter_ = character;
     shownLanguage_ = language;
@@ -40,13 +40,13 @@ void FreedMemoryRelease::freeFirst(std::function<void()> work) {
   freeFirst_ = std::move(work);
 }
 
-void FreedMemoryRelease::afterLeavingAFace(std::function<void()> work) {
-  afterLeavingAFace_ = std::move(work);
+void FreedMemoryRelease::afterLeavingTheCjkFaces(std::function<void()> work) {
+  afterLeavingTheCjkFaces_ = std::move(work);
 }
 
 void FreedMemoryRelease::release() {
   if (std::exchange(objectsFreed_, false) && freeFirst_) freeFirst_();
-  if (std::exchange(faceLeft_, false) && afterLeavingAFace_) afterLeavingAFace_();
+  if (std::exchange(cjkFacesLeft_, false) && afterLeavingTheCjkFaces_) afterLeavingTheCjkFaces_();
   releaseFreedMemory();
 }
 
