@@ -1,7 +1,8 @@
 // Forgetting the font engines no text draws with: a CJK face drawn once and let go of
 // stays mapped in Qt's font cache until then, and is unmapped after; a face a live
-// text still draws with keeps drawing, and the blank font used to make Qt forget is
-// not left among the families.
+// text still draws with keeps drawing, the window is not told that the fonts changed
+// (it would lay out and draw every text again), and the blank font used to make Qt
+// forget is not left among the families.
 
 #include "app/memory/font_engines.h"
 
@@ -12,6 +13,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTextLayout>
 #include <memory>
 
@@ -51,8 +54,10 @@ TEST(FontEngines, FacesNoTextDrawsWithAreUnmapped) {
 
   EXPECT_GT(QFontMetrics(cjkFont(17)).horizontalAdvance(chinese), 0);
   ASSERT_GT(mappedKilobytesOf("NotoSansCJK"), 0) << "the face was never mapped";
+  QSignalSpy told(qApp, &QGuiApplication::fontDatabaseChanged);
   forgetFontEnginesNotInUse();
   EXPECT_EQ(mappedKilobytesOf("NotoSansCJK"), 0);
+  EXPECT_EQ(told.count(), 0);
 
   // A text laid out with the face keeps it, and measures as before.
   auto layout = std::make_unique<QTextLayout>(chinese, cjkFont(17));
