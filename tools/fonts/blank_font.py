@@ -2,7 +2,7 @@
 """Writes assets/fonts/blank.ttf: a TrueType font of two empty glyphs, family "Lumvarro Blank".
 
 The app never draws with it. Adding it to Qt's font database and taking it out again makes Qt
-forget the font engines it keeps (see src/app/i18n/font_faces.cpp), and for that a font of a
+forget the font engines it keeps (see src/app/memory/font_engines.cpp), and for that a font of a
 family of its own, that no text asks for, is enough. Run from the repository's root.
 """
 
@@ -41,7 +41,7 @@ def os2() -> bytes:
     return struct.pack(
         ">HhHHHhhhhhhhhhhh10sLLLL4sHHHhhhHHLLhhHHH",
         4, 500, 400, 5, 0,                   # version, avg width, weight, width, type
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  # sub/superscript, strikeout, family class
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,     # sub/superscript, strikeout, family class
         b"\0" * 10, 0, 0, 0, 0x80000000,     # panose, unicode ranges (private use)
         b"LUMV", 0x0040, MAPPED, MAPPED,     # vendor, selection (regular), first/last char
         800, -200, 0, 800, 200,              # typo metrics, win metrics
