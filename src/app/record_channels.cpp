@@ -277,6 +277,13 @@ void RecordChannels::tellWhetherAutoSaveWorks(bool written) {
 }
 
 void RecordChannels::saveBuild() {
+  // While nothing may write the preferences file, a saved build would be written later or never:
+  // it is not taken.
+  if (services_.preferences.fileWritesHeld()) {
+    showProblem(*home_.messages(), home_.translator(), Problem::savedBuildsNotWritten,
+                QStringLiteral("the preferences file is not written now"));
+    return;
+  }
   QStringList items = services_.preferences.stringList(kItemsKey).value_or(QStringList());
   qCDebug(lcRecord) << "saved builds:" << items.size();
   // Beyond the limit the second oldest goes; the oldest stays.

@@ -184,6 +184,9 @@ TEST(KeptAside, WhereItsLineCannotBeFoundNothingWritesTheFile) {
   f.home().change([&] { f.home().state().level = 80; });
   RecordAppFixture::settle();
   EXPECT_FALSE(f.channels().autoSave());
+  f.channels().saveBuild();
+  EXPECT_EQ(message.text(), "Error: Your saved builds could not be written.");
+  EXPECT_EQ(app.preferences().stringList(RecordChannels::kItemsKey), std::nullopt);
   QTest::qWait(Preferences::kWriteDelayMs * 2);
   f.app.reset();
   EXPECT_EQ(fileBytes(f.preferences.path()), rewritten);
