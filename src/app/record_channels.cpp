@@ -25,6 +25,7 @@
 #include "app/services/file_dialogs.h"
 #include "app/services/file_writer.h"
 #include "app/services/http_client.h"
+#include "app/services/ini_lines.h"
 #include "app/services/preferences.h"
 #include "app/services/upload_guard.h"
 #include "app/services/url_opener.h"
@@ -70,6 +71,30 @@ QString fromStd(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// The saved build as read off the window's thread.
+struct SavedBuildRead {
+  std::variant<record::ParsedRecord, record::RecordError> record;
+  // When it was refused: the values of its lines as the file holds them (nullopt: the file could
+  // not be read).
+  std::optional<QList<QByteArray>> lines;
+};
+
+// A record text read, or refused as it stands past a record's size.
+std::variant<record::ParsedRecord, record::RecordError> readCapped(const QString& text) {
+  // Measured before it is converted: each character is one byte of UTF-8 at least.
+  if (text.size() > static_cast<qsizetype>(record::kMaxRecordBytes))
+    return record::RecordError{"", "the build record is too large"};
+  return record::readRecord(text.toStdString());
+}
+
+// A line's bytes as text: QSettings writes its files in UTF-8; a line that is not keeps each byte
+// as one character.
+QString asText(const QByteArray& line) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(line);
+  return utf8.hasError() ? QString::fromLatin1(line) : text;
+}
+
 // The upload body: {"data":{"character":...,"buildinfo":"<record text>"}}.
 QByteArray uploadBody(const std::string& character, const std::string& recordText) {
   nlohmann::ordered_json data = nlohmann::ordered_json::object();
@@ -101,10 +126,7 @@ QString RecordChannels::text(std::string_view english) const {
 }
 
 std::optional<QString> RecordChannels::setbuild(const QString& text) {
-  // Measured before it is converted: each character is one byte of UTF-8 at least.
-  if (text.size() > static_cast<qsizetype>(record::kMaxRecordBytes))
-    return QStringLiteral("the build record is too large");
-  const auto read = record::readRecord(text.toStdString());
+  const auto read = readCapped(text);
   if (const auto* error = std::get_if<record::RecordError>(&read)) return fromStd(error->message);
   apply(std::get<record::ParsedRecord>(read));
   return std::nullopt;
@@ -126,18 +148,39 @@ QString RecordChannels::exportText() const {
 }
 
 void RecordChannels::fetchsavedstate() {
-  const QString saved =
-      services_.preferences.string(kSavedStateKey).value_or(QStringLiteral("999"));
-  if (saved == u"999") return;
-  if (const auto error = setbuild(saved)) {
-    qCWarning(lcRecord).noquote() << "saved build not restored:" << *error;
-    // Kept as the file holds it: a value in another form than a text, too.
-    keepAside(services_.preferences.asStored(kSavedStateKey));
-    startWithDefaultBuild();
+  Preferences& preferences = services_.preferences;
+  const QString saved = preferences.string(kSavedStateKey).value_or(QStringLiteral("999"));
+  if (saved == u"999") {
+    preferences.releaseFileWrites();
     return;
   }
-  // After the record: applying it set the weapon's and the sets' switches to their defaults.
-  saved_options::restore(services_.preferences, saved, home_);
+  restoring_ = true;
+  runInBackground(
+      this,
+      [saved, path = preferences.filePath()] {
+        SavedBuildRead read{readCapped(saved), std::nullopt};
+        // A build that is refused is kept as the file holds it: its lines are read before
+        // anything writes the file.
+        if (std::holds_alternative<record::RecordError>(read.record))
+          read.lines = iniValueLinesIn(path, kSavedStateKey);
+        return read;
+      },
+      [this, saved](const SavedBuildRead& read) {
+        restoring_ = false;
+        if (const auto* parsed = std::get_if<record::ParsedRecord>(&read.record)) {
+          apply(*parsed);
+          // After the record: applying it set the weapon's and the sets' switches to their
+          // defaults.
+          saved_options::restore(services_.preferences, saved, home_);
+          services_.preferences.releaseFileWrites();
+          return;
+        }
+        qCWarning(lcRecord).noquote()
+            << "the saved build is not restored:"
+            << fromStd(std::get<record::RecordError>(read.record).message);
+        keepAside(read.lines);
+        startWithDefaultBuild();
+      });
 }
 
 void RecordChannels::startWithDefaultBuild() {
@@ -149,25 +192,42 @@ void RecordChannels::startWithDefaultBuild() {
   home_.change();
 }
 
-void RecordChannels::keepAside(const std::optional<QString>& unreadable) {
-  if (!unreadable) {
-    qCWarning(lcRecord) << "the unreadable saved build could not be copied as the file holds it;"
-                           " auto-save is off";
-    blockAutoSave(record_texts::savedBuildNotCopied);
+void RecordChannels::keepAside(const std::optional<QList<QByteArray>>& lines) {
+  Preferences& preferences = services_.preferences;
+  if (!lines || lines->isEmpty()) {
+    // QSettings read a line this copy cannot find (the file changed since, or a form of line it
+    // does not know): any write would replace it from what QSettings read.
+    qCWarning(lcRecord) << "the unreadable saved build could not be found in the preferences "
+                           "file, so nothing writes the file in this run";
+    autoSaveBlocked_ = true;
+    home_.messages()->show(text(record_texts::savedBuildNotCopied), MessageKind::error,
+                           MessageHost::kOneDayMs,
+                           {text(record_texts::exportData), [this] { exportBuildFile(); }});
     return;
   }
-  if (!services_.preferences.writable()) {
-    // Nowhere to keep it: the auto-save must not overwrite the only copy.
+  if (!preferences.writable()) {
+    // Nowhere to keep it: nothing may overwrite the only copy.
+    qCWarning(lcRecord) << "the unreadable saved build could not be kept aside, so nothing "
+                           "writes the preferences file in this run";
+    blockAutoSave(record_texts::savedBuildNotKeptAside);
+    return;
+  }
+  QStringList kept = preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
+  for (const QByteArray& line : *lines)
+    if (const QString value = asText(line); !kept.contains(value)) kept.append(value);
+  // One write copies the lines and removes the saved build: the file never holds the one without
+  // the other, so a next start finds nothing to keep a second time.
+  preferences.releaseFileWrites();
+  preferences.setStringList(kUnreadableStatesKey, kept);
+  preferences.remove(kSavedStateKey);
+  if (!preferences.sync()) {
+    // The file is as it was; a later write takes the copy with it.
     qCWarning(lcRecord) << "the unreadable saved build could not be kept aside; auto-save is off";
     blockAutoSave(record_texts::savedBuildNotKeptAside);
     return;
   }
-  // The copy is written by the first auto-save, in the one write that replaces the saved build:
-  // the start does not wait for a large value to be written twice, and the file never holds the
-  // new saved build without the copy of the old one.
-  keptAside_ = *unreadable;
   qCDebug(lcRecord).noquote() << "the unreadable saved build is kept under" << kUnreadableStatesKey
-                              << "in" << services_.preferences.filePath();
+                              << "in" << preferences.filePath();
   home_.messages()->show(text(record_texts::savedBuildKeptAside), MessageKind::error,
                          MessageHost::kOneDayMs);
 }
@@ -183,7 +243,8 @@ void RecordChannels::startAutoSave(AutoSaveTimes times) {
 }
 
 bool RecordChannels::autoSave() {
-  if (autoSaveBlocked_) return false;
+  // Until the saved build is restored, the file keeps it: the build shown is not yet the player's.
+  if (autoSaveBlocked_ || restoring_) return false;
   // A change the change step has not yet recomputed is recomputed now: the redraw may select a
   // new character's weapon, which belongs in the record.
   home_.finishPendingRedraw();
@@ -191,19 +252,12 @@ bool RecordChannels::autoSave() {
   // written again every period while the player does nothing.
   const int generation = home_.buildGeneration();
   if (savedGeneration_ == generation) return true;
-  if (keptAside_) {
-    QStringList kept =
-        services_.preferences.stringList(kUnreadableStatesKey).value_or(QStringList());
-    if (!kept.contains(*keptAside_)) kept.append(*keptAside_);
-    services_.preferences.setStringList(kUnreadableStatesKey, kept);
-  }
   const QString saved = exportText();
   services_.preferences.setString(kSavedStateKey, saved);
   saved_options::store(services_.preferences, saved, home_);
   const bool written = services_.preferences.sync();
   tellWhetherAutoSaveWorks(written);
   if (!written) return false;
-  keptAside_.reset();
   savedGeneration_ = generation;
   qCDebug(lcRecord) << "saved";
   return true;
@@ -223,6 +277,13 @@ void RecordChannels::tellWhetherAutoSaveWorks(bool written) {
 }
 
 void RecordChannels::saveBuild() {
+  // While nothing may write the preferences file, a saved build would be written later or never:
+  // it is not taken.
+  if (services_.preferences.fileWritesHeld()) {
+    showProblem(*home_.messages(), home_.translator(), Problem::savedBuildsNotWritten,
+                QStringLiteral("the preferences file is not written now"));
+    return;
+  }
   QStringList items = services_.preferences.stringList(kItemsKey).value_or(QStringList());
   qCDebug(lcRecord) << "saved builds:" << items.size();
   // Beyond the limit the second oldest goes; the oldest stays.

@@ -2,6 +2,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -66,9 +68,15 @@ class RecordChannels : public QObject {
   // The current build's record as compact JSON.
   QString exportText() const;
 
-  // Start-up jobs. A saved build that cannot be read is kept aside under "unreadablestates" by
-  // the write that replaces it (the first auto-save), and the player is told at once.
+  // Start-up jobs. The saved build is read off the window's thread and applied whole once read,
+  // then the preferences (opened with their writes held) may write their file. A saved build that
+  // cannot be read is copied under "unreadablestates", each of its lines as the file holds it, by
+  // the one write that removes it from "savedstate", before anything else writes the file; the
+  // player is told at once. Where its lines cannot be found or the file cannot be written, nothing
+  // writes the file in this run, and the player is told that too.
   void fetchsavedstate();
+  // Whether the saved build is still being read: no auto-save writes meanwhile.
+  bool restoring() const { return restoring_; }
   void startAutoSave(AutoSaveTimes times = {});
   // One auto-save: the record under "savedstate" when the build changed since the last write
   // (the first one always writes); false when the write failed. The timer runs it, and so does
@@ -107,8 +115,9 @@ class RecordChannels : public QObject {
   // Applies a record that was read, in one change step with the character's theme and the
   // typed-in fields.
   void apply(const record::ParsedRecord& parsed);
-  // Keeps the unreadable saved build aside; nullopt: it could not be copied as the file holds it.
-  void keepAside(const std::optional<QString>& unreadable);
+  // Keeps the unreadable saved build aside, given the values of its lines as the file holds them;
+  // nullopt or none: its lines could not be found.
+  void keepAside(const std::optional<QList<QByteArray>>& lines);
   // Turns the auto-save off so that it does not replace the only copy of a saved build, and tells
   // the player why.
   void blockAutoSave(std::string_view why);
@@ -122,7 +131,7 @@ class RecordChannels : public QObject {
   Services services_;
   QTimer autoSaveTimer_;
   bool autoSaveBlocked_ = false;        // the unreadable saved build has no other copy
-  std::optional<QString> keptAside_;    // the unreadable saved build the next auto-save keeps
+  bool restoring_ = false;              // the saved build is being read
   std::optional<int> savedGeneration_;  // MyHomePageState::buildGeneration at the last write
   bool autoSaveFailing_ = false;        // the last auto-save could not write
   std::function<void()> openSavedBuilds_;

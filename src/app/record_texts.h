@@ -51,8 +51,10 @@ inline constexpr std::string_view savedBuildNotKeptAside =
     "it could not be kept aside. Auto-save is off so that it is not replaced; the app started "
     "with the default build.";
 inline constexpr std::string_view savedBuildNotCopied =
-    "The build saved last time could not be read, and it could not be copied aside unchanged. "
-    "Auto-save is off so that it is not replaced; the app started with the default build.";
+    "The build saved last time could not be read, and it could not be copied aside unchanged. So "
+    "that it is not replaced, nothing is written to the preferences file while the app runs: "
+    "auto-save is off and choices such as the theme are not kept. The app started with the "
+    "default build.";
 inline constexpr std::string_view autoSaveWorksAgain = "Your build is saved automatically again.";
 
 inline constexpr std::array all{saveFile,

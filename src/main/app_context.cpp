@@ -28,7 +28,10 @@ AppContext::AppContext(AppOptions options, QObject* parent)
       settings_(BuildSettings::load()),
       serviceSettings_(ServiceSettings::load()),
       platform_(options.platform),
-      preferences_(std::make_unique<Preferences>(options.preferencesPath)),
+      // Nothing writes the file until the saved build was restored or kept aside as it stands
+      // (RecordChannels::fetchsavedstate).
+      preferences_(
+          std::make_unique<Preferences>(options.preferencesPath, Preferences::FileWrites::held)),
       urlOpener_(options.urlOpener ? std::move(options.urlOpener)
                                    : std::make_unique<DesktopUrlOpener>()),
       translator_(std::make_unique<Translator>()),

@@ -85,6 +85,13 @@ struct RecordAppFixture {
 
   // Starts the app; `times` of the auto-save default to never during a test.
   AppContext& start(AutoSaveTimes times = {600000, 600000}, int httpTimeoutMs = 3000) {
+    startWithoutWaiting(times, httpTimeoutMs);
+    settle();
+    return *app;
+  }
+  // Starts the app and returns at once: what it reads off the window's thread is not in yet.
+  AppContext& startWithoutWaiting(AutoSaveTimes times = {600000, 600000},
+                                  int httpTimeoutMs = 3000) {
     AppOptions options;
     options.preferencesPath = preferencesPath;
     options.urlOpener = std::make_unique<RecordingUrlOpener>(openedUrls);
@@ -94,7 +101,6 @@ struct RecordAppFixture {
     options.record.fileDialogs = files;
     options.record.backendTokenFile = dir.filePath(QStringLiteral("no-token-file"));
     app = std::make_unique<AppContext>(std::move(options));
-    settle();
     return *app;
   }
 

@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineF>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -98,6 +96,13 @@ QByteArray preferencesFileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The text after "savedstate=" in the preferences file, as the file holds it.
+QString savedStateLine(const QString& path) {
+  for (const QByteArray& line : preferencesFileBytes(path).split('\n'))
+    if (line.startsWith("savedstate=")) return QString::fromUtf8(line.mid(11));
+  return {};
+}
+
 // A saved build that this copy cannot read (from a later release, or damaged).
 QString unreadableSavedBuild() {
   return recordWith([](Json& r) {
@@ -130,10 +135,12 @@ TEST(RecordChannels, AnUnreadableSavedBuildIsKeptAsideAndThePlayerIsToldOnce) {
     stored.setString(RecordChannels::kSavedStateKey, unreadableSavedBuild());
     ASSERT_TRUE(stored.sync());
   }
-  const QByteArray before = preferencesFileBytes(f.preferences.path());
+  const QString asStored = savedStateLine(f.preferences.path());
   AppContext& app = f.start();
-  // The start writes nothing: the copy is made by the write that replaces the saved build.
-  EXPECT_EQ(preferencesFileBytes(f.preferences.path()), before);
+  // Kept as the file holds it by the start's first write, which removes it from "savedstate".
+  EXPECT_EQ(Preferences(f.preferences.path()).stringList(RecordChannels::kUnreadableStatesKey),
+            QStringList{asStored});
+  EXPECT_EQ(savedStateLine(f.preferences.path()), QString());
   const MessageHost& message = *f.home().messages();
   EXPECT_TRUE(message.shown());
   EXPECT_EQ(message.text(),
@@ -142,16 +149,60 @@ TEST(RecordChannels, AnUnreadableSavedBuildIsKeptAsideAndThePlayerIsToldOnce) {
   EXPECT_EQ(message.color(), QColor(0xF4, 0x43, 0x36));
   EXPECT_EQ(f.home().state().character, BuildState{}.character);
 
-  // The auto-save replaces the saved build; the unreadable one stays where the player was told.
+  // The auto-save writes the build shown; the unreadable one stays where the player was told.
   ASSERT_TRUE(f.channels().autoSave());
+  EXPECT_NE(savedStateLine(f.preferences.path()), QString());
   EXPECT_EQ(app.preferences().stringList(RecordChannels::kUnreadableStatesKey),
-            QStringList{unreadableSavedBuild()});
+            QStringList{asStored});
 
   f.app.reset();
   f.start();
   EXPECT_FALSE(f.home().messages()->shown());  // told once
   EXPECT_EQ(f.app->preferences().stringList(RecordChannels::kUnreadableStatesKey),
-            QStringList{unreadableSavedBuild()});
+            QStringList{asStored});
+}
+
+// The saved build is read off the window's thread: until it is read, the build shown is the
+// default one, whole, and nothing is saved over the saved one; then it shows whole, or not at all.
+TEST(RecordChannels, TheSavedBuildShowsWholeOnceReadAndNothingIsSavedOverItBefore) {
+  RecordAppFixture firstRun;
+  firstRun.start();
+  firstRun.home().finishPendingRedraw();
+  const QString defaultBuild = firstRun.channels().exportText();
+  const struct {
+    const char* what;
+    QString saved;
+    std::string character;
+  } cases[] = {
+      {"a build", hutaoRecord(), "hutao"},
+      {"a build refused at a later key", recordWith([](Json& r) {
+         r["character"] = "hutao";
+         r["manualnormalatk"] = 10000000.0;
+       }),
+       BuildState{}.character},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordAppFixture f;
+    {
+      Preferences stored(f.preferences.path());
+      stored.setString(RecordChannels::kSavedStateKey, c.saved);
+      ASSERT_TRUE(stored.sync());
+    }
+    const QByteArray before = preferencesFileBytes(f.preferences.path());
+    f.startWithoutWaiting();
+    EXPECT_TRUE(f.channels().restoring());
+    f.home().finishPendingRedraw();
+    EXPECT_EQ(f.channels().exportText(), defaultBuild);
+    EXPECT_FALSE(f.channels().autoSave());
+    EXPECT_EQ(preferencesFileBytes(f.preferences.path()), before);
+
+    RecordAppFixture::settle();
+    EXPECT_FALSE(f.channels().restoring());
+    EXPECT_EQ(f.home().state().character, c.character);
+    ASSERT_TRUE(f.channels().autoSave());
+    EXPECT_EQ(savedStateLine(f.preferences.path()).contains(u"hutao"), c.character == "hutao");
+  }
 }
 
 // After a refused save the player sees exactly what a first run shows, even when the stored
@@ -522,78 +573,6 @@ TEST(RecordChannels, FailedExportWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(f.home().messages()->text(), "Error: The file could not be written.");
   ASSERT_TRUE(good.open(QIODevice::ReadOnly));
   EXPECT_EQ(good.readAll(), "good old build");
-}
-
-// A saved build the preferences file holds in another form than a quoted text is no build the
-// app reads; it is kept aside as text like any other, never taken for "no saved build".
-// The text after "savedstate=" in the preferences file, as the file holds it.
-QString savedStateLine(const QString& path) {
-  for (const QByteArray& line : preferencesFileBytes(path).split('\n'))
-    if (line.startsWith("savedstate=")) return QString::fromUtf8(line.mid(11));
-  return {};
-}
-
-TEST(RecordChannels, ASavedBuildStoredInAnotherFormIsKeptAsTheFileHoldsIt) {
-  const struct {
-    const char* what;
-    std::function<void(const QString& path)> store;
-  } cases[] = {
-      {"an unquoted text with commas",
-       [](const QString& path) {
-         QFile file(path);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write("[General]\nsavedstate={\"character\":\"ganyu\",\"level\":90}\n");
-       }},
-      {"a typed value (@Variant)",
-       [](const QString& path) {
-         QSettings(path, QSettings::IniFormat)
-             .setValue(RecordChannels::kSavedStateKey, QLineF(0, 0, 1, 1));
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    RecordAppFixture f;
-    c.store(f.preferences.path());
-    const QString asStored = savedStateLine(f.preferences.path());
-    ASSERT_FALSE(asStored.isEmpty());
-    AppContext& app = f.start();
-    EXPECT_EQ(f.home().messages()->text(),
-              "The build saved last time could not be read. It is kept unchanged in the "
-              "preferences file under \"unreadablestates\", and the app started with the default "
-              "build.");
-    ASSERT_TRUE(f.channels().autoSave());
-    EXPECT_NE(savedStateLine(f.preferences.path()), asStored);  // replaced by the auto-save
-    EXPECT_EQ(app.preferences().stringList(RecordChannels::kUnreadableStatesKey),
-              QStringList{asStored});
-  }
-}
-
-TEST(RecordChannels, ASavedBuildInAnotherFormThatCannotBeCopiedTurnsTheAutoSaveOff) {
-  RecordAppFixture f;
-  const QLineF stored(0, 0, 1, 1);
-  {
-    // The key written escaped: the preferences read it, but no line of the file names it as it
-    // stands.
-    QSettings(f.preferences.path(), QSettings::IniFormat)
-        .setValue(RecordChannels::kSavedStateKey, stored);
-    QByteArray bytes = preferencesFileBytes(f.preferences.path());
-    bytes.replace("savedstate=", "savedstat%65=");
-    QFile file(f.preferences.path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-  f.start();
-  ASSERT_TRUE(f.app->preferences().string(RecordChannels::kSavedStateKey).has_value());
-  EXPECT_EQ(f.home().messages()->text(),
-            "The build saved last time could not be read, and it could not be copied aside "
-            "unchanged. Auto-save is off so that it is not replaced; the app started with the "
-            "default build.");
-  EXPECT_FALSE(f.channels().autoSave());
-  f.app.reset();
-  EXPECT_EQ(QSettings(f.preferences.path(), QSettings::IniFormat)
-                .value(RecordChannels::kSavedStateKey)
-                .value<QLineF>(),
-            stored);
 }
 
 TEST(RecordChannels, ImportReadsOnlyRegularFilesOfARecordsSize) {

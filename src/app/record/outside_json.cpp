@@ -93,17 +93,17 @@ Parsed parse(std::string_view text, int maxDepth) {
 std::string_view faultText(Fault fault) {
   switch (fault) {
     case Fault::none:
-      return "JSON";
+      return "is JSON";
     case Fault::notJson:
-      return "not JSON";
+      return "is not JSON";
     case Fault::tooDeep:
-      return "nested too deeply";
+      return "is nested too deeply";
     case Fault::numberTooLarge:
-      return "a number is too large";
+      return "holds a number that is too large";
     case Fault::nulCharacter:
-      return "a NUL character";
+      return "holds a NUL character";
   }
-  return "not JSON";
+  return "is not JSON";
 }
 
 const json* member(const json& value, std::string_view key) {

@@ -32,7 +32,8 @@ struct Parsed {
 // Parses `text`, refusing any object or list nested deeper than `maxDepth` levels.
 Parsed parse(std::string_view text, int maxDepth = kMaxDepth);
 
-// The fault in a few words, for the console and for error kinds: "not JSON", "nested too deeply".
+// The fault as what the text does, to follow the text's name in a console sentence: "the text "
+// + "holds a number that is too large".
 std::string_view faultText(Fault fault);
 
 // A member of an object by key, or nullptr when `value` is no object or lacks it. Reading through

@@ -55,7 +55,7 @@ std::variant<SavedOptions, RecordError> readSavedOptions(std::string_view text,
   const outside_json::Parsed parsed = outside_json::parse(text, kMaxOptionsNesting);
   if (parsed.fault != outside_json::Fault::none)
     return RecordError{
-        "", "the saved options are " + std::string(outside_json::faultText(parsed.fault))};
+        "", "the text of the saved options " + std::string(outside_json::faultText(parsed.fault))};
   const json* savedTie = outside_json::member(parsed.value, kTieKey);
   if (savedTie == nullptr || !savedTie->is_string() || savedTie->get<std::string>() != tie)
     return RecordError{"", "the saved options belong to another saved build"};

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <algorithm>
 #include <functional>
 
@@ -17,11 +16,12 @@ QString Preferences::defaultFilePath() {
   return QDir(dir).filePath(QStringLiteral("preferences.ini"));
 }
 
-Preferences::Preferences(const QString& filePath)
+Preferences::Preferences(const QString& filePath, FileWrites writes)
     : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
   writeTimer_.setSingleShot(true);
   writeTimer_.setInterval(kWriteDelayMs);
   QObject::connect(&writeTimer_, &QTimer::timeout, [this] { sync(); });
+  if (writes == FileWrites::held) held_.emplace();
   holdWrites();
 }
 
@@ -30,8 +30,39 @@ Preferences::~Preferences() {
 }
 
 void Preferences::setSoon(const QString& key, const QVariant& value) {
-  settings_->setValue(key, value);
-  writeTimer_.start();
+  put(key, value);
+  // While writes are held, letting them go starts the write.
+  if (!held_) writeTimer_.start();
+}
+
+void Preferences::releaseFileWrites() {
+  if (!held_) return;
+  const std::map<QString, QVariant> held = std::move(*held_);
+  held_.reset();
+  for (const auto& [key, value] : held) put(key, value);
+  if (!held.empty()) writeTimer_.start();
+}
+
+QVariant Preferences::storedValue(const QString& key) const {
+  if (held_)
+    if (const auto found = held_->find(key); found != held_->end()) return found->second;
+  return settings_->value(key);
+}
+
+bool Preferences::contains(const QString& key) const {
+  if (held_)
+    if (const auto found = held_->find(key); found != held_->end()) return found->second.isValid();
+  return settings_->contains(key);
+}
+
+void Preferences::put(const QString& key, const QVariant& value) {
+  if (held_) {
+    (*held_)[key] = value;
+  } else if (value.isValid()) {
+    settings_->setValue(key, value);
+  } else {
+    settings_->remove(key);
+  }
 }
 
 namespace {
@@ -58,8 +89,8 @@ void Preferences::holdWrites() {
 }
 
 std::optional<QString> Preferences::string(const QString& key) const {
-  if (!settings_->contains(key)) return std::nullopt;
-  const QVariant v = settings_->value(key);
+  if (!contains(key)) return std::nullopt;
+  const QVariant v = storedValue(key);
   // An unquoted text with commas reads as a list: its parts, joined as the file wrote them.
   if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
   if (v.canConvert<QString>()) return v.toString();
@@ -67,57 +98,14 @@ std::optional<QString> Preferences::string(const QString& key) const {
   return QStringLiteral("@Variant(%1)").arg(QLatin1String(v.typeName()));
 }
 
-namespace {
-
-// The text after "key=" on the line of `key` in the [General] section of an INI file (where
-// QSettings keeps keys without a group), with the lines a trailing backslash continues; nullopt
-// when there is no such line.
-std::optional<QByteArray> rawIniValue(const QString& filePath, const QString& key) {
-  QFile file(filePath);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QList<QByteArray> lines = file.readAll().split('\n');
-  const QByteArray wanted = key.toUtf8();
-  bool general = true;  // lines before any section header belong to [General]
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QByteArray line = lines[i].trimmed();
-    if (line.startsWith('[')) {
-      general = line == "[General]";
-      continue;
-    }
-    const qsizetype equals = line.indexOf('=');
-    if (!general || equals < 0 || line.left(equals).trimmed() != wanted) continue;
-    QByteArray value = line.mid(equals + 1).trimmed();
-    while (value.endsWith('\\') && ++i < lines.size()) {
-      value.chop(1);
-      value += lines[i].trimmed();
-    }
-    return value;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<QString> Preferences::asStored(const QString& key) const {
-  if (!settings_->contains(key)) return std::nullopt;
-  const QVariant v = settings_->value(key);
-  if (v.typeId() == QMetaType::QString) return v.toString();
-  const std::optional<QByteArray> raw = rawIniValue(settings_->fileName(), key);
-  if (!raw) return std::nullopt;
-  // QSettings writes its files in UTF-8; a line that is not keeps each byte as one character.
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8.decode(*raw);
-  return utf8.hasError() ? QString::fromLatin1(*raw) : text;
-}
-
 std::optional<QStringList> Preferences::stringList(const QString& key) const {
-  const QVariant v = settings_->value(key);
+  const QVariant v = storedValue(key);
   if (!v.isValid()) return std::nullopt;
   return v.toStringList();
 }
 
 std::optional<int> Preferences::integer(const QString& key) const {
-  const QVariant v = settings_->value(key);
+  const QVariant v = storedValue(key);
   bool ok = false;
   const int value = v.toInt(&ok);
   if (!v.isValid() || !ok) return std::nullopt;
@@ -125,19 +113,19 @@ std::optional<int> Preferences::integer(const QString& key) const {
 }
 
 void Preferences::setString(const QString& key, const QString& value) {
-  settings_->setValue(key, value);
+  put(key, value);
 }
 
 void Preferences::setStringList(const QString& key, const QStringList& value) {
-  settings_->setValue(key, value);
+  put(key, value);
 }
 
 void Preferences::setInteger(const QString& key, int value) {
-  settings_->setValue(key, value);
+  put(key, value);
 }
 
 void Preferences::remove(const QString& key) {
-  settings_->remove(key);
+  put(key, QVariant());
 }
 
 namespace {
@@ -164,6 +152,7 @@ bool Preferences::writable() const {
 
 bool Preferences::sync() {
   writeTimer_.stop();
+  if (held_) return false;
   settings_->sync();
   if (settings_->status() == QSettings::NoError) return true;
   // QSettings keeps the first error it met for good (a file it could not parse at start, an

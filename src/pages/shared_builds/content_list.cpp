@@ -23,7 +23,7 @@ using outside_json::member;
 json parsed(std::string_view text) {
   outside_json::Parsed result = outside_json::parse(text);
   if (result.fault != outside_json::Fault::none)
-    throw BadShape("the text is " + std::string(outside_json::faultText(result.fault)));
+    throw BadShape("the text " + std::string(outside_json::faultText(result.fault)));
   return std::move(result.value);
 }
 

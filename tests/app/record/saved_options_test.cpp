@@ -59,5 +59,24 @@ TEST(SavedOptions, OptionsTiedToAnotherBuildAreRefused) {
   EXPECT_TRUE(std::holds_alternative<RecordError>(read));
 }
 
+// Why a text is refused reads as a sentence in the console.
+TEST(SavedOptions, TheReasonATextIsRefusedReadsAsASentence) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {R"({"build":1e999})", "the text of the saved options holds a number that is too large"},
+      {R"({"build":)", "the text of the saved options is not JSON"},
+      {std::string("{\"build\":\"a\0b\"}", 15),
+       "the text of the saved options holds a NUL character"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto read = readSavedOptions(c.text, "tie");
+    ASSERT_TRUE(std::holds_alternative<RecordError>(read));
+    EXPECT_EQ(std::get<RecordError>(read).message, c.message);
+  }
+}
+
 }  // namespace
 }  // namespace record

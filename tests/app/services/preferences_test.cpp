@@ -49,5 +49,50 @@ TEST(Preferences, AWriteLeftForLaterReachesTheFile) {
   EXPECT_TRUE(written("theme=4"));
 }
 
+// A store opened with its writes held leaves its file as it is, whatever is set, synced or left
+// for later, and even as it goes; what is set reads back at once. Once let go, it is written.
+TEST(Preferences, HeldWritesLeaveTheFileAsItIsUntilLetGo) {
+  TempPreferences temp;
+  {
+    QFile file(temp.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("savedstate={\"a\":1,\"b\":2}\r\nitems=a, b\r\n");
+  }
+  const auto bytes = [&] {
+    QFile file(temp.path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  const auto changeEverything = [](Preferences& preferences) {
+    preferences.setSoon(QStringLiteral("selectedThemeId"), 4);
+    preferences.setString(QStringLiteral("languageCode"), QStringLiteral("ja"));
+    preferences.remove(QStringLiteral("items"));
+    preferences.setStringList(QStringLiteral("kept"), {QStringLiteral("x")});
+  };
+  {
+    Preferences held(temp.path(), Preferences::FileWrites::held);
+    changeEverything(held);
+    EXPECT_EQ(held.integer(QStringLiteral("selectedThemeId")), 4);
+    EXPECT_EQ(held.string(QStringLiteral("languageCode")), QStringLiteral("ja"));
+    EXPECT_EQ(held.stringList(QStringLiteral("items")), std::nullopt);
+    EXPECT_EQ(held.stringList(QStringLiteral("kept")), QStringList{QStringLiteral("x")});
+    EXPECT_FALSE(held.sync());
+    QTest::qWait(Preferences::kWriteDelayMs * 2);
+    EXPECT_EQ(bytes(), before);
+  }
+  EXPECT_EQ(bytes(), before);  // not as the store goes either
+
+  Preferences released(temp.path(), Preferences::FileWrites::held);
+  changeEverything(released);
+  released.releaseFileWrites();
+  EXPECT_FALSE(released.fileWritesHeld());
+  EXPECT_TRUE(released.sync());
+  const auto reread = temp.open();
+  EXPECT_EQ(reread->integer(QStringLiteral("selectedThemeId")), 4);
+  EXPECT_EQ(reread->string(QStringLiteral("languageCode")), QStringLiteral("ja"));
+  EXPECT_EQ(reread->stringList(QStringLiteral("items")), std::nullopt);
+  EXPECT_EQ(reread->stringList(QStringLiteral("kept")), QStringList{QStringLiteral("x")});
+}
+
 }  // namespace
 }  // namespace lumvarro::testing
