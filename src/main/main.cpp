@@ -19,7 +19,6 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setOrganizationName(QStringLiteral("Lumvarro"));
   QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
   lumvarro::prepareQuickStyle();
-  lumvarro::HttpClient::prepareInBackground();
   // From here SIGTERM and SIGINT end the event loop, and the build is saved as the app quits.
   lumvarro::QuitOnSignals quitOnSignals;
   startup.mark("application");
@@ -34,6 +33,10 @@ int main(int argc, char* argv[]) {
     case lumvarro::SingleInstance::Role::alone:
       break;
   }
+  // Only a start that becomes the app prepares TLS: the application object goes before its end
+  // waits for the worker threads, and Qt's TLS set-up, still running on one of them in a start
+  // that ends at once, would connect to the application that is no longer there.
+  lumvarro::HttpClient::prepareInBackground();
 
   lumvarro::AppContext context;
   startup.mark("context");
