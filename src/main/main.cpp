@@ -3,10 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
-#include "app/i18n/language_choice.h"
-#include "app/i18n/translator.h"
 #include "app/services/http_client.h"
-#include "app/services/preferences.h"
 #include "app/single_instance.h"
 #include "main/app_context.h"
 #include "main/app_entry.h"
@@ -22,30 +19,24 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setOrganizationName(QStringLiteral("Lumvarro"));
   QGuiApplication::setApplicationName(QStringLiteral("Lumvarro"));
   lumvarro::prepareQuickStyle();
-  lumvarro::HttpClient::prepareInBackground();
   // From here SIGTERM and SIGINT end the event loop, and the build is saved as the app quits.
   lumvarro::QuitOnSignals quitOnSignals;
   startup.mark("application");
   const auto link = lumvarro::launchLinkFrom(QGuiApplication::arguments());
-  // One running app per user: a later start hands its link over and ends; one that the running
-  // app does not answer ends too, having told the player.
+  // One running app per user: a later start hands its link over and ends, showing the player that
+  // it waits meanwhile; one that the running app does not answer ends too, having told the player.
   lumvarro::SingleInstance instance;
-  switch (instance.claim(link.value_or(QString()))) {
-    case lumvarro::SingleInstance::Start::handedOver:
-      return 0;
-    case lumvarro::SingleInstance::Start::notAnswering: {
-      // The player is told in a window of its own, in their language, until they close it.
-      const lumvarro::Preferences preferences;
-      lumvarro::Translator tr;
-      tr.setLanguage(lumvarro::startLanguage(preferences, QLocale::system()));
-      QQmlApplicationEngine engine;
-      if (lumvarro::showRunningAppNotAnswering(engine, tr)) QGuiApplication::exec();
-      return 1;
-    }
-    case lumvarro::SingleInstance::Start::first:
-    case lumvarro::SingleInstance::Start::failed:
+  switch (instance.takeRole()) {
+    case lumvarro::SingleInstance::Role::later:
+      return lumvarro::waitForTheRunningApp(instance, link.value_or(QString()));
+    case lumvarro::SingleInstance::Role::first:
+    case lumvarro::SingleInstance::Role::alone:
       break;
   }
+  // Only a start that becomes the app prepares TLS: the application object goes before its end
+  // waits for the worker threads, and Qt's TLS set-up, still running on one of them in a start
+  // that ends at once, would connect to the application that is no longer there.
+  lumvarro::HttpClient::prepareInBackground();
 
   lumvarro::AppContext context;
   startup.mark("context");

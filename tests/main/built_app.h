@@ -1,7 +1,12 @@
 #pragma once
 // The built app itself, started as a process of its own.
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
@@ -12,11 +17,41 @@ namespace lumvarro::testing {
 
 // A runtime folder of the test's own: the built app, started with it, finds its socket there; its
 // home and configuration folders lie beside it.
+//
+// Without a runtime folder the app is started with no XDG_RUNTIME_DIR and a temporary folder of
+// its own, in which the folder Qt falls back on, "runtime-<user name>", is of no use to it: another
+// user's folder (when the test may give one away) or a file.
 struct RuntimeFolder {
   QTemporaryDir dir;
+  bool withRuntimeFolder = true;
 
-  // The socket the app uses with this folder as its runtime folder.
-  QString socketPath() const { return SingleInstance::socketPathIn(dir.path()); }
+  RuntimeFolder() = default;
+  enum class NoRuntimeFolder { given };
+  explicit RuntimeFolder(NoRuntimeFolder) : withRuntimeFolder(false) {
+    QDir(dir.path()).mkdir(QStringLiteral("tmp"));
+    const passwd* user = ::getpwuid(::geteuid());
+    const QString fallback =
+        QDir(tempFolder())
+            .filePath(QStringLiteral("runtime-") +
+                      (user ? QString::fromLocal8Bit(user->pw_name) : QString()));
+    const QByteArray name = QFile::encodeName(fallback);
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0 || ::mkdir(name.constData(), S_IRWXU) != 0 ||
+        ::chown(name.constData(), kNobody, kNobody) != 0) {
+      QDir(tempFolder()).rmdir(fallback);
+      QFile file(fallback);
+      file.open(QIODevice::WriteOnly);
+    }
+  }
+
+  // The temporary folder of an app started without a runtime folder.
+  QString tempFolder() const { return dir.filePath(QStringLiteral("tmp")); }
+  // The folder that holds the app's socket.
+  QString socketFolder() const {
+    return withRuntimeFolder ? dir.path() : SingleInstance::userOnlyFolderIn(tempFolder());
+  }
+  // The socket the app uses here.
+  QString socketPath() const { return SingleInstance::socketPathIn(socketFolder()); }
   // The preferences file of the app started here.
   QString preferencesPath() const {
     return dir.filePath(QStringLiteral("config/Lumvarro/Lumvarro/preferences.ini"));
@@ -26,7 +61,12 @@ struct RuntimeFolder {
   std::unique_ptr<QProcess> startApp(const QStringList& arguments) const {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    if (withRuntimeFolder) {
+      env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    } else {
+      env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+      env.insert(QStringLiteral("TMPDIR"), tempFolder());
+    }
     env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -18,9 +18,6 @@
 #include <cstring>
 #include <future>
 
-#include "app/i18n/translated.h"
-#include "app/i18n/translator.h"
-#include "app/messages/player_problems.h"
 #include "built_app.h"
 #include "main/later_starts.h"
 #include "qstring_print.h"
@@ -97,26 +94,36 @@ TEST(SingleInstance, AStaleSocketOfACrashedRunDoesNotBlockTheStart) {
   EXPECT_EQ(received, QStringList{QString()});  // "show yourself"
 }
 
+// In the runtime folder, or with none in a folder made for the user in the temporary folder.
 TEST(SingleInstance, TwoRunsOfTheBuiltAppLeaveOneRunning) {
-  RuntimeFolder runtime;
-  const auto first = runtime.startApp({});
-  ASSERT_TRUE(
-      waitFor([&] { return QFileInfo::exists(runtime.socketPath()) || finished(*first); }, 30000));
-  ASSERT_FALSE(finished(*first)) << first->readAll().toStdString();
+  for (const bool withRuntimeFolder : {true, false}) {
+    SCOPED_TRACE(withRuntimeFolder ? "in the runtime folder" : "in a folder made for it");
+    const auto runtime =
+        withRuntimeFolder ? std::make_unique<RuntimeFolder>()
+                          : std::make_unique<RuntimeFolder>(RuntimeFolder::NoRuntimeFolder::given);
+    const auto first = runtime->startApp({});
+    ASSERT_TRUE(waitFor(
+        [&] { return QFileInfo::exists(runtime->socketPath()) || finished(*first); }, 30000));
+    ASSERT_FALSE(finished(*first)) << first->readAll().toStdString();
 
-  const auto second = runtime.startApp({kLink});
-  ASSERT_TRUE(waitFor([&] { return finished(*second); }, 20000)) << "two apps run";
-  EXPECT_EQ(second->exitCode(), 0);
-  // The first one follows the link and goes on running.
-  QByteArray firstOutput;
-  EXPECT_TRUE(waitFor([&] {
-    firstOutput += first->readAll();
-    return firstOutput.contains("handle link: " + kLink.toUtf8());
-  }));
-  EXPECT_FALSE(finished(*first));
+    const auto second = runtime->startApp({kLink});
+    ASSERT_TRUE(waitFor([&] { return finished(*second); }, 20000)) << "two apps run";
+    EXPECT_EQ(second->exitCode(), 0);
+    // The first one follows the link and goes on running.
+    QByteArray firstOutput;
+    EXPECT_TRUE(waitFor([&] {
+      firstOutput += first->readAll();
+      return firstOutput.contains("handle link: " + kLink.toUtf8());
+    }));
+    EXPECT_FALSE(finished(*first));
+    // Only its user may reach the socket's folder.
+    EXPECT_EQ(QFileInfo(runtime->socketFolder()).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                  QFile::WriteUser | QFile::ExeUser);
 
-  first->terminate();
-  ASSERT_TRUE(waitFor([&] { return finished(*first); }, 10000));
+    first->terminate();
+    ASSERT_TRUE(waitFor([&] { return finished(*first); }, 10000));
+  }
 }
 
 // A run that was killed leaves its socket and its running lock, which names a process that is
@@ -268,26 +275,6 @@ TEST(SingleInstance, ALinkTheLaterStartGaveUpOnIsNotFollowedWhenTheRunningAppRes
   EXPECT_TRUE(waitFor([&] { return !received.isEmpty(); }));
   QTest::qWait(200);
   EXPECT_EQ(received, QStringList{kLink});
-}
-
-TEST(SingleInstance, TheNoticeOfALaterStartSpeaksThePlayersLanguage) {
-  for (const char* language : {"en", "zh", "ja"}) {
-    SCOPED_TRACE(language);
-    Translator tr;
-    tr.setLanguage(QString::fromLatin1(language));
-    QQmlApplicationEngine engine;
-    QQuickWindow* notice = showRunningAppNotAnswering(engine, tr);
-    ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->isVisible());
-    auto* message = notice->findChild<QObject*>(QStringLiteral("noticeMessage"));
-    ASSERT_NE(message, nullptr);
-    const QString shown = message->property("text").toString();
-    EXPECT_EQ(shown, translated(tr, problem_texts::runningAppNotAnswering));
-    if (std::string_view(language) != "en") {
-      EXPECT_NE(shown.toStdString(), problem_texts::runningAppNotAnswering);
-    }
-    notice->close();
-  }
 }
 
 }  // namespace

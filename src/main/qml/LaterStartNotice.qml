@@ -3,11 +3,13 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// What a later start that the running app did not answer tells the player before it ends.
+// What a later start tells the player while it waits for the running app to take it over, and,
+// when the running app does not answer, before it ends.
 ApplicationWindow {
     id: notice
 
     required property string message
+    required property bool waiting
     required property string closeText
 
     width: 440
@@ -21,12 +23,24 @@ ApplicationWindow {
         anchors.margins: 24
         spacing: 16
 
-        Label {
-            objectName: "noticeMessage"
+        RowLayout {
             Layout.fillWidth: true
-            text: notice.message
-            wrapMode: Text.Wrap
-            font.pixelSize: 15
+            spacing: 16
+
+            BusyIndicator {
+                objectName: "noticeWaiting"
+                visible: notice.waiting
+                running: notice.waiting
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+            }
+            Label {
+                objectName: "noticeMessage"
+                Layout.fillWidth: true
+                text: notice.message
+                wrapMode: Text.Wrap
+                font.pixelSize: 15
+            }
         }
         Button {
             Layout.alignment: Qt.AlignRight
