@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialog_routes.h"
 #include "app/services/file_dialogs.h"
 #include "dialogs/card/card_file.h"
 #include "frame_harness.h"
@@ -174,8 +175,9 @@ TEST_F(DamageCardDialog, TheCardKeepsItsWidthWithAndWithoutAMessage) {
   for (const QSize size : {QSize(800, 600), QSize(1000, 800), QSize(1280, 800)}) {
     SCOPED_TRACE(size.width());
     harness->resize(size.width(), size.height());
-    openFromSpeedDial();
-    ASSERT_TRUE(opened());
+    harness->app.home()->dialogs().open(dialog_names::damageCard, 0);
+    ASSERT_TRUE(testing::waitFor([this] { return opened(); }));
+    harness->settle();
     QQuickItem* area = named("damageCardArea");
     ASSERT_NE(area, nullptr);
     const QRectF card = sceneRect(area);
@@ -198,7 +200,8 @@ TEST_F(DamageCardDialog, TheCardKeepsItsWidthWithAndWithoutAMessage) {
     harness->app.home()->messages()->dismiss();
     harness->settle();
     EXPECT_EQ(sceneRect(area), card);
-    tapOutside();
+    QMetaObject::invokeMethod(dialog(), "close");
+    ASSERT_TRUE(testing::waitFor([this] { return !opened(); }));
   }
 }
 
