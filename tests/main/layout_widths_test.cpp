@@ -299,6 +299,10 @@ class SharedWindow {
     harness_ = std::make_unique<FrameHarness>(
         temp_.path(), contentOptions(std::make_shared<RecordingClipboard>(), 2000));
     harness_->app.translator()->setLanguage(QString::fromLatin1(language));
+    // Saved builds of two characters, whose cards name them.
+    harness_->app.preferences().setStringList(QStringLiteral("items"),
+                                              {QString::fromStdString(contentRecord("hutao")),
+                                               QString::fromStdString(contentRecord("ganyu"))});
     if (!harness_->show(size.width, size.height)) return;
     showLongFigures();
     expandEveryGroup();
@@ -560,33 +564,73 @@ TEST(MainStatDropDown, TheOpenListShowsEveryItemWhole) {
   }
 }
 
+QRectF sceneRect(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The main screen keeps no room for a message: with none, the page reaches the window's bottom.
+// An error lies over the page's bottom without moving anything, ends before the speed dial, and the
+// page then scrolls as much further, so that scrolled to its end its last controls stand above the
+// message; as the message goes, nothing moves.
 TEST(MessageBar, AnErrorMessageCoversNoControl) {
-  for (const QSize size : {QSize(1000, 800), QSize(1600, 1000)}) {
+  for (const QSize size :
+       {QSize(800, 600), QSize(1000, 800), QSize(1280, 800), QSize(1600, 1000)}) {
     SCOPED_TRACE(size.width());
     TempPreferences temp;
     FrameHarness harness(temp.path());
     ASSERT_TRUE(harness.show(size.width(), size.height()));
+    auto* body = harness.item(QStringLiteral("body"));
+    ASSERT_NE(body, nullptr);
+    const QRectF window(0, 0, size.width(), size.height());
+    EXPECT_NEAR(sceneRect(body).bottom(), window.bottom(), 0.5);
+    QQuickItem* dial = harness.item(QStringLiteral("speedDial"));
+    ASSERT_NE(dial, nullptr);
+    EXPECT_NEAR(window.bottom() - sceneRect(dial).bottom(), 16, 0.5);
+    const auto scrollToEnd = [&] {
+      body->setProperty(
+          "contentY", std::max(0.0, body->property("contentHeight").toReal() +
+                                        body->property("bottomMargin").toReal() - body->height()));
+      harness.settle();
+    };
+    scrollToEnd();
+    const qreal endWithout = body->property("contentY").toReal();
+    QQuickItem* save = harness.item(QStringLiteral("action_saveBuild"));
+    ASSERT_NE(save, nullptr);
+    const QRectF saveBefore = sceneRect(save);
+
     harness.app.home()->messages()->showError(
         QStringLiteral("the saved builds could not be written"));
     harness.settle();
     QQuickItem* bar = harness.item(QStringLiteral("messageBar"));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->isVisible());
-    const qreal barTop = bar->mapToScene({0, 0}).y();
+    // Nothing moves as it comes: Qt's scroll views only round a position to a whole pixel.
+    EXPECT_NEAR(sceneRect(save).top(), saveBefore.top(), 0.5);
+    EXPECT_NEAR(sceneRect(bar).bottom(), window.bottom(), 0.5);
+    EXPECT_FALSE(sceneRect(bar).intersects(sceneRect(dial)));
+    const qreal barTop = sceneRect(bar).top();
 
     // Scrolled to its end, the page shows its last controls above the message.
-    auto* body = harness.item(QStringLiteral("body"));
-    ASSERT_NE(body, nullptr);
-    body->setProperty("contentY",
-                      std::max(0.0, body->property("contentHeight").toReal() - body->height()));
-    harness.settle();
+    scrollToEnd();
     for (const char* name : {"action_saveBuild", "statScaleSlider", "dmgScaleSlider"}) {
       QQuickItem* control = harness.item(QString::fromLatin1(name));
       ASSERT_NE(control, nullptr) << name;
-      const qreal bottom = control->mapToScene({0, control->height()}).y();
-      EXPECT_LE(bottom, barTop) << name;
+      EXPECT_LE(sceneRect(control).bottom(), barTop) << name;
     }
-    harness.screenshot(QStringLiteral("message_bar_") + QString::number(size.width()));
+    harness.screenshot(QStringLiteral("message_bar_%1x%2").arg(size.width()).arg(size.height()));
+
+    // The message goes: what stands under the pointer stays, until the page is scrolled back.
+    const QRectF saveShown = sceneRect(save);
+    harness.app.home()->messages()->dismiss();
+    harness.settle();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_NEAR(sceneRect(save).top(), saveShown.top(), 0.5);
+    body->setProperty("contentY", 0);
+    harness.settle();
+    scrollToEnd();
+    EXPECT_NEAR(body->property("contentY").toReal(), endWithout, 0.5);  // the room is gone
+    EXPECT_NEAR(sceneRect(save).bottom(), saveBefore.bottom(), 0.5);
+    harness.screenshot(QStringLiteral("no_message_%1x%2").arg(size.width()).arg(size.height()));
   }
 }
 

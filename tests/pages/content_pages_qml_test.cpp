@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "content_fixture.h"
+#include "qml_window.h"
 #include "wait_for.h"
 
 namespace lumvarro {
@@ -221,6 +222,47 @@ TEST_F(ContentPagesQml, TheVerifiedTitleAndInfoKeepClearOfTheBadges) {
     EXPECT_FALSE(sceneRect(item).intersects(sceneRect(info))) << badge;
   }
   EXPECT_FALSE(title->property("truncated").toBool());
+}
+
+// Each saved card shows its character's monogram and name, whole, in every language.
+TEST_F(ContentPagesQml, SavedCardsShowTheirCharacter) {
+  harness->app.preferences().setStringList(
+      QStringLiteral("items"), {QString::fromStdString(testing::contentRecord("hutao")),
+                                QString::fromStdString(testing::contentRecord("ganyu"))});
+  ASSERT_TRUE(harness->show(1000, 800));
+  open(QStringLiteral("ZorurArezPage"));
+  auto* strip = qobject_cast<QQuickItem*>(onPage(QStringLiteral("savedStripCards")));
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(testing::waitFor([strip] {
+    return testing::visibleNamed(strip, QStringLiteral("characterName")).size() == 2;
+  }));
+  testing::scrollIntoView(strip);
+  harness->settle();
+  const struct {
+    const char* language;
+    QStringList names;  // newest first
+  } cases[] = {{"en", {QStringLiteral("Ganyu"), QStringLiteral("Hu Tao")}},
+               {"zh", {QStringLiteral("甘雨"), QStringLiteral("胡桃")}},
+               {"ja", {QStringLiteral("甘雨"), QStringLiteral("胡桃")}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    harness->app.translator()->setLanguage(QString::fromLatin1(c.language));
+    harness->settle();
+    const QList<QQuickItem*> names = testing::visibleNamed(strip, QStringLiteral("characterName"));
+    const QList<QQuickItem*> monograms = testing::visibleNamed(strip, QStringLiteral("monogram"));
+    ASSERT_EQ(names.size(), 2);
+    ASSERT_EQ(monograms.size(), 2);
+    for (int index = 0; index < 2; ++index) {
+      EXPECT_EQ(names[index]->property("text").toString(), c.names[index]);
+      EXPECT_FALSE(names[index]->property("truncated").toBool());
+      EXPECT_LE(names[index]->property("contentWidth").toReal(),
+                names[index]->width() - names[index]->property("leftPadding").toReal() -
+                    names[index]->property("rightPadding").toReal() + 0.5);
+    }
+    EXPECT_EQ(monograms[0]->property("text").toString(), QStringLiteral("G"));
+    EXPECT_EQ(monograms[1]->property("text").toString(), QStringLiteral("HT"));
+    harness->screenshot(QStringLiteral("saved_cards_") + QString::fromLatin1(c.language));
+  }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#include "app/i18n/translator.h"
 #include "app/record/record_reader.h"
 #include "content_fixture.h"
 #include "pages/videos/video_page_model.h"
 #include "qstring_print.h"
+#include "ui/common/picture.h"
 #include "wait_for.h"
 
 namespace lumvarro {
@@ -268,6 +270,43 @@ TEST_F(ContentPagesTest, CopyPanelAndOpenLink) {
   page->setFilterIndex(SharedBuildsPageModel::filterKeys().indexOf(QStringLiteral("hutao")));
   ASSERT_TRUE(savedRead(*page));
   EXPECT_EQ(page->saved().size(), 1);
+}
+
+// A saved card names its character in the language shown and shows its monogram, the one every
+// view draws for it, so that the builds of two characters tell apart.
+TEST_F(ContentPagesTest, SavedCardsShowTheirCharacter) {
+  preferencesWithSaved();
+  serveBuilds(json::array(), 1);
+  auto page = openSharedBuilds();
+  ASSERT_TRUE(savedRead(*page));
+  ASSERT_EQ(page->saved().size(), 2);
+  const auto card = [&page](int index) { return page->saved().value(index).toMap(); };
+  const auto portrait = [&card](int index) {
+    return card(index).value(QStringLiteral("portrait")).toMap();
+  };
+  const struct {
+    const char* key;
+    const char* name;
+    const char* letters;
+  } expected[] = {{"ganyu", "Ganyu", "G"}, {"hutao", "Hu Tao", "HT"}};  // newest first
+  for (int index = 0; index < 2; ++index) {
+    SCOPED_TRACE(expected[index].key);
+    EXPECT_EQ(card(index).value(QStringLiteral("name")).toString(), expected[index].name);
+    const layout::Picture monogram = layout::characterPortrait(expected[index].key);
+    EXPECT_EQ(portrait(index).value(QStringLiteral("letters")).toString(), expected[index].letters);
+    EXPECT_EQ(portrait(index).value(QStringLiteral("letters")).toString(), monogram.letters);
+    EXPECT_EQ(portrait(index).value(QStringLiteral("color")).value<QColor>(), monogram.color);
+    EXPECT_EQ(portrait(index).value(QStringLiteral("source")).toString(), "");
+  }
+  EXPECT_NE(portrait(0).value(QStringLiteral("color")), portrait(1).value(QStringLiteral("color")));
+
+  // Another language names them anew, without reading the saved builds again.
+  QSignalSpy told(page.get(), &SharedBuildsPageModel::savedChanged);
+  harness.app.translator()->setLanguage(QStringLiteral("zh"));
+  EXPECT_EQ(told.count(), 1);
+  EXPECT_EQ(card(0).value(QStringLiteral("name")).toString(), QStringLiteral("甘雨"));
+  EXPECT_EQ(card(1).value(QStringLiteral("name")).toString(), QStringLiteral("胡桃"));
+  EXPECT_EQ(portrait(1).value(QStringLiteral("letters")).toString(), "HT");
 }
 
 TEST_F(ContentPagesTest, SavedBuildsAreReadOffTheWindowsThreadAndOnlyTheLatestReadingShows) {

@@ -60,6 +60,19 @@ Dialog {
                     scale: dialog.fit
                     transformOrigin: Item.TopLeft
                 }
+
+                // "Card saved" and a failed save show over the card's bottom, not behind the
+                // dialog: they take no room from the card, cover neither the note nor "Save
+                // Card", and are no part of the saved picture.
+                MessageBar {
+                    objectName: "damageCardMessageBar"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    z: 1
+                    host: dialog.messages
+                    place: dialog.objectName
+                }
             }
 
             // The note field with its label floating above the text once there is any.
@@ -116,14 +129,6 @@ Dialog {
                 onClicked: dialog.card.save(picture)
             }
         }
-    }
-
-    // "Card saved" and a failed save show here, under "Save Card", not behind the dialog, over
-    // room kept for them: the card keeps its size.
-    footer: MessageStrip {
-        barName: "damageCardMessageBar"
-        host: dialog.messages
-        place: dialog.objectName
     }
 
     onOpened: messages.dialogOpened(objectName)

@@ -38,101 +38,117 @@ Dialog {
         elide: Text.ElideRight
     }
 
-    // A refused switch says why here, inside the dialog, over room kept for it: the dialog does
-    // not grow and move its rows under the pointer.
-    footer: MessageStrip {
-        barName: "subStatMessageBar"
-        host: dialog.messages
-        place: dialog.objectName
-    }
     onOpened: messages.dialogOpened(objectName)
 
-    contentItem: ListView {
-        objectName: "rows"
-        clip: true
-        implicitHeight: contentHeight
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        model: dialog.stats.rows
-        ScrollBar.vertical: ScrollBar {}
+    contentItem: Item {
+        implicitHeight: rows.contentHeight
 
-        delegate: Item {
-            id: statRow
+        ListView {
+            id: rows
 
-            required property int index
-            required property bool on
-            required property string text
-            required property double value
-            required property double max
-            required property string label
-            required property double keyStep
+            objectName: "rows"
+            anchors.fill: parent
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            model: dialog.stats.rows
+            ScrollBar.vertical: ScrollBar {}
 
-            objectName: "row" + index
-            width: ListView.view.width - 12
-            height: 62
+            delegate: Item {
+                id: statRow
 
-            // A press beside the controls only redraws the main screen.
-            MouseArea {
-                anchors.fill: parent
-                onClicked: dialog.stats.pressRow(statRow.index)
-            }
+                required property int index
+                required property bool on
+                required property string text
+                required property double value
+                required property double max
+                required property string label
+                required property double keyStep
 
-            RowLayout {
-                anchors.fill: parent
-                spacing: 4
+                objectName: "row" + index
+                width: ListView.view.width - 12
+                height: 62
 
-                InstantCheckBox {
-                    objectName: "switch"
-                    checked: statRow.on
-                    nextCheckState: function () { return checkState }
-                    onClicked: dialog.stats.switchRow(statRow.index, !statRow.on)
+                // A press beside the controls only redraws the main screen.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: dialog.stats.pressRow(statRow.index)
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
 
-                    RowLayout {
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 4
+
+                    InstantCheckBox {
+                        objectName: "switch"
+                        checked: statRow.on
+                        nextCheckState: function () { return checkState }
+                        onClicked: dialog.stats.switchRow(statRow.index, !statRow.on)
+                    }
+                    ColumnLayout {
                         Layout.fillWidth: true
+                        spacing: 0
 
-                        StepButton {
-                            objectName: "stepDown"
-                            iconSource: "qrc:/assets/images/icons/left.svg"
-                            theme: dialog.theme
-                            hint: dialog.stats.stepHint
-                            onClicked: dialog.stats.stepDown(statRow.index)
-                        }
-                        PlainText {
-                            objectName: "text"
+                        RowLayout {
                             Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: statRow.text
-                            font.pixelSize: 16
+
+                            StepButton {
+                                objectName: "stepDown"
+                                iconSource: "qrc:/assets/images/icons/left.svg"
+                                theme: dialog.theme
+                                hint: dialog.stats.stepHint
+                                onClicked: dialog.stats.stepDown(statRow.index)
+                            }
+                            PlainText {
+                                objectName: "text"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: statRow.text
+                                font.pixelSize: 16
+                            }
+                            StepButton {
+                                objectName: "stepUp"
+                                iconSource: "qrc:/assets/images/icons/right.svg"
+                                theme: dialog.theme
+                                hint: dialog.stats.stepHint
+                                onClicked: dialog.stats.stepUp(statRow.index)
+                            }
                         }
-                        StepButton {
-                            objectName: "stepUp"
-                            iconSource: "qrc:/assets/images/icons/right.svg"
+                        ThemedSlider {
+                            objectName: "slider"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 26
+                            topPadding: 0
+                            bottomPadding: 0
                             theme: dialog.theme
-                            hint: dialog.stats.stepHint
-                            onClicked: dialog.stats.stepUp(statRow.index)
+                            label: statRow.label
+                            keyStep: statRow.keyStep
+                            from: 0
+                            to: statRow.max
+                            value: statRow.value
+                            // The handle shows what was stored: a refused move leaves it as it
+                            // was.
+                            onMoved: {
+                                dialog.stats.slide(statRow.index, value)
+                                value = Qt.binding(() => statRow.value)
+                            }
                         }
-                    }
-                    ThemedSlider {
-                        objectName: "slider"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 26
-                        topPadding: 0
-                        bottomPadding: 0
-                        theme: dialog.theme
-                        label: statRow.label
-                        keyStep: statRow.keyStep
-                        from: 0
-                        to: statRow.max
-                        value: statRow.value
-                        onMoved: dialog.stats.slide(statRow.index, value)
                     }
                 }
             }
+        }
+
+        // A refused switch says why here, inside the dialog, over the bottom of the rows: it
+        // takes no room from them and moves none under the pointer.
+        MessageBar {
+            objectName: "subStatMessageBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            z: 1
+            host: dialog.messages
+            place: dialog.objectName
         }
     }
 

@@ -96,9 +96,8 @@ void SubStatDialogModel::stepDown(int row, StepSize size) {
 }
 
 void SubStatDialogModel::slide(int row, double position) {
-  if (!validRow(row)) return;
+  if (!validRow(row) || !switchOnSetRow(statOfRow(row))) return;
   slideSubStat(home_.state(), slot_, statOfRow(row), position);
-  switchOnSetRow(statOfRow(row));
   rebuild();
   redrawMainScreen(statOfRow(row));
 }
@@ -109,16 +108,17 @@ void SubStatDialogModel::pressRow(int row) {
 
 void SubStatDialogModel::stepRow(int row, void (*step)(BuildState&, int, SubStat, StepSize),
                                  StepSize size) {
-  if (!validRow(row)) return;
+  if (!validRow(row) || !switchOnSetRow(statOfRow(row))) return;
   step(home_.state(), slot_, statOfRow(row), size);
-  switchOnSetRow(statOfRow(row));
   rebuild();
   redrawMainScreen(statOfRow(row));
 }
 
-void SubStatDialogModel::switchOnSetRow(SubStat stat) {
-  if (isOn(home_.state(), slot_, stat)) return;
-  if (!switchSubStat(home_.state(), slot_, stat, true)) tellFourAtMost();
+bool SubStatDialogModel::switchOnSetRow(SubStat stat) {
+  if (isOn(home_.state(), slot_, stat) || switchSubStat(home_.state(), slot_, stat, true))
+    return true;
+  tellFourAtMost();
+  return false;
 }
 
 void SubStatDialogModel::tellFourAtMost() {

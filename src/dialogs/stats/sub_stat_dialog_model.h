@@ -1,8 +1,8 @@
 #pragma once
 // The sub-stat dialog of one artifact slot: ten rows, each a switch, the stat's text with its
 // value, two arrows and a slider. Every change is stored at once and redraws the main screen; a
-// row whose value is set by its arrows or slider is switched on, as far as the limit of four
-// allows.
+// row whose value is set by its arrows or slider is switched on. Where the limit of four refuses
+// that, nothing of the build changes: neither the switch nor the value.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -55,7 +55,8 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   Q_INVOKABLE void dialogClosed() { closed(); }
 
   // The row's controls; `row` counts the dialog's rows from 0. An arrow pressed with Shift held
-  // takes the row's large step. An arrow or the slider also switches the row on.
+  // takes the row's large step. An arrow or the slider also switches the row on, and changes
+  // nothing where four other rows are on.
   Q_INVOKABLE void switchRow(int row, bool on);
   Q_INVOKABLE void stepUp(int row);
   Q_INVOKABLE void stepDown(int row);
@@ -78,9 +79,9 @@ class SubStatDialogModel : public QObject, public DialogViewModel {
   // Runs one arrow step of a row in the dialog's own step, then redraws the main screen.
   void stepRow(int row, void (*step)(BuildState&, int slot, SubStat stat, StepSize size),
                StepSize size);
-  // A row the player sets counts: its switch goes on, unless four switches of the slot are on
-  // already, which the player is told.
-  void switchOnSetRow(SubStat stat);
+  // A row the player sets counts: its switch goes on. False, and the player told why, where four
+  // switches of the slot are on already: the row's value must then stay as it is.
+  bool switchOnSetRow(SubStat stat);
   void tellFourAtMost();
   // The dialog's own redraw.
   void rebuild();

@@ -55,17 +55,14 @@ ApplicationWindow {
         height: window.height
     }
 
-    // The page ends above a strip kept for the message bar, so a message never covers a control
-    // and never moves one.
+    // The pages reach the window's bottom: a message lies over it (below) and moves nothing.
     StackView {
         id: pages
         objectName: "pages"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: messageStrip.top
+        anchors.fill: parent
         initialItem: FrameBody {
             app: window.app
+            messageHeight: messageBar.height
         }
         // Escape closes the page on top, as it closes a dialog; the main screen stays.
         Keys.onEscapePressed: event => {
@@ -108,28 +105,25 @@ ApplicationWindow {
     }
 
     FrameSpeedDial {
+        id: speedDial
         app: window.app
         visible: window.mainScreenShown
         anchors.right: parent.right
-        anchors.bottom: messageStrip.top
+        anchors.bottom: parent.bottom
         anchors.margins: 16
     }
 
-    Item {
-        id: messageStrip
-        objectName: "messageStrip"
-        height: messageBar.oneLineHeight
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-    }
-    // Over the strip; a message of more than one line reaches up over the page's last line.
+    // Over the bottom of the page while a message shows, taking no room otherwise; on the main
+    // screen it ends before the speed dial, which stays where it is and in reach. The main screen
+    // scrolls as much further as the message is high, so its last row can stand above it.
     MessageBar {
         id: messageBar
         host: window.app.home.messages
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.rightMargin: window.mainScreenShown ? speedDial.width + 2 * speedDial.anchors.margins
+                                                    : 0
     }
 
     // A tap that no control takes leaves any text field.

@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import Lumvarro
 
 // One build of the shared-builds page on its character's splash image: constellation, id, gear,
-// and the "Open Link" and "Copy Panel" buttons. Verified cards add a title, an info box and badges.
+// and the "Open Link" and "Copy Panel" buttons. Verified cards add a title, an info box and badges;
+// saved cards show their character's monogram and name.
 Item {
     id: card
 
@@ -115,9 +116,42 @@ Item {
                 color: "white"
                 font.pixelSize: 10
             }
+            // A saved build shows its character: its monogram and its name.
             Item {
-                width: 1
+                width: parent.width
                 height: 140
+
+                Loader {
+                    active: card.saved
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Row {
+                        spacing: 10
+
+                        PictureCard {
+                            objectName: "characterMonogram"
+                            picture: card.build.portrait
+                            boxSize: 80
+                            tappable: false
+                        }
+                        Label {
+                            objectName: "characterName"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, 190)
+                            padding: 8
+                            wrapMode: Text.Wrap
+                            text: card.build.name
+                            textFormat: Text.PlainText
+                            color: "white"
+                            font.pixelSize: 20
+                            font.weight: Font.Bold
+                            background: Rectangle {
+                                radius: 6
+                                color: card.build.fill
+                            }
+                        }
+                    }
+                }
             }
             GearGroup {
                 card: card.build

@@ -1,5 +1,6 @@
 #include "pages/shared_builds/build_cards.h"
 
+#include "app/i18n/translator.h"
 #include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
 #include "engine/tables/characters.h"
@@ -38,8 +39,13 @@ std::optional<QVariantMap> commonCard(const Build& build) {
 
 }  // namespace
 
-std::optional<QVariantMap> buildCard(const content::SBuild& build) {
-  return commonCard(build);
+std::optional<QVariantMap> buildCard(const content::SBuild& build, const Translator& tr) {
+  std::optional<QVariantMap> card = commonCard(build);
+  if (!card) return card;
+  card->insert(QStringLiteral("name"), tr.translateUtf8(build.character));
+  card->insert(QStringLiteral("portrait"),
+               layout::toVariant(layout::characterPortrait(build.character)));
+  return card;
 }
 
 std::optional<QVariantMap> buildCard(const content::DBuild& build) {

@@ -9,15 +9,20 @@
 
 namespace lumvarro {
 
-std::optional<QVariantMap> buildCard(const content::SBuild& build);
+class Translator;
+
+// A saved build's card also names its character ("name", translated) and shows its monogram
+// ("portrait", the picture every view shows for the character), so that builds of two characters
+// tell apart.
+std::optional<QVariantMap> buildCard(const content::SBuild& build, const Translator& tr);
 std::optional<QVariantMap> buildCard(const content::DBuild& build);
 
 // The cards of a list, leaving out the builds that show no card.
-template <typename Build>
-QVariantList buildCards(const std::vector<Build>& builds) {
+template <typename Build, typename... Context>
+QVariantList buildCards(const std::vector<Build>& builds, const Context&... context) {
   QVariantList cards;
   for (const Build& build : builds)
-    if (std::optional<QVariantMap> card = buildCard(build)) cards.push_back(*card);
+    if (std::optional<QVariantMap> card = buildCard(build, context...)) cards.push_back(*card);
   return cards;
 }
 

@@ -30,6 +30,9 @@ SharedBuildsPageModel::SharedBuildsPageModel(ContentServices services, QObject* 
       verified_(loader(true), this),
       community_(loader(false), this) {
   connect(&services_.tr, &Translator::languageChanged, this, &SharedBuildsPageModel::textsChanged);
+  connect(&services_.tr, &Translator::languageChanged, this, [this] {
+    if (savedShown_) showSaved();
+  });
   readSaved();
   verified_.reload();
   community_.reload();
@@ -136,9 +139,14 @@ void SharedBuildsPageModel::readSaved() {
       [this, reading](const std::optional<std::vector<content::SBuild>>& builds) {
         if (reading != savedReading_) return;  // a later filter's reading follows
         savedShown_ = builds.has_value();
-        saved_ = builds ? buildCards(*builds) : QVariantList();
-        Q_EMIT savedChanged();
+        savedBuilds_ = builds.value_or(std::vector<content::SBuild>());
+        showSaved();
       });
+}
+
+void SharedBuildsPageModel::showSaved() {
+  saved_ = buildCards(savedBuilds_, services_.tr);
+  Q_EMIT savedChanged();
 }
 
 void SharedBuildsPageModel::copyPanel(const QString& buildinfo) {

@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
+#include <vector>
 
+#include "pages/shared_builds/content_list.h"
 #include "pages/shared_builds/content_services.h"
 #include "pages/shared_builds/list_pager.h"
 
@@ -58,12 +60,15 @@ class SharedBuildsPageModel : public QObject {
  private:
   ListPager::Loader loader(bool verifiedList);
   void readSaved();
+  // The saved cards in the language shown.
+  void showSaved();
 
   ContentServices services_;
   int filterIndex_ = 0;
   ListPager verified_;
   ListPager community_;
   bool savedShown_ = false;
+  std::vector<content::SBuild> savedBuilds_;  // the builds the saved cards show
   QVariantList saved_;
   int savedReading_ = 0;  // counts the readings of the saved builds started
 };

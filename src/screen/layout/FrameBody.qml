@@ -7,10 +7,24 @@ Flickable {
     id: body
 
     required property AppContext app
+    // The height of the message lying over the body's bottom; 0 while none shows.
+    property real messageHeight: 0
 
     objectName: "body"
     contentWidth: width
     contentHeight: grid.height
+    // Room below the columns (`bottomMargin`) while a message shows, so that the last row can be
+    // scrolled above it. When the message goes, the part of the room in view stays until the body
+    // is scrolled up out of it: nothing moves under the pointer. Set as the view moves rather than
+    // bound, since a new room can move the view by the part of a pixel Qt rounds it to.
+    function keepRoomForMessage() {
+        const inView = Math.ceil(Math.max(0, contentY + height - contentHeight))
+        const room = Math.max(messageHeight, Math.min(bottomMargin, inView))
+        if (room !== bottomMargin)
+            bottomMargin = room
+    }
+    onMessageHeightChanged: keepRoomForMessage()
+    onContentYChanged: keepRoomForMessage()
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}

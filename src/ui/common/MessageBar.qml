@@ -5,9 +5,10 @@ import QtQuick.Layouts
 import Lumvarro
 
 // A bottom message with its "×" action, and the message's own action where it has one. Each place
-// that can be in front has its own bar: the main screen's over a strip kept for it below the page,
-// and one inside each dialog that reports outcomes, over a MessageStrip; a bar shows the message
-// only while the message belongs to its place. It never lies over a control.
+// that can be in front has its own bar: the main screen's over the bottom of the page, and one
+// inside each dialog that reports outcomes, over the bottom of what the dialog shows (or over a
+// MessageStrip); a bar shows the message only while the message belongs to its place, and is 0
+// high otherwise, so it keeps no room and moves nothing as it comes and goes.
 Rectangle {
     id: bar
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialog_routes.h"
 #include "app/services/file_dialogs.h"
 #include "dialogs/card/card_file.h"
 #include "frame_harness.h"
@@ -55,7 +56,9 @@ class DamageCardDialog : public ::testing::Test {
     ASSERT_TRUE(harness->show(1000, 1300));  // low enough to show "Save Card"
   }
   card::DamageCardModel& model() { return *harness->app.damageCard()->dialog(); }
-  QObject* dialog() const { return harness->item(QStringLiteral("damageCardDialog")); }
+  QObject* dialog() const {
+    return harness->window->findChild<QObject*>(QStringLiteral("damageCardDialog"));
+  }
   bool opened() const {
     QObject* found = harness->window->findChild<QObject*>(QStringLiteral("damageCardDialog"));
     return found && QQmlProperty::read(found, "opened").toBool();
@@ -76,6 +79,17 @@ class DamageCardDialog : public ::testing::Test {
   bool saveAndWait() {
     harness->click(named("saveCardButton"));
     return testing::waitFor([this] { return !model().saving(); });
+  }
+
+  static QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene({0, 0, item->width(), item->height()});
+  }
+  // The message lies inside the card's area and covers neither the note nor "Save Card".
+  void expectOverTheCardOnly(const QQuickItem* bar) const {
+    const QRectF place = sceneRect(bar);
+    EXPECT_TRUE(sceneRect(named("damageCardArea")).adjusted(-0.5, -0.5, 0.5, 0.5).contains(place));
+    for (const char* control : {"cardNoteField", "saveCardButton"})
+      EXPECT_FALSE(place.intersects(sceneRect(named(control)))) << control;
   }
 
   testing::TempPreferences temp;
@@ -141,19 +155,54 @@ TEST_F(DamageCardDialog, SavesTheWholeCardAsPngWhileItIsShownSmaller) {
   EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() * 3 / 4),
             model().cardColour());
   EXPECT_TRUE(harness->app.home()->messages()->text().contains(chosen));
-  // "Card saved" shows in the dialog, under "Save Card", not behind the dialog.
+  // "Card saved" shows in the dialog, over the card's bottom, not behind the dialog.
   harness->settle();
   QQuickItem* inDialog = named("damageCardMessageBar");
   ASSERT_NE(inDialog, nullptr);
   EXPECT_TRUE(inDialog->isVisible());
   EXPECT_FALSE(named("messageBar")->isVisible());
-  QQuickItem* save = named("saveCardButton");
-  EXPECT_GE(inDialog->mapToScene({0, 0}).y(), save->mapToScene({0, save->height()}).y());
-  // It lies over room kept for it: the card keeps its size and place.
+  expectOverTheCardOnly(inDialog);
+  // It takes no room: the card keeps its size and place.
   EXPECT_EQ(area->mapRectToScene({0, 0, area->width(), area->height()}), cardBefore);
   harness->screenshot(QStringLiteral("damage_card_saved_1000"));
   tapOutside();
   EXPECT_FALSE(harness->app.home()->messages()->shown());  // it went with the dialog
+}
+
+// The card takes all the dialog's height the note and "Save Card" leave, with no room kept below
+// them for a message, and keeps its width and place while one shows.
+TEST_F(DamageCardDialog, TheCardKeepsItsWidthWithAndWithoutAMessage) {
+  for (const QSize size : {QSize(800, 600), QSize(1000, 800), QSize(1280, 800)}) {
+    SCOPED_TRACE(size.width());
+    harness->resize(size.width(), size.height());
+    harness->app.home()->dialogs().open(dialog_names::damageCard, 0);
+    ASSERT_TRUE(testing::waitFor([this] { return opened(); }));
+    harness->settle();
+    QQuickItem* area = named("damageCardArea");
+    ASSERT_NE(area, nullptr);
+    const QRectF card = sceneRect(area);
+    const QRectF frame = sceneRect(QQmlProperty::read(dialog(), "background").value<QQuickItem*>());
+    EXPECT_NEAR(frame.height(), size.height() - 32, 0.5);  // as tall as the window allows
+    EXPECT_NEAR(frame.bottom() - sceneRect(named("saveCardButton")).bottom(),
+                QQmlProperty::read(dialog(), "bottomPadding").toReal(), 0.5);
+
+    harness->app.home()->messages()->showError(
+        QStringLiteral("the card could not be written to /home/player/Pictures/a folder with a "
+                       "long name/ganyu20261218103000.png"));
+    harness->settle();
+    QQuickItem* bar = named("damageCardMessageBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(sceneRect(area), card);
+    expectOverTheCardOnly(bar);
+    harness->screenshot(
+        QStringLiteral("damage_card_message_%1x%2").arg(size.width()).arg(size.height()));
+    harness->app.home()->messages()->dismiss();
+    harness->settle();
+    EXPECT_EQ(sceneRect(area), card);
+    QMetaObject::invokeMethod(dialog(), "close");
+    ASSERT_TRUE(testing::waitFor([this] { return !opened(); }));
+  }
 }
 
 TEST_F(DamageCardDialog, AFailedWriteShowsAnErrorAndClaimsNothing) {

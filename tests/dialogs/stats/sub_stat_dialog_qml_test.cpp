@@ -1,6 +1,7 @@
 // The sub-stat dialog on the real window: an arrow held down keeps stepping, an arrow pressed with
-// Shift takes the row's large step, an arrow switches its row on, all ten rows stand in a window
-// 800 tall, and the message of a refused fifth switch moves nothing.
+// Shift takes the row's large step, an arrow switches its row on, the rows take the dialog's whole
+// height, the message of a refused fifth switch moves nothing, and a refused slide leaves its
+// handle and the build as they were.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include "app/dialog_routes.h"
+#include "app/record/record_writer.h"
 #include "frame_harness.h"
 #include "temp_preferences.h"
 #include "wait_for.h"
@@ -77,16 +79,36 @@ TEST_F(SubStatDialogQml, AHeldArrowKeepsStepping) {
   EXPECT_EQ(state().stat1EM, held);  // released: no further step
 }
 
-TEST_F(SubStatDialogQml, AllTenRowsStandInAWindow800Tall) {
-  const QRectF window(0, 0, harness.window->width(), harness.window->height());
-  for (int row = 0; row < 10; ++row) {
-    QQuickItem* slider = control(row, "slider");
-    ASSERT_NE(slider, nullptr) << row;
-    EXPECT_TRUE(window.contains(slider->mapRectToScene({0, 0, slider->width(), slider->height()})))
-        << row;
+// The rows take the whole dialog down to its padding, with no room kept below them for a message:
+// all ten stand in a window 720 tall or more, and a lower window shows as many as its height holds.
+TEST_F(SubStatDialogQml, TheRowsTakeTheDialogsWholeHeight) {
+  const struct {
+    QSize window;
+    int rowsShown;  // rows wholly in view, the list at its top
+  } cases[] = {{{800, 600}, 8}, {{1000, 720}, 10}, {{1000, 800}, 10}, {{1280, 800}, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window.height());
+    harness.resize(c.window.width(), c.window.height());
+    const QRectF window(0, 0, c.window.width(), c.window.height());
+    QQuickItem* rows = testing::findItem(harness.window->contentItem(), QStringLiteral("rows"));
+    ASSERT_NE(rows, nullptr);
+    const QRectF list = sceneRect(rows);
+    EXPECT_NEAR(sceneRect(frame()).bottom() - list.bottom(),
+                QQmlProperty::read(dialog, "bottomPadding").toReal(), 0.5);
+    int shown = 0;
+    for (int row = 0; row < 10; ++row) {
+      QQuickItem* slider = control(row, "slider");
+      ASSERT_NE(slider, nullptr) << row;
+      const QRectF place = sceneRect(slider);
+      if (window.contains(place) && list.adjusted(0, -0.5, 0, 0.5).contains(place)) ++shown;
+    }
+    EXPECT_EQ(shown, c.rowsShown);
+    if (c.rowsShown == 10) {
+      EXPECT_LE(rows->property("contentHeight").toReal(), rows->height() + 0.5);
+    }
+    harness.screenshot(
+        QStringLiteral("sub_stat_rows_%1x%2").arg(c.window.width()).arg(c.window.height()));
   }
-  QQuickItem* rows = testing::findItem(harness.window->contentItem(), QStringLiteral("rows"));
-  EXPECT_LE(rows->property("contentHeight").toReal(), rows->height() + 0.5);
 }
 
 TEST_F(SubStatDialogQml, AnArrowSwitchesItsRowOn) {
@@ -130,7 +152,7 @@ TEST_F(SubStatDialogQml, ArrowKeysMoveASliderByItsRowsStep) {
   }
 }
 
-// The refused fifth switch's message lies over the strip kept for it: neither the dialog nor its
+// The refused fifth switch's message lies over the bottom of the rows: neither the dialog nor its
 // rows move, and the message stands inside the dialog, in every language and window size.
 TEST_F(SubStatDialogQml, TheFifthSwitchsMessageMovesNothing) {
   const QSize sizes[] = {{800, 600}, {1280, 800}, {1920, 1080}};
@@ -163,6 +185,35 @@ TEST_F(SubStatDialogQml, TheFifthSwitchsMessageMovesNothing) {
                              .arg(size.height()));
     }
   }
+}
+
+// With four rows on, dragging a fifth row's slider is refused: its handle goes back to the stored
+// value and nothing of the build changes.
+TEST_F(SubStatDialogQml, ARefusedSlideLeavesTheHandleAndTheBuild) {
+  harness.app.home()->change([this] {
+    for (bool BuildState::*on : {&BuildState::stat1atkpercentOn, &BuildState::stat1hppercentOn,
+                                 &BuildState::stat1defpercentOn, &BuildState::stat1CRpercentOn})
+      state().*on = true;
+    state().stat1ERpercent = 5.0;
+  });
+  harness.settle();
+  const std::string before = record::recordText(state());
+  QQuickItem* slider = control(6, "slider");  // Energy Recharge
+  ASSERT_NE(slider, nullptr);
+  const double shownBefore = slider->property("value").toDouble();
+  EXPECT_EQ(shownBefore, 5.0);
+  const QPoint from = centreOf(QQmlProperty::read(slider, "handle").value<QQuickItem*>());
+  const QPoint to = slider->mapToScene({slider->width() * 0.8, slider->height() / 2}).toPoint();
+  QTest::mousePress(harness.window, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 5; ++step)
+    QTest::mouseMove(harness.window, from + (to - from) * step / 5);
+  QTest::mouseRelease(harness.window, Qt::LeftButton, {}, to);
+  harness.settle();
+  EXPECT_EQ(record::recordText(state()), before);
+  EXPECT_EQ(slider->property("value").toDouble(), shownBefore);
+  EXPECT_FALSE(control(6, "switch")->property("checked").toBool());
+  EXPECT_EQ(harness.app.home()->messages()->text(),
+            "An artifact has four sub-stats at most: switch one off first.");
 }
 
 }  // namespace

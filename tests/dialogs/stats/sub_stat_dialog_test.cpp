@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/record/record_writer.h"
 #include "dialogs/stats/stat_entry_dialogs.h"
 #include "dialogs/stats/sub_stat_dialog_model.h"
 #include "home_fixture.h"
@@ -183,6 +184,8 @@ TEST_F(SubStatDialog, ALargeStepKeepsToTheRowsRange) {
                                     {hp, 299, false, 199},
                                     {atk, 0, false, 0}}};
   for (const Case& c : cases) {
+    // The rows of the cases before are off again: a fifth row on would be refused.
+    for (int row = 0; row < 10; ++row) dialog.switchRow(row, false);
     dialog.slide(c.row, c.start);
     if (c.row == critRate) state().stat1CRpercent = c.start;  // off the slider's tenths too
     testing::HomeFixture::nextFrame();
@@ -221,23 +224,24 @@ TEST_F(SubStatDialog, ASwitchKeepsTheValue) {
   EXPECT_EQ(text(atkPercent), "ATK%:5.8");
 }
 
-// A row set by its arrows or its slider counts: its switch goes on. With four on already the
-// value still changes, the switch stays off and the dialog says why.
+// A row set by its arrows or its slider counts: its switch goes on. With four on already nothing
+// of the build changes, neither the switch nor the value, and the dialog says why.
 TEST_F(SubStatDialog, SettingARowSwitchesItOnWithinTheLimitOfFour) {
   struct Case {
     const char* control;
     std::function<void(SubStatDialogModel&)> set;
-    double value;
+    double value;  // from 2.0, where it is allowed
   };
   const Case cases[] = {
-      {"step up", [](SubStatDialogModel& d) { d.stepUp(critRate); }, 0.1},
-      {"step down", [](SubStatDialogModel& d) { d.stepDown(critRate); }, 0.0},
+      {"step up", [](SubStatDialogModel& d) { d.stepUp(critRate); }, 2.1},
+      {"large step up", [](SubStatDialogModel& d) { d.stepUp(critRate, StepSize::large); }, 3.0},
+      {"step down", [](SubStatDialogModel& d) { d.stepDown(critRate); }, 1.9},
       {"slide", [](SubStatDialogModel& d) { d.slide(critRate, 3.1); }, 3.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
     for (int row = 0; row < 10; ++row) dialog.switchRow(row, false);
-    state().stat1CRpercent = 0;
+    state().stat1CRpercent = 2.0;
     fixture.home.messages()->dismiss();
     c.set(dialog);
     EXPECT_TRUE(state().stat1CRpercentOn);
@@ -247,12 +251,15 @@ TEST_F(SubStatDialog, SettingARowSwitchesItOnWithinTheLimitOfFour) {
 
     dialog.switchRow(critRate, false);
     for (const int row : {atkPercent, hpPercent, defPercent, critDmg}) dialog.switchRow(row, true);
-    state().stat1CRpercent = 0;
+    state().stat1CRpercent = 2.0;
+    testing::HomeFixture::nextFrame();
+    const std::string before = record::recordText(state());
+    const QString shownBefore = text(critRate);
     c.set(dialog);
-    EXPECT_EQ(state().stat1CRpercent, c.value);
-    EXPECT_FALSE(state().stat1CRpercentOn);
+    EXPECT_EQ(record::recordText(state()), before);
+    EXPECT_FALSE(redrew());
     EXPECT_FALSE(on(critRate));
-    EXPECT_EQ(countOn(state(), 1), 4);
+    EXPECT_EQ(text(critRate), shownBefore);
     EXPECT_EQ(fixture.home.messages()->text(),
               "An artifact has four sub-stats at most: switch one off first.");
     EXPECT_EQ(fixture.home.messages()->kind(), MessageKind::error);

@@ -376,7 +376,8 @@ TEST_F(Frame, TheSpeedDialNeverReachesPastThePage) {
   }
 }
 
-// A message lies over a strip kept for it: nothing on the page moves when it shows.
+// A message lies over the page's bottom, no strip kept for it: nothing on the page moves when it
+// shows.
 TEST_F(Frame, AMessageMovesNothingOnThePage) {
   show(1000, 800);
   QQuickItem* control = harness->item(QStringLiteral("action_saveBuild"));
@@ -388,8 +389,8 @@ TEST_F(Frame, AMessageMovesNothingOnThePage) {
   harness->settle();
   ASSERT_TRUE(harness->item(QStringLiteral("messageBar"))->isVisible());
   EXPECT_EQ(sceneRect(control), before);
-  EXPECT_LE(sceneRect(harness->item(QStringLiteral("pages"))).bottom(),
-            sceneRect(harness->item(QStringLiteral("messageBar"))).top());
+  EXPECT_EQ(sceneRect(harness->item(QStringLiteral("pages"))).bottom(), 800);
+  EXPECT_EQ(sceneRect(harness->item(QStringLiteral("messageBar"))).bottom(), 800);
 }
 
 // A picked character shows at once: the drawer closes behind the pick. Other entries leave it.
