@@ -455,7 +455,7 @@ void RecordChannels::openShareLink() {
 
 void RecordChannels::copyShareLink() {
   services_.clipboard.setText(shareLink_);
-  home_.messages()->show(text(record_texts::copied), MessageKind::neutral, MessageHost::kShortMs);
+  home_.messages()->showCopied();
 }
 
 QString RecordChannels::shareTitle() const {

@@ -11,7 +11,6 @@ inline constexpr std::string_view saved =
 // The action of that message.
 inline constexpr std::string_view showSavedBuilds = "Show saved builds";
 inline constexpr std::string_view failedToPost = "Failed to post ";
-inline constexpr std::string_view copied = "Copied to your clipboard !";
 inline constexpr std::string_view shareLinkTitle = "Share Link:";
 inline constexpr std::string_view openLink = "Open Link";
 inline constexpr std::string_view copyLink = "Copy Link";
@@ -61,7 +60,6 @@ inline constexpr std::array all{saveFile,
                                 saved,
                                 showSavedBuilds,
                                 failedToPost,
-                                copied,
                                 shareLinkTitle,
                                 openLink,
                                 copyLink,

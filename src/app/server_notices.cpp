@@ -20,8 +20,10 @@
 namespace lumvarro {
 namespace {
 
-// A notice as the drawer and the dialog show it: at most this many characters, so a huge one
-// cannot stall the window that lays it out.
+// The emergency notice as the drawer and the dialog's band show it: at most this many
+// characters, so a huge one cannot stall the window that lays it out. The history is shown whole,
+// in its scrolling box: the answer's own size cap (HttpClient::kSmallAnswerBytes, all three
+// languages together) bounds it, and an answer over that cap is refused, never cut.
 constexpr qsizetype kMaxNoticeChars = 2000;
 
 std::string shownNotice(const std::string& notice) {
@@ -117,7 +119,7 @@ void ServerNotices::applyAnswers(const HttpAnswer& version, const HttpAnswer& no
                                                            &notices->jp};
   for (std::size_t i = 0; i < fetched.size(); ++i) {
     notices_[i].emergency = shownNotice(fetched[i]->emergency);
-    notices_[i].history = shownNotice(fetched[i]->history);
+    notices_[i].history = fetched[i]->history;
   }
   noticesFetched_ = true;
   home_.change([&] {

@@ -67,11 +67,13 @@ Dialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: dialog.theme.primaryFill
                 child: Component {
+                    // Of normal weight: the strokes of a light face are too thin to reach
+                    // their white on the fill.
                     PlainLabel {
+                        objectName: "importButtonLabel"
                         text: dialog.profile.buttonText
                         color: "white"
                         font.pixelSize: 18
-                        font.weight: Font.Light
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

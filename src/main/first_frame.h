@@ -1,19 +1,22 @@
 #pragma once
-// The main window's first moments on screen: nothing is shown before its first frame.
+// The main window's first moments on screen: nothing black is shown before its first frame.
 
+#include <QColor>
 #include <QStringView>
 
-class QQuickWindow;
+class QWindow;
 
 namespace lumvarro {
 
 // Whether the platform shows a window as soon as it is mapped, before the window has drawn: on
-// X11 a compositor shows the window's unpainted surface, black, until Qt Quick has made its first
-// frame. Wayland shows a window only with a frame; the other platforms have no compositor.
+// X11 the server shows the window's unpainted area (black, or what lay below it) until Qt Quick
+// has made its first frame, with a compositor or without. Wayland shows a window only with a
+// frame; the other platforms have no such gap.
 bool showsWindowsBeforeTheirFirstFrame(QStringView platform);
 
-// Keeps the window fully transparent from before it is mapped until its first frame is swapped,
-// so the first thing the compositor shows of it is that frame.
-void transparentUntilFirstFrame(QQuickWindow& window);
+// Has the display server fill the window with `colour` wherever it has not drawn yet: from the
+// moment it is mapped, before the first frame, and in the part a resize uncovers. Makes the
+// native window; call before the window is shown. Nothing on a platform without such a fill.
+void fillBeforeFirstFrame(QWindow& window, const QColor& colour);
 
 }  // namespace lumvarro

@@ -45,8 +45,9 @@ int main(int argc, char* argv[]) {
   if (!window) return 1;
   startup.mark("qml");
   startup.quitAfterFirstFrame(*window);
+  // The window's area shows its background from the moment it is mapped, never black.
   if (lumvarro::showsWindowsBeforeTheirFirstFrame(QGuiApplication::platformName()))
-    lumvarro::transparentUntilFirstFrame(*window);
+    lumvarro::fillBeforeFirstFrame(*window, window->color());
   // Desktop: the window opens maximised.
   window->showMaximized();
   startup.mark("shown");

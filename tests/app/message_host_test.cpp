@@ -36,7 +36,7 @@ TEST(MessageHost, EachKindHasItsOwnColour) {
   host.showError(QStringLiteral("bad record"));
   EXPECT_EQ(host.text(), QStringLiteral("Error: bad record"));
   EXPECT_EQ(host.kind(), MessageKind::error);
-  EXPECT_EQ(host.color(), material::color(material::Swatch::red));
+  EXPECT_EQ(host.color(), material::color(material::Swatch::red, 900));
   EXPECT_EQ(host.actionText(), QStringLiteral("×"));
 
   host.showProgress();

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/messages/message_host.h"
 #include "app/theme/character_themes.h"
 #include "app/theme/contrast.h"
 #include "app/theme/material_colors.h"
@@ -167,6 +168,27 @@ TEST(ThemeController, EveryThemesTextColoursReadOnTheirBackgrounds) {
     theme.setThemeId(id);
     EXPECT_NE(theme.colors().primaryFill, theme.colors().primary) << id;
   }
+}
+
+// An error never looks like a part of the theme: its bar, and the drawer's warnings in its red,
+// stand apart at a glance from every theme's fills (app bar, buttons, bands), and read on white
+// and on the drawer. (The red themes' fill, #e91c0d, was the error's colour.)
+TEST(ThemeController, TheErrorColourStandsApartFromEveryThemesFills) {
+  EXPECT_NEAR(colourDifference(Qt::white, Qt::black), 100, 0.01);
+  EXPECT_EQ(colourDifference(QColor(0xe91c0d), QColor(0xe91c0d)), 0);
+  testing::TempPreferences temp;
+  auto preferences = temp.open();
+  ThemeController theme(*preferences);
+  const QColor error = messageColor(MessageKind::error);
+  for (const CharacterTheme& each : characterThemes) {
+    SCOPED_TRACE(std::string(each.character));
+    theme.setThemeId(each.id);
+    const ThemeColors c = theme.colors();
+    for (const QColor& fill : {c.primaryFill, c.bar})
+      EXPECT_GE(colourDifference(error, fill), kDistinctColours) << fill.name().toStdString();
+  }
+  for (const QColor& light : {QColor(Qt::white), material::color(Swatch::grey, 50)})
+    EXPECT_GE(contrastRatio(error, light), kReadableContrast);
 }
 
 }  // namespace

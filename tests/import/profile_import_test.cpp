@@ -4,6 +4,7 @@
 #include <QTest>
 #include <nlohmann/json.hpp>
 
+#include "app/messages/message_host.h"
 #include "import/profile_request.h"
 #include "import_fixture.h"
 #include "qstring_print.h"
@@ -203,7 +204,7 @@ TEST(ProfileImport, RefusedAnswersChangeNothingAndSayWhy) {
     QString message;
     QColor color;
   };
-  const QColor red = material::color(material::Swatch::red);
+  const QColor red = messageColor(MessageKind::error);
   const Case cases[] = {
       {"404", {404, "not found", {}, false}, "Failed to get 404", red},
       {"500", {500, "{}", {}, false}, "Failed to get 500", red},
@@ -262,7 +263,7 @@ TEST(ProfileImport, NoAnswerHidesLoadingAndNamesTheReason) {
     ASSERT_TRUE(t.importUid(kUid));
     EXPECT_EQ(t.messages().text(),
               "Error: The server could not be reached. Please check your connection.");
-    EXPECT_EQ(t.messages().color(), material::color(material::Swatch::red));
+    EXPECT_EQ(t.messages().color(), messageColor(MessageKind::error));
     EXPECT_EQ(t.buildSnapshot(), before);
   }
 }

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
-#include <QTest>
-#include <atomic>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <algorithm>
 
-#include "frame_harness.h"
-#include "temp_preferences.h"
-#include "wait_for.h"
+#include "built_app.h"
+#include "x_screen.h"
 
-namespace lumvarro {
+namespace lumvarro::first_frame_test {
 namespace {
 
 TEST(FirstFrame, OnlyX11ShowsAWindowBeforeItsFirstFrame) {
@@ -20,30 +18,54 @@ TEST(FirstFrame, OnlyX11ShowsAWindowBeforeItsFirstFrame) {
     EXPECT_FALSE(showsWindowsBeforeTheirFirstFrame(platform));
 }
 
-// The main window is transparent as it is shown and while its first frame is made, and opaque
-// from that frame on.
-TEST(FirstFrame, TheMainWindowIsTransparentUntilItsFirstFrameIsSwapped) {
-  testing::TempPreferences temp;
-  QList<QUrl> opened;
-  AppContext app(testing::testOptions(temp.path(), opened));
-  QQmlApplicationEngine engine;
-  QQuickWindow* window = app.loadMainWindow(engine);
-  ASSERT_NE(window, nullptr);
-  // Told of the first frame before the window itself is.
-  std::atomic<double> atFirstFrame = -1;
-  QObject::connect(
-      window, &QQuickWindow::frameSwapped, window,
-      [&atFirstFrame, window] { atFirstFrame = window->opacity(); },
-      static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
-  transparentUntilFirstFrame(*window);
-  EXPECT_EQ(window->opacity(), 0.0);
+// The built app started on an X server of its own, with no compositor, whose unpainted areas are
+// black. Its start-up probe makes it quit once its first frame is on screen.
+std::unique_ptr<QProcess> startAppOn(const QString& display, const testing::RuntimeFolder& folder) {
+  auto process = std::make_unique<QProcess>();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.dir.path());
+  env.insert(QStringLiteral("HOME"), folder.dir.filePath(QStringLiteral("home")));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.dir.filePath(QStringLiteral("config")));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("DISPLAY"), display);
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("LUMVARRO_STARTUP_PROBE"), QStringLiteral("1"));
+  env.insert(QStringLiteral("LUMVARRO_SETTINGS"), qEnvironmentVariable("LUMVARRO_SETTINGS"));
+  process->setProcessEnvironment(env);
+  process->setProcessChannelMode(QProcess::MergedChannels);
+  process->start(QStringLiteral(LUMVARRO_EXECUTABLE), {});
+  return process;
+}
 
-  window->resize(1280, 800);
-  window->show();
-  EXPECT_EQ(window->opacity(), 0.0);
-  ASSERT_TRUE(testing::waitFor([&] { return window->opacity() == 1.0; }));
-  EXPECT_EQ(atFirstFrame, 0.0);
+// Every look at the screen while the window is mapped, from its mapping to its first frame (on
+// which the app quits), finds the window's area painted: black in no more than its dark details.
+TEST(FirstFrame, NoLookAtTheWindowOnX11FindsItBlack) {
+  if (testing::XvfbServer::executable().isEmpty()) GTEST_SKIP() << "no Xvfb on this machine";
+  testing::XvfbServer server;
+  ASSERT_TRUE(server.start(1280, 800));
+  testing::XScreenReader screen(server.display());
+  ASSERT_TRUE(screen.connected());
+  testing::RuntimeFolder folder;
+  const auto app = startAppOn(server.display(), folder);
+  ASSERT_TRUE(app->waitForStarted());
+
+  int looks = 0;
+  double blackest = 0;
+  QElapsedTimer timer;
+  timer.start();
+  while (!app->waitForFinished(1) && timer.elapsed() < 60000) {
+    for (const QRect& window : screen.mappedWindows()) {
+      if (const std::optional<double> black = screen.blackShare(window)) {
+        ++looks;
+        blackest = std::max(blackest, *black);
+      }
+    }
+  }
+  const QString output = QString::fromUtf8(app->readAll());
+  ASSERT_TRUE(output.contains(QStringLiteral("first_frame="))) << output.toStdString();
+  EXPECT_GT(looks, 0);
+  EXPECT_LT(blackest, 0.2) << looks << " looks";
 }
 
 }  // namespace
-}  // namespace lumvarro
+}  // namespace lumvarro::first_frame_test

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/i18n/language_choice.h"
+#include "app/messages/message_host.h"
 #include "app/record/record_reader.h"
 #include "app/record/record_writer.h"
 #include "app/server_notices.h"
@@ -88,7 +89,7 @@ TEST(RecordChannels, BadRecordChangesNothingAndNamesTheKey) {
   EXPECT_TRUE(message->shown());
   EXPECT_EQ(message->text(),
             "Error: This is not a build that can be read, so nothing was changed.");
-  EXPECT_EQ(message->color(), QColor(0xF4, 0x43, 0x36));
+  EXPECT_EQ(message->color(), messageColor(MessageKind::error));
 }
 
 QByteArray preferencesFileBytes(const QString& path) {
@@ -146,7 +147,7 @@ TEST(RecordChannels, AnUnreadableSavedBuildIsKeptAsideAndThePlayerIsToldOnce) {
   EXPECT_EQ(message.text(),
             "The build saved last time could not be read. It is kept unchanged in the preferences "
             "file under \"unreadablestates\", and the app started with the default build.");
-  EXPECT_EQ(message.color(), QColor(0xF4, 0x43, 0x36));
+  EXPECT_EQ(message.color(), messageColor(MessageKind::error));
   EXPECT_EQ(f.home().state().character, BuildState{}.character);
 
   // The auto-save writes the build shown; the unreadable one stays where the player was told.
@@ -287,7 +288,7 @@ TEST(RecordChannels, ASavedBuildThatCannotBeKeptAsideTurnsTheAutoSaveOff) {
     f.start();
     const MessageHost& messages = *f.home().messages();
     EXPECT_EQ(messages.text(), QString::fromUtf8(c.message));
-    EXPECT_EQ(messages.color(), QColor(0xF4, 0x43, 0x36));
+    EXPECT_EQ(messages.color(), messageColor(MessageKind::error));
     EXPECT_EQ(f.home().state().character, BuildState{}.character);
     // The auto-save is off, not failing: it neither writes nor replaces the message.
     EXPECT_FALSE(f.channels().autoSave());

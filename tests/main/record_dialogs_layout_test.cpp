@@ -3,10 +3,12 @@
 // its buttons and moves none.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QWheelEvent>
 #include <functional>
 
+#include "app/server_notices.h"
 #include "record_app_fixture.h"
 
 namespace lumvarro::testing {
@@ -241,6 +243,85 @@ TEST_P(RecordDialogsLayout, TheNoticeHistoryGrowsWithTheWindowAndScrolls) {
     QMetaObject::invokeMethod(dialog, "close");
     settle();
   }
+}
+
+// A wheel turn over the window at `at`, down (a negative `steps`) or up, stamped with the time
+// it is sent as a mouse's turns are.
+void turnWheel(QQuickWindow* window, QPointF at, int steps) {
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * steps),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  wheel.setTimestamp(static_cast<quint64>(clock.elapsed()) + 1);
+  QCoreApplication::sendEvent(window, &wheel);
+}
+
+// A history of thirty versions, as the back end gives it, is shown whole: opened from the drawer as
+// a player opens it, the wheel, turned over the text or over the scroll bar, moves it, and brings
+// its oldest version into view.
+TEST_P(RecordDialogsLayout, TheWheelReachesTheOldestOfThirtyVersions) {
+  QByteArray history;
+  for (int version = 30; version > 0; --version)
+    history += "v" + QByteArray::number(version) +
+               ": the damage card, the panel analysis and the shared builds were improved, and "
+               "the profile import reads the newest characters.\\n";
+  ASSERT_GT(history.size(), 2000);  // more than was once shown
+  fixture.server.route(
+      QStringLiteral("/api/version"),
+      Response{200, R"({"data":{"id":1,"attributes":{"version":"2.7"}}})", {}, false});
+  fixture.server.route(
+      QStringLiteral("/api/notificaiton"),
+      Response{200,
+               R"({"data":{"attributes":{"historycn":")" + history + R"(","historyen":")" +
+                   history + R"(","historyjp":")" + history + R"("}}})",
+               {},
+               false});
+  bool fetched = false;
+  QObject::connect(fixture.app->record()->notices(), &ServerNotices::fetchFinished,
+                   [&fetched] { fetched = true; });
+  fixture.app->record()->fetchserverversion();
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] { return fetched; }));
+  QObject* drawer = window->findChild<QObject*>(QStringLiteral("drawer"));
+  ASSERT_NE(drawer, nullptr);
+  QMetaObject::invokeMethod(drawer, "open");
+  ASSERT_TRUE(RecordAppFixture::waitFor([&] { return drawer->property("opened").toBool(); }));
+  fixture.app->controls()->activate(QStringLiteral("openNotificationsFromDrawer"));
+  QObject* dialog = openedDialog("notificationsDialog");
+  ASSERT_NE(dialog, nullptr);
+  settle();
+  QQuickItem* scroll = item("historyScroll");
+  QQuickItem* text = item("historyText");
+  QQuickItem* bar = item("historyScrollBar");
+  ASSERT_TRUE(scroll && text && bar);
+  const QString shown = text->property("text").toString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("newest characters.\n")));
+  const auto contentY = [&] { return scroll->property("contentY").toReal(); };
+  const auto atEnd = [&] { return scroll->property("atYEnd").toBool(); };
+  ASSERT_FALSE(atEnd());
+
+  // Over the text, down: it moves; turned on, it reaches the end.
+  const QPointF overText = sceneRect(scroll).center();
+  turnWheel(window, overText, -1);
+  EXPECT_TRUE(RecordAppFixture::waitFor([&] { return contentY() > 0; }));
+  for (int turn = 0; turn < 100 && !atEnd(); ++turn) {
+    turnWheel(window, overText, -1);
+    settle();
+  }
+  EXPECT_TRUE(atEnd());
+  // The oldest version's line lies inside the box.
+  QRectF oldest;
+  QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, oldest),
+                            Q_ARG(int, int(shown.lastIndexOf(QStringLiteral("v1:")))));
+  EXPECT_GE(oldest.top(), contentY());
+  EXPECT_LE(oldest.bottom(), contentY() + scroll->height());
+
+  // Over the scroll bar, up: it moves back.
+  const qreal atBottom = contentY();
+  turnWheel(window, sceneRect(bar).center(), 3);
+  EXPECT_TRUE(RecordAppFixture::waitFor([&] { return contentY() < atBottom; }));
+  screenshot(QStringLiteral("notifications_oldest_") + QString::fromLatin1(GetParam()));
+  QMetaObject::invokeMethod(dialog, "close");
+  settle();
 }
 
 // Neither dialog is made before it first opens; once made, it stays, closed too, and opens again

@@ -51,6 +51,7 @@ TEST(ShareBuild, UploadsTheRecordAndOpensTheShareLink) {
   f.channels().copyShareLink();
   EXPECT_EQ(f.clipboard->content, f.channels().shareLink());
   EXPECT_EQ(f.home().messages()->text(), "Copied to your clipboard !");
+  EXPECT_EQ(f.home().messages()->kind(), MessageKind::success);  // as Copy Panel's copy
   f.channels().openShareLink();
   ASSERT_EQ(f.openedUrls.size(), 1);
   EXPECT_EQ(f.openedUrls[0].toString(QUrl::FullyEncoded),
@@ -228,7 +229,9 @@ TEST(VersionFetch, ChineseInterfaceTakesTheChineseNotices) {
   EXPECT_EQ(f.state().historytext, "历史");
 }
 
-TEST(VersionFetch, ALongNoticeIsCutToAReadableLength) {
+// The emergency notice is cut to what the drawer and the band show; the history is kept whole, its
+// box scrolls to its oldest line.
+TEST(VersionFetch, ALongEmergencyNoticeIsCutAndTheHistoryKeptWhole) {
   const QByteArray longNotice(30000, 'n');
   VersionFixture f(Response{200, versionBody("2.6"), {}, false},
                    Response{200,
@@ -238,7 +241,7 @@ TEST(VersionFetch, ALongNoticeIsCutToAReadableLength) {
                             false});
   f.startAndWait();
   EXPECT_EQ(f.state().emergencytext, std::string(2000, 'n') + "…");
-  EXPECT_EQ(f.state().historytext, std::string(2000, 'n') + "…");
+  EXPECT_EQ(f.state().historytext, std::string(30000, 'n'));
 }
 
 TEST(VersionFetch, FailuresLeaveEverythingAsItWas) {

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include "app/i18n/translator.h"
+#include "app/messages/message_host.h"
 #include "app/record/record_reader.h"
 #include "content_fixture.h"
 #include "pages/videos/video_page_model.h"
@@ -263,6 +264,10 @@ TEST_F(ContentPagesTest, CopyPanelAndOpenLink) {
   EXPECT_EQ(text, QString::fromStdString(testing::contentRecord("ganyu")));
   page->copyPanel(text);
   EXPECT_EQ(clipboard->content, text);
+  // Told as the share dialog's copy is: one text, one colour.
+  const MessageHost& messages = *harness.app.home()->messages();
+  EXPECT_EQ(messages.text(), QStringLiteral("Copied to your clipboard !"));
+  EXPECT_EQ(messages.kind(), MessageKind::success);
   page->openLink(QStringLiteral("57"));
   EXPECT_EQ(harness.opened,
             (QList<QUrl>{QUrl(QStringLiteral("https://site.example/build.html?id=57"))}));

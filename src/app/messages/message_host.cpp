@@ -10,7 +10,9 @@ namespace lumvarro {
 QColor messageColor(MessageKind kind) {
   switch (kind) {
     case MessageKind::error:
-      return material::color(material::Swatch::red);
+      // Darker than the red themes' bars and buttons (their red lightened as far as white text
+      // reads on it), so that an error never looks like a part of the theme.
+      return material::color(material::Swatch::red, 900);
     case MessageKind::progress:
       return material::color(material::Swatch::blue);
     case MessageKind::success:
@@ -36,6 +38,10 @@ void MessageHost::showProgress() {
 
 void MessageHost::showSuccess(const QString& text) {
   show(text, MessageKind::success, kShortMs);
+}
+
+void MessageHost::showCopied() {
+  show(translated(tr_, message_texts::copied), MessageKind::success, kShortMs);
 }
 
 void MessageHost::show(const QString& text, MessageKind kind, int durationMs,

@@ -13,9 +13,11 @@ namespace lumvarro {
 
 class Translator;
 
-// What a message tells; its colour follows from it alone, whatever the theme.
+// What a message tells; its colour follows from it alone, whatever the theme or the place that
+// shows it.
 enum class MessageKind {
-  error,     // red: a failure, or a state the player must know of
+  error,     // deep red, apart from every theme's fill: a failure, or a state the player must
+             // know of
   progress,  // blue: "Loading....."
   success,   // green: an outcome that worked
   neutral,   // dark grey: a plain acknowledgement
@@ -59,6 +61,8 @@ class MessageHost : public QObject {
   void showProgress();
   // An already translated text in the success colour.
   void showSuccess(const QString& text);
+  // "Copied to your clipboard !", alike from every place that copies.
+  void showCopied();
   // An already translated text in its kind's colour for the given time, with an optional action.
   void show(const QString& text, MessageKind kind, int durationMs, MessageAction action = {});
 

@@ -9,7 +9,8 @@ namespace lumvarro::message_texts {
 inline constexpr std::string_view error = "Error: ";
 inline constexpr std::string_view loading = "Loading.....";
 inline constexpr std::string_view unreleasedContent = "Unreleased Content Mode Activated";
+inline constexpr std::string_view copied = "Copied to your clipboard !";
 
-inline constexpr std::array all{error, loading, unreleasedContent};
+inline constexpr std::array all{error, loading, unreleasedContent, copied};
 
 }  // namespace lumvarro::message_texts

@@ -17,6 +17,12 @@ double luminanceRatio(double first, double second);
 // The contrast ratio of two opaque colours, from 1 to 21.
 double contrastRatio(const QColor& first, const QColor& second);
 
+// How far apart two opaque colours look: their distance in CIE L*a*b* (CIE 1976 delta E, D65
+// white). About 2 is the least a person notices side by side; kDistinctColours and more tell two
+// colours apart at a glance.
+double colourDifference(const QColor& first, const QColor& second);
+inline constexpr double kDistinctColours = 20;
+
 enum class Shading { darker, lighter };
 
 // The shade of the colour's hue and saturation nearest to it that `reads` accepts: the colour

@@ -27,10 +27,11 @@ AbstractButton {
         border.width: 0
         border.color: "transparent"
 
+        // Hovered and pressed, the fill darkens: the white label on it reads better, never worse.
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "white"
+            color: "black"
             opacity: button.pressed ? 0.25 : (button.hovered ? 0.1 : 0)
         }
     }

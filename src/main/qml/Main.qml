@@ -13,7 +13,9 @@ ApplicationWindow {
     title: "Lumvarro"
     Material.theme: Material.Light
     Material.primary: app.theme.primary
-    Material.accent: app.theme.primary
+    // Qt's own dialogs (the file dialogs) write their buttons in the accent on white: the primary
+    // colour as text.
+    Material.accent: app.theme.primaryText
     // The family of the language shown: the controls take it from the window's font, the texts
     // (PlainText, SelectableText) from the window.
     font.family: app.translator.font.family

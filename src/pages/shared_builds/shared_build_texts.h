@@ -13,7 +13,6 @@ inline constexpr std::string_view seeSavedBuilds = "See Your Saved builds";
 inline constexpr std::string_view seeEveryonesBuilds = "See how everyone builds their characters";
 inline constexpr std::string_view openLink = "Open Link";
 inline constexpr std::string_view copyPanel = "Copy Panel";
-inline constexpr std::string_view copied = "Copied to your clipboard !";
 inline constexpr std::string_view failedToLoad = "Failed to load";
 inline constexpr std::string_view retry = "Retry";
 inline constexpr std::string_view recommendedVideo = "Recommended Video";
@@ -24,13 +23,9 @@ inline constexpr std::string_view notAWebAddress =
     "This link is not a web address, so it was not opened.";
 inline constexpr std::string_view noBrowser = "No browser could be found to open this link.";
 
-inline constexpr std::array list{zorurArez,          all,
-                                 seeVerifiedBuilds,  seeSavedBuilds,
-                                 seeEveryonesBuilds, openLink,
-                                 copyPanel,          copied,
-                                 failedToLoad,       retry,
-                                 recommendedVideo,   openVideo,
-                                 openBuild,          notAWebAddress,
-                                 noBrowser};
+inline constexpr std::array list{
+    zorurArez, all,       seeVerifiedBuilds, seeSavedBuilds, seeEveryonesBuilds,
+    openLink,  copyPanel, failedToLoad,      retry,          recommendedVideo,
+    openVideo, openBuild, notAWebAddress,    noBrowser};
 
 }  // namespace lumvarro::shared_build_texts

@@ -151,7 +151,7 @@ void SharedBuildsPageModel::showSaved() {
 
 void SharedBuildsPageModel::copyPanel(const QString& buildinfo) {
   services_.clipboard.setText(buildinfo);
-  services_.messages.showSuccess(translated(services_.tr, t::copied));
+  services_.messages.showCopied();
 }
 
 QString SharedBuildsPageModel::linkOf(const QString& id) const {

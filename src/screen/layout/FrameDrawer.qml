@@ -29,6 +29,16 @@ Drawer {
         }
     }
 
+    // The notices open in front of the main screen, not over the drawer: a dialog over an open
+    // drawer takes no turns of the wheel.
+    Connections {
+        target: drawer.app.record.notices
+        function onDialogChanged() {
+            if (drawer.app.record.notices.dialogOpen)
+                drawer.close()
+        }
+    }
+
     ListView {
         id: list
         objectName: "drawerList"

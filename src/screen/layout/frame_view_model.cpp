@@ -7,6 +7,7 @@
 
 #include "app/i18n/translated.h"
 #include "app/i18n/translator.h"
+#include "app/messages/message_host.h"
 #include "app/page_routes.h"
 #include "app/server_notices.h"
 #include "app/theme/character_themes.h"
@@ -136,7 +137,9 @@ void FrameViewModel::refresh(const BuildState& state, const Translator& tr) {
   accountInitial_ = layout::characterMonogram(state.character);
   splashImage_ = character ? layout::assetUrl(character->splashimage) : QString();
 
-  const QColor red = material::color(material::Swatch::red);
+  // What the player must know of (a notice, a new version, a failed check) in the red of an
+  // error message, which reads on the drawer.
+  const QColor red = messageColor(MessageKind::error);
   const auto entry = [&](std::string_view title, const char* icon, const char* action,
                          const QString& argument = {}) {
     return DrawerEntry{QStringLiteral("entry"), translated(tr, title),     {},      {}, {},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/messages/message_host.h"
 #include "home_fixture.h"
 
 namespace lumvarro {
@@ -36,7 +37,7 @@ TEST(SpoilerMode, TrueSwitchesItOnWithARedMessageAndFalseIsIgnored) {
   EXPECT_TRUE(f.home.state().spoilermode);
   EXPECT_TRUE(f.home.messages()->shown());
   EXPECT_EQ(f.home.messages()->text(), QStringLiteral("Unreleased Content Mode Activated"));
-  EXPECT_EQ(f.home.messages()->color(), QColor(0xF4, 0x43, 0x36));
+  EXPECT_EQ(f.home.messages()->color(), messageColor(MessageKind::error));
   f.nextFrame();
   EXPECT_EQ(f.home.redrawCount(), 1);
 
