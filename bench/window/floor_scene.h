@@ -58,7 +58,7 @@ class FloorWindow {
   QQuickWindow window_;
   FrameClock clock_;
   std::unique_ptr<QQuickItem> staticScene_;  // none in the bare floor
-  const char* dumpName_;                      // of its frames under callgrind
+  const char* dumpName_;                     // of its frames under callgrind
   std::unique_ptr<QQuickItem> container_;
   std::vector<QQuickItem*> items_;  // owned by the container
   bool shown_ = false;
