@@ -28,7 +28,12 @@ constexpr ScriptSegment expandedDrag(std::string_view handler, int stops) {
   return {Kind::expandedDrag, handler, stops};
 }
 
+constexpr ScriptSegment unchanged(int frames) {
+  return {Kind::unchanged, {}, frames};
+}
+
 constexpr std::array kScript{
+    unchanged(4),
     character("hutao"),
     drag("setLevel", 20),
     toggle("setPyro2On", 4),
@@ -41,6 +46,7 @@ constexpr std::array kScript{
     toggle("setBennetqOn", 4),
     drag("setWeaponlv", 20),
     language("selectJapanese"),
+    unchanged(4),
     drag("setWeaponref", 4),
     character("raiden"),
     subStats(1),
@@ -70,6 +76,7 @@ constexpr std::array kScript{
     character("ganyu"),
     language("selectEnglish"),
     expandedDrag("setLevel", 20),
+    unchanged(4),
     // Characters shown before, once more: their delegates, pictures and glyphs were made.
     character("hutao"),
     character("nahida"),
@@ -94,6 +101,8 @@ std::string_view kindName(ChangeKind kind) {
       return "language";
     case ChangeKind::sliderExpanded:
       return "slider_expanded";
+    case ChangeKind::unchanged:
+      return "unchanged";
   }
   return "?";
 }
@@ -116,6 +125,8 @@ ChangeKind changeKindOf(ScriptSegment::Kind segment) {
       return ChangeKind::language;
     case Kind::expandedDrag:
       return ChangeKind::sliderExpanded;
+    case Kind::unchanged:
+      return ChangeKind::unchanged;
   }
   return ChangeKind::slider;
 }

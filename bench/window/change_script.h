@@ -11,12 +11,14 @@
 
 namespace lumvarro::bench {
 
-// What a change is; the benchmark reports each kind on its own row.
-enum class ChangeKind { slider, toggle, subStat, character, language, sliderExpanded };
+// What a change is; the benchmark reports each kind on its own row. `unchanged` is a frame with
+// nothing changed (update() and an update request, as an animation or a hover asks for one): what
+// every frame costs.
+enum class ChangeKind { slider, toggle, subStat, character, language, sliderExpanded, unchanged };
 
-inline constexpr ChangeKind kChangeKinds[] = {ChangeKind::slider,   ChangeKind::toggle,
-                                              ChangeKind::subStat,  ChangeKind::character,
-                                              ChangeKind::language, ChangeKind::sliderExpanded};
+inline constexpr ChangeKind kChangeKinds[] = {
+    ChangeKind::slider,   ChangeKind::toggle,         ChangeKind::subStat,  ChangeKind::character,
+    ChangeKind::language, ChangeKind::sliderExpanded, ChangeKind::unchanged};
 
 // The kind's name in the benchmark's rows and the per-change files ("slider", "sub_stat", ...).
 std::string_view kindName(ChangeKind kind);
@@ -31,6 +33,7 @@ struct ScriptSegment {
     // a drag as `drag`, with every damage group and options tile opened before it (unmeasured)
     // and folded back after it
     expandedDrag,
+    unchanged,  // `count` frames with nothing changed, each once the window is at rest
   };
   Kind kind;
   std::string_view name;

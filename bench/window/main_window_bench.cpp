@@ -8,8 +8,9 @@
 //   script, and language_again), played up to 2,000 changes: the median and 95th percentile of the
 //   GUI thread's CPU from the store until it hands the frame over, the render thread's CPU for
 //   that frame and the wall time from the store to the swapped frame (frame_clock.h); beside them
-//   the same of the floor (floor_scene.h), played right after each change, and our figures over
-//   the floor's;
+//   the same of the two floors (floor_scene.h: the fair one over a static scene of the app's size,
+//   the bare one), played right after each change, and our figures over the floors'; a frame with
+//   nothing changed (`unchanged`) on a row of its own;
 // - after each change of the script's first pass, when the process is quiet again and the CPU it
 //   took after the frame until then, the first switches into Chinese and Japanese listed apart;
 // - resident memory after the changes (the script played again in a process of its own, without
@@ -22,6 +23,12 @@
 // kinds, a tenth as many; LUMVARRO_BENCH_STARTUPS sets the number of starts (0: none);
 // LUMVARRO_BENCH_OTHER_APP names another build of the app executable whose start-ups are timed
 // in turn with this one's; LUMVARRO_BENCH_CHANGES names a file that gets one line per change.
+// LUMVARRO_BENCH_OTHER_BENCH names another build's lumvarro_window_bench, whose change script is
+// played in turn with this one's, a pass of each (at least LUMVARRO_BENCH_ROUNDS, default 3),
+// and printed beside it (other_build.h). LUMVARRO_BENCH_PASS_ONLY=1 (set for that other bench)
+// plays the script with its floors, writes the per-change file and ends; with
+// LUMVARRO_BENCH_FOLLOW_QUIET=1 its first pass waits after each change until the process is
+// quiet.
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -29,11 +36,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "floor_scene.h"
 #include "main/app_entry.h"
+#include "other_build.h"
 #include "report.h"
 #include "run_support.h"
 #include "startup_run.h"
@@ -106,19 +115,42 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIntValue("LUMVARRO_BENCH_MEMORY_FLOOR") == 1)
     return printBareWindowMemory();
   if (qEnvironmentVariableIntValue("LUMVARRO_BENCH_MEMORY_ONLY") == 1) {
-    const ScriptRun run = runChangeScript(kWindowSize, changes, false);
+    ScriptOptions options;
+    options.minChanges = changes;
+    options.withFloor = false;
+    const ScriptRun run = runChangeScript(kWindowSize, options);
     std::printf("resident %.1f %.1f %.1f %.1f %zu\n", run.residentMbAtFirstFrame,
                 run.residentMbAfterChanges, run.anonymousMbAfterChanges,
                 run.fontFilesMbAfterChanges, run.changes.size());
     return run.shown ? 0 : 1;
   }
-  const ScriptRun run = runChangeScript(kWindowSize, changes);
+  ScriptOptions options;
+  options.minChanges = changes;
+  if (qEnvironmentVariableIntValue("LUMVARRO_BENCH_PASS_ONLY") == 1) {
+    options.followFirstPass = qEnvironmentVariableIntValue("LUMVARRO_BENCH_FOLLOW_QUIET") == 1;
+    const ScriptRun run = runChangeScript(kWindowSize, options);
+    writeChanges(run);
+    return run.shown ? 0 : 1;
+  }
+  std::optional<OtherBuild> other;
+  const QString loadAtStart = loadAverage();
+  if (const QString otherBench = qEnvironmentVariable("LUMVARRO_BENCH_OTHER_BENCH");
+      !otherBench.isEmpty()) {
+    other.emplace(otherBench);
+    options.minPasses = numberFromEnvironment("LUMVARRO_BENCH_ROUNDS", 3);
+    options.afterPass = [&other](int pass) {
+      if (!other->playPass(pass == 1))
+        std::fprintf(stderr, "The other build's bench wrote no changes.\n");
+    };
+  }
+  const ScriptRun run = runChangeScript(kWindowSize, options);
   if (!run.shown) {
     std::fprintf(stderr, "The main window did not show.\n");
     return 1;
   }
   printRenderer(run);
   printChanges(run);
+  if (other) printBesideOther(run, *other, loadAtStart);
   printQuiet(run);
   writeChanges(run);
   // The app alone (the floor's window would add its glyphs and buffers), on this renderer and on

@@ -67,8 +67,14 @@ double sum(const FrameTimes& t) {
   return t.guiCpuMs + t.renderCpuMs;
 }
 
+std::string median(const std::vector<double>& values) {
+  char cell[16];
+  std::snprintf(cell, sizeof cell, "%6.1f", percentile(values, 0.5));
+  return cell;
+}
+
 void printRow(const ScriptRun& run, const Row& row) {
-  std::vector<double> gui, render, wall, cpu, refresh, fGui, fRender, fWall, fCpu;
+  std::vector<double> gui, render, wall, cpu, refresh, fWall, fCpu, bWall, bCpu;
   int count = 0, missed = 0;
   for (const ChangeMeasure& m : run.changes) {
     if (!row.counted(m)) continue;
@@ -82,19 +88,24 @@ void printRow(const ScriptRun& run, const Row& row) {
     wall.push_back(m.frame.wallMs);
     cpu.push_back(sum(m.frame));
     refresh.push_back(m.refreshCpuMs);
-    if (!m.floorFramed) continue;
-    fGui.push_back(m.floor.guiCpuMs);
-    fRender.push_back(m.floor.renderCpuMs);
-    fWall.push_back(m.floor.wallMs);
-    fCpu.push_back(sum(m.floor));
+    if (m.fairFloorFramed) {
+      fWall.push_back(m.fairFloor.wallMs);
+      fCpu.push_back(sum(m.fairFloor));
+    }
+    if (m.floorFramed) {
+      bWall.push_back(m.floor.wallMs);
+      bCpu.push_back(sum(m.floor));
+    }
   }
   if (count == 0) return;
-  std::printf("%-18s %5d %s %s %s %s | %s %s %s | %s %s %s", row.name, count,
+  std::printf("%-18s %5d %s %s %s %s | %s %s | %s %s | %s %s %s %s", row.name, count,
               medianP95(gui).c_str(), medianP95(render).c_str(), medianP95(cpu).c_str(),
-              medianP95(wall).c_str(), medianP95(fGui).c_str(), medianP95(fRender).c_str(),
-              medianP95(fWall).c_str(), ratio(percentile(cpu, 0.5), percentile(fCpu, 0.5)).c_str(),
+              medianP95(wall).c_str(), median(fCpu).c_str(), median(fWall).c_str(),
+              median(bCpu).c_str(), median(bWall).c_str(),
+              ratio(percentile(cpu, 0.5), percentile(fCpu, 0.5)).c_str(),
               ratio(percentile(cpu, 0.95), percentile(fCpu, 0.95)).c_str(),
-              ratio(percentile(wall, 0.5), percentile(fWall, 0.5)).c_str());
+              ratio(percentile(wall, 0.5), percentile(fWall, 0.5)).c_str(),
+              ratio(percentile(cpu, 0.5), percentile(bCpu, 0.5)).c_str());
   std::printf("  %6.2f", percentile(refresh, 0.5));
   if (missed > 0) std::printf("  (%d without a frame)", missed);
   std::printf("\n");
@@ -120,21 +131,26 @@ void printRenderer(const ScriptRun& run) {
 
 void printChanges(const ScriptRun& run) {
   int unaltered = 0;
-  for (const ChangeMeasure& m : run.changes) unaltered += m.altered ? 0 : 1;
+  for (const ChangeMeasure& m : run.changes)
+    unaltered += m.altered || m.kind == ChangeKind::unchanged ? 0 : 1;
   std::printf(
-      "\nStore to swapped frame, %zu changes (%d passes of the script), each followed by its floor "
-      "(the same texts altered in a bare window); ms, median/p95:\n",
+      "\nStore to swapped frame, %zu changes (%d passes of the script), each followed by its two "
+      "floors (the same texts altered in a window of the same size: the fair floor over a static "
+      "scene of the app's size, the bare one alone); ms, median/p95, floors median:\n",
       run.changes.size(), run.passes);
-  std::printf("%-18s %5s %-13s %-13s %-13s %-13s | %-13s %-13s %-13s | %-6s %-6s %-6s  %s\n",
-              "kind", "n", "  GUI cpu", " render cpu", " GUI+render", "   wall", " floor GUI",
-              "floor render", " floor wall", "cpu/fl", "p95", "wall/f", "refresh");
+  std::printf("The app's window after its first frame, the fair floor's static scene: %s\n",
+              run.census.describe().toUtf8().constData());
+  std::printf("%-18s %5s %-13s %-13s %-13s %-13s | %-13s | %-13s | %-6s %-6s %-6s %-6s  %s\n",
+              "kind", "n", "  GUI cpu", " render cpu", " GUI+render", "   wall", "fair fl cpu/wall",
+              "bare fl cpu/wall", "cpu/fl", "p95", "wall/f", "cpu/bf", "refresh");
   for (const Row& row : rows()) printRow(run, row);
   std::printf(
       "GUI cpu: the GUI thread from the store until it hands the frame over (end of sync); render "
       "cpu: the render thread's own, sync to swap (not Mesa's rasterizer threads); wall: the "
-      "store to the swap.\ncpu/fl: ours over the floor's GUI+render cpu, medians (headline); p95: "
-      "the same of the 95th percentiles; wall/f: of the wall medians; refresh: the view models' "
-      "refresh, median ms of GUI cpu.\n");
+      "store to the swap. unchanged: update() and an update request with nothing changed, the "
+      "floors' the same.\ncpu/fl: ours over the fair floor's GUI+render cpu, medians (headline); "
+      "p95: the same of the 95th percentiles; wall/f: of the wall medians; cpu/bf: ours over the "
+      "bare floor's; refresh: the view models' refresh, median ms of GUI cpu.\n");
   if (unaltered > 0) std::printf("%d changes altered nothing (keep it 0)\n", unaltered);
 }
 
@@ -260,7 +276,8 @@ void writeChanges(const ScriptRun& run) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
   file.write(
       "change\tkind\tgroup\taltered\tframed\tgui_cpu_ms\trender_cpu_ms\twall_ms\trefresh_cpu_ms\t"
-      "floor_framed\tfloor_gui_cpu_ms\tfloor_render_cpu_ms\tfloor_wall_ms\tquiet_after_ms\t"
+      "floor_framed\tfloor_gui_cpu_ms\tfloor_render_cpu_ms\tfloor_wall_ms\tfair_floor_framed\t"
+      "fair_floor_gui_cpu_ms\tfair_floor_render_cpu_ms\tfair_floor_wall_ms\tquiet_after_ms\t"
       "quiet_after_last_frame_ms\tcpu_after_frame_ms\tframes_after\tlabel\n");
   for (std::size_t i = 0; i < run.changes.size(); ++i) {
     const ChangeMeasure& m = run.changes[i];
@@ -271,6 +288,9 @@ void writeChanges(const ScriptRun& run) {
       fields.append(QString::number(value, 'f', 3));
     fields.append(QString::number(m.floorFramed ? 1 : 0));
     for (const double value : {m.floor.guiCpuMs, m.floor.renderCpuMs, m.floor.wallMs})
+      fields.append(QString::number(value, 'f', 3));
+    fields.append(QString::number(m.fairFloorFramed ? 1 : 0));
+    for (const double value : {m.fairFloor.guiCpuMs, m.fairFloor.renderCpuMs, m.fairFloor.wallMs})
       fields.append(QString::number(value, 'f', 3));
     fields.append(m.followed ? QString::number(m.quietAfterMs, 'f', 1) : QStringLiteral("-"));
     fields.append(m.followed ? QString::number(m.quietAfterLastFrameMs, 'f', 1)

@@ -125,13 +125,15 @@ class Figures {
 class ScriptPlayer {
  public:
   ScriptPlayer(AppContext& app, QQmlApplicationEngine& engine, QQuickWindow& window,
-               FrameClock& clock, RefreshCounter& refresh, FloorWindow* floor)
+               FrameClock& clock, RefreshCounter& refresh, FloorWindow* floor,
+               FloorWindow* fairFloor)
       : app_(app),
         engine_(engine),
         window_(window),
         clock_(clock),
         refresh_(refresh),
         floor_(floor),
+        fairFloor_(fairFloor),
         drag_(sliderDrag(engine)) {
     // The change's frame is the first one synced after its redraw.
     QObject::connect(app.home(), &MyHomePageState::redrawn, &context_, [this] { clock_.ready(); });
@@ -171,6 +173,9 @@ class ScriptPlayer {
         case ScriptSegment::Kind::language:
           measure(ChangeKind::language, QString::fromUtf8(segment.name),
                   [&] { app_.controls()->activate(QString::fromUtf8(segment.name)); });
+          break;
+        case ScriptSegment::Kind::unchanged:
+          drawUnchanged(segment.count);
           break;
       }
     }
@@ -213,6 +218,8 @@ class ScriptPlayer {
   // last), then waits until the process is quiet.
   void measure(ChangeKind kind, const QString& label, const std::function<void()>& change,
                bool follow = true) {
+    // A frame with nothing changed follows no redraw: the frame measured is the first synced.
+    const bool redraws = kind != ChangeKind::unchanged;
     const Figures before = figures();
     // The texts the change alters, for its floor.
     const TextSnapshot textsBefore = floor_ ? TextSnapshot::of(window_) : TextSnapshot();
@@ -225,7 +232,7 @@ class ScriptPlayer {
       });
       startCallgrindCollection();
     }
-    clock_.start(true);
+    clock_.start(redraws);
     change();
     ChangeMeasure m{label, kind};
     m.framed = waitUntil([this] { return clock_.done(); }, timeoutMs());
@@ -237,9 +244,14 @@ class ScriptPlayer {
     if (m.framed && followFrames_ && follow) measureAfter(m, index);
     m.altered = !(figures() == before);
     m.group = groupOf(kind, label);
-    if (m.framed && floor_)
-      m.floorFramed =
-          floor_->measure(TextSnapshot::of(window_).alteredSince(textsBefore), index, m.floor);
+    if (m.framed && !redraws) {
+      if (floor_) m.floorFramed = floor_->measureUnchanged(m.floor);
+      if (fairFloor_) m.fairFloorFramed = fairFloor_->measureUnchanged(m.fairFloor);
+    } else if (m.framed && floor_) {
+      const std::vector<AlteredText> altered = TextSnapshot::of(window_).alteredSince(textsBefore);
+      m.floorFramed = floor_->measure(altered, index, m.floor);
+      if (fairFloor_) m.fairFloorFramed = fairFloor_->measure(altered, index, m.fairFloor);
+    }
     measures_.push_back(std::move(m));
     // The next input waits out the rest of this frame interval. A timer ends the wait: with
     // nothing animating, no other event would wake the loop to look at the clock. Under valgrind
@@ -285,6 +297,22 @@ class ScriptPlayer {
   void settle(int ms) {
     idle(ms);
     settleQuiet();
+  }
+
+  // Frames with nothing changed, each asked for once the process is at rest (after the motion of
+  // the change before and the release of freed memory that follows it), as a player's pointer or
+  // a ripple asks for one.
+  void drawUnchanged(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      settleQuiet();
+      measure(
+          ChangeKind::unchanged, QStringLiteral("unchanged"),
+          [this] {
+            window_.update();
+            QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest));
+          },
+          false);
+    }
   }
 
   // What a slider of the window tells while the script drags it.
@@ -417,7 +445,8 @@ class ScriptPlayer {
   QQuickWindow& window_;
   FrameClock& clock_;
   RefreshCounter& refresh_;
-  FloorWindow* floor_;  // none where the floor is not played
+  FloorWindow* floor_;      // none where the floor is not played
+  FloorWindow* fairFloor_;  // the floor over a static scene of the app's size
   QObject* drag_;
   QObject heldSlider_;  // stands for the slider being dragged
   QObject context_;
@@ -481,7 +510,9 @@ double fontFilesMegabytes() {
   return kb / 1024;
 }
 
-ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloor) {
+ScriptRun runChangeScript(const QSize& windowSize, const ScriptOptions& script) {
+  const bool withFloor = script.withFloor;
+  int minChanges = script.minChanges;
   QTemporaryDir dir;
   qputenv("LUMVARRO_SETTINGS", writeLoopbackSettings(dir).toUtf8());
   ScriptRun run;
@@ -516,10 +547,13 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloo
   run.glRenderer = clock.glRenderer();
   run.threaded = clock.threaded();
 
-  // The floor's window, shown beside (over) the app's, takes its turn after each change.
-  std::optional<FloorWindow> floor;
+  // The floors' windows, shown beside (over) the app's, take their turn after each change: the
+  // bare one, and the fair one over a static scene of what the app's window shows now.
+  run.census = countVisibleItems(*window);
+  std::optional<FloorWindow> floor, fairFloor;
   if (withFloor) {
     floor.emplace(windowSize);
+    fairFloor.emplace(windowSize, &run.census);
     run.floorGraphicsApi = floor->clock().graphicsApi();
     run.floorThreaded = floor->clock().threaded();
     idle(500);
@@ -527,16 +561,19 @@ ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloo
 
   RefreshCounter refresh;
   app.home()->setRefreshProbe(&refresh);
-  ScriptPlayer player(app, engine, *window, clock, refresh, floor ? &*floor : nullptr);
+  ScriptPlayer player(app, engine, *window, clock, refresh, floor ? &*floor : nullptr,
+                      fairFloor ? &*fairFloor : nullptr);
   const std::vector<ChangeKind> kinds = kindsToPlay();
   // A run limited to some kinds of change is a quick look: a tenth of the changes.
   if (kinds.size() < std::size(kChangeKinds)) minChanges /= 10;
-  player.followFrames(withFloor);  // on the first pass of the script
+  player.followFrames(withFloor && script.followFirstPass);  // on the first pass of the script
   do {
     player.play(changeScript(), kinds);
     player.followFrames(false);
     ++run.passes;
-  } while (!underValgrind() && static_cast<int>(player.measures().size()) < minChanges);
+    if (script.afterPass) script.afterPass(run.passes);
+  } while (!underValgrind() && (static_cast<int>(player.measures().size()) < minChanges ||
+                                run.passes < script.minPasses));
   idle(2000);  // at rest after the last change, as a player reads the result
   run.residentMbAfterChanges = residentMegabytes();
   run.anonymousMbAfterChanges = residentMegabytes("RssAnon");

@@ -7,10 +7,12 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "change_script.h"
 #include "frame_clock.h"
+#include "scene_census.h"
 
 namespace lumvarro::bench {
 
@@ -26,7 +28,9 @@ struct ChangeMeasure {
   FrameTimes frame{};
   double refreshCpuMs = 0;  // the view models' refresh alone, on the GUI thread
   bool floorFramed = false;
-  FrameTimes floor{};
+  FrameTimes floor{};  // the bare floor
+  bool fairFloorFramed = false;
+  FrameTimes fairFloor{};  // the floor over a static scene of the app's size
   // After the frame, on the first pass: when the process fell quiet (from the store, and from the
   // last frame it drew, the change's or its bars' motion's last), its CPU from the swap until
   // then, and the frames drawn meanwhile (bars moving).
@@ -42,6 +46,8 @@ struct ScriptRun {
   bool shown = false;
   QString graphicsApi, glRenderer, floorGraphicsApi;
   bool threaded = false, floorThreaded = false;
+  // What the app's window showed after its first frame: the fair floor's static scene.
+  SceneCensus census;
   double residentMbAtFirstFrame = 0;
   double residentMbAfterChanges = 0;
   // Of the latter, the anonymous pages (the heap, the renderer's buffers); the rest are mapped
@@ -60,10 +66,22 @@ struct ScriptRun {
   double autoSaveMs = 0;
 };
 
-// Plays the script until at least `minChanges` changes are made (one pass under valgrind). With
-// `withFloor` false it plays no floor and waits for no quiet: resident memory is then the app's
-// own (the floor's window, its glyphs and its renderer's buffers would add to it).
-ScriptRun runChangeScript(const QSize& windowSize, int minChanges, bool withFloor = true);
+struct ScriptOptions {
+  int minChanges = 1;
+  // At least this many passes of the script.
+  int minPasses = 1;
+  // false: no floor is played and no quiet waited for: resident memory is then the app's own
+  // (the floor's window, its glyphs and its renderer's buffers would add to it).
+  bool withFloor = true;
+  // Whether the first pass waits after each change until the process is quiet.
+  bool followFirstPass = true;
+  // Called after each pass (numbered from 1), while the window rests.
+  std::function<void(int)> afterPass;
+};
+
+// Plays the script until at least `options.minChanges` changes are made (one pass under
+// valgrind).
+ScriptRun runChangeScript(const QSize& windowSize, const ScriptOptions& options);
 
 // This process's resident memory in MB (`field` of /proc/self/status: VmRSS, RssAnon, ...), 0
 // where /proc does not tell it.

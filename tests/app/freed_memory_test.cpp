@@ -3,7 +3,8 @@
 // language only, once however many redraws came before it; a redraw that
 // changed figures alone returns the freed pages without it. A switch from Chinese
 // or Japanese into English lets go of the CJK faces' font engines too.
-// The window's frames put the moment off while they go on.
+// The window's frames put the moment off while they go on, and the pages freed
+// between quiet moments stay for the next frames until then.
 
 #include "app/memory/freed_memory.h"
 
@@ -11,6 +12,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace lumvarro {
 namespace {
@@ -100,6 +108,28 @@ TEST(FreedMemoryRelease, WaitsUntilTheWindowStopsDrawing) {
   while (idle.elapsed() < 3 * kQuietMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   EXPECT_EQ(collections, settled);
 }
+
+#if defined(__GLIBC__)
+// A frame's buffers, freed at its end, stay in the heap for the next frame instead of going back
+// to the system and being faulted in again; the quiet moment returns them.
+TEST(FreedMemoryRelease, KeepsFreedPagesUntilTheQuietMoment) {
+  const FreedMemoryRelease release(nullptr, 0);
+  // Blocks below the size the C library maps on its own, at the main heap's top, as a
+  // renderer's per-frame blocks are.
+  constexpr std::size_t kBlock = 64 * 1024;
+  constexpr int kBlocks = 128;  // 8 MB
+  std::vector<std::unique_ptr<char[]>> frame;
+  for (int i = 0; i < kBlocks; ++i) {
+    frame.push_back(std::make_unique<char[]>(kBlock));
+    std::memset(frame.back().get(), 1, kBlock);
+  }
+  const std::size_t held = mallinfo2().arena;
+  while (!frame.empty()) frame.pop_back();  // the last block, at the top, first
+  EXPECT_EQ(mallinfo2().arena, held) << "freed pages went back at the free";
+  releaseFreedMemory();
+  EXPECT_LE(mallinfo2().arena + kBlocks / 2 * kBlock, held) << "the release returned nothing";
+}
+#endif
 
 }  // namespace
 }  // namespace lumvarro

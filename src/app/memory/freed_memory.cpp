@@ -11,6 +11,7 @@
 namespace lumvarro {
 
 FreedMemoryRelease::FreedMemoryRelease(QObject* parent, int quietMs) : QObject(parent) {
+  keepFreedPagesUntilReleased();
   quiet_.setSingleShot(true);
   quiet_.setInterval(quietMs);
   connect(&quiet_, &QTimer::timeout, this, &FreedMemoryRelease::release);
@@ -53,6 +54,12 @@ void FreedMemoryRelease::release() {
 void releaseFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+void keepFreedPagesUntilReleased() {
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, kKeptFreedBytes);
 #endif
 }
 

@@ -13,6 +13,14 @@ namespace lumvarro {
 // objects at once, and the C library keeps the pages they leave for later unless it is asked to
 // return them. The release waits for the redraw's last frame (bars move for half a second after
 // a change), so it neither falls into a motion nor leaves work for long after it.
+//
+// Freed pages go back then, and not at each free: left to itself, the C library returns a heap's
+// freed top pages as soon as more than 128 KB lie free there, so a render thread that allocates
+// and frees its frame's buffers (Mesa's llvmpipe bins each frame's drawing into blocks it frees
+// after the frame) gave them back and faulted them in again, zeroed, in every frame: on llvmpipe
+// an unchanged frame of the main window took 16 ms of render CPU instead of 4. Made once, the
+// release keeps up to kKeptFreedBytes of freed pages in each heap until its quiet moment
+// (keepFreedPagesUntilReleased).
 class FreedMemoryRelease : public QObject {
  public:
   explicit FreedMemoryRelease(QObject* parent = nullptr, int quietMs = kQuietMs);
@@ -53,5 +61,12 @@ class FreedMemoryRelease : public QObject {
 
 // Returns the heap's freed pages to the system where the C library can do it.
 void releaseFreedMemory();
+
+// How many bytes of freed pages a heap keeps between releases: as many as the C library's own
+// adaptive threshold keeps at most.
+inline constexpr int kKeptFreedBytes = 64 * 1024 * 1024;
+// Has the C library keep freed pages (up to kKeptFreedBytes at a heap's top) until
+// releaseFreedMemory() instead of returning them at each free; for the whole process.
+void keepFreedPagesUntilReleased();
 
 }  // namespace lumvarro
