@@ -14,10 +14,9 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.primary: app.theme.primary
     Material.accent: app.theme.primary
-    // The family of the language shown: the controls take it from the window's font, the texts
-    // (PlainText, SelectableText) from the window.
-    font.family: app.translator.font.family
-    font.hintingPreference: app.translator.font.hintingPreference
+    // The family of the language shown (Translator::fontFamilyFor): the controls take it from the
+    // window's font, the texts (PlainText, SelectableText) from the window.
+    font.family: app.translator.fontFamily
     // Qt Quick's file dialogs draw a picked file in these colours; nothing else of the app does.
     palette.highlight: app.theme.selection
     palette.highlightedText: app.theme.selectedText
