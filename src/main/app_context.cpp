@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "app/i18n/language_choice.h"
-#include "app/memory/font_engines.h"
 #include "main/app_entry.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/handlers/option_handlers.h"
@@ -137,8 +136,6 @@ QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine) {
   freedMemory_.freeFirst([engine = QPointer<QQmlEngine>(&engine)] {
     if (engine) engine->collectGarbage();
   });
-  // After a switch from Chinese or Japanese into English, the CJK faces' mapped pages go back too.
-  freedMemory_.afterLeavingTheCjkFaces(forgetFontEnginesNotInUse);
   connect(window, &QQuickWindow::frameSwapped, &freedMemory_, &FreedMemoryRelease::frameDrawn,
           Qt::QueuedConnection);
   showRedrawsAtOnce(*window);

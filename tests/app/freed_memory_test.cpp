@@ -1,8 +1,7 @@
 // The freed memory's release: the script engine's collection, which walks every
 // object it holds, runs at the quiet moment after a switch of character or
 // language only, once however many redraws came before it; a redraw that
-// changed figures alone returns the freed pages without it. A switch from Chinese
-// or Japanese into English lets go of the CJK faces' font engines too.
+// changed figures alone returns the freed pages without it.
 // The window's frames put the moment off while they go on, and the pages freed
 // between quiet moments stay for the next frames until then.
 
@@ -33,32 +32,27 @@ void quietMoment() {
 
 TEST(FreedMemoryRelease, CollectsOnlyAfterAnotherCharacterOrLanguage) {
   FreedMemoryRelease release(nullptr, 0);
-  int collections = 0, cjkFacesLeft = 0;
+  int collections = 0;
   release.freeFirst([&collections] { ++collections; });
-  release.afterLeavingTheCjkFaces([&cjkFacesLeft] { ++cjkFacesLeft; });
 
   struct Redraw {
     const char* character;
     const char* language;
     int collectionsAfter;
-    int cjkFacesLeftAfter;  // switches from Chinese or Japanese into English
   };
   const Redraw redraws[] = {
-      {"hutao", "en", 1, 0},  // the first redraw shows the window's first objects
-      {"hutao", "en", 1, 0},  // figures only
-      {"ayaka", "en", 2, 0},  // another character
-      {"ayaka", "ja", 3, 0},  // another language
-      {"ayaka", "ja", 3, 0},  // figures only
-      {"hutao", "ja", 4, 0},  // another character
-      {"hutao", "zh", 5, 0},  // a CJK face is still drawn with
-      {"hutao", "en", 6, 1},  // none is
-      {"hutao", "ja", 7, 1},
+      {"hutao", "en", 1},  // the first redraw shows the window's first objects
+      {"hutao", "en", 1},  // figures only
+      {"ayaka", "en", 2},  // another character
+      {"ayaka", "ja", 3},  // another language
+      {"ayaka", "ja", 3},  // figures only
+      {"hutao", "ja", 4},  // another character
+      {"hutao", "zh", 5}, {"hutao", "en", 6}, {"hutao", "ja", 7},
   };
   for (const Redraw& redraw : redraws) {
     release.afterRedraw(redraw.character, QString::fromLatin1(redraw.language));
     quietMoment();
     EXPECT_EQ(collections, redraw.collectionsAfter) << redraw.character << ' ' << redraw.language;
-    EXPECT_EQ(cjkFacesLeft, redraw.cjkFacesLeftAfter) << redraw.character << ' ' << redraw.language;
   }
 }
 

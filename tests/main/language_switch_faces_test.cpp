@@ -6,9 +6,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
 #include <functional>
+#include <map>
 
 #include "frame_harness.h"
 #include "temp_preferences.h"
@@ -74,24 +76,90 @@ bool hasCjkFaces() {
          QFontDatabase::hasFamily(cjkFamilyFor(QStringLiteral("ja")));
 }
 
+// Whichever language the app starts in, and so whichever font Qt makes first, a switch draws Han
+// characters in the forms of the language switched to.
 TEST(LanguageSwitchFaces, HanCharactersTakeTheFormsOfEachLanguageSwitchedTo) {
   if (!hasCjkFaces()) GTEST_SKIP() << "no Noto Sans CJK faces";
+  const QString own = QFontInfo(QGuiApplication::font()).family();
+  const struct {
+    QLocale::Language start;
+    std::initializer_list<const char*> switches;
+  } cases[] = {{QLocale::English, {"zh", "ja", "zh"}},
+               {QLocale::Japanese, {"zh", "en", "ja"}},
+               {QLocale::Chinese, {"ja", "en", "zh"}}};
+  for (const auto& c : cases) {
+    TempPreferences temp;
+    FrameHarness harness(temp.path(), QLocale(c.start));
+    ASSERT_TRUE(harness.show(1280, 800));
+    for (const char* language : c.switches) {
+      const QString code = QString::fromLatin1(language);
+      SCOPED_TRACE(QLocale::languageToCode(c.start).toStdString() + " then " + language);
+      harness.app.translator()->setLanguage(code);
+      harness.settle();
+      harness.screenshot(QStringLiteral("faces_switched_to_%1").arg(code));
+      if (code == QLatin1String("en")) continue;
+      const HanTexts texts = hanTexts(harness.window, own, cjkFamilyFor(code));
+      EXPECT_GT(texts.shown, 20);
+      EXPECT_TRUE(texts.drawnOtherwise.isEmpty())
+          << texts.drawnOtherwise.size() << " texts, such as "
+          << texts.drawnOtherwise.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    }
+  }
+}
+
+// The font of every shown text, by item.
+std::map<QQuickItem*, QFont> textFonts(QQuickWindow* window) {
+  std::map<QQuickItem*, QFont> fonts;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    const QVariant font = item->property("font");
+    if (item->property("text").typeId() == QMetaType::QString && font.typeId() == QMetaType::QFont)
+      fonts.emplace(item, font.value<QFont>());
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(window->contentItem());
+  return fonts;
+}
+
+// English and Chinese draw Latin letters, figures and Han characters alike, so a switch between
+// them hands no text a new font (which would lay it out again and make its glyphs again); a
+// switch into Japanese hands every text the Japanese one.
+TEST(LanguageSwitchFaces, OnlyASwitchOfHanFormsHandsTheTextsANewFont) {
   TempPreferences temp;
   FrameHarness harness(temp.path());  // starts in English
   ASSERT_TRUE(harness.show(1280, 800));
-  const QString own = QFontInfo(QGuiApplication::font()).family();
-  for (const char* language : {"zh", "ja", "zh"}) {
-    SCOPED_TRACE(language);
-    harness.app.translator()->setLanguage(QString::fromLatin1(language));
+  const struct {
+    const char* language;
+    bool newFonts;
+  } switches[] = {{"zh", false}, {"en", false}, {"ja", true}, {"zh", true}};
+  for (const auto& step : switches) {
+    SCOPED_TRACE(step.language);
+    std::map<QQuickItem*, QPointer<QQuickItem>> alive;
+    const std::map<QQuickItem*, QFont> before = textFonts(harness.window);
+    for (const auto& [item, font] : before) alive.emplace(item, item);
+    harness.app.translator()->setLanguage(QString::fromLatin1(step.language));
     harness.settle();
-    harness.screenshot(QStringLiteral("faces_switched_to_%1").arg(QString::fromLatin1(language)));
-    const HanTexts texts =
-        hanTexts(harness.window, own, cjkFamilyFor(QString::fromLatin1(language)));
-    EXPECT_GT(texts.shown, 20);
-    EXPECT_TRUE(texts.drawnOtherwise.isEmpty())
-        << texts.drawnOtherwise.size() << " texts, such as "
-        << texts.drawnOtherwise.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    int kept = 0, changed = 0;
+    for (const auto& [item, font] : textFonts(harness.window)) {
+      const auto was = before.find(item);
+      if (was == before.end() || !alive.at(item)) continue;
+      ++(font == was->second ? kept : changed);
+    }
+    EXPECT_GT(kept + changed, 200);
+    if (step.newFonts)
+      EXPECT_EQ(kept, 0);
+    else
+      EXPECT_EQ(changed, 0);
   }
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+  const QImage one = a.convertToFormat(QImage::Format_RGB32);
+  const QImage other = b.convertToFormat(QImage::Format_RGB32);
+  int differing = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x) differing += one.pixel(x, y) != other.pixel(x, y);
+  return differing;
 }
 
 // The main window at 1280×800 of an app started with `system`'s language, after `switches`.
@@ -136,7 +204,8 @@ TEST(LanguageSwitchFaces, ASwitchDrawsWhatAStartInTheLanguageDraws) {
     const QImage started = drawnAfter(QLocale(c.switchedStart), {});
     const QImage switched = drawnAfter(QLocale(c.start), c.switches);
     ASSERT_FALSE(started.isNull());
-    EXPECT_TRUE(started == switched);
+    ASSERT_EQ(started.size(), switched.size());
+    EXPECT_EQ(differingPixels(started, switched), 0);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+#include <array>
 
 #include "app/i18n/translated.h"
 
@@ -35,6 +37,41 @@ void addTableFile(QHash<QString, QString>& table, const QString& path) {
 
 }  // namespace
 
+namespace translator_fonts {
+
+// The app's families, each the app font's own face followed by CJK faces. Qt 6.4 keeps one merged
+// font engine for fonts alike in all but the faces they fall back on when those are as many (its
+// font cache compares their number, not their names): a Japanese family of two faces would draw
+// with the Chinese family's engine, in Chinese forms, once that was made first, or the other way
+// round. Japanese falls back on the Chinese face after its own, which keeps the two apart.
+struct LanguageFamily {
+  const char* family;
+  std::array<const char*, 2> cjkFaces;  // after the own face; nullptr for none
+};
+constexpr LanguageFamily kChineseForms{"Lumvarro", {"Noto Sans CJK SC", nullptr}};
+constexpr LanguageFamily kJapaneseForms{"Lumvarro ja", {"Noto Sans CJK JP", "Noto Sans CJK SC"}};
+
+const LanguageFamily& familyOf(const QString& language) {
+  return language == QLatin1String("ja") ? kJapaneseForms : kChineseForms;
+}
+
+// Names the families once for the process, with the app font's face it started with.
+void nameFamilies() {
+  static const bool named = [] {
+    const QString own = QFontInfo(QGuiApplication::font()).family();
+    for (const LanguageFamily& f : {kChineseForms, kJapaneseForms}) {
+      QStringList faces{own};
+      for (const char* face : f.cjkFaces)
+        if (face) faces << QString::fromLatin1(face);
+      QFont::insertSubstitutions(QString::fromLatin1(f.family), faces);
+    }
+    return true;
+  }();
+  static_cast<void>(named);
+}
+
+}  // namespace translator_fonts
+
 Translator::Translator(QObject* parent) : QObject(parent) {}
 
 QHash<QString, QString> Translator::loadTable(const QString& code) {
@@ -52,6 +89,8 @@ bool Translator::setLanguage(const QString& code) {
   if (!supportedLanguages().contains(code)) return false;
   if (code == language_ && !table_.isEmpty()) return true;
   if (!table_.isEmpty()) lookedBefore_[language_] = std::move(looked_);
+  const bool familyKept =
+      &translator_fonts::familyOf(code) == &translator_fonts::familyOf(language_);
   language_ = code;
   QHash<QString, QString>& table = tables_[code];
   if (table.isEmpty()) table = code == QStringLiteral("en") ? englishTable() : loadTable(code);
@@ -60,46 +99,13 @@ bool Translator::setLanguage(const QString& code) {
   looked_ = before != lookedBefore_.end() ? std::move(before->second) : TextKeyMap<QString>{};
   if (before != lookedBefore_.end()) lookedBefore_.erase(before);
   Q_EMIT languageChanged();
+  if (!familyKept) Q_EMIT fontFamilyChanged();
   return true;
 }
 
-namespace {
-
-struct LanguageFamily {
-  const char* language;
-  const char* family;  // stands for the own face, then `cjk`
-  const char* cjk;
-  QFont::HintingPreference hinting;
-};
-constexpr LanguageFamily kFamilies[] = {
-    {"zh", "Lumvarro zh", "Noto Sans CJK SC", QFont::PreferDefaultHinting},
-    {"ja", "Lumvarro ja", "Noto Sans CJK JP", QFont::PreferVerticalHinting},
-};
-
-}  // namespace
-
-bool Translator::drawsWithACjkFace(const QString& language) {
-  for (const LanguageFamily& f : kFamilies)
-    if (language == QLatin1String(f.language)) return true;
-  return false;
-}
-
-QFont Translator::fontFor(const QString& language) {
-  static const bool named = [] {
-    const QString own = QFontInfo(QGuiApplication::font()).family();
-    for (const LanguageFamily& f : kFamilies)
-      QFont::insertSubstitutions(QString::fromLatin1(f.family), {own, QString::fromLatin1(f.cjk)});
-    return true;
-  }();
-  static_cast<void>(named);
-  QFont font;
-  font.setFamily(QGuiApplication::font().family());
-  for (const LanguageFamily& f : kFamilies) {
-    if (language != QLatin1String(f.language)) continue;
-    font.setFamily(QString::fromLatin1(f.family));
-    font.setHintingPreference(f.hinting);
-  }
-  return font;
+QString Translator::fontFamilyFor(const QString& language) {
+  translator_fonts::nameFamilies();
+  return QString::fromLatin1(translator_fonts::familyOf(language).family);
 }
 
 QString Translator::translate(const QString& english) const {

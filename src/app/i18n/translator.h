@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -19,25 +18,22 @@ namespace lumvarro {
 class Translator : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
-  // The family and hinting the window draws the language in (fontFor).
-  Q_PROPERTY(QFont font READ font NOTIFY languageChanged)
+  // The family the window draws the language in (fontFamilyFor); it changes only where the forms
+  // of Han characters do, not between English and Chinese.
+  Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY fontFamilyChanged)
  public:
   static const QStringList& supportedLanguages();  // "en", "zh", "ja"
 
   explicit Translator(QObject* parent = nullptr);
   QString language() const { return language_; }
-  QFont font() const { return fontFor(language_); }
-  // The family (and hinting) texts in `language` are drawn in. Chinese and Japanese share most of
-  // their characters but draw many of them apart (骨, 直, 画): each is a family of its own that
-  // stands for the app font's own face followed by the CJK face of the language's forms
-  // (QFont::insertSubstitutions), so Latin letters and figures keep the own face and its line
-  // height. Qt keeps one font engine, with its faces to fall back on, for fonts alike in all but
-  // the family they stand for: the Japanese family asks for the vertical hinting that the app's
-  // faces take by default, which keeps its engines apart from the Chinese ones. English takes the
-  // app font's family. A character the family lacks falls back through Qt's font fallback.
-  static QFont fontFor(const QString& language);
-  // Whether `language` draws with a CJK face (Chinese, Japanese).
-  static bool drawsWithACjkFace(const QString& language);
+  QString fontFamily() const { return fontFamilyFor(language_); }
+  // The family texts in `language` are drawn in. It stands for the app font's own face, so that
+  // Latin letters and figures keep its shapes and line height in every language, followed by the
+  // CJK face of the Han forms of the language (QFont::insertSubstitutions): Chinese and Japanese
+  // share most of their characters but draw many of them apart (骨, 直, 画). English takes the
+  // Chinese family, so a switch between the two hands no text a new font; Japanese has its own.
+  // A character none of the faces has falls back through Qt's font fallback.
+  static QString fontFamilyFor(const QString& language);
   // Switches to one of the supported languages; false (and no change) for any other code.
   bool setLanguage(const QString& code);
   Q_INVOKABLE QString translate(const QString& english) const;
@@ -48,6 +44,8 @@ class Translator : public QObject {
 
  Q_SIGNALS:
   void languageChanged();
+  // After languageChanged, where the new language's font family is another.
+  void fontFamilyChanged();
 
  private:
   QString language_ = QStringLiteral("en");

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "app/i18n/translator.h"
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,8 +17,6 @@ FreedMemoryRelease::FreedMemoryRelease(QObject* parent, int quietMs) : QObject(p
 
 void FreedMemoryRelease::afterRedraw(const std::string& character, const QString& language) {
   const bool switched = character != shownCharacter_ || language != shownLanguage_;
-  if (Translator::drawsWithACjkFace(shownLanguage_) && !Translator::drawsWithACjkFace(language))
-    cjkFacesLeft_ = true;
   if (switched) {
     shownCharacter_ = character;
     shownLanguage_ = language;
@@ -41,13 +37,8 @@ void FreedMemoryRelease::freeFirst(std::function<void()> work) {
   freeFirst_ = std::move(work);
 }
 
-void FreedMemoryRelease::afterLeavingTheCjkFaces(std::function<void()> work) {
-  afterLeavingTheCjkFaces_ = std::move(work);
-}
-
 void FreedMemoryRelease::release() {
   if (std::exchange(objectsFreed_, false) && freeFirst_) freeFirst_();
-  if (std::exchange(cjkFacesLeft_, false) && afterLeavingTheCjkFaces_) afterLeavingTheCjkFaces_();
   releaseFreedMemory();
 }
 

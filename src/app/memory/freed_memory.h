@@ -38,12 +38,6 @@ class FreedMemoryRelease : public QObject {
   // little, rarely). A collection walks every object the engine holds, so it is not done after a
   // redraw that only changed figures.
   void freeFirst(std::function<void()> work);
-  // Work done at the quiet moment after a switch from a language that draws with a CJK face
-  // (Translator::drawsWithACjkFace) into one that draws with none: letting go of the font
-  // engines of the CJK faces, which no text draws with any longer (forgetFontEnginesNotInUse).
-  // Between Chinese and Japanese both faces stay, so that a player comparing the two does not
-  // pay for reading a face again, and for drawing every glyph again, at each switch.
-  void afterLeavingTheCjkFaces(std::function<void()> work);
 
  private:
   // Restarts the quiet interval; `objectsFreed` as after a switch.
@@ -52,9 +46,7 @@ class FreedMemoryRelease : public QObject {
 
   QTimer quiet_;
   std::function<void()> freeFirst_;
-  std::function<void()> afterLeavingTheCjkFaces_;
   bool objectsFreed_ = false;   // since the last release
-  bool cjkFacesLeft_ = false;   // since the last release
   std::string shownCharacter_;  // what the last redraw showed
   QString shownLanguage_;
 };

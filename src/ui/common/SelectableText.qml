@@ -11,6 +11,4 @@ Text {
 
     textFormat: Text.PlainText
     font.family: ApplicationWindow.window?.font.family ?? Qt.application.font.family
-    font.hintingPreference: ApplicationWindow.window?.font.hintingPreference
-                            ?? Font.PreferDefaultHinting
 }
