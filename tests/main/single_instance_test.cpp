@@ -282,9 +282,9 @@ TEST(SingleInstance, TheNoticeOfALaterStartSpeaksThePlayersLanguage) {
     auto* message = notice->findChild<QObject*>(QStringLiteral("noticeMessage"));
     ASSERT_NE(message, nullptr);
     const QString shown = message->property("text").toString();
-    EXPECT_EQ(shown, translated(tr, problem_texts::runningAppNotAnswering));
+    EXPECT_EQ(shown, translated(tr, problemSentence(Problem::runningAppNotAnswering)));
     if (std::string_view(language) != "en") {
-      EXPECT_NE(shown.toStdString(), problem_texts::runningAppNotAnswering);
+      EXPECT_NE(shown.toStdString(), problemSentence(Problem::runningAppNotAnswering));
     }
     notice->close();
   }
