@@ -25,7 +25,7 @@ std::vector<std::string_view> usedTexts() {
     for (const std::string_view text : list) texts.push_back(text);
   };
   add(message_texts::all);
-  add(problem_texts::all);
+  for (const ProblemText& problem : kProblemTexts) texts.push_back(problem.sentence);
   add(frame_texts::all);
   add(input_card_texts::allWithGear());
   add(stat_dialog_texts::all);

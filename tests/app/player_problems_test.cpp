@@ -25,7 +25,8 @@ bool holdsEnglish(QString text) {
 
 TEST(PlayerProblems, EverySentenceIsWrittenInEachLanguage) {
   Translator tr;
-  std::vector<std::string_view> sentences(problem_texts::all.begin(), problem_texts::all.end());
+  std::vector<std::string_view> sentences;
+  for (const ProblemText& problem : kProblemTexts) sentences.push_back(problem.sentence);
   sentences.push_back(record_texts::savedBuildKeptAside);
   sentences.push_back(record_texts::autoSaveWorksAgain);
   for (const char* language : {"zh", "ja"}) {

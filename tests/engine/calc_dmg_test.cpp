@@ -493,7 +493,7 @@ TEST(CalcDmg, CriticalModeIgnoresAloneCritRateAndEveryProbe) {
     EXPECT_EQ(calcDMG(s, kFix1000, {}, Element::physical, AttackKind::other, CritMode::c,
                       {.alonebonusCR = 40, .bonusstring = probe}),
               plain)
-        << toText(probe);
+        << static_cast<int>(probe);
   }
 }
 
@@ -543,33 +543,6 @@ TEST(DamageTypes, ShareOfAPercentIsTheDoubleItsDecimalNames) {
   for (const Case& c : {Case{5.8, 0.058}, Case{7.3, 0.073}, Case{6.5, 0.065}, Case{10, 0.1}})
     EXPECT_EQ(shareOfPercent(c.percent), c.share) << c.percent;
   EXPECT_NE(5.8 / 100, 0.058);
-}
-
-TEST(DamageTypes, EveryKeyConvertsBothWays) {
-  for (const Element e : {Element::pyro, Element::hydro, Element::electro, Element::cryo,
-                          Element::anemo, Element::geo, Element::dendro, Element::physical}) {
-    EXPECT_EQ(elementFromText(toText(e)), e);
-  }
-  for (const AttackKind k : {AttackKind::normal, AttackKind::charged, AttackKind::plunge,
-                             AttackKind::skill, AttackKind::burst, AttackKind::other}) {
-    EXPECT_EQ(attackKindFromText(toText(k)), k);
-  }
-  for (const CritMode m : {CritMode::nc, CritMode::c, CritMode::exp}) {
-    EXPECT_EQ(critModeFromText(toText(m)), m);
-  }
-  for (const TermType t :
-       {TermType::allatk, TermType::alldef, TermType::allHP, TermType::allEM, TermType::fix}) {
-    EXPECT_EQ(termTypeFromText(toText(t)), t);
-  }
-  EXPECT_EQ(toText(Element::physical), "physical");
-  EXPECT_EQ(toText(TermType::allHP), "allHP");
-  EXPECT_EQ(elementFromText("Pyro"), std::nullopt);
-  EXPECT_EQ(attackKindFromText("ult"), std::nullopt);
-  EXPECT_EQ(critModeFromText(""), std::nullopt);
-  EXPECT_EQ(termTypeFromText("allhp"), std::nullopt);
-  EXPECT_EQ(probeFromText("em100"), Probe::em100);
-  EXPECT_EQ(probeFromText(""), Probe::none);
-  EXPECT_EQ(probeFromText("atk11"), Probe::none);
 }
 
 }  // namespace calc_dmg_test

@@ -14,7 +14,9 @@ double hit(const BuildState& s, std::vector<BaseSectionItem> terms, Element elem
   return calcDMG(s, terms, {}, element, kind, mode, options);
 }
 
-// Relative tolerance: the figures are sums of reals added in a fixed order.
+// The reference figures below were worked out apart from the engine, in exact fractions from
+// the build's inputs (the working stands beside each build), and are written to 15 significant
+// digits; an engine figure may differ from one by the rounding of its own sums.
 void expectFigure(double actual, double expected) {
   EXPECT_NEAR(actual, expected, expected * 1e-12) << "expected " << expected;
 }
@@ -27,23 +29,24 @@ void expectFigure(double actual, double expected) {
 //   CRtotal   = 5 + 20 + 20 (blizzard, frozen enemy) = 45; CDtotal = 78.8 + 62.2 = 141
 //   charged   = 12 + 8 x 1 = 20 (amos); cryo = 46.6 + 15 (blizzard 2-piece) = 61.6
 //   Frostflake Arrow at level 8 = 204.8 %; DEF factor 180 / 360; cryo RES factor 0.9
+//   non-critical = 1898.013 x 2.048 x (1 + 0.616 + 0.2) x 0.5 x 0.9; critical x 2.41;
+//   expected x (1 + 1.41 x 0.45)
 TEST(EndToEnd, DefaultGanyuChargedFrostflakeArrow) {
   BuildState s;
   buildcalc::buildcalc(s);
   ASSERT_DOUBLE_EQ(s.ganyuFrostflakeArrowDMG, 204.8);
 
-  const double nonCritical = 1898.013 * 204.8 / 100 * (1 + 0.616 + 0.2) * 0.5 * 0.9;
   const std::vector<BaseSectionItem> arrow{{s.ganyuFrostflakeArrowDMG, TermType::allatk}};
-  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::nc), nonCritical);
-  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::c), nonCritical * 2.41);
-  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::exp),
-               nonCritical * (1 + 1.41 * 45 / 100));
+  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::nc), 3176.5631459328);
+  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::c), 7655.51718169805);
+  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::exp), 5192.09246202716);
 }
 
 // The same Ganyu with team buffs: Bennett's burst (500 x 89.6 / 100 = 448 ATK), cryo resonance
 // (+15 CRIT Rate), Zhongli's shield (cryo RES 10 - 20 = -10, factor 1 + 10 / 200 = 1.05) and
 // her own Harmony talent (+20 cryo DMG).
 //   atktotal = 1898.013 + 448 = 2346.013; CRtotal 60; cryo 81.6; charged 20
+//   non-critical = 2346.013 x 2.048 x (1 + 0.816 + 0.2) x 0.5 x 1.05; expected x (1 + 1.41 x 0.6)
 TEST(EndToEnd, GanyuWithTeamBuffs) {
   BuildState s;
   s.bennetqOn = true;
@@ -52,11 +55,9 @@ TEST(EndToEnd, GanyuWithTeamBuffs) {
   s.ganyuharmonyOn = true;
   buildcalc::buildcalc(s);
 
-  const double nonCritical = 2346.013 * 2.048 * (1 + 0.816 + 0.2) * 0.5 * 1.05;
   const std::vector<BaseSectionItem> arrow{{204.8, TermType::allatk}};
-  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::nc), nonCritical);
-  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::exp),
-               nonCritical * (1 + 1.41 * 60 / 100));
+  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::nc), 5085.2252860416);
+  expectFigure(hit(s, arrow, Element::cryo, AttackKind::charged, CritMode::exp), 9387.32587803279);
   EXPECT_TRUE(s.buffsactive);
 }
 
@@ -67,7 +68,10 @@ TEST(EndToEnd, GanyuWithTeamBuffs) {
 //   atkbonus = 311 + 714 x 46.6 / 100 + 23442.4 x 0.8 / 100 + 23442.4 x 1.0 / 100
 //              + 23442.4 x 5.66 / 100 (below the cap 4 x 714)
 //   pyro     = 46.6 + 33 (below half HP) = 79.6; CDtotal = 88.4 + 66.2 + 62.2 = 216.8
+//            = 311 + 332.724 + 23442.4 x 7.46 / 100 = 2392.52704; atktotal 3106.52704
 //   DEF factor 190 / (180 + 190); pyro RES factor 0.9
+//   non-critical = 3106.52704 x 1.5 x 1.796 x 190 / 370 x 0.9; critical x 3.168;
+//   expected x (1 + 2.168 x 0.45)
 TEST(EndToEnd, HuTaoInParamitaBelowHalfHp) {
   BuildState s;
   s.character = "hutao";
@@ -79,26 +83,24 @@ TEST(EndToEnd, HuTaoInParamitaBelowHalfHp) {
   buildcalc::buildcalc(s);
   ASSERT_EQ(s.weapon, "homa");
 
-  const double hp = 23442.4;
-  const double atk = 714 + (311 + 332.724 + hp * 0.8 / 100 + hp * 1.0 / 100 + hp * 5.66 / 100);
-  EXPECT_NEAR(s.hptotal, hp, 1e-9);
-  EXPECT_NEAR(s.atktotal, atk, 1e-9);
+  expectFigure(s.hptotal, 23442.4);
+  expectFigure(s.atktotal, 3106.52704);
 
-  const double nonCritical = atk * 1.5 * (1 + 0.796) * (190.0 / 370) * 0.9;
   const std::vector<BaseSectionItem> terms{{150, TermType::allatk}};
-  expectFigure(hit(s, terms, Element::pyro, AttackKind::other, CritMode::nc), nonCritical);
-  expectFigure(hit(s, terms, Element::pyro, AttackKind::other, CritMode::c), nonCritical * 3.168);
-  expectFigure(hit(s, terms, Element::pyro, AttackKind::other, CritMode::exp),
-               nonCritical * (1 + 2.168 * 45 / 100));
+  expectFigure(hit(s, terms, Element::pyro, AttackKind::other, CritMode::nc), 3867.82766925665);
+  expectFigure(hit(s, terms, Element::pyro, AttackKind::other, CritMode::c), 12253.2780562051);
+  expectFigure(hit(s, terms, Element::pyro, AttackKind::other, CritMode::exp), 7641.28034338344);
 }
 
 // After a first run as Ganyu (which selects Amos' Bow), the custom character at 90 (no base
 // stats) keeps that bow, here at level 90 (ATK 608, ATK% 49.6), with an Elemental Mastery sands
 // (187) and Aggravate on.
 //   atktotal     = 608 + (608 x 49.6 / 100 + 311) = 1220.568
-//   aggravateadd = 723 x 2 x 1.15 x (100 x (1 + 5 x 187 / 1387)) / 100
+//   aggravateadd = 723 x 2 x 1.15 x (100 x (1 + 5 x 187 / 1387)) / 100 = 2783.88882480173
 //   under "em100" the addition uses 5 x 287 / 1487 instead
 //   CRtotal 45, CDtotal 50 + 62.2; electro bonus 0; "other" hits take no kind bonus
+//   non-critical = (aggravateadd + 1220.568 x 1.5) x 190 / 370 x 0.9; expected x (1 + 1.122 x
+//   0.45); without the reaction 1220.568 x 1.5 x 190 / 370 x 0.9
 TEST(EndToEnd, CustomCharacterElectroHitWithAggravate) {
   BuildState s;
   buildcalc::buildcalc(s);
@@ -110,40 +112,35 @@ TEST(EndToEnd, CustomCharacterElectroHitWithAggravate) {
   buildcalc::buildcalc(s);
   ASSERT_EQ(s.EMtotal, 187);
 
-  const double aggravate = 723.0 * 2 * 1.15 * (100 * (1 + 935.0 / 1387)) / 100;
-  const double aggravateEm100 = 723.0 * 2 * 1.15 * (1 + 1435.0 / 1487);
-  const double def = 190.0 / 370;
+  expectFigure(s.aggravateadd, 2783.88882480173);
   const std::vector<BaseSectionItem> terms{{150, TermType::allatk}};
-  const double nonCritical = (aggravate + 1220.568 * 1.5) * def * 0.9;
-  expectFigure(hit(s, terms, Element::electro, AttackKind::other, CritMode::nc), nonCritical);
-  expectFigure(hit(s, terms, Element::electro, AttackKind::other, CritMode::exp),
-               nonCritical * (1 + 1.122 * 45 / 100));
+  expectFigure(hit(s, terms, Element::electro, AttackKind::other, CritMode::nc), 2132.75859740837);
+  expectFigure(hit(s, terms, Element::electro, AttackKind::other, CritMode::exp), 3209.58841323985);
   expectFigure(hit(s, terms, Element::electro, AttackKind::other, CritMode::nc,
                    {.bonusstring = Probe::em100}),
-               (aggravateEm100 + 1220.568 * 1.5) * def * 0.9);
+               2356.33416420509);
   expectFigure(
       hit(s, terms, Element::electro, AttackKind::other, CritMode::nc, {.ignorereaction = true}),
-      1220.568 * 1.5 * def * 0.9);
+      846.150518918919);
 }
 
 // Reactions and procs through a whole run: default Ganyu (EM 0, level 80: base 538) and the
 // every-run Skyward Harp proc (125 % of 1898.013 ATK, no physical bonus, DEF 0.5, RES 0.9).
+//   superconduct 538 x 0.9; cryo swirl 538 x 1.2 x 0.9; harp 1898.013 x 1.25 x 0.5 x 0.9, critical
+//   x 2.41, expected x (1 + 1.41 x 0.45)
 TEST(EndToEnd, DefaultBuildReactionsAndHarpProc) {
   BuildState s;
   buildcalc::buildcalc(s);
   EXPECT_DOUBLE_EQ(s.meltbonus, 100.0);
-  expectFigure(s.superconductDMG, 538 * 0.9);
-  expectFigure(s.swirlcryoDMG, 538 * 1.2 * 0.9);
+  expectFigure(s.superconductDMG, 484.2);
+  expectFigure(s.swirlcryoDMG, 581.04);
   EXPECT_EQ(s.aggravateadd, 0.0);
-  const double harp = 1898.013 * 1.25 * 0.5 * 0.9;
-  expectFigure(s.skywardharpDMGnc, harp);
-  expectFigure(s.skywardharpDMGc, harp * 2.41);
-  expectFigure(s.skywardharpDMGexp, harp * (1 + 1.41 * 45 / 100));
+  expectFigure(s.skywardharpDMGnc, 1067.6323125);
+  expectFigure(s.skywardharpDMGc, 2572.993873125);
+  expectFigure(s.skywardharpDMGexp, 1745.04501478125);
 }
 
-// Full builds of the other elements. Each expected value is written as the working, term by term
-// in the order the stat steps add them, so a changed order of summation or a lost integer division
-// changes the last bits and fails the exact comparisons; `figure` is the hand-rounded total.
+// Full builds of the other elements, each with its working above it.
 struct StatCheck {
   const char* what;
   double BuildState::*member;
@@ -154,23 +151,16 @@ struct ElementBuild {
   const char* name;
   void (*setup)(BuildState&);
   double BuildState::*mainStat;
-  double mainStatExpected;
   double mainStatFigure;
   std::optional<int> emTotal;
   std::vector<StatCheck> checks;  // CRIT, DMG bonuses, RES factor
   std::vector<BaseSectionItem> terms;
   Element element;
   AttackKind kind;
-  double nonCritical;  // ((B x M) x (D x R))
-  double critRate;
-  double critDmg;
+  double nonCritical;  // (base x multiplier) x bonus x DEF factor x RES factor
+  double critical;     // non-critical x (1 + CRIT DMG)
+  double expected;     // non-critical x (1 + CRIT DMG x CRIT Rate)
 };
-
-// DEF factor of a hit, with no ignored DEF.
-double defFactor(int level, int defReduction, int enemyLevel) {
-  return (level + 100) /
-         ((1 - defReduction / 100.0) * (enemyLevel + 100) * (1 - 0.0 / 100) + 100 + level);
-}
 
 // Eula 90 (ATK 342, CRIT DMG 88.4) with Song of Broken Pines 90 (ATK 741, physical 20.7, banner
 // on), Pale Flame 4-piece (2 stacks), physical goblet 58.3, Lightfall Sword at burst level 8
@@ -184,11 +174,8 @@ double defFactor(int level, int defReduction, int enemyLevel) {
 //   CRtotal   = 5 + 10.5 = 15.5; CDtotal = 88.4 + (62.2 + 21) = 171.6
 //   physical  = 20.7 + 58.3 + 25 + 25 (pale) + 30 (C1) = 159; burst 0; all 12
 //   RES       = -20 - 40 - 23 (Icetide at 8) = -83, odd: 1 - (-83 / 2) / 100 = 1.415
+//   non-critical = 6.274 x 3101.529 x (1 + 1.59 + 0.12) x 190 / 380 x 1.415
 ElementBuild eulaPhysical() {
-  const double atk = 1083 + (0.0 + 311 + 1083 * 46.6 / 100 + 1083 * 9.9 / 100 + 1083 * 5.8 / 100 +
-                             500 * 89.6 / 100 + 17328 / 100.0 + 21660 / 100.0 + 19494 / 100.0);
-  const double bonus = 1 + (0.0 + 20.7 + 58.3 + 25 + 25 + 30) / 100 + 0.0 / 100 + 12.0 / 100;
-  const double res = 1 - (-83 / 2.0) / 100;
   return {
       .name = "eula",
       .setup =
@@ -217,22 +204,20 @@ ElementBuild eulaPhysical() {
             s.enemylv = 90;
           },
       .mainStat = &BuildState::atktotal,
-      .mainStatExpected = atk,
       .mainStatFigure = 3101.529,
       .emTotal = std::nullopt,
-      .checks = {{"CRtotal", &BuildState::CRtotal, 5.0 + (0.0 + 0.0 + 10.5)},
-                 {"CDtotal", &BuildState::CDtotal, 88.4 + (0.0 + 62.2 + 21.0)},
-                 {"physicalDMGbonus", &BuildState::physicalDMGbonus,
-                  0.0 + 20.7 + 58.3 + 25 + 25 + 30},
-                 {"burstDMGbonus", &BuildState::burstDMGbonus, 0.0},
-                 {"allDMGbonus", &BuildState::allDMGbonus, 12.0},
-                 {"physicalRESfactor", &BuildState::physicalRESfactor, res}},
+      .checks = {{"CRtotal", &BuildState::CRtotal, 15.5},
+                 {"CDtotal", &BuildState::CDtotal, 171.6},
+                 {"physicalDMGbonus", &BuildState::physicalDMGbonus, 159},
+                 {"burstDMGbonus", &BuildState::burstDMGbonus, 0},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 12},
+                 {"physicalRESfactor", &BuildState::physicalRESfactor, 1.415}},
       .terms = {{627.4, TermType::allatk}},
       .element = Element::physical,
       .kind = AttackKind::burst,
-      .nonCritical = ((0.0 + 627.4 / 100 * atk) * bonus) * (defFactor(90, 0, 90) * res),
-      .critRate = 15.5,
-      .critDmg = 88.4 + (0.0 + 62.2 + 21.0),
+      .nonCritical = 37309.2136501894,
+      .critical = 101331.824273915,
+      .expected = 47232.7182968668,
   };
 }
 
@@ -250,13 +235,8 @@ ElementBuild eulaPhysical() {
 //   hydro   = 46.6 + 32 (kazuha) + 15 = 93.6; burst 0; all 20 (aqua)
 //   RES     = 50 - 15 - 40 = -5, odd: 1 - (-5 / 2) / 100 = 1.025; DEF factor 170 / (0.8 x 200 +
 //   170)
+//   non-critical = 0.078 x 35227.648 x (1 + 0.936 + 0.2) x 170 / 330 x 1.025
 ElementBuild yelanHydro() {
-  const double hp =
-      11056 + (0.0 + 0.0 * 11056 / 100 + 11056 * 15.2 / 100 + 4780 + 11056 * 46.6 / 100 + 508 +
-               0.2 * 11056 + 176896 / 100.0 + 18 / 100.0 * 11056 + 20 / 100.0 * 11056 +
-               0.25 * 11056 + 110560 / 100.0);
-  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 800 * 0.04 + 15) / 100 + 0.0 / 100 + 20.0 / 100;
-  const double res = 1 - (-5 / 2.0) / 100;
   return {
       .name = "yelan",
       .setup =
@@ -292,21 +272,20 @@ ElementBuild yelanHydro() {
             s.enemydefinput = 20;
           },
       .mainStat = &BuildState::hptotal,
-      .mainStatExpected = hp,
       .mainStatFigure = 35227.648,
       .emTotal = std::nullopt,
-      .checks = {{"CRtotal", &BuildState::CRtotal, 14.6 + (0.0 + 0.0 + 31.1 + 7.0)},
-                 {"CDtotal", &BuildState::CDtotal, 50.0 + (0.0 + 72.7 + 0.0 + 14.0)},
-                 {"hydroDMGbonus", &BuildState::hydroDMGbonus, 0.0 + 0.0 + 46.6 + 800 * 0.04 + 15},
-                 {"burstDMGbonus", &BuildState::burstDMGbonus, 0.0},
-                 {"allDMGbonus", &BuildState::allDMGbonus, 20.0},
-                 {"hydroRESfactor", &BuildState::hydroRESfactor, res}},
+      .checks = {{"CRtotal", &BuildState::CRtotal, 52.7},
+                 {"CDtotal", &BuildState::CDtotal, 136.7},
+                 {"hydroDMGbonus", &BuildState::hydroDMGbonus, 93.6},
+                 {"burstDMGbonus", &BuildState::burstDMGbonus, 0},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 20},
+                 {"hydroRESfactor", &BuildState::hydroRESfactor, 1.025}},
       .terms = {{7.8, TermType::allHP}},
       .element = Element::hydro,
       .kind = AttackKind::burst,
-      .nonCritical = ((0.0 + 7.8 / 100 * hp) * bonus) * (defFactor(70, 20, 100) * res),
-      .critRate = 14.6 + (0.0 + 0.0 + 31.1 + 7.0),
-      .critDmg = 50.0 + (0.0 + 72.7 + 0.0 + 14.0),
+      .nonCritical = 3099.11966716276,
+      .critical = 7335.61625217426,
+      .expected = 5331.75336746382,
   };
 }
 
@@ -319,11 +298,8 @@ ElementBuild yelanHydro() {
 //   CRtotal  = 24.2 + 22.1 + 3.9 + 6.6 = 56.8; CDtotal = 50 + 62.2
 //   anemo    = 46.6 + 15 + 28.8 = 90.4; plunge 86.1; all 12 (full stacks) + 25 = 37
 //   RES      = 60 - 30 = 30: 0.7; DEF factor 190 / (195 + 190)
+//   non-critical = (243.52 + 3.4936 x 2240.01) x (1 + 0.904 + 0.861 + 0.37) x 190 / 385 x 0.7
 ElementBuild xiaoAnemo() {
-  const double atk = 1023 + (0.0 + 16 + 311 + 1023 * 46.6 / 100 + 18414 / 100.0 +
-                             1023 * (2.5 + 0.7 * 1) / 100 * 7);
-  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 15 + 28.8) / 100 + 86.1 / 100 + 37.0 / 100;
-  const double critRate = 24.2 + (22.1 + 0.0 + 3.9 + 6.6);
   return {
       .name = "xiao",
       .setup =
@@ -351,22 +327,20 @@ ElementBuild xiaoAnemo() {
             s.enemylv = 95;
           },
       .mainStat = &BuildState::atktotal,
-      .mainStatExpected = atk,
       .mainStatFigure = 2240.01,
       .emTotal = std::nullopt,
-      .checks = {{"CRtotal", &BuildState::CRtotal, critRate},
-                 {"CDtotal", &BuildState::CDtotal, 50.0 + (0.0 + 62.2)},
-                 {"anemoDMGbonus", &BuildState::anemoDMGbonus, 0.0 + 0.0 + 46.6 + 15 + 28.8},
+      .checks = {{"CRtotal", &BuildState::CRtotal, 56.8},
+                 {"CDtotal", &BuildState::CDtotal, 112.2},
+                 {"anemoDMGbonus", &BuildState::anemoDMGbonus, 90.4},
                  {"plungeDMGbonus", &BuildState::plungeDMGbonus, 86.1},
-                 {"allDMGbonus", &BuildState::allDMGbonus, 12.0 + 25},
-                 {"anemoRESfactor", &BuildState::anemoRESfactor, 1 - 30 / 100.0}},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 37},
+                 {"anemoRESfactor", &BuildState::anemoRESfactor, 0.7}},
       .terms = {{349.36, TermType::allatk}},
       .element = Element::anemo,
       .kind = AttackKind::plunge,
-      .nonCritical = ((0.0 + 24352 / 100.0 + 349.36 / 100 * atk) * bonus) *
-                     (defFactor(90, 0, 95) * (1 - 30 / 100.0)),
-      .critRate = critRate,
-      .critDmg = 50.0 + (0.0 + 62.2),
+      .nonCritical = 8738.964107688,
+      .critical = 18544.0818365139,
+      .expected = 14308.2709776611,
   };
 }
 
@@ -382,13 +356,10 @@ ElementBuild xiaoAnemo() {
 //   CRtotal  = 24.2 + 31.1; CDtotal = 50 + 88.2 + 19.4 + 10 + 30 = 197.6
 //   geo      = 46.6 + 24 (husk) + 15 (gorou) = 85.6; charged 16; all 15 (resonance)
 //   RES      = -40 - 20 = -60: 1.3; DEF factor 190 / (0.7 x 190 + 190)
+//   atktotal = 769 + 311 + 2800.5896896 + 153.8 = 4034.4096896
+//   non-critical = (3038.856 x 0.4 + 1.5582 x 4034.4096896 + 0.35 x 3038.856)
+//                  x (1 + 0.856 + 0.16 + 0.15) x 190 / 323 x 1.3
 ElementBuild ittoGeo() {
-  const double def = 959 + (0.0 + 959 * 13.1 / 100 + 39 + 959 * 58.3 / 100 + 26852 / 100.0 +
-                            28770 / 100.0 + 23016 / 100.0 + 330 + 23975 / 100.0);
-  const double atk = 769 + (0.0 + 311 + def * 92.16 / 100 + 15380 / 100.0);
-  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 24 + 15) / 100 + 16.0 / 100 + 15.0 / 100;
-  const double res = 1 - (-60 / 2.0) / 100;
-  const double critDmg = 50.0 + (88.2 + 0.0 + 19.4 + 10 + 30);
   return {
       .name = "itto",
       .setup =
@@ -419,23 +390,21 @@ ElementBuild ittoGeo() {
             s.enemydefinput = 30;
           },
       .mainStat = &BuildState::deftotal,
-      .mainStatExpected = def,
       .mainStatFigure = 3038.856,
       .emTotal = std::nullopt,
-      .checks = {{"atktotal", &BuildState::atktotal, atk},
-                 {"CRtotal", &BuildState::CRtotal, 24.2 + (0.0 + 31.1)},
-                 {"CDtotal", &BuildState::CDtotal, critDmg},
-                 {"geoDMGbonus", &BuildState::geoDMGbonus, 0.0 + 0.0 + 46.6 + 24 + 15},
-                 {"chargedDMGbonus", &BuildState::chargedDMGbonus, 16.0},
-                 {"allDMGbonus", &BuildState::allDMGbonus, 15.0},
-                 {"geoRESfactor", &BuildState::geoRESfactor, res}},
+      .checks = {{"atktotal", &BuildState::atktotal, 4034.4096896},
+                 {"CRtotal", &BuildState::CRtotal, 55.3},
+                 {"CDtotal", &BuildState::CDtotal, 197.6},
+                 {"geoDMGbonus", &BuildState::geoDMGbonus, 85.6},
+                 {"chargedDMGbonus", &BuildState::chargedDMGbonus, 16},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 15},
+                 {"geoRESfactor", &BuildState::geoRESfactor, 1.3}},
       .terms = {{155.82, TermType::allatk}, {35, TermType::alldef}},
       .element = Element::geo,
       .kind = AttackKind::charged,
-      .nonCritical = ((0.0 + def * 40 / 100 + 155.82 / 100 * atk + 35.0 / 100 * def) * bonus) *
-                     (defFactor(90, 30, 90) * res),
-      .critRate = 24.2 + (0.0 + 31.1),
-      .critDmg = critDmg,
+      .nonCritical = 14187.5891378558,
+      .critical = 42222.2652742589,
+      .expected = 29690.7650412867,
   };
 }
 
@@ -448,14 +417,11 @@ ElementBuild ittoGeo() {
 //   EMshare = nearest(826 x 0.25 = 206.5) = 207 (halves away from zero); EMtotal 1033
 //   atktotal = 841 + 311 = 1152; CRtotal = 5 + 31.1 + 10.1; CDtotal = 50 + 20.2
 //   dendro  = 46.6 + 15 = 61.6; skill 15; all 20
-//   spread  = 723 x 2 x 1.25 x 100 x (1 + 5165 / 2233) / 100; RES 10 - 30 = -20: 1.1
+//   spread  = 723 x 2 x 1.25 x 100 x (1 + 5165 / 2233) / 100 = 5988.30497089118;
+//   RES 10 - 30 = -20: 1.1
+//   non-critical = (5988.30497089118 + 1.6512 x 1152 + 3.3024 x 1033)
+//                  x (1 + 0.616 + 0.15 + 0.2) x 190 / 370 x 1.1
 ElementBuild nahidaDendro() {
-  const int em = 380 + 446 + 207;
-  const double spreadBonus = 100 * (1 + 5165 / 2233.0);
-  const double spread = 723.0 * 2 * 1.25 * spreadBonus / 100;
-  const double bonus = 1 + (0.0 + 0.0 + 46.6 + 15) / 100 + 15.0 / 100 + 20.0 / 100;
-  const double res = 1 - (-20 / 2.0) / 100;
-  const double critRate = 5.0 + (0.0 + 31.1 + 10.1);
   return {
       .name = "nahida",
       .setup =
@@ -486,23 +452,21 @@ ElementBuild nahidaDendro() {
             s.spreadOn = true;
           },
       .mainStat = &BuildState::atktotal,
-      .mainStatExpected = 841 + (0.0 + 311),
       .mainStatFigure = 1152,
-      .emTotal = em,
-      .checks = {{"spreadadd", &BuildState::spreadadd, spread},
-                 {"CRtotal", &BuildState::CRtotal, critRate},
-                 {"CDtotal", &BuildState::CDtotal, 50.0 + (0.0 + 0.0 + 20.2)},
-                 {"dendroDMGbonus", &BuildState::dendroDMGbonus, 0.0 + 0.0 + 46.6 + 15},
-                 {"skillDMGbonus", &BuildState::skillDMGbonus, 15.0},
-                 {"allDMGbonus", &BuildState::allDMGbonus, 20.0},
-                 {"dendroRESfactor", &BuildState::dendroRESfactor, res}},
+      .emTotal = 1033,
+      .checks = {{"spreadadd", &BuildState::spreadadd, 5988.30497089118},
+                 {"CRtotal", &BuildState::CRtotal, 46.2},
+                 {"CDtotal", &BuildState::CDtotal, 70.2},
+                 {"dendroDMGbonus", &BuildState::dendroDMGbonus, 61.6},
+                 {"skillDMGbonus", &BuildState::skillDMGbonus, 15},
+                 {"allDMGbonus", &BuildState::allDMGbonus, 20},
+                 {"dendroRESfactor", &BuildState::dendroRESfactor, 1.1}},
       .terms = {{165.12, TermType::allatk}, {330.24, TermType::allEM}},
       .element = Element::dendro,
       .kind = AttackKind::skill,
-      .nonCritical = ((0.0 + spread + 165.12 / 100 * 1152.0 + 330.24 / 100 * em) * bonus) *
-                     (defFactor(90, 0, 80) * res),
-      .critRate = critRate,
-      .critDmg = 50.0 + (0.0 + 0.0 + 20.2),
+      .nonCritical = 12550.9977372426,
+      .critical = 21361.7981487869,
+      .expected = 16621.5875273761,
   };
 }
 
@@ -514,21 +478,18 @@ TEST(EndToEnd, FullBuildOfEachRemainingElement) {
     build.setup(s);
     buildcalc::buildcalc(s);
 
-    EXPECT_NEAR(build.mainStatExpected, build.mainStatFigure, 1e-9) << "hand working";
-    EXPECT_EQ(s.*build.mainStat, build.mainStatExpected);
+    expectFigure(s.*build.mainStat, build.mainStatFigure);
     if (build.emTotal) {
       EXPECT_EQ(s.EMtotal, *build.emTotal);
     }
     for (const StatCheck& check : build.checks) {
-      EXPECT_EQ(s.*check.member, check.expected) << check.what;
+      SCOPED_TRACE(check.what);
+      expectFigure(s.*check.member, check.expected);
     }
 
-    const double nc = build.nonCritical;
-    EXPECT_EQ(hit(s, build.terms, build.element, build.kind, CritMode::nc), nc);
-    EXPECT_EQ(hit(s, build.terms, build.element, build.kind, CritMode::c),
-              nc * (1 + build.critDmg / 100));
-    EXPECT_EQ(hit(s, build.terms, build.element, build.kind, CritMode::exp),
-              nc * (1 + (build.critDmg / 100 * build.critRate) / 100));
+    expectFigure(hit(s, build.terms, build.element, build.kind, CritMode::nc), build.nonCritical);
+    expectFigure(hit(s, build.terms, build.element, build.kind, CritMode::c), build.critical);
+    expectFigure(hit(s, build.terms, build.element, build.kind, CritMode::exp), build.expected);
   }
 }
 

@@ -46,10 +46,10 @@ TEST(LaterStartWait, TheNoticeSpeaksThePlayersLanguageWhileWaitingAndAfter) {
     EXPECT_TRUE(busyIndicatorShown(*notice));
 
     tellRunningAppNotAnswering(*notice, tr);
-    EXPECT_EQ(messageOf(*notice), translated(tr, problem_texts::runningAppNotAnswering));
+    EXPECT_EQ(messageOf(*notice), translated(tr, problemSentence(Problem::runningAppNotAnswering)));
     EXPECT_FALSE(busyIndicatorShown(*notice));
     if (std::string_view(language) != "en") {
-      EXPECT_NE(messageOf(*notice).toStdString(), problem_texts::runningAppNotAnswering);
+      EXPECT_NE(messageOf(*notice).toStdString(), problemSentence(Problem::runningAppNotAnswering));
       EXPECT_NE(translated(tr, later_start_texts::waiting).toStdString(),
                 later_start_texts::waiting);
     }
@@ -117,7 +117,7 @@ TEST(LaterStartWait, TheWindowShowsTheWaitAtOnceAndThenThatTheRunningAppDidNotAn
     EXPECT_TRUE(spinnerWhileWaiting);
     EXPECT_EQ(answerShown, closedWhileWaiting
                                ? QString()
-                               : translated(tr, problem_texts::runningAppNotAnswering));
+                               : translated(tr, problemSentence(Problem::runningAppNotAnswering)));
     // What reached the running app: the link, never its "go".
     QLocalSocket* socket = hung.nextPendingConnection();
     ASSERT_NE(socket, nullptr);

@@ -79,6 +79,13 @@ QString text(const std::string& digits) {
   return QString::fromStdString(digits);
 }
 
+// One row of the stat panel as shown.
+struct StatLine {
+  QString label;
+  QString value;      // "2451", "50.0%"
+  QString breakdown;  // "914 + 1537" under ATK, HP and DEF, else empty
+};
+
 StatLine statLine(const BuildState& s, const Translator& tr, const StatRowDef& row) {
   StatLine line{translated(tr, row.label), {}, {}};
   if (row.whole) {
@@ -131,12 +138,6 @@ QVariantMap headerPicture(const CardInputs& in, HeaderPicture which) {
 
 QVariantMap darkPanel(const CardInputs& in) {
   return panelOf(in, true);
-}
-
-std::vector<StatLine> statLines(const BuildState& s, const Translator& tr) {
-  std::vector<StatLine> lines;
-  for (const StatRowDef& row : kStatRows) lines.push_back(statLine(s, tr, row));
-  return lines;
 }
 
 QVariantMap statPanel(const CardInputs& in) {

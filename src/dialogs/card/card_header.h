@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <vector>
 
 #include "dialogs/card/card_boxes_common.h"
 
@@ -34,14 +33,6 @@ QVariantMap headerPicture(const CardInputs& in, HeaderPicture which);
 // A dark panel without content (CardPanelBox), under a talent's letter and level.
 QVariantMap darkPanel(const CardInputs& in);
 
-// One row of the stat panel as shown.
-struct StatLine {
-  QString label;
-  QString value;      // "2451", "50.0%"
-  QString breakdown;  // "914 + 1537" under ATK, HP and DEF, else empty
-  bool operator==(const StatLine&) const = default;
-};
-std::vector<StatLine> statLines(const BuildState& s, const Translator& tr);
 // The stat panel (CardStatPanelBox): its seven rows with their styles and places.
 QVariantMap statPanel(const CardInputs& in);
 

@@ -1,10 +1,8 @@
 #pragma once
-// The kinds that describe one hit, each with its one conversion from and to its key text.
+// The kinds that describe one hit.
 
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
 #include "engine/variables/artifact_sub_stats.h"
 
@@ -64,16 +62,3 @@ static_assert(kProbeAmounts.size() == static_cast<std::size_t>(Probe::em23) + 1)
 constexpr const ProbeAmount& probeAmount(Probe probe) {
   return kProbeAmounts[static_cast<std::size_t>(probe)];
 }
-
-std::optional<Element> elementFromText(std::string_view text);
-std::optional<AttackKind> attackKindFromText(std::string_view text);
-std::optional<CritMode> critModeFromText(std::string_view text);
-std::optional<TermType> termTypeFromText(std::string_view text);
-// Any text that names no probe ("" among them) is Probe::none.
-Probe probeFromText(std::string_view text);
-
-std::string_view toText(Element element);
-std::string_view toText(AttackKind kind);
-std::string_view toText(CritMode mode);
-std::string_view toText(TermType type);
-std::string_view toText(Probe probe);  // "" for Probe::none

@@ -47,13 +47,6 @@ Flickable {
         value: actionColumn.naturalHeight
     }
 
-    // The columns are painted in the order of their z, not in the order they stand in: first the
-    // gear, which a level change leaves as it is, then the damage column, the stat panels, the
-    // character card and the actions (last, as the row below the others). Qt's software renderer
-    // checks every node painted after the first changed one against each frame's region, and
-    // joins each changed node's area to a region that grows over the frame, at a cost that grows
-    // with it: the column with the most changed figures comes first. The columns do not overlap,
-    // so no pixel depends on the order.
     Flow {
         id: grid
         objectName: "grid"
@@ -61,7 +54,6 @@ Flickable {
 
         FrameColumn {
             layout: body.app.frame.columns[0]
-            z: 3
             CharacterColumn {
                 app: body.app
             }
@@ -74,14 +66,12 @@ Flickable {
         }
         FrameColumn {
             layout: body.app.frame.columns[2]
-            z: 2
             PanelColumn {
                 app: body.app
             }
         }
         FrameColumn {
             layout: body.app.frame.columns[3]
-            z: 1
             DamageColumn {
                 app: body.app
             }
@@ -89,7 +79,6 @@ Flickable {
         FrameColumn {
             id: actionColumn
             layout: body.app.frame.columns[4]
-            z: 4
             ActionColumn {
                 app: body.app
             }

@@ -2,8 +2,7 @@ import QtQuick
 import Lumvarro
 
 // The panel column: stat panels, enemy panels and the options panel. Its panels are added here;
-// the two anchors mark where the quick-scroll entries land. The enemy and options panels are
-// painted before the stat panels, whose figures a level change alters (see FrameBody).
+// the two anchors mark where the quick-scroll entries land.
 Column {
     id: panelColumn
 
@@ -36,11 +35,9 @@ Column {
         width: parent.width
     }
     EnemyResistancePanel {
-        z: -1
         app: panelColumn.app
     }
     EnemyDefencePanel {
-        z: -1
         app: panelColumn.app
     }
     Item {
@@ -48,7 +45,6 @@ Column {
         width: parent.width
     }
     OptionsPanel {
-        z: -1
         app: panelColumn.app
     }
 }

@@ -88,7 +88,7 @@ TEST_F(CardHeader, StatRowsRoundWholeOrToOneDecimalHalvesAwayFromZero) {
   s.CRtotal = 12.25;
   s.CDtotal = 50;
   s.EMtotal = 187;
-  const std::vector<StatLine> expected{
+  const QList<QStringList> expected{
       {"ATK", "2451", "914 + 1537"},
       {"HP", "15552", "15552 + 0"},
       {"DEF", "0", "0 + 0"},
@@ -97,7 +97,14 @@ TEST_F(CardHeader, StatRowsRoundWholeOrToOneDecimalHalvesAwayFromZero) {
       {"Critical Damage", "50.0%", ""},
       {"Elemental Mastery", "187", ""},
   };
-  EXPECT_EQ(statLines(s, tr), expected);
+  QList<QStringList> shown;
+  for (const QVariant& row : statPanel(inputs()).value("rows").toList()) {
+    const QVariantMap texts = row.toMap();
+    shown.append({texts.value("label").toMap().value("text").toString(),
+                  texts.value("value").toMap().value("text").toString(),
+                  texts.value("breakdown").toMap().value("text").toString()});
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(CardHeader, StatPanelSpreadsItsRowsAndShrinksOnlyTheLowerLabels) {

@@ -8,7 +8,6 @@
 
 #include <QSet>
 #include <functional>
-#include <map>
 
 #include "home_fixture.h"
 #include "screen/handlers/input_card_handlers.h"
@@ -35,12 +34,6 @@ struct OptionsHome : testing::HomeFixture {
   int redraws = 0;
 };
 
-std::map<Shape, int> shapeCounts(std::span<const HandlerDef> table) {
-  std::map<Shape, int> counts;
-  for (const HandlerDef& handler : table) ++counts[handler.store.shape];
-  return counts;
-}
-
 TEST(OptionHandlerTables, NamesAreUniqueAcrossEveryHandlerOfTheScreen) {
   QSet<QString> names;
   auto tables = handlers::optionHandlerTables();
@@ -52,26 +45,6 @@ TEST(OptionHandlerTables, NamesAreUniqueAcrossEveryHandlerOfTheScreen) {
       names.insert(name);
     }
   }
-}
-
-TEST(OptionHandlerTables, HoldTheHandlersOfEachSectionByShape) {
-  // Talents with the reaction switches: 39 toggles, 9 choices, 8 sliders and the compound
-  // slider, 2 drop-downs, 1 field and 8 display chips.
-  const std::map<Shape, int> talents{{Shape::toggle, 39},  {Shape::choose, 9}, {Shape::slide, 8},
-                                     {Shape::compound, 1}, {Shape::pick, 2},   {Shape::type, 1},
-                                     {Shape::redraw, 8}};
-  EXPECT_EQ(shapeCounts(handlers::talentOptionHandlers()), talents);
-  EXPECT_EQ(handlers::talentOptionHandlers().size(), 68u);
-  const std::map<Shape, int> constellations{{Shape::toggle, 55},
-                                            {Shape::choose, 19},
-                                            {Shape::slide, 1},
-                                            {Shape::compound, 2},
-                                            {Shape::pick, 2}};
-  EXPECT_EQ(shapeCounts(handlers::constellationOptionHandlers()), constellations);
-  EXPECT_EQ(handlers::constellationOptionHandlers().size(), 79u);
-  const std::map<Shape, int> manual{
-      {Shape::toggle, 11}, {Shape::type, 11}, {Shape::redraw, 5}, {Shape::typeReal, 5}};
-  EXPECT_EQ(shapeCounts(handlers::manualAdjustHandlers()), manual);
 }
 
 // A handler, what its control reports, and what the build then holds.

@@ -16,6 +16,7 @@
 #include "screen/handlers/option_handlers.h"
 #include "screen/layout/options/option_tables.h"
 #include "screen/layout/options/options_column.h"
+#include "shown_option_rows.h"
 
 namespace lumvarro::options {
 namespace {
@@ -113,15 +114,20 @@ struct Built {
     s.character = std::string(character);
     buildcalc::buildcalc(s);
   }
-  OptionTile tile(int index) const { return buildOptionTile(optionTiles()[index], s, tr, texts); }
+  std::vector<ShownRow> rows(int index) const {
+    return shownRows(optionTiles()[index], s, tr, texts);
+  }
+  bool shown(int index) const {
+    return buildOptionTileFaces(optionTiles()[index], s, tr, texts).shown;
+  }
   // The texts of the character tile's rows, in order ("" for rows without one).
   QStringList texts0() const {
     QStringList list;
-    for (const OptionView& view : tile(0).rows) list << view.row.value("text").toString();
+    for (const ShownRow& view : rows(0)) list << view.row.value("text").toString();
     return list;
   }
   QVariantMap rowWith(int index, const QString& start) const {
-    for (const OptionView& view : tile(index).rows) {
+    for (const ShownRow& view : rows(index)) {
       const QVariantMap& row = view.row;
       if (row.value("text").toString().startsWith(start) ||
           row.value("caption").toString().startsWith(start))
@@ -167,13 +173,13 @@ TEST(OptionRows, HeadingsStandAloneWhereACharacterHasNoRows) {
               Built(character).texts0().indexOf("Constellation"))
         << character;
   for (const char* character : {"xiao", "zhongli", "diy", "tartaglia"}) {
-    const OptionTile tile = Built(character).tile(0);
-    EXPECT_EQ(tile.rows.back().control, "gap") << character;
-    EXPECT_EQ(tile.rows[tile.rows.size() - 2].row.value("text"), "Constellation") << character;
+    const std::vector<ShownRow> rows = Built(character).rows(0);
+    EXPECT_EQ(rows.back().control, "gap") << character;
+    EXPECT_EQ(rows[rows.size() - 2].row.value("text"), "Constellation") << character;
   }
   // Fischl's four constellation chips show at constellation 0, selected.
-  const OptionTile fischl = Built("fischl").tile(0);
-  const auto selectedConstellations = std::ranges::count_if(fischl.rows, [](const OptionView& v) {
+  const std::vector<ShownRow> fischl = Built("fischl").rows(0);
+  const auto selectedConstellations = std::ranges::count_if(fischl, [](const ShownRow& v) {
     return v.row.value("text").toString().startsWith("Constellation") &&
            v.row.value("selected").toBool();
   });
@@ -413,17 +419,17 @@ TEST(OptionRows, ADropDownValueOutsideItsItemsShowsWithoutASelection) {
 }
 
 TEST(OptionRows, TheDiyTileShowsForDiyOnly) {
-  EXPECT_FALSE(Built("ganyu").tile(5).shown);
-  EXPECT_TRUE(Built("ganyu").tile(4).shown);
-  const OptionTile diy = Built("diy").tile(5);
-  EXPECT_TRUE(diy.shown);
-  EXPECT_TRUE(diy.startsExpanded);
-  ASSERT_EQ(diy.rows.size(), 5u);
-  EXPECT_TRUE(diy.rows[0].row.value("hasChip").toBool());
-  EXPECT_EQ(diy.rows[0].row.value("chipText"), "Normal Attack DMG%");
-  EXPECT_TRUE(diy.rows[0].row.value("selected").toBool());
-  EXPECT_EQ(diy.rows[0].row.value("fieldText"), "100");
-  EXPECT_EQ(diy.rows[0].row.value("maxLength"), 10);  // "9999999.99"
+  EXPECT_FALSE(Built("ganyu").shown(5));
+  EXPECT_TRUE(Built("ganyu").shown(4));
+  EXPECT_TRUE(Built("diy").shown(5));
+  EXPECT_TRUE(optionTiles()[5].startsExpanded);
+  const std::vector<ShownRow> diy = Built("diy").rows(5);
+  ASSERT_EQ(diy.size(), 5u);
+  EXPECT_TRUE(diy[0].row.value("hasChip").toBool());
+  EXPECT_EQ(diy[0].row.value("chipText"), "Normal Attack DMG%");
+  EXPECT_TRUE(diy[0].row.value("selected").toBool());
+  EXPECT_EQ(diy[0].row.value("fieldText"), "100");
+  EXPECT_EQ(diy[0].row.value("maxLength"), 10);  // "9999999.99"
 }
 
 TEST(FieldText, KeepsWhatTheFieldAdmits) {

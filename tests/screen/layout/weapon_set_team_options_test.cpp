@@ -11,7 +11,7 @@
 #include "qstring_print.h"
 #include "screen/handlers/option_handlers.h"
 #include "screen/layout/options/option_tables.h"
-#include "screen/layout/options/option_tile.h"
+#include "shown_option_rows.h"
 
 namespace lumvarro {
 namespace {
@@ -19,12 +19,12 @@ namespace {
 using options::OptionRow;
 
 struct Tile {
-  std::vector<options::OptionView> rows;
+  std::vector<options::ShownRow> rows;
 
   // The texts of the chips, choice chips and headings, in order.
   QStringList texts() const {
     QStringList out;
-    for (const options::OptionView& v : rows) {
+    for (const options::ShownRow& v : rows) {
       if (v.control == u"choices")
         for (const QVariant& c : v.row.value(QStringLiteral("choices")).toList())
           out << c.toMap().value(QStringLiteral("text")).toString();
@@ -35,7 +35,7 @@ struct Tile {
   }
   // The chip (or choice chip) whose text starts with `start`, as QML receives it.
   QVariantMap chip(const QString& start) const {
-    for (const options::OptionView& v : rows) {
+    for (const options::ShownRow& v : rows) {
       if (v.control == u"choices") {
         for (const QVariant& c : v.row.value(QStringLiteral("choices")).toList())
           if (c.toMap().value(QStringLiteral("text")).toString() == start) return c.toMap();
@@ -49,7 +49,7 @@ struct Tile {
   // The selected choice chips' texts.
   QStringList chosen() const {
     QStringList out;
-    for (const options::OptionView& v : rows)
+    for (const options::ShownRow& v : rows)
       if (v.control == u"choices")
         for (const QVariant& c : v.row.value(QStringLiteral("choices")).toList())
           if (c.toMap().value(QStringLiteral("selected")).toBool())
@@ -65,7 +65,7 @@ struct TileOptions : ::testing::Test {
 
   Tile build(std::span<const OptionRow> table) const {
     const options::OptionTileDef def{"tile", true, nullptr, {table}};
-    return {options::buildOptionTile(def, s, tr, texts).rows};
+    return {options::shownRows(def, s, tr, texts)};
   }
   Tile weapon(std::string_view key, int refinement = 1) {
     buildcalc::weaponstatcontrol(s, key);
@@ -600,7 +600,7 @@ TEST_F(TileOptions, TeamMateFieldsShowTheirControllersTextAndADropDownKeepsAnOdd
   s.bennetqlv = 14;  // a record may carry a level no item offers
   const Tile t = build(options::teamBuffRows());
   int checked = 0;
-  for (const options::OptionView& v : t.rows) {
+  for (const options::ShownRow& v : t.rows) {
     if (v.row.value("text") == "Bennet Basic atk:") {
       ++checked;
       EXPECT_EQ(v.row.value("fieldText"), "620");

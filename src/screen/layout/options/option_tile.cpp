@@ -12,15 +12,6 @@ bool rowShown(const OptionRow& row, const BuildState& s) {
   return (row.character.empty() || row.character == s.character) && (!row.shown || row.shown(s));
 }
 
-OptionView optionView(const OptionFace& face) {
-  return {controlName(face.source->control), faceMap(face)};
-}
-
-OptionView optionView(const OptionRow& row, const BuildState& s, const Translator& tr,
-                      const TextControllers& texts) {
-  return optionView(optionFace(row, s, tr, texts));
-}
-
 OptionTileFaces buildOptionTileFaces(const OptionTileDef& def, const BuildState& s,
                                      const Translator& tr, const TextControllers& texts) {
   OptionTileFaces tile{translated(tr, def.title), !def.shown || def.shown(s), {}, {}};
@@ -32,15 +23,6 @@ OptionTileFaces buildOptionTileFaces(const OptionTileDef& def, const BuildState&
       tile.sources.push_back(&row);
     }
   }
-  return tile;
-}
-
-OptionTile buildOptionTile(const OptionTileDef& def, const BuildState& s, const Translator& tr,
-                           const TextControllers& texts) {
-  OptionTileFaces faces = buildOptionTileFaces(def, s, tr, texts);
-  OptionTile tile{std::move(faces.title), faces.shown, def.startsExpanded, {}, {}};
-  for (const OptionFace& face : faces.faces) tile.rows.push_back(optionView(face));
-  tile.sources = std::move(faces.sources);
   return tile;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,23 +31,6 @@ struct OptionTileDef {
   std::optional<material::Swatch> chipSwatch{};
 };
 
-// One control as its QML delegate reads it: its kind ("chip", "infoChip", "choices", "slider",
-// "dropDown", "field", "checkBox", "heading", "gap") and the values of its roles by name.
-struct OptionView {
-  QString control;
-  QVariantMap row;
-
-  bool operator==(const OptionView&) const = default;
-};
-
-struct OptionTile {
-  QString title;
-  bool shown = true;
-  bool startsExpanded = false;
-  std::vector<OptionView> rows;
-  std::vector<const OptionRow*> sources;  // the table row of each shown row
-};
-
 // A tile as plain faces, one per shown row, for comparing with the tile shown.
 struct OptionTileFaces {
   QString title;
@@ -59,15 +41,9 @@ struct OptionTileFaces {
 
 // Whether a row shows for the build: its character and its further condition.
 bool rowShown(const OptionRow& row, const BuildState& s);
-// One shown row as QML draws it.
-OptionView optionView(const OptionRow& row, const BuildState& s, const Translator& tr,
-                      const TextControllers& texts);
-OptionTile buildOptionTile(const OptionTileDef& def, const BuildState& s, const Translator& tr,
-                           const TextControllers& texts);
+// The tile's shown rows for the build, each with its face and the table row it shows.
 OptionTileFaces buildOptionTileFaces(const OptionTileDef& def, const BuildState& s,
                                      const Translator& tr, const TextControllers& texts);
-// A face as its QML delegate reads it.
-OptionView optionView(const OptionFace& face);
 
 // What a field takes: from the domain of its record key, else its own kind and length.
 FieldShape fieldShape(const OptionRow& row);
