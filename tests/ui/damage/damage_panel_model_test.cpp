@@ -243,7 +243,7 @@ TEST_F(DamagePanelModelTest, AChangeTellsEachEntryTheRolesThatChanged) {
     for (int row = 0; row < 2; ++row) {
       const QVariantMap after = body->values(row);
       QStringList changed;
-      for (const QByteArray& role : entryRoles()) {
+      for (const QByteArray& role : entryRoles().names()) {
         const QString name = QString::fromLatin1(role);
         if (before[place(row)].value(name) != after.value(name)) changed.append(name);
       }
