@@ -32,7 +32,7 @@ Picker buildSetPicker(const Translator& tr, std::string_view side) {
 }
 
 results::RoleValues toRoles(const PickerOption& option) {
-  return {option.key, option.name, layout::toVariant(option.picture)};
+  return kPickerOptionRoles.values(option);
 }
 
 PickerModel::PickerModel(MyHomePageState& home, Build build, Apply apply, QObject* parent)

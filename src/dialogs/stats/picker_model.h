@@ -12,6 +12,7 @@
 
 #include "app/view_model.h"
 #include "ui/common/picture.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro {
@@ -40,7 +41,11 @@ Picker buildWeaponPicker(const BuildState& s, const Translator& tr);
 // "Select Artifact 2-Set A:" or "...B:": the 25 sets, the same for every build.
 Picker buildSetPicker(const Translator& tr, std::string_view side);
 
-inline const QList<QByteArray> kPickerOptionRoles{"key", "name", "picture"};
+inline const results::RoleTable<PickerOption> kPickerOptionRoles{
+    {"key", results::member<&PickerOption::key>},
+    {"name", results::member<&PickerOption::name>},
+    {"picture", [](const PickerOption& option) { return layout::toVariant(option.picture); }},
+};
 results::RoleValues toRoles(const PickerOption& option);
 
 class PickerModel : public QObject, public DialogViewModel {

@@ -42,7 +42,7 @@ std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& 
 }
 
 results::RoleValues toRoles(const SubStatRow& row) {
-  return {row.on, row.text, row.value, row.max, row.label, row.keyStep};
+  return kSubStatRoles.values(row);
 }
 
 SubStatDialogModel::SubStatDialogModel(MyHomePageState& home, QObject* parent)

@@ -12,6 +12,7 @@
 
 #include "app/view_model.h"
 #include "ui/gear/sub_stats.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro {
@@ -33,7 +34,14 @@ struct SubStatRow {
 
 std::vector<SubStatRow> buildSubStatRows(const BuildState& s, const Translator& tr, int slot);
 
-inline const QList<QByteArray> kSubStatRoles{"on", "text", "value", "max", "label", "keyStep"};
+inline const results::RoleTable<SubStatRow> kSubStatRoles{
+    {"on", results::member<&SubStatRow::on>},
+    {"text", results::member<&SubStatRow::text>},
+    {"value", results::member<&SubStatRow::value>},
+    {"max", results::member<&SubStatRow::max>},
+    {"label", results::member<&SubStatRow::label>},
+    {"keyStep", results::member<&SubStatRow::keyStep>},
+};
 results::RoleValues toRoles(const SubStatRow& row);
 
 class SubStatDialogModel : public QObject, public DialogViewModel {

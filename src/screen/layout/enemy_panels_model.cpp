@@ -77,7 +77,7 @@ EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr) {
 }
 
 results::RoleValues toRoles(const ResistanceColumn& column) {
-  return {column.label, column.color, column.value};
+  return kResistanceRoles.values(column);
 }
 
 EnemyPanelsModel::EnemyPanelsModel(QObject* parent) : QObject(parent) {}

@@ -15,6 +15,7 @@
 #include "app/view_model.h"
 #include "ui/common/choice.h"
 #include "ui/common/slider_row.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro::layout {
@@ -54,7 +55,11 @@ struct EnemyReadings {
 EnemyReadings readEnemy(const BuildState& s, const Translator& tr);
 EnemyPanels buildEnemyPanels(const BuildState& s, const Translator& tr);
 
-inline const QList<QByteArray> kResistanceRoles{"label", "color", "value"};
+inline const results::RoleTable<ResistanceColumn> kResistanceRoles{
+    {"label", results::member<&ResistanceColumn::label>},
+    {"color", results::member<&ResistanceColumn::color>},
+    {"value", results::member<&ResistanceColumn::value>},
+};
 results::RoleValues toRoles(const ResistanceColumn& column);
 
 class EnemyPanelsModel : public QObject, public StateViewModel {

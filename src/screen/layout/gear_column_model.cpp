@@ -48,23 +48,16 @@ std::array<SetCard, 2> buildSetCards(const BuildState& s, const Translator& tr) 
 }
 
 results::RoleValues toRoles(const SetCard& card) {
-  return {card.side, toVariant(card.picture), card.name, card.caption};
+  return kSetCardRoles.values(card);
+}
+
+QObject* mainStatItems(const ArtifactCard& card, const MainStatLists& lists) {
+  const auto list = static_cast<std::size_t>(card.slot - 1);
+  return list < lists.size() ? lists[list].get() : nullptr;
 }
 
 results::RoleValues toRoles(const ArtifactCard& card, const MainStatLists& lists) {
-  const auto list = static_cast<std::size_t>(card.slot - 1);
-  QObject* items = list < lists.size() ? lists[list].get() : nullptr;
-  return {card.slot,
-          toVariant(card.icon),
-          card.title,
-          card.fixedMainStat,
-          card.mainStatHandler,
-          QVariant::fromValue(items),
-          card.mainStatIndex,
-          card.mainStatText,
-          toVariant(card.sliders.at(0)),
-          toVariant(card.sliders.at(1)),
-          card.summary.join(u'\n')};
+  return kArtifactCardRoles.values(card, lists);
 }
 
 QStringList GearColumnModel::weaponSilhouettes() const {

@@ -17,6 +17,7 @@
 #include "ui/common/choice.h"
 #include "ui/common/picture.h"
 #include "ui/common/slider_row.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro::layout {
@@ -85,15 +86,35 @@ std::vector<ArtifactCard> buildArtifactCards(const BuildState& s, const Translat
 // The sub-stat lines of a slot in their fixed order, or the hint when none is on.
 QStringList subStatSummary(const BuildState& s, const Translator& tr, int slot);
 
-inline const QList<QByteArray> kSetCardRoles{"side", "picture", "name", "caption"};
+inline const results::RoleTable<SetCard> kSetCardRoles{
+    {"side", results::member<&SetCard::side>},
+    {"picture", [](const SetCard& card) { return toVariant(card.picture); }},
+    {"name", results::member<&SetCard::name>},
+    {"caption", results::member<&SetCard::caption>},
+};
 results::RoleValues toRoles(const SetCard& card);
-inline const QList<QByteArray> kArtifactCardRoles{
-    "slot",          "icon",         "title", "fixedMainStat", "mainStatHandler", "mainStatItems",
-    "mainStatIndex", "mainStatText", "star",  "level",         "summary"};
 // The main-stat drop-down items of each artifact card (by slot, 1 to 5) as lists of their own:
 // a card's row names its list, which takes new texts (another language) in place, so the
 // drop-down keeps its items instead of making them anew.
 using MainStatLists = std::vector<std::unique_ptr<results::RowListModel>>;
+// The list of a card's main-stat items, or none.
+QObject* mainStatItems(const ArtifactCard& card, const MainStatLists& lists);
+inline const results::RoleTable<ArtifactCard, MainStatLists> kArtifactCardRoles{
+    {"slot", results::member<&ArtifactCard::slot>},
+    {"icon", [](const ArtifactCard& card) { return toVariant(card.icon); }},
+    {"title", results::member<&ArtifactCard::title>},
+    {"fixedMainStat", results::member<&ArtifactCard::fixedMainStat>},
+    {"mainStatHandler", results::member<&ArtifactCard::mainStatHandler>},
+    {"mainStatItems",
+     [](const ArtifactCard& card, const MainStatLists& lists) {
+       return QVariant::fromValue(mainStatItems(card, lists));
+     }},
+    {"mainStatIndex", results::member<&ArtifactCard::mainStatIndex>},
+    {"mainStatText", results::member<&ArtifactCard::mainStatText>},
+    {"star", [](const ArtifactCard& card) { return toVariant(card.sliders.at(0)); }},
+    {"level", [](const ArtifactCard& card) { return toVariant(card.sliders.at(1)); }},
+    {"summary", [](const ArtifactCard& card) { return card.summary.join(u'\n'); }},
+};
 results::RoleValues toRoles(const ArtifactCard& card, const MainStatLists& lists);
 
 class GearColumnModel : public QObject, public StateViewModel {

@@ -40,7 +40,11 @@ Column {
                 model: block.stat.legend
 
                 LegendRow {
+                    // A spare entry, kept for a longer legend, hides.
+                    required property bool spare
+
                     objectName: "legendEntry"
+                    visible: !spare
                     maxWidth: block.width
                 }
             }
@@ -58,6 +62,7 @@ Column {
                         required property QtObject model
 
                         objectName: "segment"
+                        visible: !model.spare
                         barWidth: model.barWidth
                         barColor: model.barColor
                     }

@@ -53,7 +53,8 @@ ComboBox {
     // items makes their rows at once, shown or not. A box that sets `popup: null` has it made
     // when first pressed.
     popup: list.createObject(dropDown)
-    currentIndex: selectedIndex
+    // Read again whenever the items change: new items reset the box's index.
+    currentIndex: dropDown.model, selectedIndex
     displayText: selectedText
     font.pixelSize: fontSize
     onActivated: index => {

@@ -16,7 +16,7 @@ QString textAt(const std::vector<Choice>& items, int index) {
 }
 
 results::RoleValues toRoles(const Choice& choice) {
-  return {choice.text, choice.value};
+  return kChoiceRoles.values(choice);
 }
 
 }  // namespace lumvarro::layout

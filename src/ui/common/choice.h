@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro::layout {
@@ -20,7 +21,10 @@ int indexOfValue(const std::vector<Choice>& items, int value);
 // The text of the item at `index`, or "" for no selection.
 QString textAt(const std::vector<Choice>& items, int index);
 
-inline const QList<QByteArray> kChoiceRoles{"text", "value"};
+inline const results::RoleTable<Choice> kChoiceRoles{
+    {"text", results::member<&Choice::text>},
+    {"value", results::member<&Choice::value>},
+};
 results::RoleValues toRoles(const Choice& choice);
 
 }  // namespace lumvarro::layout

@@ -38,8 +38,7 @@ QVariantMap toVariant(const SliderRow& row) {
 }
 
 results::RoleValues toRoles(const SliderRow& row) {
-  return results::roleValues(row.caption, row.handler, row.value, row.from, row.to, row.stepSize,
-                             row.label);
+  return kSliderRoles.values(row);
 }
 
 }  // namespace lumvarro::layout

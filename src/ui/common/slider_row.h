@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ui/handlers/handler_shapes.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro {
@@ -44,8 +45,15 @@ QVariantMap toVariant(const SliderRow& row);
 
 // A list of slider rows for QML: one role per value, so that a row told a new value alone (a
 // caption and a position) re-evaluates only the bindings that show it.
-inline const QList<QByteArray> kSliderRoles{"caption", "handler",  "value", "from",
-                                            "to",      "stepSize", "label"};
+inline const results::RoleTable<SliderRow> kSliderRoles{
+    {"caption", results::member<&SliderRow::caption>},
+    {"handler", results::member<&SliderRow::handler>},
+    {"value", results::member<&SliderRow::value>},
+    {"from", results::member<&SliderRow::from>},
+    {"to", results::member<&SliderRow::to>},
+    {"stepSize", results::member<&SliderRow::stepSize>},
+    {"label", results::member<&SliderRow::label>},
+};
 results::RoleValues toRoles(const SliderRow& row);
 
 }  // namespace lumvarro::layout

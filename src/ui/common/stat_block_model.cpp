@@ -4,8 +4,12 @@ namespace lumvarro::layout {
 
 StatBlockModel::StatBlockModel(QObject* parent)
     : QObject(parent),
-      legend_(results::legendRowRoles(), this),
-      bars_(results::statBarRoles(), this) {}
+      legend_(results::kLegendRowRoles, this),
+      bars_(results::kStatBarRoles, this) {
+  // Entries come and go with the character: their delegates are kept for the next.
+  legend_.keepSpareRows();
+  bars_.keepSpareRows();
+}
 
 void StatBlockModel::update(StatBlock shown) {
   results::showRows(legend_, block_.rows.legend, shown.rows.legend);

@@ -6,7 +6,8 @@ import Lumvarro
 
 // One section of a damage panel. A group shows its header rows with an expand button and, while
 // expanded, its body rows separated by gaps of 10; a row of its own is followed by its gap. The
-// panel's model holds whether a group is expanded.
+// panel's model holds whether a group is expanded. A spare section (kept for a longer list)
+// hides.
 Column {
     id: section
 
@@ -17,8 +18,10 @@ Column {
     required property var body
     required property real gapAfter
     required property bool expanded
+    required property bool spare
 
     objectName: group ? "damageGroup" : "damageRowSection"
+    visible: !spare
     width: parent ? parent.width : 0
     bottomPadding: group ? 6 : 0
 
@@ -91,10 +94,10 @@ Column {
         topPadding: 10
         spacing: 10
 
-        // The rows of a collapsed group are made when it opens, so redraws do not update them
-        // while nobody sees them.
+        // The rows of a group are made when it first opens (its list is empty until then); a
+        // folded group keeps them, hidden, and redraws do not update them while nobody sees them.
         Repeater {
-            model: section.expanded ? section.body : null
+            model: section.body
 
             delegate: DamageEntry {
             }

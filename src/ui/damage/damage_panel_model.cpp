@@ -8,13 +8,13 @@
 namespace lumvarro::damage {
 namespace {
 
-QList<QByteArray> sectionRoles() {
-  return {"group", "startsExpanded", "expanded", "header", "body", "gapAfter"};
-}
-
 const std::vector<PanelEntry> kNoEntries;
 
 }  // namespace
+
+results::RoleValues toRoles(const SectionRow& row) {
+  return kSectionRoles.values(row);
+}
 
 DamagePanelModel::DamagePanelModel(std::string_view titleKey, std::span<const DamageBlock> blocks,
                                    std::span<const DamageRowDef> common, QObject* parent)
@@ -22,14 +22,19 @@ DamagePanelModel::DamagePanelModel(std::string_view titleKey, std::span<const Da
       titleKey_(titleKey),
       blocks_(blocks),
       common_(common),
-      sections_(sectionRoles()) {}
+      sections_(kSectionRoles) {
+  // Sections and rows come and go with the character: their delegates are kept for the next.
+  sections_.keepSpareRows();
+}
 
 DamagePanelModel::~DamagePanelModel() = default;
 
 results::RowListModel* DamagePanelModel::listAt(
     std::vector<std::unique_ptr<results::RowListModel>>& lists, std::size_t index) {
-  while (lists.size() <= index)
+  while (lists.size() <= index) {
     lists.push_back(std::make_unique<results::RowListModel>(entryRoles()));
+    lists.back()->keepSpareRows();
+  }
   return lists[index].get();
 }
 

@@ -19,9 +19,32 @@
 #include "app/view_model.h"
 #include "ui/damage/damage_rows.h"
 #include "ui/damage/entry_roles.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro::damage {
+
+// One section as its delegate reads it: a refresh that leaves the sections as they are tells
+// their list nothing, and converts nothing for it.
+struct SectionRow {
+  bool group = false;
+  bool startsExpanded = false;
+  bool expanded = false;
+  QObject* header = nullptr;
+  QObject* body = nullptr;
+  double gapAfter = 0;
+
+  bool operator==(const SectionRow&) const = default;
+};
+inline const results::RoleTable<SectionRow> kSectionRoles{
+    {"group", results::member<&SectionRow::group>},
+    {"startsExpanded", results::member<&SectionRow::startsExpanded>},
+    {"expanded", results::member<&SectionRow::expanded>},
+    {"header", results::member<&SectionRow::header>},
+    {"body", results::member<&SectionRow::body>},
+    {"gapAfter", results::member<&SectionRow::gapAfter>},
+};
+results::RoleValues toRoles(const SectionRow& row);
 
 class DamagePanelModel : public QObject, public StateViewModel {
   Q_OBJECT
@@ -84,23 +107,6 @@ class DamagePanelModel : public QObject, public StateViewModel {
   // Per section: its body list holds the body rows of panel_ as built with captions_. Only the
   // bodies shown are kept so; a folded group's body is brought up to date as it opens.
   std::vector<bool> bodyCurrent_;
-  // One section as its delegate reads it: a refresh that leaves the sections as they are tells
-  // their list nothing, and converts nothing for it.
-  struct SectionRow {
-    bool group = false;
-    bool startsExpanded = false;
-    bool expanded = false;
-    QObject* header = nullptr;
-    QObject* body = nullptr;
-    double gapAfter = 0;
-
-    bool operator==(const SectionRow&) const = default;
-    friend results::RoleValues toRoles(const SectionRow& row) {
-      return results::roleValues(row.group, row.startsExpanded, row.expanded,
-                                 QVariant::fromValue(row.header), QVariant::fromValue(row.body),
-                                 row.gapAfter);
-    }
-  };
   std::vector<SectionRow> shownSections_;
 };
 

@@ -2,24 +2,18 @@
 
 namespace lumvarro::damage {
 
-results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions) {
-  static const qsizetype kRoleCount = entryRoles().size();
-  results::RoleValues row;
-  row.reserve(kRoleCount);
-  row.emplaceBack(entry.isBar);
-  results::appendRoles(row, entry.row, captions);
-  results::appendRoles(row, entry.bar);
-  row.emplaceBack(entry.valueCaption);
-  row.emplaceBack(entry.valueText);
-  return row;
+const EntryRoles& entryRoles() {
+  using results::member;
+  static const EntryRoles table = EntryRoles{{"isBar", member<&PanelEntry::isBar>}}
+                                      .with(results::damageRowRoles(), &PanelEntry::row)
+                                      .with(results::statBarRowRoles(), &PanelEntry::bar)
+                                      .with({{"valueCaption", member<&PanelEntry::valueCaption>},
+                                             {"valueText", member<&PanelEntry::valueText>}});
+  return table;
 }
 
-QList<QByteArray> entryRoles() {
-  QList<QByteArray> roles{"isBar"};
-  roles.append(results::damageRowRoles());
-  roles.append(results::statBarRowRoles());
-  roles.append({"valueCaption", "valueText"});
-  return roles;
+results::RoleValues toRoles(const PanelEntry& entry, const results::DamageCaptions& captions) {
+  return entryRoles().values(entry, captions);
 }
 
 }  // namespace lumvarro::damage

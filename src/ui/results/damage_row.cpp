@@ -33,53 +33,51 @@ DamageCaptions damageCaptions(const Translator& tr) {
           tr.translateUtf8("Crit") + colon};
 }
 
-QList<QByteArray> damageRowRoles() {
-  return {"title",         "titleColor",    "nonCritCaption",   "expectedCaption",
-          "critCaption",   "nonCritText",   "expectedText",     "critText",
-          "nonCritColor",  "expectedColor", "critColor",        "nonCritWidth",
-          "expectedWidth", "critWidth",     "nonCritTextColor", "expectedTextColor",
-          "critTextColor"};
-}
-
 // The figures are written in the bars' colours, darkened where needed so they stay readable;
 // the bars keep their shades.
-void appendRoles(RoleValues& roles, const DamageRow& row, const DamageCaptions& captions) {
-  roles.emplaceBack(row.title);
-  roles.emplaceBack(readableText(row.titleColor));
-  for (const QString* caption : {&captions.nonCrit, &captions.expected, &captions.crit})
-    roles.emplaceBack(*caption);
-  for (const QString& text : row.texts) roles.emplaceBack(text);
-  for (const QColor& colour : row.colours) roles.emplaceBack(colour);
-  for (const double width : row.widths) roles.emplaceBack(drawnWidth(width));
-  for (const QColor& colour : row.colours) roles.emplaceBack(readableText(colour));
+const DamageRowRoles& damageRowRoles() {
+  static const DamageRowRoles table{
+      {"title", member<&DamageRow::title>},
+      {"titleColor", [](const DamageRow& row) { return readableText(row.titleColor); }},
+      {"nonCritCaption",
+       [](const DamageRow&, const DamageCaptions& captions) { return captions.nonCrit; }},
+      {"expectedCaption",
+       [](const DamageRow&, const DamageCaptions& captions) { return captions.expected; }},
+      {"critCaption",
+       [](const DamageRow&, const DamageCaptions& captions) { return captions.crit; }},
+      {"nonCritText", elementAt<&DamageRow::texts, 0>},
+      {"expectedText", elementAt<&DamageRow::texts, 1>},
+      {"critText", elementAt<&DamageRow::texts, 2>},
+      {"nonCritColor", elementAt<&DamageRow::colours, 0>},
+      {"expectedColor", elementAt<&DamageRow::colours, 1>},
+      {"critColor", elementAt<&DamageRow::colours, 2>},
+      {"nonCritWidth", [](const DamageRow& row) { return drawnWidth(row.widths[0]); }},
+      {"expectedWidth", [](const DamageRow& row) { return drawnWidth(row.widths[1]); }},
+      {"critWidth", [](const DamageRow& row) { return drawnWidth(row.widths[2]); }},
+      {"nonCritTextColor", [](const DamageRow& row) { return readableText(row.colours[0]); }},
+      {"expectedTextColor", [](const DamageRow& row) { return readableText(row.colours[1]); }},
+      {"critTextColor", [](const DamageRow& row) { return readableText(row.colours[2]); }},
+  };
+  return table;
 }
 
 RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions) {
-  static const qsizetype kRoleCount = damageRowRoles().size();
-  RoleValues roles;
-  roles.reserve(kRoleCount);
-  appendRoles(roles, row, captions);
-  return roles;
-}
-
-QList<QByteArray> statBarRowRoles() {
-  return {"label", "barColor", "barWidth", "valueColor"};
+  return damageRowRoles().values(row, captions);
 }
 
 // The value is written in the bar's colour, darkened where needed so it stays readable.
-void appendRoles(RoleValues& roles, const StatBarRow& row) {
-  roles.emplaceBack(row.label);
-  roles.emplaceBack(row.colour);
-  roles.emplaceBack(drawnWidth(row.width));
-  roles.emplaceBack(readableText(row.colour));
+const StatBarRowRoles& statBarRowRoles() {
+  static const StatBarRowRoles table{
+      {"label", member<&StatBarRow::label>},
+      {"barColor", member<&StatBarRow::colour>},
+      {"barWidth", [](const StatBarRow& row) { return drawnWidth(row.width); }},
+      {"valueColor", [](const StatBarRow& row) { return readableText(row.colour); }},
+  };
+  return table;
 }
 
 RoleValues toRoles(const StatBarRow& row) {
-  static const qsizetype kRoleCount = statBarRowRoles().size();
-  RoleValues roles;
-  roles.reserve(kRoleCount);
-  appendRoles(roles, row);
-  return roles;
+  return statBarRowRoles().values(row);
 }
 
 }  // namespace lumvarro::results

@@ -11,6 +11,7 @@
 
 #include "engine/damage/attack_figures.h"
 #include "ui/results/bar_width.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro {
@@ -57,13 +58,11 @@ struct DamageCaptions {
   bool operator==(const DamageCaptions&) const = default;
 };
 DamageCaptions damageCaptions(const Translator& tr);  // "Non-Crit:", "Expectation:", "Crit:"
-QList<QByteArray> damageRowRoles();
+using DamageRowRoles = RoleTable<DamageRow, DamageCaptions>;
+const DamageRowRoles& damageRowRoles();
 RoleValues toRoles(const DamageRow& row, const DamageCaptions& captions);
-QList<QByteArray> statBarRowRoles();
+using StatBarRowRoles = RoleTable<StatBarRow>;
+const StatBarRowRoles& statBarRowRoles();
 RoleValues toRoles(const StatBarRow& row);
-// Appends the roles of `row` to `roles` in place, in the order of damageRowRoles() or
-// statBarRowRoles(), for a list whose rows hold more roles.
-void appendRoles(RoleValues& roles, const DamageRow& row, const DamageCaptions& captions);
-void appendRoles(RoleValues& roles, const StatBarRow& row);
 
 }  // namespace lumvarro::results

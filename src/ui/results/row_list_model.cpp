@@ -61,43 +61,46 @@ QVariantMap RowListModel::values(int index) const {
   return byName;
 }
 
+void RowListModel::keepSpareRows() {
+  keepsSpares_ = true;
+}
+
 void RowListModel::updateRows(int wanted, const std::function<bool(int)>& unchanged,
-                              const std::function<RoleValues(int)>& roles,
-                              const std::function<bool(int)>& takes) {
+                              const std::function<RoleValues(int)>& roles) {
   const int had = count();
   const int kept = std::min(had, wanted);
+  const int total = static_cast<int>(rows_.size());
   {
     const TellingInRuns runs(*this);
-    for (int i = 0; i < kept; ++i) {
-      if (unchanged(i)) continue;
-      if (!takes || takes(i)) {
-        setRow(i, roles(i));
-        continue;
-      }
-      tellRun();
-      beginRemoveRows({}, i, i);
-      rows_.erase(rows_.begin() + i);
-      endRemoveRows();
-      beginInsertRows({}, i, i);
-      rows_.insert(rows_.begin() + i, roles(i));
-      endInsertRows();
+    for (int i = 0; i < kept; ++i)
+      if (!unchanged(i)) setRow(i, roles(i));
+    // Spares shown again take their new rows in place, and are told they are no longer spare.
+    shown_ = std::max(had, std::min(wanted, total));
+    for (int i = had; i < shown_; ++i) setRow(i, roles(i), true);
+    // Rows past the end that the list keeps turn into spares, told of that alone.
+    if (keepsSpares_ && wanted < had) {
+      shown_ = wanted;
+      for (int i = wanted; i < had; ++i) tellRow(i, {spareRole()});
     }
   }
-  if (wanted < had) {
-    beginRemoveRows({}, wanted, had - 1);
+  if (shown_ > wanted) {
+    beginRemoveRows({}, wanted, static_cast<int>(rows_.size()) - 1);
     rows_.erase(rows_.begin() + wanted, rows_.end());
+    shown_ = wanted;
     endRemoveRows();
-  } else if (wanted > had) {
-    beginInsertRows({}, had, wanted - 1);
-    for (int i = had; i < wanted; ++i) rows_.push_back(roles(i));
+  } else if (wanted > shown_) {
+    beginInsertRows({}, shown_, wanted - 1);
+    for (int i = shown_; i < wanted; ++i) rows_.push_back(roles(i));
+    shown_ = wanted;
     endInsertRows();
   }
   if (wanted != had) Q_EMIT countChanged();
 }
 
-void RowListModel::setRow(int row, RoleValues fresh) {
+void RowListModel::setRow(int row, RoleValues fresh, bool wasSpare) {
   using row_list_model::cell;
   QList<int> changedRoles;
+  if (wasSpare) changedRoles.append(spareRole());
   RoleValues& old = rows_[static_cast<std::size_t>(row)];
   // The cells are compared where they stand: a copy of each would cost more than the comparison.
   for (int column = 0; column < roleNames_.size(); ++column)
@@ -144,11 +147,12 @@ void showEntries(RowListModel& list, const QVariantList& values) {
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : count();
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (keepsSpares_ && role == spareRole()) return index.row() >= shown_;
   return rows_[static_cast<std::size_t>(index.row())].value(role - Qt::UserRole);
 }
 
@@ -156,6 +160,7 @@ QHash<int, QByteArray> RowListModel::roleNames() const {
   QHash<int, QByteArray> names;
   for (int column = 0; column < roleNames_.size(); ++column)
     names.insert(Qt::UserRole + column, roleNames_.at(column));
+  if (keepsSpares_) names.insert(spareRole(), QByteArrayLiteral("spare"));
   return names;
 }
 

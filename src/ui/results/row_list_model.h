@@ -2,7 +2,11 @@
 // A list of rows for QML, each row a list of values by role. Replacing the rows updates the
 // delegates in place: a row that differs from the one shown in its place is told, through
 // dataChanged, only the roles whose values differ; rows are added or removed at the end, so a bar
-// that stays in its place animates its new width instead of being created anew.
+// that stays in its place animates its new width instead of being created anew. A list that keeps
+// spare rows does not remove its rows past the end: it keeps them, and their delegates, as spares
+// (its role "spare" is true, and the delegate hides), and shows them again, told their new values,
+// when it grows, so a list whose length goes back and forth (another character's rows and this
+// one's again) makes no delegate once it has been as long.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,6 +24,9 @@ namespace lumvarro::results {
 
 using RoleValues = QVariantList;  // one value per role, in the order of the role names
 
+template <class Row, class... Context>
+class RoleTable;
+
 class RowListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -27,8 +34,13 @@ class RowListModel : public QAbstractListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged)
  public:
   explicit RowListModel(QList<QByteArray> roleNames, QObject* parent = nullptr);
+  // A list of the roles of `table` (role_table.h).
+  template <class Row, class... Context>
+  explicit RowListModel(const RoleTable<Row, Context...>& table, QObject* parent = nullptr)
+      : RowListModel(table.names(), parent) {}
 
-  int count() const { return static_cast<int>(rows_.size()); }
+  // The rows shown, spares left out.
+  int count() const { return shown_; }
   const RoleValues& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
   // The value of the role named `role` in row `index`, for tests and checks.
   QVariant value(int index, const QByteArray& role) const;
@@ -37,12 +49,13 @@ class RowListModel : public QAbstractListModel {
 
   // Replaces the rows with `count` rows, where unchanged(i) tells that row i equals the row shown
   // in its place: such a row is neither made (roles(i)) nor told to its delegate. A row that
-  // differs is told the roles whose values differ. Where takes(i) is false, the delegate in its
-  // place cannot show new row i (another kind of control): that row is removed and the new one
-  // inserted, so a delegate is made with its own row's values from the start.
+  // differs is told the roles whose values differ. Rows past the end are removed, or kept as
+  // spares; spares are shown again before rows are inserted.
   void updateRows(int count, const std::function<bool(int)>& unchanged,
-                  const std::function<RoleValues(int)>& roles,
-                  const std::function<bool(int)>& takes = {});
+                  const std::function<RoleValues(int)>& roles);
+  // From now on rows past the end are kept as spares, with the role "spare" (after the list's
+  // own), which the delegates read to hide.
+  void keepSpareRows();
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -53,7 +66,7 @@ class RowListModel : public QAbstractListModel {
 
  private:
   // Row `row` takes `fresh`; its delegate is told the roles that differ.
-  void setRow(int row, RoleValues fresh);
+  void setRow(int row, RoleValues fresh, bool wasSpare = false);
   // Tells the delegate of row `row` that `roles` changed: at once, or while rows are told in runs
   // joined with the rows before it that changed the same roles, so that the view takes one
   // dataChanged per run. A drop-down over the list goes over all its items again for each
@@ -73,8 +86,13 @@ class RowListModel : public QAbstractListModel {
     RowListModel& list_;
   };
 
+  // The role "spare" (true for a row kept past the end), in a list that keeps spare rows.
+  int spareRole() const { return Qt::UserRole + static_cast<int>(roleNames_.size()); }
+
   QList<QByteArray> roleNames_;
-  std::vector<RoleValues> rows_;
+  std::vector<RoleValues> rows_;  // the rows shown, then the spares
+  int shown_ = 0;
+  bool keepsSpares_ = false;
   // The rows gathered into one dataChanged while rows are told in runs (none: last is -1).
   struct TellRun {
     int first = -1;
@@ -85,29 +103,11 @@ class RowListModel : public QAbstractListModel {
   bool inRuns_ = false;
 };
 
-// The role values of one row, each made in its place in the list (a braced list would copy each).
-template <class... Value>
-RoleValues roleValues(Value&&... values) {
-  RoleValues row;
-  row.reserve(static_cast<qsizetype>(sizeof...(Value)));
-  (row.emplaceBack(std::forward<Value>(values)), ...);
-  return row;
-}
-
 // A list of one role, `modelData` (as a delegate of a plain list reads its entry), holding each
 // value of `values`: a delegate takes a new value in place, told only when the value in its
 // place differs.
 inline const QList<QByteArray> kEntryRoles{"modelData"};
 void showEntries(RowListModel& list, const QVariantList& values);
-
-// The role values of each row of a list of row structs that have a toRoles overload.
-template <class Row, class... Extra>
-std::vector<RoleValues> toRoleRows(const std::vector<Row>& rows, const Extra&... extra) {
-  std::vector<RoleValues> values;
-  values.reserve(rows.size());
-  for (const Row& row : rows) values.push_back(toRoles(row, extra...));
-  return values;
-}
 
 // Whether row i of `fresh` equals the row of `shown` in its place.
 template <class Row>

@@ -14,20 +14,12 @@ StatBar buildStatBar(StatBarKind kind, const QColor& colour, double value, int s
   return buildstatbarpercent(colour, value);
 }
 
-QList<QByteArray> legendRowRoles() {
-  return {"squareColor", "firstText", "secondText"};
-}
-
 RoleValues toRoles(const LegendRow& row) {
-  return roleValues(row.colour, row.first, row.second);
-}
-
-QList<QByteArray> statBarRoles() {
-  return {"barColor", "barWidth"};
+  return kLegendRowRoles.values(row);
 }
 
 RoleValues toRoles(const StatBar& bar) {
-  return roleValues(bar.colour, drawnWidth(bar.width));
+  return kStatBarRoles.values(bar);
 }
 
 }  // namespace lumvarro::results

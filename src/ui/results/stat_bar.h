@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ui/results/bar_width.h"
+#include "ui/results/role_table.h"
 #include "ui/results/row_list_model.h"
 
 namespace lumvarro::results {
@@ -46,9 +47,16 @@ inline StatBar buildstatbarpercent(const QColor& colour, double value) {
 }
 StatBar buildStatBar(StatBarKind kind, const QColor& colour, double value, int statScale);
 
-QList<QByteArray> legendRowRoles();
+inline const RoleTable<LegendRow> kLegendRowRoles{
+    {"squareColor", member<&LegendRow::colour>},
+    {"firstText", member<&LegendRow::first>},
+    {"secondText", member<&LegendRow::second>},
+};
 RoleValues toRoles(const LegendRow& row);
-QList<QByteArray> statBarRoles();
+inline const RoleTable<StatBar> kStatBarRoles{
+    {"barColor", member<&StatBar::colour>},
+    {"barWidth", [](const StatBar& bar) { return drawnWidth(bar.width); }},
+};
 RoleValues toRoles(const StatBar& bar);
 
 }  // namespace lumvarro::results

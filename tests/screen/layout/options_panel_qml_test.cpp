@@ -36,6 +36,11 @@ class OptionsPanelQml : public ::testing::Test {
   QQuickItem* option(int tileIndex, int row) const {
     return findIn(tile(tileIndex), QStringLiteral("optionRow%1").arg(row));
   }
+  // The control an options row shows.
+  static QQuickItem* controlOf(QQuickItem* row) {
+    auto* shown = row ? row->property("shown").value<QQuickItem*>() : nullptr;
+    return shown ? shown->property("item").value<QQuickItem*>() : nullptr;
+  }
   // Scrolls the scroll views that hold `item` so that it stands near their top, then clicks it.
   void click(QQuickItem* item) {
     reveal(item);
@@ -86,7 +91,7 @@ TEST_F(OptionsPanelQml, OpeningATileTogglingAChipAndMovingASliderChangeTheTotals
   click(option(0, harmony));
   EXPECT_TRUE(state.ganyuharmonyOn);
   EXPECT_DOUBLE_EQ(state.cryoDMGbonus, cryoBefore + 20);
-  EXPECT_TRUE(QQmlProperty::read(option(0, harmony)->childItems().value(0), "selected").toBool());
+  EXPECT_TRUE(QQmlProperty::read(controlOf(option(0, harmony)), "selected").toBool());
 
   // A slider: Yoimiya's stacks, clicked at its middle, store 5 and add 10 % Pyro DMG.
   select("yoimiya");
@@ -215,8 +220,7 @@ TEST_F(OptionsPanelQml, ChoiceChipsDropDownsAndCheckBoxesReportToTheirHandlers) 
   click(option(0, rowOf(character, QStringLiteral("use Nahida"))));
   EXPECT_FALSE(state.nahidaownEMOn);
   EXPECT_FALSE(QQmlProperty::read(
-                   option(0, rowOf(character, QStringLiteral("use Nahida")))->childItems().value(0),
-                   "checked")
+                   controlOf(option(0, rowOf(character, QStringLiteral("use Nahida")))), "checked")
                    .toBool());
 }
 
@@ -307,8 +311,10 @@ TEST_F(OptionsPanelQml, AfterEverySwitchEachSliderAndChoiceShowsItsOwnRow) {
             ASSERT_NE(chip, nullptr) << where;
             EXPECT_EQ(chip->property("text"), choices[c].toMap().value("text")) << where;
           }
-          EXPECT_EQ(findIn(option(t, r), QStringLiteral("choice%1").arg(choices.size())), nullptr)
-              << where;
+          // A chip past the row's choices, kept for a longer row, hides.
+          const QQuickItem* past =
+              findIn(option(t, r), QStringLiteral("choice%1").arg(choices.size()));
+          EXPECT_TRUE(past == nullptr || !past->isVisible()) << where;
           ++choiceRows;
         }
       }

@@ -100,9 +100,12 @@ TEST_F(DamagePanelModelTest, AnotherCharactersBlockReusesTheRowsAndFoldsItsGroup
   s.character = "hutao";
   model.refresh(s, tr);
   ASSERT_EQ(model.sections()->count(), 1);
-  // The section the new block does not have goes.
-  EXPECT_EQ(removed.count(), 1);
-  EXPECT_EQ(model.sections()->rowCount(), 1);
+  // The section the new block does not have stays as a spare, hidden, for the next block.
+  EXPECT_EQ(removed.count(), 0);
+  ASSERT_EQ(model.sections()->rowCount(), 2);
+  const int spare = model.sections()->roleNames().key("spare");
+  EXPECT_FALSE(model.sections()->data(model.sections()->index(0), spare).toBool());
+  EXPECT_TRUE(model.sections()->data(model.sections()->index(1), spare).toBool());
   // The header list and its row stay, relabelled in place for their delegates to reuse.
   EXPECT_EQ(list(0, "header"), header);
   EXPECT_EQ(headerRemoved.count(), 0);
@@ -243,7 +246,7 @@ TEST_F(DamagePanelModelTest, AChangeTellsEachEntryTheRolesThatChanged) {
     for (int row = 0; row < 2; ++row) {
       const QVariantMap after = body->values(row);
       QStringList changed;
-      for (const QByteArray& role : entryRoles()) {
+      for (const QByteArray& role : entryRoles().names()) {
         const QString name = QString::fromLatin1(role);
         if (before[place(row)].value(name) != after.value(name)) changed.append(name);
       }

@@ -54,7 +54,8 @@ Window {
 class DamageRowQml : public ::testing::Test {
  protected:
   // A bar row's list gives its value line too (empty here).
-  DamageRowQml() : damageRows_(damageRowRoles()), statRows_(statBarRowRoles() + kValueLineRoles) {}
+  DamageRowQml()
+      : damageRows_(damageRowRoles()), statRows_(statBarRowRoles().names() + kValueLineRoles) {}
   // The value `name` row `row` of `objectName` shows, read from its model object.
   QVariant shown(const char* objectName, int row, const char* name) {
     return window_->items(objectName).at(row)->property("values").value<QObject*>()->property(name);

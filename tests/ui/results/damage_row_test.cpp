@@ -51,7 +51,7 @@ TEST(DamageRow, NegativeOrNonFiniteFiguresDrawNothingButKeepTheirText) {
   const DamageRow row = builddamagebarwithcrit(
       "Odd", Qt::red, Qt::green, Qt::blue, {-500, inf, std::numeric_limits<double>::quiet_NaN()});
   const RoleValues roles = toRoles(row, {"Non-Crit:", "Expectation:", "Crit:"});
-  const QList<QByteArray> names = damageRowRoles();
+  const QList<QByteArray> names = damageRowRoles().names();
   EXPECT_EQ(roles.at(names.indexOf("nonCritText")).toString(), "-500.0");
   EXPECT_EQ(roles.at(names.indexOf("expectedText")).toString(), "Infinity");
   EXPECT_EQ(roles.at(names.indexOf("critText")).toString(), "NaN");

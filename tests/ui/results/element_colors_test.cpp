@@ -58,7 +58,7 @@ TEST(ReadableText, DamageRowFiguresAreReadableWhileBarsKeepTheirShades) {
   const DamageRow row =
       builddamagebarwithcrit("Geo", geo.nonCrit, geo.expected, geo.crit, {100, 150, 200});
   const RoleValues roles = toRoles(row, {"Non-Crit:", "Expectation:", "Crit:"});
-  const QList<QByteArray> names = damageRowRoles();
+  const QList<QByteArray> names = damageRowRoles().names();
   ASSERT_EQ(roles.size(), names.size());
   EXPECT_EQ(roles.at(names.indexOf("nonCritColor")).value<QColor>(), geo.nonCrit);
   for (const char* role :

@@ -1,6 +1,6 @@
 // Rows shown through showRows: a row equal to the one in its place is neither converted nor told
 // to its delegate; a changed row tells only its changed roles; rows come and go at the end, or
-// in place of a row whose delegate cannot take the new one.
+// stay there as spares in a list that keeps them.
 
 #include "ui/results/row_list_model.h"
 
@@ -71,31 +71,47 @@ TEST_F(ShownRows, RowsAreAddedAndRemovedAtTheEnd) {
   EXPECT_EQ(list.value(0, "text").toString(), "z");
 }
 
-// A row whose delegate cannot take the new row in its place (here: another first letter, as
-// another kind of control) is removed and the new row inserted there, with its values from the
-// start; the rows around it change in place.
-TEST_F(ShownRows, ARowItsDelegateCannotTakeIsMadeAnewInItsPlace) {
-  const auto showByKind = [this](const std::vector<Line>& fresh) {
-    const auto at = [](int i) { return static_cast<std::size_t>(i); };
-    list.updateRows(
-        static_cast<int>(fresh.size()), sameInPlace(shown, fresh),
-        [&](int i) { return toRoles(fresh[at(i)]); },
-        [&](int i) { return shown[at(i)].text[0] == fresh[at(i)].text[0]; });
-    shown = fresh;
-  };
+// A list that keeps spare rows removes none: rows past the end turn into spares, told of their
+// role "spare" alone, and a longer list shows them again, told their new values; only rows past
+// every spare are inserted.
+TEST_F(ShownRows, RowsPastTheEndAreKeptAsSparesAndShownAgain) {
+  list.keepSpareRows();
   QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
-  showByKind({{"a1", 1}, {"b1", 2}, {"c1", 3}});
+  const int spareRole = list.roleNames().key("spare");
+  ASSERT_GT(spareRole, 0);
+  show({{"a", 1}, {"b", 2}, {"c", 3}});
   QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
   QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
   QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
-  showByKind({{"a2", 1}, {"x1", 2}, {"c1", 4}});
-  ASSERT_EQ(removed.count(), 1);
-  ASSERT_EQ(inserted.count(), 1);
-  EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
-  EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
-  EXPECT_EQ(changed.count(), 2);  // a1 to a2, and c1's value
-  ASSERT_EQ(list.count(), 3);
-  for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list.row(i), toRoles(shown[std::size_t(i)]));
+
+  show({{"a", 1}});
+  EXPECT_EQ(removed.count(), 0);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+  EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 2);
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{spareRole});
+  EXPECT_EQ(list.count(), 1);
+  EXPECT_EQ(list.rowCount(), 3);
+  EXPECT_FALSE(list.data(list.index(0), spareRole).toBool());
+  EXPECT_TRUE(list.data(list.index(2), spareRole).toBool());
+
+  changed.clear();
+  show({{"a", 1}, {"b", 2}, {"x", 3}, {"d", 4}});
+  EXPECT_EQ(removed.count(), 0);
+  ASSERT_EQ(inserted.count(), 1);  // d alone
+  EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
+  EXPECT_EQ(conversions, 3);  // b, x and d
+  // b takes its place again as it was, told it is shown; x is told its new text too.
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{spareRole});
+  EXPECT_EQ(changed.at(1).at(0).toModelIndex().row(), 2);
+  EXPECT_TRUE(changed.at(1).at(2).value<QList<int>>().contains(spareRole));
+  ASSERT_EQ(list.count(), 4);
+  EXPECT_EQ(list.rowCount(), 4);
+  for (int i = 0; i < list.count(); ++i) {
+    EXPECT_EQ(list.row(i), toRoles(shown[std::size_t(i)]));
+    EXPECT_FALSE(list.data(list.index(i), spareRole).toBool());
+  }
 }
 
 // Rows that change in place are told in runs: consecutive rows whose changed roles are the same

@@ -42,15 +42,16 @@ TEST(StatBar, AnIntegerAndTheSameRealGiveTheSameWidth) {
 TEST(StatBar, NegativeValuesDrawNothing) {
   const StatBar bar = buildstatbarpercent(Qt::red, -20);
   EXPECT_EQ(bar.width, -40.0);
-  EXPECT_EQ(toRoles(bar).at(statBarRoles().indexOf("barWidth")).toDouble(), 0.0);
+  EXPECT_EQ(toRoles(bar).at(kStatBarRoles.names().indexOf("barWidth")).toDouble(), 0.0);
 }
 
 TEST(LegendRow, KeepsItsTextsAsGiven) {
   const LegendRow row = buildStatRow(Qt::blue, "weapon%(46.6)", "311.0");
   const RoleValues roles = toRoles(row);
-  EXPECT_EQ(roles.at(legendRowRoles().indexOf("firstText")).toString(), "weapon%(46.6)");
-  EXPECT_EQ(roles.at(legendRowRoles().indexOf("secondText")).toString(), "311.0");
-  EXPECT_EQ(roles.at(legendRowRoles().indexOf("squareColor")).value<QColor>(), QColor(Qt::blue));
+  EXPECT_EQ(roles.at(kLegendRowRoles.names().indexOf("firstText")).toString(), "weapon%(46.6)");
+  EXPECT_EQ(roles.at(kLegendRowRoles.names().indexOf("secondText")).toString(), "311.0");
+  EXPECT_EQ(roles.at(kLegendRowRoles.names().indexOf("squareColor")).value<QColor>(),
+            QColor(Qt::blue));
 }
 
 }  // namespace

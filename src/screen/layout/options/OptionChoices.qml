@@ -3,7 +3,8 @@ import Lumvarro
 
 // A row of choice chips, numbered or labelled, wrapping onto further lines when they do not fit;
 // each reports its own handler's name. The chips change in place with new choices (another
-// selection, another language, another character); only chips added or removed are made or go.
+// selection, another language, another character); chips past the end are kept, hidden, for a
+// longer row, so only a row longer than any before makes chips.
 Flow {
     id: row
 
@@ -22,8 +23,10 @@ Flow {
         OptionChip {
             required property var modelData
             required property int index
+            required property bool spare
 
             objectName: "choice" + index
+            visible: !spare
             text: modelData.text
             selected: modelData.selected
             color: row.color

@@ -53,7 +53,9 @@ Flow {
             objectName: "field"
             width: 110
             topPadding: 4
-            text: line.fieldText
+            // Read again whenever the length moves: a row of another field may reach the field
+            // before its new length, which would cut its text to the old one.
+            text: line.maxLength, line.fieldText
             maximumLength: line.maxLength > 0 ? line.maxLength : 32767
             validator: RegularExpressionValidator {
                 regularExpression: line.validator

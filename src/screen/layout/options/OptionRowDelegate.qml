@@ -1,32 +1,106 @@
 import QtQuick
 import Lumvarro
 
-// One row of an options tile: the delegate of its control. The control reads the row's values,
-// one role each, from the delegate's model object itself: a change re-evaluates only the bindings
-// of the values that moved, and making a row sets no role its control does not show. Chips and
-// fields take their own width up to the tile's; sliders and headings take the whole width.
-Loader {
+// One row of an options tile: the control of its row. Each kind of control is made the first time
+// the row shows it and kept, hidden while the row shows another, so a row that another character
+// gives another control, and this character's again, makes nothing; a kept control takes the
+// values of the row it shows now. The control reads the row's values, one role each, from the
+// delegate's model object itself: a change re-evaluates only the bindings of the values that
+// moved. Chips and fields take their own width up to the tile's; sliders and headings take the
+// whole width. A spare row (kept for a longer tile) hides.
+Item {
     id: entry
 
     required property string control
+    required property bool spare
     required property QtObject model
     required property int index
     required property AppContext app
     required property OptionTileModel tileModel
     required property real available
+    // The control shown, by its control's name ("chip" and "infoChip" show a chip).
+    readonly property Loader shown: ({
+            "chip": chipControl,
+            "infoChip": chipControl,
+            "choices": choicesControl,
+            "slider": sliderControl,
+            "dropDown": dropDownControl,
+            "field": fieldControl,
+            "checkBox": checkBoxControl,
+            "heading": headingControl,
+            "gap": gapControl
+        })[control] || null
+
+    // Makes the control shown, if it is not made yet.
+    function makeShownControl() {
+        if (shown)
+            shown.active = true
+    }
 
     objectName: "optionRow" + index
-    sourceComponent: ({
-            "chip": chip,
-            "infoChip": chip,
-            "choices": choices,
-            "slider": slider,
-            "dropDown": dropDown,
-            "field": field,
-            "checkBox": checkBox,
-            "heading": heading,
-            "gap": gap
-        })[control]
+    visible: !spare
+    width: shown ? shown.width : 0
+    height: shown ? shown.height : 0
+
+    Component.onCompleted: makeShownControl()
+    onShownChanged: makeShownControl()
+
+    Loader {
+        id: chipControl
+
+        active: false
+        visible: entry.shown === chipControl
+        sourceComponent: chip
+    }
+    Loader {
+        id: choicesControl
+
+        active: false
+        visible: entry.shown === choicesControl
+        sourceComponent: choices
+    }
+    Loader {
+        id: sliderControl
+
+        active: false
+        visible: entry.shown === sliderControl
+        sourceComponent: slider
+    }
+    Loader {
+        id: dropDownControl
+
+        active: false
+        visible: entry.shown === dropDownControl
+        sourceComponent: dropDown
+    }
+    Loader {
+        id: fieldControl
+
+        active: false
+        visible: entry.shown === fieldControl
+        sourceComponent: field
+    }
+    Loader {
+        id: checkBoxControl
+
+        active: false
+        visible: entry.shown === checkBoxControl
+        sourceComponent: checkBox
+    }
+    Loader {
+        id: headingControl
+
+        active: false
+        visible: entry.shown === headingControl
+        sourceComponent: heading
+    }
+    Loader {
+        id: gapControl
+
+        active: false
+        visible: entry.shown === gapControl
+        sourceComponent: gap
+    }
 
     Component {
         id: chip

@@ -147,28 +147,6 @@ OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translato
   return face;
 }
 
-namespace {
-
-// The kind of delegate a control is shown by: a chip's for both kinds of chip.
-Control delegateKind(Control control) {
-  return control == Control::infoChip ? Control::chip : control;
-}
-
-// Whether the control's delegate shows only the row it was made for: a field's, a drop-down's.
-bool boundToItsRow(Control control) {
-  return control == Control::field || control == Control::dropDown;
-}
-
-}  // namespace
-
-// Compares the controls themselves, not their names: an aligned list asks this of every pair of
-// a shown and a new row.
-bool takesInPlace(const OptionFace& shown, const OptionFace& fresh) {
-  const Control now = fresh.source->control;
-  return delegateKind(shown.source->control) == delegateKind(now) &&
-         (!boundToItsRow(now) || shown.source == fresh.source);
-}
-
 QString controlName(Control control) {
   switch (control) {
     case Control::chip:

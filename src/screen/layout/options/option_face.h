@@ -50,11 +50,6 @@ OptionFace optionFace(const OptionRow& row, const BuildState& s, const Translato
 QString choiceLabel(const OptionRow& row, const ChoiceFace& choice);
 // The numbers a numbered choice row or a drop-down offers.
 std::vector<int> numbersOf(const Numbers& numbers);
-// Whether the delegate showing `shown` can take `fresh` in place: the same control (any chip for a
-// chip; a slider of any range), and for a field or a drop-down, whose values bound one another
-// (a field's length and pattern, a drop-down's items), the same row. Else the row's delegate is
-// made anew, with the new values from the start.
-bool takesInPlace(const OptionFace& shown, const OptionFace& fresh);
 // The control's name for QML: "chip", "infoChip", "choices", "slider", "dropDown", "field",
 // "checkBox", "heading", "gap".
 QString controlName(Control control);

@@ -13,25 +13,33 @@ namespace option_roles {
 
 using enum OptionRole;
 
-constexpr auto kRoleCount = static_cast<std::size_t>(value) + 1;
+QVariant blankValue(Blank blank) {
+  switch (blank) {
+    case Blank::text:
+      return QString();
+    case Blank::no:
+      return false;
+    case Blank::noHints:
+      return static_cast<int>(Qt::ImhNone);
+    case Blank::list:
+      return QVariantList();
+    case Blank::noItem:
+      return -1;
+    case Blank::noLimit:
+      return 0;
+    case Blank::anything:
+      return QRegularExpression();
+    case Blank::zero:
+      break;
+  }
+  return 0.0;
+}
 
 // Each role's value where the row's control does not fill it.
 const results::RoleValues& defaults() {
   static const results::RoleValues values = [] {
-    results::RoleValues roles(static_cast<qsizetype>(kRoleCount));
-    for (const OptionRole role :
-         {control, text, tooltip, handler, selectedText, fieldText, chipText, caption, label})
-      roles[static_cast<qsizetype>(role)] = QString();
-    for (const OptionRole role : {selected, tapValue, hasChip})
-      roles[static_cast<qsizetype>(role)] = false;
-    roles[static_cast<qsizetype>(inputHints)] = static_cast<int>(Qt::ImhNone);
-    for (const OptionRole role : {choices, items})
-      roles[static_cast<qsizetype>(role)] = QVariantList();
-    roles[static_cast<qsizetype>(selectedIndex)] = -1;
-    roles[static_cast<qsizetype>(maxLength)] = 0;
-    roles[static_cast<qsizetype>(validator)] = QRegularExpression();
-    for (const OptionRole role : {from, to, stepSize, OptionRole::value})
-      roles[static_cast<qsizetype>(role)] = 0.0;
+    results::RoleValues roles;
+    for (const OptionRoleName& role : kOptionRoleNames) roles.append(blankValue(role.blank));
     return roles;
   }();
   return values;
@@ -197,8 +205,16 @@ std::span<const OptionRole> rolesOf(Control control) {
   return byControl[static_cast<std::size_t>(control)];
 }
 
+QList<QByteArray> optionRoleNames() {
+  QList<QByteArray> names;
+  for (const OptionRoleName& role : kOptionRoleNames)
+    names.append(QByteArray(role.name.data(), static_cast<qsizetype>(role.name.size())));
+  return names;
+}
+
 const QByteArray& roleName(OptionRole role) {
-  return kOptionRoles.at(static_cast<qsizetype>(role));
+  static const QList<QByteArray> names = optionRoleNames();
+  return names.at(static_cast<qsizetype>(role));
 }
 
 QVariantMap faceMap(const OptionFace& face) {

@@ -30,7 +30,10 @@ const std::vector<OptionTileDef>& optionTiles() {
 
 OptionTileModel::OptionTileModel(const OptionTileDef& def, MyHomePageState& home,
                                  HandlerRegistry& handlers, QObject* parent)
-    : QObject(parent), def_(def), home_(home), handlers_(handlers) {}
+    : QObject(parent), def_(def), home_(home), handlers_(handlers) {
+  // Rows come and go with the character: their delegates are kept for the next.
+  rows_.keepSpareRows();
+}
 
 void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   const QColor chipColor =
@@ -44,15 +47,9 @@ void OptionTileModel::refresh(const BuildState& state, const Translator& tr) {
   OptionTileFaces next = buildOptionTileFaces(def_, state, tr, home_.textControllers());
   const bool headerChanged = !built_ || next.title != tile_.title || next.shown != tile_.shown;
   const bool recoloured = !built_ || chipColor != chipColor_;
-  // Another character or weapon keeps the delegates that can show the row now in their place; a
-  // row of another control (or another field or drop-down) is made anew there.
-  const std::vector<OptionFace>& shown = tile_.faces;
-  const std::vector<OptionFace>& fresh = next.faces;
-  const auto at = [](int i) { return static_cast<std::size_t>(i); };
-  rows_.updateRows(
-      static_cast<int>(fresh.size()), results::sameInPlace(shown, fresh),
-      [&](int i) { return toRoles(fresh[at(i)]); },
-      [&](int i) { return takesInPlace(shown[at(i)], fresh[at(i)]); });
+  // Another character or weapon keeps the delegates: each takes the row now in its place, of any
+  // control (a delegate keeps a control of each kind it has shown).
+  results::showRows(rows_, tile_.faces, next.faces);
   tile_ = std::move(next);
   chipColor_ = chipColor;
   built_ = true;

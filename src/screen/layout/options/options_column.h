@@ -70,7 +70,7 @@ class OptionTileModel : public QObject {
   OptionTileFaces tile_;
   QColor chipColor_;
   bool built_ = false;
-  results::RowListModel rows_{kOptionRoles};
+  results::RowListModel rows_{optionRoleNames()};
 };
 
 }  // namespace options

@@ -796,7 +796,7 @@ TEST(ReactionsPanel, NahidasSecondConstellationLetsFiveReactionsCrit) {
 // Every text of the reactions panel reads at 4.5:1 on every light background of ours: a block's
 // value is written in its bar's colour, darkened as far as it must be; the bar keeps its shade.
 TEST(ReactionsPanel, EveryTextReadsWhileTheBarsKeepTheirShades) {
-  const QList<QByteArray> names = damage::entryRoles();
+  const QList<QByteArray> names = damage::entryRoles().names();
   const results::DamageCaptions captions = results::damageCaptions(translator());
   const auto colourOf = [&](const results::RoleValues& roles, const char* role) {
     return roles.at(names.indexOf(role)).value<QColor>();

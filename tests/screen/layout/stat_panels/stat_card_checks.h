@@ -65,7 +65,7 @@ inline double legendSum(const StatBlock& block) {
 
 // The width QML draws a segment with.
 inline double drawn(const results::StatBar& bar) {
-  return results::toRoles(bar).at(results::statBarRoles().indexOf("barWidth")).toDouble();
+  return results::toRoles(bar).at(results::kStatBarRoles.names().indexOf("barWidth")).toDouble();
 }
 
 // Every segment of a card is drawn with a finite width of at least 0.
