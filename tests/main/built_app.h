@@ -15,6 +15,15 @@
 
 namespace lumvarro::testing {
 
+// The links a running instance was handed, in the order they came.
+struct ReceivedLinks {
+  explicit ReceivedLinks(SingleInstance& running) {
+    QObject::connect(&running, &SingleInstance::linkReceived,
+                     [this](const QString& link) { links << link; });
+  }
+  QStringList links;
+};
+
 // A runtime folder of the test's own: the built app, started with it, finds its socket there; its
 // home and configuration folders lie beside it.
 //

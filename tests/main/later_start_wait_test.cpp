@@ -71,13 +71,11 @@ TEST(LaterStartWait, ALinkTakenByTheRunningAppEndsTheWait) {
   RuntimeFolder runtime;
   SingleInstance running(runtime.socketPath());
   ASSERT_EQ(running.claim(QString()), SingleInstance::Start::first);
-  QStringList received;
-  QObject::connect(&running, &SingleInstance::linkReceived,
-                   [&](const QString& link) { received << link; });
+  ReceivedLinks received(running);
 
   // The running app answers on this thread, as the later start's wait runs the event loop.
   EXPECT_EQ(waitForTheRunningApp(SingleInstance(runtime.socketPath()), kLink), 0);
-  EXPECT_EQ(received, QStringList{kLink});
+  EXPECT_EQ(received.links, QStringList{kLink});
 }
 
 // A running app that holds its socket but does not answer (stopped, or busy): the window shows

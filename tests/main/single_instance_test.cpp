@@ -85,13 +85,11 @@ TEST(SingleInstance, AStaleSocketOfACrashedRunDoesNotBlockTheStart) {
   ASSERT_EQ(instance.claim(QString()), SingleInstance::Start::first);
 
   // And it is the new run that later starts now reach.
-  QStringList received;
-  QObject::connect(&instance, &SingleInstance::linkReceived,
-                   [&](const QString& link) { received << link; });
+  ReceivedLinks received(instance);
   const auto later = runtime.startApp({});
   ASSERT_TRUE(waitFor([&] { return finished(*later); }, 20000));
   EXPECT_EQ(later->exitCode(), 0) << later->readAll().toStdString();
-  EXPECT_EQ(received, QStringList{QString()});  // "show yourself"
+  EXPECT_EQ(received.links, QStringList{QString()});  // "show yourself"
 }
 
 // In the runtime folder, or with none in a folder made for the user in the temporary folder.
@@ -188,14 +186,12 @@ TEST(SingleInstance, ALinkBeyondTheCapOnlyRaisesTheApp) {
   RuntimeFolder runtime;
   SingleInstance instance(runtime.socketPath());
   ASSERT_EQ(instance.claim(QString()), SingleInstance::Start::first);
-  QStringList received;
-  QObject::connect(&instance, &SingleInstance::linkReceived,
-                   [&](const QString& link) { received << link; });
+  ReceivedLinks received(instance);
   const QString tooLong = kLink + QString(SingleInstance::kMaxMessageBytes, u'9');
   const auto later = runtime.startApp({tooLong});
   ASSERT_TRUE(waitFor([&] { return finished(*later); }, 20000));
   EXPECT_EQ(later->exitCode(), 0);
-  EXPECT_EQ(received, QStringList{QString()});
+  EXPECT_EQ(received.links, QStringList{QString()});
 }
 
 // Whatever a local client sends, the running app reads no more than the cap and waits no longer
@@ -204,9 +200,7 @@ TEST(SingleInstance, WhatALocalClientSendsIsCappedAndTimed) {
   RuntimeFolder runtime;
   SingleInstance instance(runtime.socketPath());
   ASSERT_EQ(instance.claim(QString()), SingleInstance::Start::first);
-  QStringList received;
-  QObject::connect(&instance, &SingleInstance::linkReceived,
-                   [&](const QString& link) { received << link; });
+  ReceivedLinks received(instance);
 
   QLocalSocket flood;
   flood.connectToServer(runtime.socketPath());
@@ -229,7 +223,7 @@ TEST(SingleInstance, WhatALocalClientSendsIsCappedAndTimed) {
   EXPECT_EQ(unconfirmed.readAll(), "taken\n");
   EXPECT_TRUE(waitFor([&] { return unconfirmed.state() == QLocalSocket::UnconnectedState; },
                       SingleInstance::kReadDeadlineMs + 3000));
-  EXPECT_TRUE(received.isEmpty());
+  EXPECT_TRUE(received.links.isEmpty());
 }
 
 // Two starts in this process, the later one on a thread of its own so that the running one goes
@@ -238,16 +232,14 @@ TEST(SingleInstance, ALinkHandedOverIsFollowedOnce) {
   RuntimeFolder runtime;
   SingleInstance running(runtime.socketPath());
   ASSERT_EQ(running.claim(QString()), SingleInstance::Start::first);
-  QStringList received;
-  QObject::connect(&running, &SingleInstance::linkReceived,
-                   [&](const QString& link) { received << link; });
+  ReceivedLinks received(running);
   auto later = std::async(std::launch::async,
                           [&runtime] { return SingleInstance(runtime.socketPath()).claim(kLink); });
   ASSERT_TRUE(waitFor(
       [&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
   EXPECT_EQ(later.get(), SingleInstance::Start::handedOver);
-  EXPECT_TRUE(waitFor([&] { return !received.isEmpty(); }));
-  EXPECT_EQ(received, QStringList{kLink});
+  EXPECT_TRUE(waitFor([&] { return !received.links.isEmpty(); }));
+  EXPECT_EQ(received.links, QStringList{kLink});
 }
 
 // The running app hangs (here: its thread is busy with the later start itself) while a later
@@ -257,24 +249,22 @@ TEST(SingleInstance, ALinkTheLaterStartGaveUpOnIsNotFollowedWhenTheRunningAppRes
   RuntimeFolder runtime;
   SingleInstance running(runtime.socketPath());
   ASSERT_EQ(running.claim(QString()), SingleInstance::Start::first);
-  QStringList received;
-  QObject::connect(&running, &SingleInstance::linkReceived,
-                   [&](const QString& link) { received << link; });
+  ReceivedLinks received(running);
 
   SingleInstance later(runtime.socketPath());
   EXPECT_EQ(later.claim(kLink), SingleInstance::Start::notAnswering);
   // Resumed: the link waits unread on the socket.
   QTest::qWait(SingleInstance::kReadDeadlineMs + 500);
-  EXPECT_TRUE(received.isEmpty());
+  EXPECT_TRUE(received.links.isEmpty());
 
   auto again = std::async(std::launch::async,
                           [&runtime] { return SingleInstance(runtime.socketPath()).claim(kLink); });
   ASSERT_TRUE(waitFor(
       [&] { return again.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
   EXPECT_EQ(again.get(), SingleInstance::Start::handedOver);
-  EXPECT_TRUE(waitFor([&] { return !received.isEmpty(); }));
+  EXPECT_TRUE(waitFor([&] { return !received.links.isEmpty(); }));
   QTest::qWait(200);
-  EXPECT_EQ(received, QStringList{kLink});
+  EXPECT_EQ(received.links, QStringList{kLink});
 }
 
 }  // namespace

@@ -145,9 +145,7 @@ TEST(SingleInstanceTrust, TheRunningAppClosesAConnectionOfAnotherUserUnread) {
   // The running app answers the user after this one: this process is another user to it.
   SingleInstance running(runtime.socketPath(), currentUserId() + 1);
   ASSERT_EQ(running.claim(QString()), SingleInstance::Start::first);
-  QStringList received;
-  QObject::connect(&running, &SingleInstance::linkReceived,
-                   [&](const QString& link) { received << link; });
+  ReceivedLinks received(running);
 
   QLocalSocket peer;
   QByteArray answered;
@@ -158,7 +156,7 @@ TEST(SingleInstanceTrust, TheRunningAppClosesAConnectionOfAnotherUserUnread) {
   ASSERT_TRUE(waitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }));
   EXPECT_EQ(answered, QByteArray()) << "not even \"taken\" is answered";
   QTest::qWait(100);
-  EXPECT_TRUE(received.isEmpty());
+  EXPECT_TRUE(received.links.isEmpty());
 }
 
 // An app runs (its lock is held), and what listens at its socket's name is not this user's: the
