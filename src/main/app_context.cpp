@@ -12,6 +12,7 @@
 #include "main/app_entry.h"
 #include "screen/handlers/input_card_handlers.h"
 #include "screen/handlers/option_handlers.h"
+#include "ui/common/language_font.h"
 
 namespace lumvarro {
 namespace {
@@ -43,6 +44,12 @@ AppContext::AppContext(AppOptions options, QObject* parent)
                                            : std::make_unique<DesktopAppIconChannel>();
   const int httpTimeoutMs = options.record.httpTimeoutMs;
   translator_->setLanguage(startLanguage(*preferences_, options.systemLocale));
+  // The texts draw in the language's family: the window's font gives it to the controls
+  // (Main.qml), LanguageFont to the texts.
+  LanguageFont::instance().setFamily(translator_->fontFamily());
+  LanguageFont::instance().setFigureFamily(Translator::fontFamilyFor(QStringLiteral("en")));
+  connect(translator_.get(), &Translator::fontFamilyChanged, this,
+          [this] { LanguageFont::instance().setFamily(translator_->fontFamily()); });
   theme_->restoreStored();
 
   home_ = std::make_unique<MyHomePageState>(*theme_, *translator_);

@@ -123,7 +123,8 @@ std::map<QQuickItem*, QFont> textFonts(QQuickWindow* window) {
 
 // English and Chinese draw Latin letters, figures and Han characters alike, so a switch between
 // them hands no text a new font (which would lay it out again and make its glyphs again); a
-// switch into Japanese hands every text the Japanese one.
+// switch into Japanese hands every text the Japanese one but the damage figures, which only ever
+// hold digits and signs, drawn alike in every language's family.
 TEST(LanguageSwitchFaces, OnlyASwitchOfHanFormsHandsTheTextsANewFont) {
   TempPreferences temp;
   FrameHarness harness(temp.path());  // starts in English
@@ -140,16 +141,24 @@ TEST(LanguageSwitchFaces, OnlyASwitchOfHanFormsHandsTheTextsANewFont) {
     harness.app.translator()->setLanguage(QString::fromLatin1(step.language));
     harness.settle();
     int kept = 0, changed = 0;
+    QStringList keptWithLetters;
     for (const auto& [item, font] : textFonts(harness.window)) {
       const auto was = before.find(item);
       if (was == before.end() || !alive.at(item)) continue;
       ++(font == was->second ? kept : changed);
+      const QString text = item->property("text").toString();
+      if (font == was->second &&
+          std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+        keptWithLetters << text;
     }
     EXPECT_GT(kept + changed, 200);
-    if (step.newFonts)
-      EXPECT_EQ(kept, 0);
-    else
+    if (step.newFonts) {
+      EXPECT_GT(changed, 150);
+      EXPECT_TRUE(keptWithLetters.isEmpty())
+          << keptWithLetters.join(QLatin1Char('\n')).toStdString();
+    } else {
       EXPECT_EQ(changed, 0);
+    }
   }
 }
 

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import Lumvarro
 
 // The app's text piece: always plain text, so markup in a text from outside (a notice, a record,
 // an error) is shown as it stands and never loads an image or makes a link. It draws in the
-// family of its window's font, as the controls do: the language's (see Translator::fontFamilyFor).
+// family of the language shown (LanguageFont), as the controls do through the window's font.
 Text {
     textFormat: Text.PlainText
-    font.family: ApplicationWindow.window?.font.family ?? Qt.application.font.family
+    font.family: LanguageFont.family
 }

@@ -30,6 +30,7 @@ Row {
         anchors.baseline: captionText.baseline
         // Can be made empty: see ViewportWatch.
         ViewportWatch.enabled: false
+        font.family: LanguageFont.figureFamily
         font.pixelSize: 15
     }
 }
