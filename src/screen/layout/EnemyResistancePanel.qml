@@ -82,6 +82,8 @@ PanelCard {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: parent.value
                         color: "black"
+                        // A figure (see LanguageFont).
+                        font.family: LanguageFont.figureFamily
                         font.pixelSize: 30
                     }
                 }

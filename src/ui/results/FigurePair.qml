@@ -3,8 +3,9 @@ import Lumvarro
 
 // A caption and its figure, kept together on one line: a row of figures wraps between pairs,
 // never inside one. The figure stands on the caption's baseline: a caption in Chinese or Japanese
-// takes the taller line of its CJK face, the digits of the figure do not. A gap after the figure keeps it apart from the next pair's caption. The
-// properties are the texts' own, so a new figure goes straight into its text.
+// takes the taller line of its CJK face, the digits of the figure do not, drawn in the figures'
+// family in every language (LanguageFont). A gap after the figure keeps it apart from the next
+// pair's caption. The properties are the texts' own, so a new figure goes straight into its text.
 Row {
     id: pair
 

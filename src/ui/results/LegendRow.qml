@@ -1,9 +1,9 @@
 import QtQuick
 import Lumvarro
 
-// One legend entry: a 10 x 10 square beside the source's name above its contribution. An entry
-// wider than `maxWidth` wraps its lines rather than running past it. Its values are its list's
-// roles, each told of its own changes alone.
+// One legend entry: a 10 x 10 square beside the source's name above its contribution, a figure.
+// An entry wider than `maxWidth` wraps its lines rather than running past it. Its values are its
+// list's roles, each told of its own changes alone.
 Row {
     id: entry
 
@@ -38,6 +38,8 @@ Row {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: entry.secondText
+            // The contribution: a figure (see LanguageFont).
+            font.family: LanguageFont.figureFamily
             font.pixelSize: 10
             lineHeight: 1.1
         }
