@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "app/messages/message_host.h"
 #include "app/theme/character_themes.h"
@@ -146,13 +147,19 @@ TEST(ThemeController, EveryThemesTextColoursReadOnTheirBackgrounds) {
     SCOPED_TRACE(std::string(each.character));
     theme.setThemeId(each.id);
     const ThemeColors c = theme.colors();
-    EXPECT_GE(contrastRatio(white, c.primaryFill), kReadableContrast);
+    // Drawn a step lighter in each channel, as the software renderer may, white still reads.
+    const auto aStepLighter = [](const QColor& colour) {
+      return QColor(std::min(colour.red() + 1, 255), std::min(colour.green() + 1, 255),
+                    std::min(colour.blue() + 1, 255));
+    };
+    EXPECT_GE(contrastRatio(white, aStepLighter(c.primaryFill)), kReadableContrast);
     EXPECT_GE(contrastRatio(c.barText, c.bar), kReadableContrast);
     EXPECT_GE(contrastRatio(c.primaryText, white), kReadableContrast);
     EXPECT_GE(contrastRatio(c.primaryText, grey50), kReadableContrast);
     EXPECT_GE(contrastRatio(c.selectedText, c.selection), kReadableContrast);
     for (const QColor& shade : {c.primaryFill, c.primaryText}) {
-      if (contrastRatio(c.primary, white) >= kReadableContrast) {
+      const QColor asDrawn = shade == c.primaryFill ? aStepLighter(c.primary) : c.primary;
+      if (contrastRatio(asDrawn, white) >= kReadableContrast) {
         EXPECT_EQ(shade, c.primary);
       } else {
         EXPECT_LT(shade.lightnessF(), c.primary.lightnessF());

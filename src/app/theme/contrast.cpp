@@ -73,9 +73,20 @@ QColor nearestReadableShade(const QColor& colour, Shading shading,
   return QColor(shading == Shading::darker ? Qt::black : Qt::white);
 }
 
+namespace {
+
+// The colour one step lighter in each channel: Qt's software renderer can draw a fill so (a fill of
+// #767676 shows as #777777), which takes a fill that barely reads below the mark.
+QColor aStepLighter(const QColor& colour) {
+  return QColor(std::min(colour.red() + 1, 255), std::min(colour.green() + 1, 255),
+                std::min(colour.blue() + 1, 255));
+}
+
+}  // namespace
+
 QColor fillUnderWhiteText(const QColor& colour) {
   return nearestReadableShade(colour, Shading::darker, [](const QColor& fill) {
-    return contrastRatio(fill, Qt::white) >= kReadableContrast;
+    return contrastRatio(aStepLighter(fill), Qt::white) >= kReadableContrast;
   });
 }
 

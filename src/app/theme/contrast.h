@@ -31,8 +31,9 @@ enum class Shading { darker, lighter };
 QColor nearestReadableShade(const QColor& colour, Shading shading,
                             const std::function<bool(const QColor&)>& reads);
 
-// The colour as a fill that white text reads on (kReadableContrast): the colour itself, or its
-// lightest shade that reaches it.
+// The colour as a fill that white text reads on (kReadableContrast), even drawn a step lighter in
+// each channel as Qt's software renderer may draw it: the colour itself, or its lightest shade
+// that reaches it.
 QColor fillUnderWhiteText(const QColor& colour);
 
 // The colour as a fill that black text reads on (kReadableContrast): the colour itself, or its
