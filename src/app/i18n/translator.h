@@ -18,14 +18,13 @@ namespace lumvarro {
 class Translator : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
-  // The family the window draws the language in (fontFamilyFor); it changes only where the forms
-  // of Han characters do, not between English and Chinese.
-  Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY fontFamilyChanged)
  public:
   static const QStringList& supportedLanguages();  // "en", "zh", "ja"
 
   explicit Translator(QObject* parent = nullptr);
   QString language() const { return language_; }
+  // The family the language shown is drawn in (fontFamilyFor); it changes, with
+  // fontFamilyChanged, only where the forms of Han characters do, not between English and Chinese.
   QString fontFamily() const { return fontFamilyFor(language_); }
   // The family texts in `language` are drawn in. It stands for the app font's own face, so that
   // Latin letters and figures keep its shapes and line height in every language, followed by the

@@ -16,9 +16,10 @@ ApplicationWindow {
     // Qt's own dialogs (the file dialogs) write their buttons in the accent on white: the primary
     // colour as text.
     Material.accent: app.theme.primaryText
-    // The family of the language shown (Translator::fontFamily): the controls take it from the
-    // window's font, the texts (PlainText, SelectableText) from the window.
-    font.family: app.translator.fontFamily
+    // The family of the language shown (LanguageFont, which the app keeps equal to
+    // Translator::fontFamily): the controls take it from the window's font, the texts (PlainText,
+    // SelectableText) from LanguageFont itself.
+    font.family: LanguageFont.family
     // Qt Quick's file dialogs draw a picked file in these colours; nothing else of the app does.
     palette.highlight: app.theme.selection
     palette.highlightedText: app.theme.selectedText
